@@ -1,0 +1,250 @@
+#include "data/codes.h"
+
+#include <QStringList>
+#include <cmath>
+
+double TeksGetal(const QString &text)
+{
+    // Gather the characters that can make a number, skipping white space,
+    // and stop at the first one that cannot continue it.
+    QString s;
+    s.reserve(text.size());
+    bool digits = false, point = false, exp = false, expDigits = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            continue;
+        if (c.isDigit() && c.unicode() < 128) {
+            s += c;
+            if (exp)
+                expDigits = true;
+            else
+                digits = true;
+            continue;
+        }
+        if ((c == QLatin1Char('+') || c == QLatin1Char('-'))) {
+            if (s.isEmpty() || (exp && (s.endsWith(QLatin1Char('e')) || s.endsWith(QLatin1Char('E'))))) {
+                s += c;
+                continue;
+            }
+            break;
+        }
+        if (c == QLatin1Char('.') && !point && !exp) {
+            point = true;
+            s += c;
+            continue;
+        }
+        if ((c == QLatin1Char('e') || c == QLatin1Char('E')) && digits && !exp) {
+            exp = true;
+            s += c;
+            continue;
+        }
+        break;
+    }
+    if (!digits)
+        return 0;
+    if (exp && !expDigits) {
+        // "12e" or "12e+" : the exponent never started.
+        while (!s.isEmpty() && !s.back().isDigit())
+            s.chop(1);
+    }
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
+
+QString GetalTeks(qint64 n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+QString GetalTeks(double n)
+{
+    const QString t = QString::number(n, 'g', 15);
+    return n < 0 ? t : QLatin1Char(' ') + t;
+}
+
+QString SkakelTeks(int sleutel)
+{
+    return GetalTeks(qint64(sleutel));
+}
+
+QString Kategorie(const QString &sm, double oud, int taal)
+{
+    const bool man = sm == QLatin1String("S");
+    const bool en = taal != 0;
+    if (man)
+        return oud < 20 ? (en ? QStringLiteral("B") : QStringLiteral("S")) : QStringLiteral("M");
+    return oud < 20 ? (en ? QStringLiteral("G") : QStringLiteral("D")) : (en ? QStringLiteral("W") : QStringLiteral("V"));
+}
+
+QString SMVanLetter(const QString &letter, int taal)
+{
+    const QString l = letter.trimmed().toUpper();
+    if (taal == 0)
+        return (l == QLatin1String("S") || l == QLatin1String("M")) ? QStringLiteral("S") : QStringLiteral("M");
+    return (l == QLatin1String("B") || l == QLatin1String("M")) ? QStringLiteral("S") : QStringLiteral("M");
+}
+
+int OudGroep(double oud)
+{
+    if (oud > 25)
+        return 5 * int(std::floor(oud / 5));
+    return int(oud);
+}
+
+int OudKode(int stored)
+{
+    return stored > 25 ? 25 + 5 * (stored - 25) : stored;
+}
+
+QString VlakKort(int kode, int taal)
+{
+    const bool en = taal != 0;
+    switch (kode) {
+    case 0: return QStringLiteral("Fin");
+    case 1: return QStringLiteral("TP");
+    case 2: return QStringLiteral("SF");
+    case 3: return en ? QStringLiteral("Ht") : QStringLiteral("Udn");
+    case 4: return QStringLiteral("R4");
+    case 5: return en ? QStringLiteral("5M") : QStringLiteral("5K");
+    case 7: return en ? QStringLiteral("7M") : QStringLiteral("7K");
+    case 8: return en ? QStringLiteral("8M") : QStringLiteral("8K");
+    case 10: return en ? QStringLiteral("10M") : QStringLiteral("10K");
+    default: return QString();
+    }
+}
+
+QString PresKodeTeks(double pres)
+{
+    if (pres == 0.1) return QStringLiteral("DNS");
+    if (pres == 0.2) return QStringLiteral("DNR");
+    if (pres == 0.3) return QStringLiteral("DNF");
+    if (pres == 0.4) return QStringLiteral("NR");
+    if (pres == 0.5) return QStringLiteral("DQ");
+    return QString();
+}
+
+PBTyd LeesPBTyd(const QString &typed, bool relay, int taal)
+{
+    PBTyd r;
+    if (typed.size() <= 2) {
+        r.PB1 = (relay || taal != 0) ? QStringLiteral("0") : QStringLiteral(" ");
+        r.PB2 = 0;
+        return r;
+    }
+    // At most four parts are read: a text with more colons keeps its text
+    // and reads as its first four parts.
+    QStringList parts = typed.split(QLatin1Char(':'));
+    if (parts.size() > 4)
+        parts = parts.mid(0, 4);
+    static const double weights[4][4] = {
+        {1, 0, 0, 0}, {60, 1, 0, 0}, {3600, 60, 1, 0}, {216000, 3600, 60, 1}};
+    const int n = int(parts.size());
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += weights[n - 1][i] * TeksGetal(parts.at(i));
+    r.PB1 = typed;
+    r.PB2 = sum;
+    return r;
+}
+
+QString Formaat(double value, int intDigits, int decimals)
+{
+    const bool neg = value < 0;
+    QString t = QString::number(std::fabs(value), 'f', decimals);
+    const int dot = decimals > 0 ? int(t.indexOf(QLatin1Char('.'))) : int(t.size());
+    if (dot < intDigits)
+        t.prepend(QString(intDigits - dot, QLatin1Char('0')));
+    return neg ? QLatin1Char('-') + t : t;
+}
+
+namespace {
+
+// Splits seconds into hours, minutes and seconds so that the seconds,
+// rounded to hundredths, never show 60.00.
+void hms(double p, qint64 &h, qint64 &m, double &s)
+{
+    const double cents = std::round(p * 100.0);
+    const qint64 total = qint64(cents);
+    h = total / 360000;
+    m = (total - h * 360000) / 6000;
+    s = double(total - h * 360000 - m * 6000) / 100.0;
+}
+
+void ms(double p, qint64 &m, double &s)
+{
+    const qint64 total = qint64(std::round(p * 100.0));
+    m = total / 6000;
+    s = double(total - m * 6000) / 100.0;
+}
+
+} // namespace
+
+QString PrestasieTeks(double p, int tipe)
+{
+    if (IsVeldTipe(tipe))
+        return Formaat(p, 1, 2);
+    if (p >= 3600) {
+        qint64 h, m;
+        double s;
+        hms(p, h, m, s);
+        return QString::number(h) + QLatin1Char(':') + Formaat(double(m), 2, 0) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    if (p >= 60) {
+        qint64 m;
+        double s;
+        ms(p, m, s);
+        return QString::number(m) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    return Formaat(p, 1, 2);
+}
+
+QString RekordTeksKaart(double rek, int tipe)
+{
+    if (IsVeldTipe(tipe))
+        return Formaat(rek, 1, 2);
+    if (rek >= 3600) {
+        qint64 h, m;
+        double s;
+        hms(rek, h, m, s);
+        return GetalTeks(h) + QLatin1Char(':') + Formaat(double(m), 2, 0) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    if (rek >= 60) {
+        qint64 m;
+        double s;
+        ms(rek, m, s);
+        return GetalTeks(m) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    return Formaat(rek, 1, 2);
+}
+
+QString RekordTeksTydhouer(double rek, int tipe)
+{
+    const bool lank = tipe == 2 || tipe == 4 || tipe == 6 || tipe > 8;
+    if (!lank)
+        return Formaat(rek, 1, 2);
+    QString t;
+    if (rek >= 3600) {
+        qint64 h, m;
+        double s;
+        hms(rek, h, m, s);
+        return QString::number(h) + QLatin1Char(':') + Formaat(double(m), 2, 0) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    if (rek >= 60) {
+        qint64 m;
+        double s;
+        ms(rek, m, s);
+        return Formaat(double(m), 2, 0) + QLatin1Char(':') + Formaat(s, 2, 2);
+    }
+    return Formaat(rek, 2, 2);
+}
+
+QString RekordTeksSigblad(double rek, int tipe)
+{
+    const bool lank = tipe == 2 || tipe == 4 || tipe == 9 || tipe == 10;
+    if (lank && rek > 60) {
+        const qint64 m = qint64(std::floor(rek / 60));
+        return QString::number(m) + QLatin1Char(':') + Formaat(rek - 60.0 * double(m), 2, 2);
+    }
+    return Formaat(rek, 1, 2);
+}

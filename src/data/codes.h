@@ -1,0 +1,74 @@
+#pragma once
+// The codes that the whole program shares: the leading number of a text,
+// the athlete key, sex and age letters, age groups, round labels, the
+// reading of a typed personal best and the text forms of performances and
+// records.
+
+#include <QString>
+
+// The leading number of a text: blanks, tabs and line feeds anywhere are
+// skipped; sign, digits, one "." and an exponent are read; reading stops at
+// the first character that cannot continue the number; no number gives 0.
+double TeksGetal(const QString &text);
+
+// A whole number in its signed text form: one blank before a non-negative
+// number ("-3", " 12").
+QString GetalTeks(qint64 n);
+// A number in its signed text form, in the shortest plain decimal form
+// (" 12.5", "-0.25").
+QString GetalTeks(double n);
+
+// AtleetSleutel: team number x 1000 + athlete number.
+constexpr int AtleetSleutel(int spanNo, int nommer) { return spanNo * 1000 + nommer; }
+constexpr int SpanVanSleutel(int sleutel) { return sleutel / 1000; }
+constexpr int AtleetVanSleutel(int sleutel) { return sleutel - 1000 * (sleutel / 1000); }
+// The link text of Atld30.Span: the key in its signed text form.
+QString SkakelTeks(int sleutel);
+
+// Kategorie: the letter of sex and age (taal 0 Afrikaans, else English).
+QString Kategorie(const QString &sm, double oud, int taal);
+// From a letter typed or chosen in the athlete list back to SM ("S"/"M").
+QString SMVanLetter(const QString &letter, int taal);
+
+// Age group: the age, above 25 rounded down to a multiple of 5.
+int OudGroep(double oud);
+// Stored age limit -> age group: up to 25 itself, x above 25 -> 25 + 5(x-25).
+int OudKode(int stored);
+
+// Short round label of a round code, or "" when the code has none.
+QString VlakKort(int kode, int taal);
+
+// PresKode text of a special performance value (0.1 .. 0.5), else "".
+QString PresKodeTeks(double pres);
+
+// LeesPBTyd: the typed personal best or seed time -> (PB1, PB2).
+// relay: a relay entry's seed time (no personal best is "0" in both
+// languages); an athlete's entry without one is " " in Afrikaans and "0"
+// in English. A text with more than three colons reads its first four
+// parts only.
+struct PBTyd {
+    QString PB1;
+    double PB2 = 0;
+};
+PBTyd LeesPBTyd(const QString &typed, bool relay, int taal);
+
+// Item types measured in metres (jumps, throws and pole vault).
+constexpr bool IsVeldTipe(int tipe) { return tipe == 7 || tipe == 8; }
+constexpr bool IsAflosTipe(int tipe) { return tipe == 3 || tipe == 4; }
+
+// Number patterns: "#0.00" style (at least `intDigits` integer digits and
+// `decimals` decimals, rounded).
+QString Formaat(double value, int intDigits, int decimals);
+
+// PrestasieTeks: a performance above 0.5 for an item type: metres "##0.00";
+// times h:mm:ss.00, m:ss.00 or "#0.00".
+QString PrestasieTeks(double p, int tipe);
+// RekordTeks, card form: as PrestasieTeks, but hours and minutes in their
+// signed form (" 1:02:05.50", " 3:45.20").
+QString RekordTeksKaart(double rek, int tipe);
+// RekordTeks, timekeeper form: types 2, 4, 6 and above 8 "h:mm:ss.00" with
+// two-digit minutes ("01:15.32"); other types "##0.00".
+QString RekordTeksTydhouer(double rek, int tipe);
+// RekordTeks, spreadsheet form: types 2, 4, 9, 10 above 60 s "m:ss.00",
+// else "##0.00".
+QString RekordTeksSigblad(double rek, int tipe);

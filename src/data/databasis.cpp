@@ -1,0 +1,330 @@
+#include "data/databasis.h"
+
+#include "data/codes.h"
+#include "data/globaal.h"
+
+#include <QDir>
+#include <QLocale>
+
+QString MetSkuinstreep(const QString &folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+namespace {
+
+// Database file names are matched without regard to case.
+QString leerIn(const QString &gids, const QString &naam)
+{
+    const QDir dir(gids);
+    if (dir.exists(naam))
+        return gids + naam;
+    const QStringList all = dir.entryList(QDir::Files);
+    for (const QString &f : all)
+        if (f.compare(naam, Qt::CaseInsensitive) == 0)
+            return gids + f;
+    return gids + naam;
+}
+
+bool blank(const QVariant &v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+int LeesTaal(const QString &programFolder)
+{
+    auto d = db::Database::open(leerIn(MetSkuinstreep(programFolder), QStringLiteral("Tdd05.mdb")));
+    int taal = 0;
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Opsies"));
+        rs->moveFirst();
+        const QVariant v = rs->value(QStringLiteral("Taal"));
+        bool ok = false;
+        const int t = v.toInt(&ok);
+        if (!ok)
+            throw db::Error(db::Error::BadValue, d->path(), QStringLiteral("Opsies.Taal"));
+        taal = qint16(t);
+    }
+    d->close();
+    return taal;
+}
+
+void OpenDatabasisse(const QString &programFolder)
+{
+    Globaal &g = G();
+    const QString gids = MetSkuinstreep(programFolder);
+    if (g.dbMeet && g.rsPaths && g.gProgGids == gids)
+        return;
+    g.sluitAlles();
+    g.gProgGids = gids;
+    g.gMeetDB.clear();
+
+    // The meet database: Tdd00.mdb, unless the last Prog row with Orde 13
+    // names a folder and a file.
+    {
+        auto d03 = db::Database::open(leerIn(gids, QStringLiteral("Tdd03.mdb")));
+        {
+            auto rs = d03->openRecordset(QStringLiteral("Select * from Prog Order by Orde"));
+            const bool hasAfr = rs->hasField(QStringLiteral("Afr"));
+            const bool hasAfrT = rs->hasField(QStringLiteral("AfrT"));
+            while (!rs->eof()) {
+                if (rs->integer(QStringLiteral("Orde")) == 13) {
+                    const QString afr = hasAfr ? rs->text(QStringLiteral("Afr")) : QString();
+                    const QString afrT = hasAfrT ? rs->text(QStringLiteral("AfrT")) : QString();
+                    if (afr.isEmpty() || afrT.isEmpty())
+                        g.gMeetDB = leerIn(gids, QStringLiteral("Tdd00.mdb"));
+                    else
+                        g.gMeetDB = afrT + afr;
+                }
+                rs->moveNext();
+            }
+        }
+        d03->close();
+    }
+    if (g.gMeetDB.isEmpty())
+        throw db::Error(db::Error::Missing, gids + QStringLiteral("Tdd03.mdb (Prog, Orde 13)"), QString());
+
+    g.dbMeet = db::Database::open(g.gMeetDB);
+    auto &m = *g.dbMeet;
+    g.rsAtld00 = m.openRecordset(QStringLiteral("Select * from Atld00"));
+    g.rsAtld20 = m.openRecordset(QStringLiteral("Select * from Atld20 order by Naam"));
+    g.rsAtld28 = m.openRecordset(QStringLiteral("Select * from Atld28 order by Nommer, Tnom"));
+    g.rsAtld30 = m.openRecordset(QStringLiteral("Select * from Atld30 order by Span, SM, Van, Naam, Oud"));
+    g.rsAtld37 = m.openRecordset(QStringLiteral("Select * from Atld37 order by Nommer, Tnom, Uvlak"));
+    g.rsAtld40 = m.openRecordset(QStringLiteral("Select * from Atld40 order by Nommer, Sub"));
+    g.rsAtld60 = m.openRecordset(QStringLiteral("Select * from Atld60 order by Tnom, Verw"));
+    g.rsAtld61 = m.openRecordset(QStringLiteral("Select * from Atld61 order by Verw, Naam"));
+    g.rsAtld95 = m.openRecordset(QStringLiteral("Select * from Atld95"));
+
+    g.db11 = db::Database::open(leerIn(gids, QStringLiteral("Tdd11.mdb")));
+    g.rsAtld10 = g.db11->openRecordset(QStringLiteral("Select * from Atld10 order by Oud, SM, Besk"));
+    g.rsAtld11 = g.db11->openRecordset(QStringLiteral("Select * from Atld11 order by Nom"));
+
+    g.db06 = db::Database::open(leerIn(gids, QStringLiteral("Tdd06.mdb")));
+    g.rsAtld18 = g.db06->openRecordset(QStringLiteral("Select * from Atld18"));
+    g.rsAtld19 = g.db06->openRecordset(QStringLiteral("Select * from Atld19"));
+
+    g.db10 = db::Database::open(leerIn(gids, QStringLiteral("Tdd10.mdb")));
+    g.rsMeasure = g.db10->openRecordset(QStringLiteral("Select * from Measure"));
+
+    g.db13 = db::Database::open(leerIn(gids, QStringLiteral("Tdd13.mdb")));
+    g.rsAtld03 = g.db13->openRecordset(QStringLiteral("Select * from Atld03"));
+
+    g.db07 = db::Database::open(leerIn(gids, QStringLiteral("Tdd07.mdb")));
+    g.rsPaths = g.db07->openRecordset(QStringLiteral("select * from Paths"));
+
+    LeesPaaie();
+}
+
+void LeesPaaie()
+{
+    Globaal &g = G();
+    auto &rs = *g.rsPaths;
+    if (rs.recordCount() == 0) {
+        g.gGidsWord = QStringLiteral("Word");
+        g.gGidsExcel = QStringLiteral("Excel");
+        g.gGidsData = QStringLiteral("Data");
+        g.gGidsImport = QStringLiteral("Import");
+        g.gLeerStick = QStringLiteral("Stick");
+        g.gLeerDraw = QStringLiteral("Draw");
+        g.gWoordExe = QStringLiteral("Winword.exe");
+        g.gExcelExe = QStringLiteral("Excel.exe");
+        g.gGidsExcel2.clear();
+        return;
+    }
+    rs.moveFirst();
+    g.gGidsWord = rs.text(QStringLiteral("Word"));
+    g.gGidsExcel = rs.text(QStringLiteral("Excel"));
+    g.gGidsData = rs.text(QStringLiteral("Data"));
+    g.gGidsImport = rs.text(QStringLiteral("Import"));
+    g.gLeerStick = rs.text(QStringLiteral("Stick"));
+    g.gLeerDraw = rs.text(QStringLiteral("Draw"));
+    g.gWoordExe = rs.text(QStringLiteral("WP"));
+    g.gExcelExe = rs.text(QStringLiteral("SH"));
+    g.gGidsExcel2.clear();
+    rs.moveNext();
+    if (!rs.eof())
+        g.gGidsExcel2 = rs.text(QStringLiteral("Excel"));
+}
+
+bool LeesByeenkoms()
+{
+    Globaal &g = G();
+    if (!g.rsAtld00 || g.rsAtld00->recordCount() == 0)
+        return false;
+    auto &rs = *g.rsAtld00;
+    rs.moveFirst();
+    Byeenkoms b;
+    const QVariant plek = rs.value(QStringLiteral("Plek"));
+    b.Plek = blank(plek) ? QString() : plek.toString().trimmed();
+    const QVariant opm = rs.value(QStringLiteral("Opm"));
+    b.Opm = blank(opm) ? QString() : opm.toString().trimmed();
+    const QVariant minG = rs.value(QStringLiteral("MinGrens"));
+    const QVariant maxG = rs.value(QStringLiteral("MaxGrens"));
+    b.MinGrens = blank(minG) ? 6 : int(TeksGetal(minG.toString()));
+    b.MaxGrens = blank(maxG) ? 25 : int(TeksGetal(maxG.toString()));
+    b.Datum = rs.date(QStringLiteral("Datum"));
+    if (!b.Datum.isValid())
+        b.Datum = QDate::currentDate();
+    const QVariant items = rs.value(QStringLiteral("AtItems"));
+    b.AtItems = blank(items) ? 4.0 : TeksGetal(items.toString());
+    b.MinGrens = OudKode(b.MinGrens);
+    b.MaxGrens = OudKode(b.MaxGrens);
+    g.gByeenkoms = b;
+    return true;
+}
+
+QString MeetLyn()
+{
+    const Byeenkoms &b = G().gByeenkoms;
+    return b.Opm + QStringLiteral(", ") + b.Plek + QStringLiteral(" - ")
+         + (b.Datum.isValid() ? b.Datum.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+namespace {
+
+ItemRy leesItemRy(db::Recordset &rs)
+{
+    ItemRy r;
+    r.nommer = int(rs.integer(QStringLiteral("nommer")));
+    r.Tipe = int(rs.integer(QStringLiteral("Tipe")));
+    r.SM = rs.text(QStringLiteral("SM"));
+    r.Oud = int(rs.integer(QStringLiteral("Oud")));
+    r.besk = int(rs.integer(QStringLiteral("besk")));
+    r.Nota = rs.text(QStringLiteral("Nota"));
+    return r;
+}
+
+ItemNaamRy leesNaamRy(db::Recordset &rs)
+{
+    ItemNaamRy r;
+    r.Nom = int(rs.integer(QStringLiteral("Nom")));
+    r.Ita = rs.text(QStringLiteral("Ita"));
+    r.Ite = rs.text(QStringLiteral("Ite"));
+    r.Bska = rs.text(QStringLiteral("Bska"));
+    r.Bske = rs.text(QStringLiteral("Bske"));
+    return r;
+}
+
+template <typename Row, typename Read>
+void bouCache(db::Recordset *a, db::Recordset *b, std::vector<Row> &out, int &count, Read read)
+{
+    out.assign(1, Row());
+    count = 0;
+    if (!a || a->recordCount() == 0)
+        return; // the second table is not read either
+    const int na = a->recordCount();
+    const int nb = b ? b->recordCount() : 0;
+    count = na + nb;
+    out.assign(size_t(count) + 1, Row());
+    int i = 0;
+    for (a->moveFirst(); !a->eof(); a->moveNext())
+        out[i++] = read(*a);
+    if (b && nb > 0)
+        for (b->moveFirst(); !b->eof(); b->moveNext())
+            out[i++] = read(*b);
+}
+
+} // namespace
+
+void LeesItems()
+{
+    Globaal &g = G();
+    bouCache(g.rsAtld10.get(), g.rsAtld19.get(), g.gItem, g.gAantItems, leesItemRy);
+}
+
+void LeesItemName()
+{
+    Globaal &g = G();
+    bouCache(g.rsAtld11.get(), g.rsAtld18.get(), g.gItemNaam, g.gAantName, leesNaamRy);
+}
+
+void LeesProgram()
+{
+    Globaal &g = G();
+    g.gVeelkamp = 0;
+    g.gProg.assign(1, ProgRy());
+    g.gAantProg = 0;
+    if (!g.rsAtld40 || g.rsAtld40->recordCount() == 0)
+        return;
+    auto &rs = *g.rsAtld40;
+    g.gAantProg = rs.recordCount();
+    g.gProg.assign(size_t(g.gAantProg) + 1, ProgRy());
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        ProgRy p;
+        const QVariant t = rs.value(QStringLiteral("Tabverw"));
+        const QVariant v = rs.value(QStringLiteral("UFvlak"));
+        p.Tabverw = blank(t) ? 0 : int(TeksGetal(t.toString()));
+        p.UFvlak = blank(v) ? 0 : int(TeksGetal(v.toString()));
+        g.gProg[i] = p;
+        const int k = g.vindItem(p.Tabverw);
+        if (k < g.gAantItems)
+            g.gItem[k].OpProg = 1;
+        if (p.UFvlak > 4)
+            g.gVeelkamp = 1;
+    }
+}
+
+void LeesRekordstelle()
+{
+    Globaal &g = G();
+    g.gAantRekStel = 0;
+    g.gRekStel.fill(RekStelRy());
+    if (!g.rsAtld61 || g.rsAtld61->recordCount() == 0)
+        return;
+    auto &rs = *g.rsAtld61;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.integer(QStringLiteral("Aktief")) != 1)
+            continue;
+        if (g.gAantRekStel >= 20)
+            break;
+        ++g.gAantRekStel;
+        g.gRekStel[g.gAantRekStel] = {rs.text(QStringLiteral("Verw")), rs.text(QStringLiteral("Naam"))};
+    }
+}
+
+int ItemKolomKaart(int k)
+{
+    if (k >= 1 && k <= 16) return k;
+    if (k >= 17 && k <= 24) return k + 25;
+    if (k >= 25 && k <= 34) return k + 3;
+    if (k >= 35 && k <= 41) return k + 15;
+    if (k >= 42 && k <= 45) return k - 4;
+    if (k == 46) return 62;
+    if (k == 47) return 61;
+    if (k >= 48 && k <= 51) return k + 9;
+    if (k == 52) return 64;
+    if (k == 53) return 63;
+    if (k == 54) return 72;
+    if (k == 55) return 79;
+    if (k == 56) return 68;
+    if (k == 57) return 70;
+    if (k == 58) return 71;
+    if (k >= 59 && k <= 64) return k + 14;
+    if (k == 65) return 80;
+    if (k >= 66 && k <= 76) return k - 49;
+    if (k == 77) return 65;
+    if (k == 78) return 69;
+    if (k == 79) return 66;
+    if (k == 80) return 67;
+    return 0;
+}
+
+void BouKolomTabelle()
+{
+    Globaal &g = G();
+    for (auto *t : {&g.gItemKolomM, &g.gItemKolomV}) {
+        for (auto &row : *t)
+            row.fill(0);
+        for (int r = 1; r <= 20; ++r) {
+            (*t)[r][0] = qint16(r + 5);
+            for (int k = 1; k <= 80; ++k)
+                (*t)[r][k] = qint16(ItemKolomKaart(k));
+        }
+    }
+}

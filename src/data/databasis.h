@@ -1,0 +1,34 @@
+#pragma once
+// Opening the suite's database files and the recordsets kept open until
+// exit, the folder and program paths, the meet options and the caches.
+
+#include <QString>
+
+// gProgGids from a folder: the folder with one closing "/".
+QString MetSkuinstreep(const QString &folder);
+
+// Opens every database file and recordset of the program folder in the
+// fixed order, then reads the paths (LeesPaaie). The first step that fails
+// ends the opening and throws db::Error naming the file; what was opened
+// before it stays open. Opening the same folder again does nothing.
+void OpenDatabasisse(const QString &programFolder);
+void LeesPaaie();
+
+// The language flag from Tdd05.mdb (Opsies.Taal of the first row). Throws
+// db::Error when the file or its row cannot be read.
+int LeesTaal(const QString &programFolder);
+
+// Meet options of Atld00 into gByeenkoms; false when Atld00 has no row
+// (gByeenkoms then keeps what it had).
+bool LeesByeenkoms();
+// The meet line under the tabs: Opm, ", ", Plek, " - ", Datum.
+QString MeetLyn();
+
+// Caches.
+void LeesItems();
+void LeesItemName();
+void LeesProgram(); // sets gProg, OpProg and gVeelkamp
+void LeesRekordstelle();
+// The workbook column map: item kind code of workbook item column k (1..80).
+int ItemKolomKaart(int k);
+void BouKolomTabelle();

@@ -1,0 +1,64 @@
+#include "data/globaal.h"
+
+Globaal &G()
+{
+    static Globaal g;
+    return g;
+}
+
+int Globaal::vindItem(int nommer) const
+{
+    for (int i = 0; i < gAantItems; ++i)
+        if (gItem[i].nommer == nommer)
+            return i;
+    return gAantItems;
+}
+
+int Globaal::vindItemNaam(int nom) const
+{
+    for (int i = 0; i < gAantName; ++i)
+        if (gItemNaam[i].Nom == nom)
+            return i;
+    return gAantName;
+}
+
+const ItemRy &Globaal::item(int nommer) const
+{
+    static const ItemRy leeg;
+    const int i = vindItem(nommer);
+    return i < int(gItem.size()) ? gItem[i] : leeg;
+}
+
+QString Globaal::itemNaam(int nommer, int taal) const
+{
+    const int i = vindItem(nommer);
+    if (i >= gAantItems)
+        return QString();
+    const int k = vindItemNaam(gItem[i].besk);
+    if (k >= gAantName)
+        return QString();
+    return taal != 0 ? gItemNaam[k].Ite : gItemNaam[k].Ita;
+}
+
+QString Globaal::itemKort(int nommer, int taal) const
+{
+    const int i = vindItem(nommer);
+    if (i >= gAantItems)
+        return QString();
+    const int k = vindItemNaam(gItem[i].besk);
+    if (k >= gAantName)
+        return QString();
+    return taal != 0 ? gItemNaam[k].Bske : gItemNaam[k].Bska;
+}
+
+void Globaal::sluitAlles()
+{
+    for (auto *rs : {&rsAtld00, &rsAtld20, &rsAtld28, &rsAtld30, &rsAtld37, &rsAtld40, &rsAtld60, &rsAtld61,
+                     &rsAtld95, &rsAtld10, &rsAtld11, &rsAtld18, &rsAtld19, &rsMeasure, &rsAtld03, &rsPaths})
+        rs->reset();
+    for (auto *d : {&dbMeet, &db11, &db06, &db10, &db13, &db07}) {
+        if (*d)
+            (*d)->close();
+        d->reset();
+    }
+}

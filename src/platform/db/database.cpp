@@ -1,0 +1,330 @@
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+namespace {
+
+QString kindText(Error::Kind k, bool en)
+{
+    switch (k) {
+    case Error::Missing:
+        return en ? QStringLiteral("The database file cannot be found: %1")
+                  : QStringLiteral("Die databasislêer kan nie gevind word nie: %1");
+    case Error::NotDatabase:
+        return en ? QStringLiteral("The file is not a database this program can read: %1")
+                  : QStringLiteral("Die lêer is nie 'n databasis wat die program kan lees nie: %1");
+    case Error::Locked:
+        return en ? QStringLiteral("The database file is locked by another program; try again: %1")
+                  : QStringLiteral("Die databasislêer is deur 'n ander program gesluit; probeer weer: %1");
+    case Error::NoTable:
+        return en ? QStringLiteral("A table is missing in the database file %1")
+                  : QStringLiteral("'n Tabel ontbreek in die databasislêer %1");
+    case Error::NoField:
+        return en ? QStringLiteral("A field is missing in the database file %1")
+                  : QStringLiteral("'n Veld ontbreek in die databasislêer %1");
+    case Error::NoRow:
+        return en ? QStringLiteral("No current record in %1")
+                  : QStringLiteral("Geen huidige rekord in %1 nie");
+    case Error::BadValue:
+        return en ? QStringLiteral("A value does not fit its field in %1")
+                  : QStringLiteral("'n Waarde pas nie in sy veld in %1 nie");
+    case Error::Sql:
+        break;
+    }
+    return en ? QStringLiteral("The database file %1 could not be read or written")
+              : QStringLiteral("Die databasislêer %1 kon nie gelees of geskryf word nie");
+}
+
+bool isLockedText(const QString &t)
+{
+    return t.contains(QLatin1String("locked"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Error::Error(Kind kind, const QString &file, const QString &detail)
+    : std::runtime_error((kindText(kind, true).arg(file) + (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))).toStdString()),
+      m_kind(kind), m_file(file), m_detail(detail)
+{
+}
+
+QString Error::message(int taal) const
+{
+    QString t = kindText(m_kind, taal != 0).arg(QDir::toNativeSeparators(m_file));
+    if (!m_detail.isEmpty())
+        t += QStringLiteral("\n\n") + m_detail;
+    return t;
+}
+
+Database::Database(const QString &path) : m_path(path)
+{
+    static QAtomicInteger<int> counter;
+    m_connection = QStringLiteral("td-db-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+Database::~Database()
+{
+    close();
+}
+
+QSqlDatabase Database::sql() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+static void openConnection(const QString &connection, const QString &path)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    d.setDatabaseName(path);
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (!d.open())
+        throw Error(Error::NotDatabase, path, d.lastError().text());
+}
+
+std::shared_ptr<Database> Database::open(const QString &path)
+{
+    QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        throw Error(Error::Missing, path, QString());
+    // SQLite files start with this header; anything else (a Jet file, a
+    // text file) is refused before the driver sees it.
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(Error::Locked, path, f.errorString());
+        const QByteArray head = f.read(16);
+        if (head.size() > 0 && head != QByteArray("SQLite format 3\0", 16))
+            throw Error(Error::NotDatabase, path, QString());
+    }
+    std::shared_ptr<Database> d(new Database(path));
+    openConnection(d->m_connection, path);
+    d->m_open = true;
+    QSqlQuery q(d->sql());
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString t = q.lastError().text();
+        d->close();
+        throw Error(isLockedText(t) ? Error::Locked : Error::NotDatabase, path, t);
+    }
+    return d;
+}
+
+std::shared_ptr<Database> Database::create(const QString &path)
+{
+    QFile::remove(path);
+    std::shared_ptr<Database> d(new Database(path));
+    openConnection(d->m_connection, path);
+    d->m_open = true;
+    return d;
+}
+
+void Database::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    {
+        QSqlDatabase d = QSqlDatabase::database(m_connection, false);
+        if (d.isOpen())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void Database::fail(const QSqlQuery &q, const QString &what) const
+{
+    const QString t = q.lastError().text();
+    if (isLockedText(t))
+        throw Error(Error::Locked, m_path, t);
+    if (t.contains(QLatin1String("no such table"), Qt::CaseInsensitive))
+        throw Error(Error::NoTable, m_path, t);
+    if (t.contains(QLatin1String("no such column"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("has no column"), Qt::CaseInsensitive))
+        throw Error(Error::NoField, m_path, t);
+    throw Error(Error::Sql, m_path, what.isEmpty() ? t : what + QStringLiteral(": ") + t);
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString &sqlText, const QVariantList &params)
+{
+    return std::make_unique<Recordset>(shared_from_this(), sqlText, params);
+}
+
+static QString writtenTable(const QString &sqlText, bool &wholeTableChange)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:(delete)\\s+from|(update)|insert\\s+(?:or\\s+\\w+\\s+)?into)\\s+\\[?([A-Za-z_][A-Za-z0-9_]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sqlText);
+    if (!m.hasMatch()) {
+        wholeTableChange = false;
+        return QString();
+    }
+    wholeTableChange = !m.captured(1).isEmpty() || !m.captured(2).isEmpty();
+    return m.captured(3).toLower();
+}
+
+int Database::execute(const QString &sqlText, const QVariantList &params)
+{
+    QSqlQuery q(sql());
+    if (!q.prepare(sqlText))
+        fail(q, sqlText);
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        fail(q, QString());
+    bool whole = false;
+    const QString table = writtenTable(sqlText, whole);
+    if (!table.isEmpty()) {
+        if (m_depth > 0 && !m_tablesInBatch.contains(table))
+            m_tablesInBatch << table;
+        if (whole)
+            noteChange(table, 0, Change::All, nullptr);
+    }
+    return q.numRowsAffected();
+}
+
+void Database::executeScript(const QString &script)
+{
+    // Statements end with ";" at the end of a line; "--" starts a comment.
+    QString stmt;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        const int c = line.indexOf(QLatin1String("--"));
+        if (c >= 0 && !line.left(c).contains(QLatin1Char('\'')))
+            line.truncate(c);
+        stmt += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            if (!stmt.trimmed().isEmpty() && stmt.trimmed() != QLatin1String(";"))
+                execute(stmt.trimmed());
+            stmt.clear();
+        }
+    }
+    if (!stmt.trimmed().isEmpty())
+        execute(stmt.trimmed());
+}
+
+QVariant Database::scalar(const QString &sqlText, const QVariantList &params)
+{
+    QSqlQuery q(sql());
+    q.setForwardOnly(true);
+    if (!q.prepare(sqlText))
+        fail(q, sqlText);
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        fail(q, QString());
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void Database::begin()
+{
+    if (m_depth++ == 0) {
+        m_rollbackOnly = false;
+        m_tablesInBatch.clear();
+        QSqlQuery q(sql());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            m_depth = 0;
+            fail(q, QString());
+        }
+    }
+}
+
+void Database::commit()
+{
+    if (m_depth <= 0)
+        return;
+    if (--m_depth > 0)
+        return;
+    if (m_rollbackOnly) {
+        ++m_depth;
+        rollback();
+        return;
+    }
+    QSqlQuery q(sql());
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        ++m_depth;
+        rollback();
+        fail(q, QString());
+    }
+}
+
+void Database::rollback()
+{
+    if (m_depth <= 0)
+        return;
+    if (--m_depth > 0) {
+        m_rollbackOnly = true; // the outermost batch will not commit
+        return;
+    }
+    QSqlQuery q(sql());
+    q.exec(QStringLiteral("ROLLBACK"));
+    for (const QString &t : std::as_const(m_tablesInBatch))
+        noteChange(t, 0, Change::All, nullptr);
+    m_tablesInBatch.clear();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    m_done = true;
+    m_db.commit();
+}
+
+std::vector<Database::Column> Database::columns(const QString &table)
+{
+    const QString key = table.toLower();
+    for (const auto &e : m_columnCache)
+        if (e.first == key)
+            return e.second;
+    std::vector<Column> cols;
+    QSqlQuery q(sql());
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(table).remove(QLatin1Char('"')))))
+        fail(q, QString());
+    while (q.next()) {
+        const QString type = q.value(2).toString().toUpper();
+        char k = 't';
+        if (type.contains(QLatin1String("INT")))
+            k = 'i';
+        else if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("DOUB"))
+                 || type.contains(QLatin1String("FLOA")) || type.contains(QLatin1String("NUM")))
+            k = 'r';
+        else if (type.contains(QLatin1String("DATE")))
+            k = 'd';
+        cols.push_back({q.value(1).toString(), k});
+    }
+    m_columnCache.emplace_back(key, std::move(cols));
+    return m_columnCache.back().second;
+}
+
+void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind, const Recordset *origin)
+{
+    if (m_depth > 0 && !m_tablesInBatch.contains(table))
+        m_tablesInBatch << table;
+    m_changes.push_back({table, rowid, kind, origin});
+}
+
+const Database::Change *Database::changesFrom(quint64 from, size_t &count) const
+{
+    if (from < m_changeBase)
+        from = m_changeBase;
+    const size_t idx = size_t(from - m_changeBase);
+    count = idx < m_changes.size() ? m_changes.size() - idx : 0;
+    return count ? &m_changes[idx] : nullptr;
+}
+
+} // namespace db

@@ -1,0 +1,123 @@
+#pragma once
+// The suite's database files: each ".mdb" file of the program folder is an
+// SQLite database reached through QtSql. A Database is one open file; a
+// Recordset (recordset.h) is a result set kept in memory that writes every
+// change through to the file at once.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace db {
+
+// A failure of the database layer. It names the file and carries a message
+// in both of the program's languages.
+class Error : public std::runtime_error {
+public:
+    enum Kind { Missing, NotDatabase, Locked, NoTable, NoField, NoRow, BadValue, Sql };
+    Error(Kind kind, const QString &file, const QString &detail);
+    Kind kind() const { return m_kind; }
+    const QString &file() const { return m_file; }
+    const QString &detail() const { return m_detail; }
+    // The text for a message box: Afrikaans when taal is 0, else English.
+    QString message(int taal) const;
+
+private:
+    Kind m_kind;
+    QString m_file;
+    QString m_detail;
+};
+
+class Recordset;
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens an existing file shared and writable. Throws Error (Missing,
+    // NotDatabase, Locked) with the file's name; a missing file is never
+    // created.
+    static std::shared_ptr<Database> open(const QString &path);
+    // Creates a new, empty database file (the suite builder's use only).
+    static std::shared_ptr<Database> create(const QString &path);
+
+    const QString &path() const { return m_path; }
+    QSqlDatabase sql() const;
+    void close();
+    bool isOpen() const { return m_open; }
+
+    // A recordset from an SQL SELECT text; outside values are bound to the
+    // "?" placeholders of the text, in order.
+    std::unique_ptr<Recordset> openRecordset(const QString &sqlText, const QVariantList &params = {});
+
+    // Runs one statement (INSERT, UPDATE, DELETE, DDL). Returns the rows
+    // affected. Open recordsets on an updated or deleted table read their
+    // rows again on their next use.
+    int execute(const QString &sqlText, const QVariantList &params = {});
+    // Runs a script of statements separated by ";" (schema files).
+    void executeScript(const QString &script);
+    // The first column of the first row of a query, or an invalid QVariant.
+    QVariant scalar(const QString &sqlText, const QVariantList &params = {});
+
+    // Batches of writes: begin/commit/rollback nest; only the outermost
+    // commits or rolls back. A rollback makes every recordset of a table
+    // written in the batch read its rows again.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    // Column names and declared kinds of a table (lower-case kind letters:
+    // 'i' whole number, 'r' double, 't' text, 'd' date).
+    struct Column { QString name; char kind; };
+    std::vector<Column> columns(const QString &table);
+
+    // --- change tracking between recordsets of one file (internal) ---
+    struct Change {
+        enum Kind { Update, Delete, All };
+        QString table;   // lower case
+        qint64 rowid;
+        Kind kind;
+        const Recordset *origin;
+    };
+    quint64 changeSeq() const { return m_changeBase + m_changes.size(); }
+    void noteChange(const QString &table, qint64 rowid, Change::Kind kind, const Recordset *origin);
+    // Changes from sequence number `from` on.
+    const Change *changesFrom(quint64 from, size_t &count) const;
+    [[noreturn]] void fail(const class QSqlQuery &q, const QString &what) const;
+
+private:
+    explicit Database(const QString &path);
+    QString m_path;
+    QString m_connection;
+    bool m_open = false;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+    QStringList m_tablesInBatch;
+    std::vector<Change> m_changes;
+    quint64 m_changeBase = 0;
+    std::vector<std::pair<QString, std::vector<Column>>> m_columnCache;
+};
+
+// Runs a batch of writes as one transaction: commits on commit(), rolls
+// back when it goes out of scope uncommitted (an exception on the way).
+class Transaction {
+public:
+    explicit Transaction(Database &db) : m_db(db) { m_db.begin(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Database &m_db;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,540 @@
+#include "platform/db/recordset.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+const QString kRowId = QStringLiteral("__rid");
+
+// "Select * from T ..." -> table T. Only such texts give a recordset that
+// can be written; any other SELECT is read only.
+QString tableOf(const QString &sqlText, bool &writable)
+{
+    static const QRegularExpression star(
+        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+\\[?([A-Za-z_][A-Za-z0-9_]*)\\]?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression any(QStringLiteral("\\bfrom\\s+\\[?([A-Za-z_][A-Za-z0-9_]*)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    auto m = star.match(sqlText);
+    if (m.hasMatch()) {
+        writable = true;
+        return m.captured(1);
+    }
+    writable = false;
+    m = any.match(sqlText);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString withRowId(const QString &sqlText)
+{
+    static const QRegularExpression star(QStringLiteral("^\\s*select\\s+\\*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString s = sqlText;
+    const auto m = star.match(s);
+    s.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("SELECT rowid AS __rid, *"));
+    return s;
+}
+
+bool blankText(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+}
+
+} // namespace
+
+Recordset::Recordset(std::shared_ptr<Database> db, const QString &sqlText, const QVariantList &params)
+    : m_db(std::move(db)), m_sql(sqlText), m_params(params)
+{
+    m_table = tableOf(sqlText, m_writable);
+    load();
+    m_open = true;
+}
+
+Recordset::~Recordset() = default;
+
+void Recordset::load()
+{
+    QSqlQuery q(m_db->sql());
+    q.setForwardOnly(true);
+    const QString text = m_writable ? withRowId(m_sql) : m_sql;
+    if (!q.prepare(text))
+        m_db->fail(q, m_sql);
+    for (const QVariant &p : std::as_const(m_params))
+        q.addBindValue(p);
+    if (!q.exec())
+        m_db->fail(q, QString());
+    m_seenSeq = m_db->changeSeq();
+
+    const QSqlRecord rec = q.record();
+    const int first = m_writable ? 1 : 0;
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_kinds.clear();
+    std::vector<Database::Column> cols;
+    if (m_writable)
+        cols = m_db->columns(m_table);
+    for (int i = first; i < rec.count(); ++i) {
+        const QString name = rec.fieldName(i);
+        m_fieldIndex.insert(name.toLower(), int(m_fields.size()));
+        m_fields << name;
+        char kind = 't';
+        for (const auto &c : cols)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                kind = c.kind;
+        m_kinds.push_back(kind);
+    }
+    m_rows.clear();
+    const int n = int(m_fields.size());
+    while (q.next()) {
+        Row r;
+        r.rowid = m_writable ? q.value(0).toLongLong() : qint64(m_rows.size());
+        r.values.resize(n);
+        for (int i = 0; i < n; ++i)
+            r.values[i] = q.value(i + first);
+        m_rows.push_back(std::move(r));
+    }
+    rebuildIndex();
+    m_pos = m_rows.empty() ? 0 : 0;
+}
+
+void Recordset::rebuildIndex()
+{
+    m_byRowId.clear();
+    m_byRowId.reserve(int(m_rows.size()));
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        m_byRowId.insert(m_rows[i].rowid, i);
+}
+
+// Takes in what other recordsets of the file have changed in this table
+// since this one last looked.
+void Recordset::sync()
+{
+    if (!m_open || !m_writable || m_db->changeSeq() == m_seenSeq)
+        return;
+    size_t count = 0;
+    const Database::Change *ch = m_db->changesFrom(m_seenSeq, count);
+    m_seenSeq = m_db->changeSeq();
+    const QString table = m_table.toLower();
+    bool all = false;
+    std::vector<qint64> updated;
+    std::vector<qint64> deleted;
+    for (size_t i = 0; i < count; ++i) {
+        const auto &c = ch[i];
+        if (c.table != table)
+            continue;
+        if (c.kind == Database::Change::All) {
+            all = true;
+            break;
+        }
+        if (c.origin == this)
+            continue;
+        if (c.kind == Database::Change::Update)
+            updated.push_back(c.rowid);
+        else
+            deleted.push_back(c.rowid);
+    }
+    if (all) {
+        requery();
+        return;
+    }
+    if (!deleted.empty()) {
+        const int before = int(m_rows.size());
+        for (qint64 id : deleted) {
+            auto it = m_byRowId.find(id);
+            if (it == m_byRowId.end())
+                continue;
+            const int idx = it.value();
+            m_rows.erase(m_rows.begin() + idx);
+            if (m_pos > idx)
+                --m_pos;
+            rebuildIndex();
+        }
+        if (m_pos > int(m_rows.size()))
+            m_pos = int(m_rows.size());
+        Q_UNUSED(before);
+    }
+    if (!updated.empty())
+        refreshRows(updated);
+}
+
+void Recordset::refreshRows(const std::vector<qint64> &rowids)
+{
+    std::vector<qint64> mine;
+    for (qint64 id : rowids)
+        if (m_byRowId.contains(id))
+            mine.push_back(id);
+    std::sort(mine.begin(), mine.end());
+    mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+    const int chunk = 400;
+    for (size_t start = 0; start < mine.size(); start += chunk) {
+        const size_t end = std::min(mine.size(), start + chunk);
+        QStringList marks;
+        for (size_t i = start; i < end; ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(m_db->sql());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid AS __rid, * FROM \"%1\" WHERE rowid IN (%2)")
+                      .arg(m_table, marks.join(QLatin1Char(','))));
+        for (size_t i = start; i < end; ++i)
+            q.addBindValue(mine[i]);
+        if (!q.exec())
+            m_db->fail(q, QString());
+        const QSqlRecord rec = q.record();
+        std::vector<int> map(m_fields.size(), -1);
+        for (int f = 0; f < int(m_fields.size()); ++f)
+            map[f] = rec.indexOf(m_fields[f]);
+        while (q.next()) {
+            auto it = m_byRowId.find(q.value(0).toLongLong());
+            if (it == m_byRowId.end())
+                continue;
+            Row &r = m_rows[it.value()];
+            for (int f = 0; f < int(m_fields.size()); ++f)
+                if (map[f] >= 0)
+                    r.values[f] = q.value(map[f]);
+        }
+    }
+}
+
+int Recordset::recordCount()
+{
+    sync();
+    return int(m_rows.size());
+}
+
+bool Recordset::eof()
+{
+    sync();
+    return m_rows.empty() || m_pos >= int(m_rows.size());
+}
+
+bool Recordset::bof()
+{
+    sync();
+    return m_rows.empty() || m_pos < 0;
+}
+
+void Recordset::moveFirst()
+{
+    sync();
+    m_pos = 0;
+    if (m_rows.empty())
+        noRow();
+}
+
+void Recordset::moveLast()
+{
+    sync();
+    if (m_rows.empty())
+        noRow();
+    m_pos = int(m_rows.size()) - 1;
+}
+
+void Recordset::moveNext()
+{
+    sync();
+    if (m_pos >= int(m_rows.size()))
+        noRow();
+    ++m_pos;
+}
+
+void Recordset::movePrevious()
+{
+    sync();
+    if (m_pos < 0)
+        noRow();
+    --m_pos;
+}
+
+int Recordset::absolutePosition()
+{
+    sync();
+    return (m_pos >= 0 && m_pos < int(m_rows.size())) ? m_pos : -1;
+}
+
+void Recordset::setAbsolutePosition(int pos)
+{
+    sync();
+    if (pos < 0 || pos >= int(m_rows.size()))
+        noRow();
+    m_pos = pos;
+}
+
+qint64 Recordset::rowId()
+{
+    return current().rowid;
+}
+
+bool Recordset::seekRowId(qint64 rowid)
+{
+    sync();
+    auto it = m_byRowId.find(rowid);
+    if (it == m_byRowId.end())
+        return false;
+    m_pos = it.value();
+    return true;
+}
+
+bool Recordset::hasField(const QString &name) const
+{
+    return m_fieldIndex.contains(name.toLower());
+}
+
+QStringList Recordset::fieldNames() const
+{
+    return m_fields;
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    auto it = m_fieldIndex.find(name.toLower());
+    if (it == m_fieldIndex.end())
+        throw Error(Error::NoField, m_db->path(), m_table + QLatin1Char('.') + name);
+    return it.value();
+}
+
+void Recordset::noRow() const
+{
+    throw Error(Error::NoRow, m_db->path(), m_table);
+}
+
+Recordset::Row &Recordset::current()
+{
+    sync();
+    if (!m_open || m_pos < 0 || m_pos >= int(m_rows.size()))
+        noRow();
+    return m_rows[m_pos];
+}
+
+QVariant Recordset::value(const QString &name)
+{
+    const int i = fieldIndex(name);
+    if (m_mode != None && m_dirty[i])
+        return m_buffer[i];
+    if (m_mode == Add)
+        return m_buffer[i];
+    return current().values[i];
+}
+
+QString Recordset::text(const QString &name)
+{
+    const QVariant v = value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+double Recordset::number(const QString &name)
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0;
+}
+
+qint64 Recordset::integer(const QString &name)
+{
+    return qint64(std::llround(number(name)));
+}
+
+QDate Recordset::date(const QString &name)
+{
+    const QVariant v = value(name);
+    if (blankText(v))
+        return QDate();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    const QString s = v.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+void Recordset::requireWritable() const
+{
+    if (!m_writable || !m_open)
+        throw Error(Error::Sql, m_db->path(), QStringLiteral("read-only recordset: ") + m_sql);
+}
+
+void Recordset::edit()
+{
+    requireWritable();
+    const Row &r = current();
+    m_mode = Edit;
+    m_buffer = r.values;
+    m_dirty.assign(m_fields.size(), false);
+}
+
+void Recordset::addNew()
+{
+    requireWritable();
+    m_mode = Add;
+    m_buffer.assign(m_fields.size(), QVariant());
+    m_dirty.assign(m_fields.size(), false);
+}
+
+QVariant Recordset::coerce(int col, const QVariant &v) const
+{
+    if (v.isNull())
+        return v;
+    const char k = m_kinds[col];
+    if (k == 'i' || k == 'r') {
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return QVariant();
+            bool ok = false;
+            const double d = s.toDouble(&ok);
+            if (!ok)
+                throw Error(Error::BadValue, m_db->path(), m_table + QLatin1Char('.') + m_fields[col]
+                                                              + QStringLiteral(" = \"") + s + QLatin1Char('"'));
+            return k == 'i' ? QVariant(qint64(std::llround(d))) : QVariant(d);
+        }
+        if (v.typeId() == QMetaType::Bool)
+            return QVariant(v.toBool() ? -1 : 0);
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            throw Error(Error::BadValue, m_db->path(), m_table + QLatin1Char('.') + m_fields[col]);
+        return k == 'i' ? QVariant(qint64(std::llround(d))) : QVariant(d);
+    }
+    if (k == 'd') {
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(Qt::ISODate);
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date().toString(Qt::ISODate);
+        return v.toString();
+    }
+    return v.toString();
+}
+
+void Recordset::setValue(const QString &name, const QVariant &value)
+{
+    if (m_mode == None)
+        throw Error(Error::Sql, m_db->path(), QStringLiteral("setValue without edit or addNew: ") + name);
+    const int i = fieldIndex(name);
+    m_buffer[i] = coerce(i, value);
+    m_dirty[i] = true;
+}
+
+void Recordset::update()
+{
+    if (m_mode == None)
+        return;
+    const QString quotedTable = QLatin1Char('"') + m_table + QLatin1Char('"');
+    if (m_mode == Edit) {
+        Row &r = current();
+        QStringList sets;
+        QVariantList params;
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            if (!m_dirty[i])
+                continue;
+            sets << QLatin1Char('"') + m_fields[i] + QStringLiteral("\" = ?");
+            params << m_buffer[i];
+        }
+        if (!sets.isEmpty()) {
+            QSqlQuery q(m_db->sql());
+            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable, sets.join(QStringLiteral(", "))));
+            for (const QVariant &p : std::as_const(params))
+                q.addBindValue(p);
+            q.addBindValue(r.rowid);
+            if (!q.exec()) {
+                m_mode = None;
+                m_db->fail(q, QString());
+            }
+            r.values = m_buffer;
+            m_db->noteChange(m_table.toLower(), r.rowid, Database::Change::Update, this);
+            m_seenSeq = m_db->changeSeq();
+        }
+        m_mode = None;
+        return;
+    }
+    // Add: insert the fields that were set; the file gives the others their
+    // defaults, and the row is read back so that the recordset shows them.
+    QStringList names, marks;
+    QVariantList params;
+    for (int i = 0; i < int(m_fields.size()); ++i) {
+        if (!m_dirty[i])
+            continue;
+        names << QLatin1Char('"') + m_fields[i] + QLatin1Char('"');
+        marks << QStringLiteral("?");
+        params << m_buffer[i];
+    }
+    QSqlQuery q(m_db->sql());
+    if (names.isEmpty())
+        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable));
+    else
+        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    for (const QVariant &p : std::as_const(params))
+        q.addBindValue(p);
+    m_mode = None;
+    if (!q.exec())
+        m_db->fail(q, QString());
+    const qint64 id = q.lastInsertId().toLongLong();
+    Row r;
+    r.rowid = id;
+    r.values = m_buffer;
+    {
+        QSqlQuery back(m_db->sql());
+        back.setForwardOnly(true);
+        back.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedTable));
+        back.addBindValue(id);
+        if (back.exec() && back.next()) {
+            const QSqlRecord rec = back.record();
+            for (int f = 0; f < int(m_fields.size()); ++f) {
+                const int c = rec.indexOf(m_fields[f]);
+                if (c >= 0)
+                    r.values[f] = back.value(c);
+            }
+        }
+    }
+    m_rows.push_back(std::move(r));
+    m_byRowId.insert(id, int(m_rows.size()) - 1);
+    m_pos = int(m_rows.size()) - 1;
+    m_seenSeq = m_db->changeSeq();
+}
+
+void Recordset::cancelUpdate()
+{
+    m_mode = None;
+}
+
+void Recordset::deleteRow()
+{
+    requireWritable();
+    const Row &r = current();
+    const qint64 id = r.rowid;
+    QSqlQuery q(m_db->sql());
+    q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_table));
+    q.addBindValue(id);
+    if (!q.exec())
+        m_db->fail(q, QString());
+    m_rows.erase(m_rows.begin() + m_pos);
+    rebuildIndex();
+    m_db->noteChange(m_table.toLower(), id, Database::Change::Delete, this);
+    m_seenSeq = m_db->changeSeq();
+}
+
+void Recordset::requery()
+{
+    const int pos = m_pos;
+    m_mode = None;
+    load();
+    m_pos = std::clamp(pos, 0, int(m_rows.size()));
+}
+
+void Recordset::close()
+{
+    m_open = false;
+    m_rows.clear();
+    m_byRowId.clear();
+    m_mode = None;
+}
+
+} // namespace db

@@ -1,0 +1,115 @@
+#pragma once
+// A recordset: the rows of one SQL SELECT text, in the order that the text
+// names, held in memory with a current row. Changes are written through to
+// the file at once. A row added through the recordset comes after the rows
+// it was opened with, until it is opened again; a deleted row is gone from
+// it. Changes that another recordset of the same file makes to rows of the
+// same table are seen on the next use; rows that another recordset adds are
+// not. Field names are matched without regard to case.
+
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Recordset {
+public:
+    Recordset(std::shared_ptr<Database> db, const QString &sqlText, const QVariantList &params);
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    const QString &sqlText() const { return m_sql; }
+    const QString &table() const { return m_table; }
+    Database &database() const { return *m_db; }
+
+    // Rows and position. Positions count from 0 in the recordset's order;
+    // -1 (BOF) and recordCount() (EOF) lie before the first and after the
+    // last row.
+    int recordCount();
+    bool isEmpty() { return recordCount() == 0; }
+    bool eof();
+    bool bof();
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    int absolutePosition();            // -1 when there is no current row
+    void setAbsolutePosition(int pos); // throws NoRow when out of range
+
+    // Fields of the current row. Throws NoRow without a current row and
+    // NoField for a name the recordset does not hold.
+    bool hasField(const QString &name) const;
+    QStringList fieldNames() const;
+    QVariant value(const QString &name);
+    bool isNull(const QString &name) { return value(name).isNull(); }
+    QString text(const QString &name);     // Null gives ""
+    double number(const QString &name);    // Null and "" give 0
+    qint64 integer(const QString &name);   // number() rounded
+    QDate date(const QString &name);       // invalid when Null or blank
+    // The row's identity in its table: it names the row whatever is added
+    // to or deleted from the recordset.
+    qint64 rowId();
+    // Moves to the row with that identity; false when the recordset does
+    // not hold it.
+    bool seekRowId(qint64 rowid);
+
+    // Editing: edit() or addNew(), then setValue() for each field, then
+    // update() writes the row. After an added row is written, the current
+    // row is the added one.
+    void edit();
+    void addNew();
+    void setValue(const QString &name, const QVariant &value);
+    void update();
+    void cancelUpdate();
+    bool editing() const { return m_mode != None; }
+    // Deletes the current row; the next row (or EOF) becomes current.
+    void deleteRow();
+
+    // Reads the rows again from the SQL text (the added rows take their
+    // places in its order), keeping the position where it can.
+    void requery();
+    void close();
+    bool isOpen() const { return m_open; }
+
+private:
+    struct Row {
+        qint64 rowid;
+        std::vector<QVariant> values;
+    };
+    void load();
+    void sync();
+    void refreshRows(const std::vector<qint64> &rowids);
+    void rebuildIndex();
+    int fieldIndex(const QString &name) const;
+    Row &current();
+    QVariant coerce(int col, const QVariant &v) const;
+    [[noreturn]] void noRow() const;
+    void requireWritable() const;
+
+    std::shared_ptr<Database> m_db;
+    QString m_sql;
+    QVariantList m_params;
+    QString m_table;       // table named after FROM
+    bool m_writable = false;
+    bool m_open = false;
+    QStringList m_fields;  // names as the file gives them
+    std::vector<char> m_kinds;
+    QHash<QString, int> m_fieldIndex; // lower-case name -> column
+    std::vector<Row> m_rows;
+    QHash<qint64, int> m_byRowId;
+    int m_pos = -1;
+    quint64 m_seenSeq = 0;
+    enum Mode { None, Edit, Add } m_mode = None;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_dirty;
+};
+
+} // namespace db

@@ -1,0 +1,2 @@
+-- The suite's options; this program reads only Taal.
+CREATE TABLE Opsies (Taal INTEGER);
