@@ -243,8 +243,12 @@ QString RekordTeksSigblad(double rek, int tipe)
 {
     const bool lank = tipe == 2 || tipe == 4 || tipe == 9 || tipe == 10;
     if (lank && rek > 60) {
-        const qint64 m = qint64(std::floor(rek / 60));
-        return QString::number(m) + QLatin1Char(':') + Formaat(rek - 60.0 * double(m), 2, 2);
+        // Minutes and seconds from the value rounded to hundredths, so that
+        // the seconds never show 60.00.
+        qint64 m;
+        double sek;
+        ms(rek, m, sek);
+        return QString::number(m) + QLatin1Char(':') + Formaat(sek, 2, 2);
     }
     return Formaat(rek, 1, 2);
 }

@@ -1,0 +1,163 @@
+#include "data/codes.h"
+
+#include <QtTest>
+
+class TstCodes : public QObject {
+    Q_OBJECT
+private slots:
+    void teksGetal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << "12" << 12.0;
+        QTest::newRow("blanks inside") << " 1 2 . 5x" << 12.5;
+        QTest::newRow("tab and lf") << "\t3\n4" << 34.0;
+        QTest::newRow("unit after") << "12cm" << 12.0;
+        QTest::newRow("comma is no point") << "1,5" << 1.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("sign") << "-3.25" << -3.25;
+        QTest::newRow("exponent") << "1e3kg" << 1000.0;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("letter e alone") << "5e" << 5.0;
+        QTest::newRow("lone point") << "." << 0.0;
+    }
+    void teksGetal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(TeksGetal(text), number);
+    }
+
+    void sleutel()
+    {
+        QCOMPARE(AtleetSleutel(12, 3), 12003);
+        QCOMPARE(SpanVanSleutel(12003), 12);
+        QCOMPARE(AtleetVanSleutel(12003), 3);
+        QCOMPARE(SkakelTeks(12003), QStringLiteral(" 12003"));
+        QCOMPARE(GetalTeks(qint64(-4)), QStringLiteral("-4"));
+    }
+
+    void kategorie_data()
+    {
+        QTest::addColumn<QString>("sm");
+        QTest::addColumn<int>("oud");
+        QTest::addColumn<QString>("afr");
+        QTest::addColumn<QString>("eng");
+        QTest::newRow("boy 19") << "S" << 19 << "S" << "B";
+        QTest::newRow("man 20") << "S" << 20 << "M" << "M";
+        QTest::newRow("girl 14") << "M" << 14 << "D" << "G";
+        QTest::newRow("woman 25") << "M" << 25 << "V" << "W";
+        QTest::newRow("other counts as female") << "x" << 10 << "D" << "G";
+    }
+    void kategorie()
+    {
+        QFETCH(QString, sm);
+        QFETCH(int, oud);
+        QFETCH(QString, afr);
+        QFETCH(QString, eng);
+        QCOMPARE(Kategorie(sm, oud, 0), afr);
+        QCOMPARE(Kategorie(sm, oud, 3), eng);
+        // And back: the letter gives the stored sex.
+        QCOMPARE(SMVanLetter(afr, 0), sm == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M"));
+        QCOMPARE(SMVanLetter(eng, 3), sm == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M"));
+    }
+    void letterOutsideTableIsFemale()
+    {
+        QCOMPARE(SMVanLetter(QStringLiteral("Q"), 0), QStringLiteral("M"));
+        QCOMPARE(SMVanLetter(QStringLiteral("S"), 3), QStringLiteral("M")); // "S" is no English letter
+    }
+
+    void ouderdomme()
+    {
+        const int ages[] = {14, 25, 26, 29, 30, 34, 47};
+        const int groups[] = {14, 25, 25, 25, 30, 30, 45};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(OudGroep(ages[i]), groups[i]);
+        QCOMPARE(OudKode(25), 25);
+        QCOMPARE(OudKode(26), 30);
+        QCOMPARE(OudKode(28), 40);
+        QCOMPARE(OudKode(8), 8);
+    }
+
+    void vlakke()
+    {
+        QCOMPARE(VlakKort(3, 0), QStringLiteral("Udn"));
+        QCOMPARE(VlakKort(3, 3), QStringLiteral("Ht"));
+        QCOMPARE(VlakKort(10, 0), QStringLiteral("10K"));
+        QCOMPARE(VlakKort(10, 3), QStringLiteral("10M"));
+        QCOMPARE(VlakKort(0, 3), QStringLiteral("Fin"));
+        QVERIFY(VlakKort(6, 0).isEmpty());
+        QVERIFY(VlakKort(9, 3).isEmpty());
+    }
+
+    void pbTyd_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("pb2");
+        QTest::newRow("seconds") << "10.9" << 10.9;
+        QTest::newRow("minutes") << "1:02.5" << 62.5;
+        QTest::newRow("hours") << "1:02:03" << 3723.0;
+        QTest::newRow("four parts") << "2:00:00:00" << 432000.0;
+        QTest::newRow("metres") << "5.23" << 5.23;
+        QTest::newRow("empty first part") << ":59" << 59.0;
+        QTest::newRow("too many colons reads four parts") << "1:0:0:0:9" << 216000.0;
+    }
+    void pbTyd()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, pb2);
+        const PBTyd r = LeesPBTyd(typed, false, 0);
+        QCOMPARE(r.PB1, typed);
+        QVERIFY(qAbs(r.PB2 - pb2) < 1e-9);
+    }
+    void geenPb()
+    {
+        // Two characters or fewer: no personal best, with the blank or "0"
+        // of each window, and "0" for a relay.
+        QCOMPARE(LeesPBTyd(QStringLiteral("12"), false, 0).PB1, QStringLiteral(" "));
+        QCOMPARE(LeesPBTyd(QStringLiteral("12"), false, 3).PB1, QStringLiteral("0"));
+        QCOMPARE(LeesPBTyd(QStringLiteral("x"), true, 0).PB1, QStringLiteral("0"));
+        QCOMPARE(LeesPBTyd(QStringLiteral("12"), false, 0).PB2, 0.0);
+    }
+
+    void teksVorme_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("tipe");
+        QTest::addColumn<QString>("prestasie");
+        QTest::addColumn<QString>("kaart");
+        QTest::addColumn<QString>("tydhouer");
+        QTest::addColumn<QString>("sigblad");
+        QTest::newRow("sprint") << 10.456 << 1 << "10.46" << "10.46" << "10.46" << "10.46";
+        QTest::newRow("metres stay metres") << 65.3 << 8 << "65.30" << "65.30" << "65.30" << "65.30";
+        QTest::newRow("minutes") << 225.2 << 2 << "3:45.20" << " 3:45.20" << "03:45.20" << "3:45.20";
+        QTest::newRow("hours") << 3725.5 << 2 << "1:02:05.50" << " 1:02:05.50" << "1:02:05.50" << "62:05.50";
+        QTest::newRow("timekeeper short") << 45.3 << 2 << "45.30" << "45.30" << "45.30" << "45.30";
+        QTest::newRow("sprint over a minute") << 75.32 << 1 << "1:15.32" << " 1:15.32" << "75.32" << "75.32";
+        QTest::newRow("rounding never shows 60") << 119.999 << 2 << "2:00.00" << " 2:00.00" << "02:00.00" << "2:00.00";
+    }
+    void teksVorme()
+    {
+        QFETCH(double, value);
+        QFETCH(int, tipe);
+        QFETCH(QString, prestasie);
+        QFETCH(QString, kaart);
+        QFETCH(QString, tydhouer);
+        QFETCH(QString, sigblad);
+        QCOMPARE(PrestasieTeks(value, tipe), prestasie);
+        QCOMPARE(RekordTeksKaart(value, tipe), kaart);
+        QCOMPARE(RekordTeksTydhouer(value, tipe), tydhouer);
+        QCOMPARE(RekordTeksSigblad(value, tipe), sigblad);
+    }
+
+    void presKodes()
+    {
+        QCOMPARE(PresKodeTeks(0.1), QStringLiteral("DNS"));
+        QCOMPARE(PresKodeTeks(0.5), QStringLiteral("DQ"));
+        QVERIFY(PresKodeTeks(0.25).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCodes)
+#include "tst_codes.moc"

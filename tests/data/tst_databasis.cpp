@@ -1,0 +1,244 @@
+#include "data/codes.h"
+#include "data/databasis.h"
+#include "data/globaal.h"
+#include "support/fixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+using toets::Gids;
+
+class TstDatabasis : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { toets::SluitProgram(); }
+
+    void sampleMeetOpensEveryRecordsetAndCache()
+    {
+        Gids g;
+        OpenDatabasisse(g.pad());
+        Globaal &x = G();
+        QCOMPARE(x.gProgGids, g.pad());
+        QCOMPARE(x.gMeetDB, g.leer(QStringLiteral("Tdd00.mdb")));
+        for (auto *rs : {&x.rsAtld00, &x.rsAtld20, &x.rsAtld28, &x.rsAtld30, &x.rsAtld37, &x.rsAtld40, &x.rsAtld60,
+                         &x.rsAtld61, &x.rsAtld95, &x.rsAtld10, &x.rsAtld11, &x.rsAtld18, &x.rsAtld19, &x.rsMeasure,
+                         &x.rsAtld03, &x.rsPaths})
+            QVERIFY(*rs && (*rs)->isOpen());
+        QCOMPARE(x.rsAtld20->recordCount(), 8);
+        // The team recordset follows the name order.
+        x.rsAtld20->moveFirst();
+        QString vorige;
+        for (; !x.rsAtld20->eof(); x.rsAtld20->moveNext()) {
+            const QString n = x.rsAtld20->text(QStringLiteral("Naam"));
+            QVERIFY(QString::compare(vorige, n, Qt::CaseInsensitive) <= 0);
+            vorige = n;
+        }
+        QCOMPARE(x.gWoordExe, QStringLiteral("libreoffice"));
+        QCOMPARE(x.gGidsData, g.pad() + QStringLiteral("Data/"));
+        QCOMPARE(x.gGidsExcel2, g.pad() + QStringLiteral("Excel2/"));
+
+        LeesRekordstelle();
+        LeesItems();
+        LeesItemName();
+        LeesProgram();
+        QCOMPARE(x.gAantItems, x.rsAtld10->recordCount() + x.rsAtld19->recordCount());
+        QCOMPARE(int(x.gItem.size()), x.gAantItems + 1);
+        QCOMPARE(x.gItem[x.gAantItems].nommer, 0); // the empty row
+        QCOMPARE(x.gAantProg, x.rsAtld40->recordCount());
+        QCOMPARE(x.gVeelkamp, 1);
+        QCOMPARE(x.gAantRekStel, 2); // BR and SA are active, PR is not
+        QCOMPARE(x.gRekStel[1].Verw, QStringLiteral("BR"));
+        QCOMPARE(x.gRekStel[2].Verw, QStringLiteral("SA"));
+        // Items named by the program are marked; others are not.
+        int gemerk = 0;
+        for (int i = 0; i < x.gAantItems; ++i)
+            gemerk += x.gItem[i].OpProg;
+        QVERIFY(gemerk > 20 && gemerk < x.gAantProg);
+        const int hoog = suite::ItemNommer(11, QStringLiteral("S"), 13);
+        QCOMPARE(x.item(hoog).OpProg, 1);
+        QCOMPARE(x.itemNaam(hoog, 0), QStringLiteral("Hoogspring"));
+        QCOMPARE(x.itemNaam(hoog, 3), QStringLiteral("High Jump"));
+        QCOMPARE(x.itemKort(hoog, 3), QStringLiteral("HJ"));
+
+        QVERIFY(LeesByeenkoms());
+        QCOMPARE(x.gByeenkoms.MinGrens, 8);
+        QCOMPARE(x.gByeenkoms.AtItems, 4.0);
+        QCOMPARE(MeetLyn(), QStringLiteral("Interskole Atletiekbyeenkoms, LC de Villiers, Pretoria - 20/02/2027"));
+    }
+
+    void meetDatabaseThroughProg_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // "Orde|Afr|AfrT"
+        QTest::addColumn<QString>("expect");   // file name in the folder, or "other"
+        QTest::newRow("default") << QStringList{"13||"} << "Tdd00.mdb";
+        QTest::newRow("empty folder") << QStringList{"13|Meet.mdb|"} << "Tdd00.mdb";
+        QTest::newRow("named file") << QStringList{"13|Meet.mdb|@"} << "other";
+        QTest::newRow("last row decides") << QStringList{"13|Meet.mdb|@", "13||"} << "Tdd00.mdb";
+        QTest::newRow("last row decides 2") << QStringList{"1|x|y", "13||", "13|Meet.mdb|@"} << "other";
+    }
+    void meetDatabaseThroughProg()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, expect);
+        Gids g(suite::Inhoud::Leeg);
+        QTemporaryDir other;
+        const QString otherGids = other.path() + QLatin1Char('/');
+        QVERIFY(QFile::copy(g.leer(QStringLiteral("Tdd00.mdb")), otherGids + QStringLiteral("Meet.mdb")));
+        g.sql(QStringLiteral("Tdd03.mdb"), QStringLiteral("DELETE FROM Prog"));
+        for (const QString &r : rows) {
+            const QStringList p = r.split(QLatin1Char('|'));
+            QString afrT = p[2];
+            afrT.replace(QLatin1Char('@'), otherGids);
+            g.sql(QStringLiteral("Tdd03.mdb"), QStringLiteral("INSERT INTO Prog (Orde, Afr, AfrT) VALUES (?,?,?)"),
+                  {p[0].toInt(), p[1], afrT});
+        }
+        OpenDatabasisse(g.pad());
+        QCOMPARE(G().gMeetDB, expect == QLatin1String("other") ? otherGids + QStringLiteral("Meet.mdb") : g.leer(expect));
+    }
+
+    void noMeetRowOpensNothingAfterTdd03()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        g.sql(QStringLiteral("Tdd03.mdb"), QStringLiteral("DELETE FROM Prog WHERE Orde = 13"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, OpenDatabasisse(g.pad()));
+        QVERIFY(!G().dbMeet);
+        QVERIFY(!G().rsPaths);
+    }
+
+    void missingFileStopsTheOpeningThere()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        QFile::remove(g.leer(QStringLiteral("Tdd13.mdb")));
+        try {
+            OpenDatabasisse(g.pad());
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QVERIFY(e.message(3).contains(QStringLiteral("Tdd13.mdb")));
+        }
+        QVERIFY(G().rsAtld20 && G().rsAtld10 && G().rsMeasure);
+        QVERIFY(!G().rsPaths);
+        QVERIFY(G().gGidsWord.isEmpty());
+    }
+
+    void pathDefaults()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("DELETE FROM Paths"));
+        OpenDatabasisse(g.pad());
+        QCOMPARE(G().gGidsWord, QStringLiteral("Word"));
+        QCOMPARE(G().gWoordExe, QStringLiteral("Winword.exe"));
+        QCOMPARE(G().gExcelExe, QStringLiteral("Excel.exe"));
+        QCOMPARE(G().gLeerDraw, QStringLiteral("Draw"));
+        QVERIFY(G().gGidsExcel2.isEmpty());
+        toets::SluitProgram();
+        // An empty field stays empty: no default.
+        Gids h(suite::Inhoud::Leeg);
+        h.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("UPDATE Paths SET Word = '' WHERE Stick IS NOT NULL"));
+        h.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("DELETE FROM Paths WHERE Stick IS NULL"));
+        OpenDatabasisse(h.pad());
+        QVERIFY(G().gGidsWord.isEmpty());
+        QVERIFY(G().gGidsExcel2.isEmpty());
+    }
+
+    void meetOptions_data()
+    {
+        QTest::addColumn<QVariant>("opm");
+        QTest::addColumn<QVariant>("minG");
+        QTest::addColumn<QVariant>("maxG");
+        QTest::addColumn<QVariant>("items");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<int>("lo");
+        QTest::addColumn<int>("hi");
+        QTest::addColumn<double>("at");
+        QTest::newRow("blanks take defaults") << QVariant() << QVariant() << QVariant() << QVariant() << "" << 6 << 25 << 4.0;
+        QTest::newRow("trimmed and coded") << QVariant("  Sports Day ") << QVariant(8) << QVariant(27) << QVariant(0.0)
+                                           << "Sports Day" << 8 << 35 << 0.0;
+        QTest::newRow("26 means 30") << QVariant(" ") << QVariant(26) << QVariant(26) << QVariant(5) << "" << 30 << 30 << 5.0;
+    }
+    void meetOptions()
+    {
+        QFETCH(QVariant, opm);
+        QFETCH(QVariant, minG);
+        QFETCH(QVariant, maxG);
+        QFETCH(QVariant, items);
+        QFETCH(QString, titel);
+        QFETCH(int, lo);
+        QFETCH(int, hi);
+        QFETCH(double, at);
+        Gids g(suite::Inhoud::Leeg);
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld00 (Opm, Plek, MinGrens, MaxGrens, AtItems) VALUES (?, ' Kimberley ', ?, ?, ?)"),
+              {opm, minG, maxG, items});
+        OpenDatabasisse(g.pad());
+        QVERIFY(LeesByeenkoms());
+        QCOMPARE(G().gByeenkoms.Opm, titel);
+        QCOMPARE(G().gByeenkoms.Plek, QStringLiteral("Kimberley"));
+        QCOMPARE(G().gByeenkoms.MinGrens, lo);
+        QCOMPARE(G().gByeenkoms.MaxGrens, hi);
+        QCOMPARE(G().gByeenkoms.AtItems, at);
+        QCOMPARE(G().gByeenkoms.Datum, QDate::currentDate());
+        if (titel.isEmpty())
+            QVERIFY(MeetLyn().startsWith(QStringLiteral(", Kimberley - ")));
+    }
+
+    void noOptionsRowKeepsValues()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        OpenDatabasisse(g.pad());
+        G().gByeenkoms.Opm = QStringLiteral("before");
+        QVERIFY(!LeesByeenkoms());
+        QCOMPARE(G().gByeenkoms.Opm, QStringLiteral("before"));
+    }
+
+    void cachesEdgeCases()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        // An item number in both catalogue tables resolves to the first part.
+        g.sql(QStringLiteral("Tdd06.mdb"), QStringLiteral("INSERT INTO Atld19 (nommer, Tipe, SM, Oud, besk) VALUES (1, 8, 'M', 99, 13)"));
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak) VALUES (1, '', 1, 4)"));
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak) VALUES (2, '', NULL, NULL)"));
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld61 (Verw, Naam, Aktief) VALUES ('A', 'a', 1), ('B', 'b', 0), ('C', 'c', 1)"));
+        OpenDatabasisse(g.pad());
+        LeesRekordstelle();
+        LeesItems();
+        LeesItemName();
+        LeesProgram();
+        Globaal &x = G();
+        QCOMPARE(x.gVeelkamp, 0); // codes 0 to 4 only
+        QCOMPARE(x.gProg[1].Tabverw, 0);
+        QCOMPARE(x.gAantRekStel, 2);
+        QCOMPARE(x.gRekStel[2].Verw, QStringLiteral("C"));
+        const int first = x.vindItem(1);
+        QVERIFY(first < x.rsAtld10->recordCount());
+        QCOMPARE(x.gItem[first].OpProg, 1);
+        QCOMPARE(x.gItem[x.gAantItems - 1].OpProg, 0); // the Atld19 twin
+        QCOMPARE(x.gItem[x.gAantItems - 1].Oud, 99);
+    }
+
+    void columnTables()
+    {
+        BouKolomTabelle();
+        const Globaal &x = G();
+        for (int r = 1; r <= 20; ++r) {
+            QCOMPARE(int(x.gItemKolomM[r][0]), r + 5);
+            QList<int> seen;
+            for (int k = 1; k <= 80; ++k) {
+                QCOMPARE(x.gItemKolomM[r][k], x.gItemKolomV[r][k]);
+                seen << x.gItemKolomM[r][k];
+            }
+            std::sort(seen.begin(), seen.end());
+            for (int k = 1; k <= 80; ++k)
+                QCOMPARE(seen[k - 1], k);
+            QCOMPARE(int(x.gItemKolomM[r][17]), 42);
+            QCOMPARE(int(x.gItemKolomM[r][54]), 72);
+            QCOMPARE(int(x.gItemKolomM[r][66]), 17);
+            QCOMPARE(int(x.gItemKolomM[r][80]), 67);
+        }
+        for (int k = 0; k <= 80; ++k) {
+            QCOMPARE(int(x.gItemKolomM[0][k]), 0);
+            QCOMPARE(int(x.gItemKolomV[21][k]), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDatabasis)
+#include "tst_databasis.moc"

@@ -1,0 +1,166 @@
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using db::Database;
+using db::Recordset;
+
+class TstRecordset : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<Database> d;
+
+    QStringList names(Recordset &rs)
+    {
+        QStringList l;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            l << rs.text(QStringLiteral("Naam"));
+        return l;
+    }
+
+private slots:
+    void init()
+    {
+        path = dir.filePath(QStringLiteral("t.mdb"));
+        auto c = Database::create(path);
+        c->executeScript(QStringLiteral(
+            "CREATE TABLE Atld20 (nommer INTEGER, Naam TEXT COLLATE NOCASE, Vrgee REAL, Datum DATE);\n"
+            "INSERT INTO Atld20 VALUES (1, 'Delta', 1.5, NULL);\n"
+            "INSERT INTO Atld20 VALUES (2, 'alfa', 1, '2027-02-20');\n"
+            "INSERT INTO Atld20 VALUES (3, 'Charlie', NULL, NULL);\n"
+            "INSERT INTO Atld20 VALUES (4, 'Bravo', 2, NULL);\n"));
+        c->close();
+        d = Database::open(path);
+    }
+    void cleanup()
+    {
+        d.reset();
+    }
+
+    void orderAndCaseInsensitiveText()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by Naam"));
+        QCOMPARE(rs->recordCount(), 4);
+        QCOMPARE(names(*rs), (QStringList{"alfa", "Bravo", "Charlie", "Delta"}));
+        // Fields by name in any case; Null apart from blank.
+        rs->moveFirst();
+        QCOMPARE(rs->integer(QStringLiteral("NOMMER")), 2);
+        QCOMPARE(rs->date(QStringLiteral("datum")), QDate(2027, 2, 20));
+        rs->setAbsolutePosition(2);
+        QVERIFY(rs->isNull(QStringLiteral("Vrgee")));
+        QCOMPARE(rs->number(QStringLiteral("Vrgee")), 0.0);
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs->value(QStringLiteral("Nothing")));
+    }
+
+    void boundParameters()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 where Naam = ?"), {QStringLiteral("x' or 1=1 --")});
+        QCOMPARE(rs->recordCount(), 0);
+        auto rs2 = d->openRecordset(QStringLiteral("Select * from Atld20 where Naam = ?"), {QStringLiteral("ALFA")});
+        QCOMPARE(rs2->recordCount(), 1);
+    }
+
+    void addedRowsComeLastDeletedRowsLeave()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by Naam"));
+        rs->addNew();
+        rs->setValue(QStringLiteral("nommer"), 5);
+        rs->setValue(QStringLiteral("Naam"), QStringLiteral("Aaron"));
+        rs->update();
+        QCOMPARE(rs->absolutePosition(), 4); // the added row is current, last
+        QCOMPARE(names(*rs), (QStringList{"alfa", "Bravo", "Charlie", "Delta", "Aaron"}));
+        rs->setAbsolutePosition(1);
+        rs->deleteRow();
+        QCOMPARE(rs->text(QStringLiteral("Naam")), QStringLiteral("Charlie")); // the next row
+        QCOMPARE(names(*rs), (QStringList{"alfa", "Charlie", "Delta", "Aaron"}));
+        // Opened again, the added row takes its place in the order.
+        auto again = d->openRecordset(QStringLiteral("Select * from Atld20 order by Naam"));
+        QCOMPARE(names(*again), (QStringList{"Aaron", "alfa", "Charlie", "Delta"}));
+        // The row's identity survives the changes of positions.
+        again->setAbsolutePosition(2);
+        const qint64 id = again->rowId();
+        QVERIFY(rs->seekRowId(id));
+        QCOMPARE(rs->text(QStringLiteral("Naam")), QStringLiteral("Charlie"));
+    }
+
+    void otherRecordsetsSeeEditsAndDeletes()
+    {
+        auto all = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        auto one = d->openRecordset(QStringLiteral("Select * from Atld20 where nommer = ?"), {3});
+        one->edit();
+        one->setValue(QStringLiteral("Vrgee"), QStringLiteral("2.5"));
+        one->update();
+        all->setAbsolutePosition(2);
+        QCOMPARE(all->number(QStringLiteral("Vrgee")), 2.5);
+        one->deleteRow();
+        QCOMPARE(all->recordCount(), 3);
+        QCOMPARE(names(*all), (QStringList{"Delta", "alfa", "Bravo"}));
+    }
+
+    void textWhereNumberBelongsIsRefused()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20"));
+        rs->edit();
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs->setValue(QStringLiteral("nommer"), QStringLiteral("twelve")));
+        rs->cancelUpdate();
+        QCOMPARE(rs->integer(QStringLiteral("nommer")), 1);
+    }
+
+    void failedBatchLeavesFileAsItWas()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        try {
+            db::Transaction t(*d);
+            rs->moveFirst();
+            rs->edit();
+            rs->setValue(QStringLiteral("Naam"), QStringLiteral("Changed"));
+            rs->update();
+            rs->moveNext();
+            rs->deleteRow();
+            d->execute(QStringLiteral("INSERT INTO NoSuchTable VALUES (1)"));
+            t.commit();
+            QFAIL("the batch should fail");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::NoTable);
+        }
+        auto check = Database::open(path);
+        QCOMPARE(check->scalar(QStringLiteral("select count(*) from Atld20")).toInt(), 4);
+        QCOMPARE(check->scalar(QStringLiteral("select Naam from Atld20 where nommer = 1")).toString(), QStringLiteral("Delta"));
+        check->close();
+        // The recordset shows the file again, not the rolled-back changes.
+        QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo"}));
+    }
+
+    void badFiles()
+    {
+        try {
+            Database::open(dir.filePath(QStringLiteral("missing.mdb")));
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::Missing);
+            QVERIFY(e.message(0).contains(QStringLiteral("missing.mdb")));
+            QVERIFY(e.message(3).contains(QStringLiteral("cannot be found")));
+        }
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.mdb"))));
+        // A Jet file starts with its own header.
+        const QString jet = dir.filePath(QStringLiteral("jet.mdb"));
+        QFile f(jet);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x11'));
+        f.close();
+        try {
+            Database::open(jet);
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::NotDatabase);
+            QVERIFY(e.message(0).contains(QStringLiteral("jet.mdb")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRecordset)
+#include "tst_recordset.moc"
