@@ -4,7 +4,7 @@
 #   scripts/run.sh [program-folder]     default: ./meet
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-"$ROOT/scripts/setup.sh"
+WITH_OFFICE=1 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh"
 FOLDER="${1:-$ROOT/meet}"
 if [ ! -f "$FOLDER/Tdd00.mdb" ]; then

@@ -5,6 +5,11 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libzip-dev
       libfreexl-dev libcurl4-openssl-dev fonts-dejavu-core pkg-config
       xvfb postfix poppler-utils)
+# The word processor and spreadsheet program that the program starts with
+# its documents (LibreOffice); the run command asks for them, tests do not.
+if [ "${WITH_OFFICE:-0}" = "1" ]; then
+  PKGS+=(libreoffice-writer-nogui libreoffice-calc-nogui)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

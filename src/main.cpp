@@ -13,5 +13,5 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
         folder = QDir(args.at(1)).absolutePath();
-    return begin::BeginProgram(app, folder);
+    return tdapp::BeginProgram(app, folder);
 }

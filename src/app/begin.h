@@ -3,8 +3,8 @@
 
 class QApplication;
 
-namespace begin {
+namespace tdapp {
 // Starts the program on a program folder: the splash window reads the
 // language, the language windows load, and the event loop runs until exit.
 int BeginProgram(QApplication &app, const QString &programFolder);
-} // namespace begin
+} // namespace tdapp

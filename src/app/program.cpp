@@ -1,0 +1,204 @@
+#include "app/program.h"
+
+#include "app/begin.h"
+#include "app/venster.h"
+#include "athletes/atlete.h"
+#include "data/databasis.h"
+#include "data/globaal.h"
+#include "platform/desktop/desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The splash window: title, two coloured labels, a picture and Cancel.
+QWidget *MaakEerste()
+{
+    auto *w = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    w->setObjectName(QStringLiteral("FrmEerste"));
+    w->setWindowTitle(QStringLiteral("Tandor Sport"));
+    w->setFixedSize(6585 / 15, 5940 / 15);
+    auto *lay = new QVBoxLayout(w);
+    auto label = [&](const QString &t, const QColor &c) {
+        auto *l = new QLabel(t, w);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSize(24);
+        f.setBold(true);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, c);
+        l->setPalette(p);
+        lay->addWidget(l);
+    };
+    label(QStringLiteral("TDQ Atletiek"), QColor(0, 0, 192));
+    label(QStringLiteral("Atlete/Spanne"), QColor(192, 0, 0));
+    QPixmap pic(3195 / 15, 2415 / 15);
+    pic.fill(QColor(235, 240, 255));
+    {
+        QPainter g(&pic);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(QColor(192, 0, 0), 6));
+        g.drawEllipse(pic.rect().adjusted(20, 20, -20, -20));
+        g.setPen(QPen(QColor(0, 0, 192), 6));
+        g.drawEllipse(pic.rect().adjusted(40, 40, -40, -40));
+    }
+    auto *img = new QLabel(w);
+    img->setPixmap(pic);
+    img->setAlignment(Qt::AlignCenter);
+    lay->addWidget(img);
+    auto *knop = new QPushButton(QStringLiteral("Kanseleer"), w);
+    knop->setObjectName(QStringLiteral("cmdEinde"));
+    knop->setFixedSize(1575 / 15, 525 / 15);
+    QFont bf = knop->font();
+    bf.setBold(true);
+    knop->setFont(bf);
+    lay->addWidget(knop, 0, Qt::AlignRight);
+    QObject::connect(knop, &QPushButton::clicked, [] { Program::instance().Einde(); });
+    return w;
+}
+
+void Sentreer(QWidget *w)
+{
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+} // namespace
+
+Program &Program::instance()
+{
+    static Program p;
+    return p;
+}
+
+bool Program::Begin(const QString &programFolder)
+{
+    m_gids = MetSkuinstreep(programFolder);
+    G().gProgGids = m_gids;
+    m_eerste = MaakEerste();
+    Sentreer(m_eerste);
+    m_eerste->show();
+    try {
+        G().gTaal = LeesTaal(m_gids);
+    } catch (const db::Error &e) {
+        // Without the options the program cannot start: say why.
+        desktop::boodskap(m_eerste, e.message(3) + QStringLiteral("\n\n") + e.message(0), desktop::Knoppies::Ok,
+                          QStringLiteral("Tandor Sport"));
+        m_eerste->hide();
+        return false;
+    }
+    HoofVenster *v = venster(G().gTaal);
+    Sentreer(v);
+    toon(v);
+    m_eerste->hide();
+    return true;
+}
+
+HoofVenster *Program::venster(int taal)
+{
+    const int i = taal == 0 ? 0 : 1;
+    if (!m_vensters[i]) {
+        auto *v = new HoofVenster(i == 0 ? 0 : 3);
+        m_vensters[i] = v;
+        connect(v, &HoofVenster::taalWissel, this, &Program::wisselTaal);
+        connect(v, &HoofVenster::einde, this, &Program::Einde);
+        v->Laai();
+    }
+    return m_vensters[i];
+}
+
+HoofVenster *Program::sigbaar() const
+{
+    for (HoofVenster *v : m_vensters)
+        if (v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+void Program::stelVeelkamp(bool aan)
+{
+    venster(0)->atlete().cmdVeelkamp->setEnabled(aan);
+    venster(3)->atlete().cmdVeelkamp->setEnabled(aan);
+}
+
+void Program::toon(HoofVenster *v)
+{
+    v->show();
+    v->raise();
+    v->activateWindow();
+    // The activation runs once each time the window becomes active; when
+    // the platform has not reported it yet, it runs here.
+    venstertAktief(v, true);
+}
+
+void Program::venstertAktief(HoofVenster *v, bool aktief)
+{
+    const int i = v == m_vensters[0] ? 0 : 1;
+    if (!aktief || !v->isVisible()) {
+        if (!v->isActiveWindow())
+            m_aktief[i] = false;
+        return;
+    }
+    if (m_aktief[i])
+        return;
+    m_aktief[i] = true;
+    v->Aktiveer();
+}
+
+void Program::wisselTaal(HoofVenster *van)
+{
+    const bool afr = van == m_vensters[0];
+    G().gTaal = afr ? 3 : 0;
+    van->hide();
+    m_aktief[afr ? 0 : 1] = false;
+    HoofVenster *ander = venster(afr ? 3 : 0);
+    ander->move(van->pos());
+    toon(ander);
+}
+
+void Program::Einde()
+{
+    QCoreApplication::exit(0);
+}
+
+void Program::meldFout(QWidget *w, const db::Error &e)
+{
+    if (m_foutGemeld)
+        return;
+    m_foutGemeld = true;
+    desktop::boodskap(w, e.message(G().gTaal));
+}
+
+void Program::herstel()
+{
+    for (HoofVenster *&v : m_vensters) {
+        delete v;
+        v = nullptr;
+    }
+    m_aktief[0] = m_aktief[1] = false;
+    delete m_eerste;
+    m_eerste = nullptr;
+    m_foutGemeld = false;
+    m_gids.clear();
+}
+
+namespace tdapp {
+int BeginProgram(QApplication &app, const QString &programFolder)
+{
+    QApplication::setApplicationName(QStringLiteral("Tandor Sport"));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(8);
+    QApplication::setFont(f);
+    if (!Program::instance().Begin(programFolder))
+        return 1;
+    app.setQuitOnLastWindowClosed(false);
+    return app.exec();
+}
+} // namespace tdapp
