@@ -82,6 +82,7 @@ public:
     void setEditable(bool on);
     bool editable() const;
     void setColEditable(int col, bool on); // default: all columns when editable()
+    bool colEditable(int col) const;
     void setColComboList(int col, const QString &list);
     QString colComboList(int col) const;
 
@@ -96,6 +97,7 @@ public:
     void setCellBold(int row, int col, bool bold);
     bool cellBold(int row, int col) const;
     void setCellForeColour(int row, int col, const QColor &c);
+    QColor cellForeColour(int row, int col) const; // invalid when none set
 
     // --- current cell and selection -------------------------------------
     int row() const;                  // -1 when the grid has no data row

@@ -1,0 +1,334 @@
+#include "platform/grid/gridmodel.h"
+
+#include "data/codes.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace grid {
+
+bool heelGetal(const QString &text, double *value)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+int Model::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int Model::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+QColor Model::floodOf(const Cell &c) const
+{
+    return c.hasFloodColour ? QColor::fromRgba(c.floodColour) : floodColour;
+}
+
+QVariant Model::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !valid(index.row(), index.column()))
+        return {};
+    const int r = index.row(), c = index.column();
+    const Cell &cl = cell(r, c);
+    const bool fixed = isFixed(r, c);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cl.text;
+    case Qt::TextAlignmentRole: {
+        Qt::Alignment h = Qt::AlignLeft;
+        switch (columns[size_t(c)].align) {
+        case Belyning::Links: h = Qt::AlignLeft; break;
+        case Belyning::Middel: h = Qt::AlignHCenter; break;
+        case Belyning::Regs: h = Qt::AlignRight; break;
+        case Belyning::Algemeen: {
+            double v;
+            h = heelGetal(cl.text, &v) ? Qt::AlignRight : Qt::AlignLeft;
+            break;
+        }
+        }
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    case Qt::FontRole:
+        if (fixed || cl.bold) {
+            QFont f = font;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::ForegroundRole:
+        if (cl.hasForeColour)
+            return QColor::fromRgba(cl.foreColour);
+        return {};
+    case Qt::BackgroundRole:
+        if (fixed && fixedBack.isValid())
+            return fixedBack;
+        return {};
+    case FloodRole:
+        return int(cl.flood);
+    case FloodColourRole:
+        return floodOf(cl);
+    case FixedRole:
+        return fixed;
+    default:
+        return {};
+    }
+}
+
+bool Model::cellEditable(int r, int c) const
+{
+    return editable && valid(r, c) && !isFixed(r, c) && columns[size_t(c)].editable;
+}
+
+bool Model::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !cellEditable(index.row(), index.column()))
+        return false;
+    cell(index.row(), index.column()).text = value.toString();
+    emit dataChanged(index, index);
+    if (edited)
+        edited(index.row(), index.column());
+    return true;
+}
+
+Qt::ItemFlags Model::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !valid(index.row(), index.column()))
+        return Qt::NoItemFlags;
+    // Fixed cells are not enabled: the view's keyboard and mouse then pass
+    // them by, and the current cell never lands on them through the user.
+    if (isFixed(index.row(), index.column()))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (cellEditable(index.row(), index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void Model::setRowCount(int n)
+{
+    n = std::max(n, 0);
+    const int old = rows();
+    if (n > old) {
+        beginInsertRows({}, old, n - 1);
+        m_rows.resize(size_t(n));
+        for (int r = old; r < n; ++r)
+            m_rows[size_t(r)].cells.resize(size_t(m_cols));
+        endInsertRows();
+    } else if (n < old) {
+        beginRemoveRows({}, n, old - 1);
+        m_rows.resize(size_t(n));
+        endRemoveRows();
+    }
+    m_fixedRows = std::min(m_fixedRows, n);
+}
+
+void Model::setColCount(int n)
+{
+    n = std::max(n, 0);
+    const int old = m_cols;
+    if (n > old) {
+        beginInsertColumns({}, old, n - 1);
+        m_cols = n;
+        columns.resize(size_t(n));
+        for (Row &r : m_rows)
+            r.cells.resize(size_t(n));
+        endInsertColumns();
+    } else if (n < old) {
+        beginRemoveColumns({}, n, old - 1);
+        m_cols = n;
+        columns.resize(size_t(n));
+        for (Row &r : m_rows)
+            r.cells.resize(size_t(n));
+        endRemoveColumns();
+    }
+    m_fixedCols = std::min(m_fixedCols, n);
+}
+
+void Model::setFixed(int fixedRows, int fixedCols)
+{
+    m_fixedRows = std::clamp(fixedRows, 0, rows());
+    m_fixedCols = std::clamp(fixedCols, 0, m_cols);
+    allChanged();
+}
+
+void Model::insertRowAt(int at, const QString &tabText)
+{
+    at = std::clamp(at, 0, rows());
+    Row row;
+    row.cells.resize(size_t(m_cols));
+    int c = 0;
+    for (const QStringView part : QStringView(tabText).tokenize(QLatin1Char('\t'))) {
+        if (c >= m_cols)
+            break;
+        row.cells[size_t(c++)].text = part.toString();
+    }
+    beginInsertRows({}, at, at);
+    m_rows.insert(m_rows.begin() + at, std::move(row));
+    endInsertRows();
+}
+
+void Model::removeRowAt(int r)
+{
+    if (!validRow(r))
+        return;
+    beginRemoveRows({}, r, r);
+    m_rows.erase(m_rows.begin() + r);
+    endRemoveRows();
+    m_fixedRows = std::min(m_fixedRows, rows());
+}
+
+void Model::clearCells()
+{
+    for (Row &r : m_rows)
+        for (Cell &c : r.cells)
+            c = Cell();
+    allChanged();
+}
+
+void Model::cellChanged(int r, int c)
+{
+    const QModelIndex i = index(r, c);
+    emit dataChanged(i, i);
+}
+
+void Model::columnChanged(int c)
+{
+    if (rows() > 0 && validCol(c))
+        emit dataChanged(index(0, c), index(rows() - 1, c));
+}
+
+void Model::allChanged()
+{
+    if (rows() > 0 && m_cols > 0)
+        emit dataChanged(index(0, 0), index(rows() - 1, m_cols - 1));
+}
+
+namespace {
+
+struct Sleutel {
+    QString fold;    // case-folded text (generic and string)
+    double num = 0;  // the number (generic when isNum, numeric)
+    bool isNum = false;
+};
+
+int vergelyk(double a, double b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int vergelyk(const QString &a, const QString &b)
+{
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+enum class Soort { Generic, Numeric, String };
+
+} // namespace
+
+std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sorteer>> &keysIn)
+{
+    struct Key {
+        int col;
+        Soort soort;
+        bool desc;
+    };
+    std::vector<Key> keys;
+    for (const auto &[c, s] : keysIn) {
+        if (!validCol(c))
+            continue;
+        switch (s) {
+        case Sorteer::Geen: break;
+        case Sorteer::GenericAscending: keys.push_back({c, Soort::Generic, false}); break;
+        case Sorteer::GenericDescending: keys.push_back({c, Soort::Generic, true}); break;
+        case Sorteer::NumericAscending: keys.push_back({c, Soort::Numeric, false}); break;
+        case Sorteer::NumericDescending: keys.push_back({c, Soort::Numeric, true}); break;
+        case Sorteer::StringAscending: keys.push_back({c, Soort::String, false}); break;
+        case Sorteer::StringDescending: keys.push_back({c, Soort::String, true}); break;
+        }
+    }
+    first = std::max(first, 0);
+    const int n = rows() - first;
+    if (n < 2 || keys.empty())
+        return {};
+
+    // The keys are read once per cell, not once per comparison.
+    const size_t k = keys.size();
+    std::vector<Sleutel> tabel(size_t(n) * k);
+    for (int i = 0; i < n; ++i) {
+        const Row &row = m_rows[size_t(first + i)];
+        for (size_t j = 0; j < k; ++j) {
+            const QString &t = row.cells[size_t(keys[j].col)].text;
+            Sleutel &s = tabel[size_t(i) * k + j];
+            switch (keys[j].soort) {
+            case Soort::Generic:
+                s.isNum = heelGetal(t, &s.num);
+                s.fold = t.toCaseFolded();
+                break;
+            case Soort::Numeric:
+                s.num = TeksGetal(t);
+                break;
+            case Soort::String:
+                s.fold = t.toCaseFolded();
+                break;
+            }
+        }
+    }
+
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t j = 0; j < k; ++j) {
+            const Sleutel &x = tabel[size_t(a) * k + j];
+            const Sleutel &y = tabel[size_t(b) * k + j];
+            int c = 0;
+            switch (keys[j].soort) {
+            case Soort::Generic:
+                c = (x.isNum && y.isNum) ? vergelyk(x.num, y.num) : vergelyk(x.fold, y.fold);
+                break;
+            case Soort::Numeric:
+                c = vergelyk(x.num, y.num);
+                break;
+            case Soort::String:
+                c = vergelyk(x.fold, y.fold);
+                break;
+            }
+            if (c != 0)
+                return keys[j].desc ? c > 0 : c < 0;
+        }
+        return false;
+    });
+
+    bool moved = false;
+    for (int i = 0; i < n && !moved; ++i)
+        moved = order[size_t(i)] != i;
+    if (!moved)
+        return {};
+
+    std::vector<Row> sorted;
+    sorted.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        sorted.push_back(std::move(m_rows[size_t(first + order[size_t(i)])]));
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
+    for (int &o : order)
+        o += first;
+    if (m_cols > 0)
+        emit dataChanged(index(first, 0), index(rows() - 1, m_cols - 1));
+    return order;
+}
+
+} // namespace grid

@@ -1,0 +1,242 @@
+#include "app/program.h"
+#include "app/venster.h"
+#include "athletes/atlete.h"
+#include "data/globaal.h"
+#include "draw/loting.h"
+#include "platform/grid/grid.h"
+#include "support/program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using toets::Gids;
+using toets::ProgramLoop;
+
+namespace {
+
+// Points Paths at two files of the folder, made or not.
+void StelProgramme(Gids &g, bool woord, bool sigblad)
+{
+    QDir().mkpath(g.leer(QStringLiteral("bin")));
+    auto maak = [&](const QString &n, bool bestaan) {
+        if (bestaan) {
+            QFile f(g.leer(QStringLiteral("bin/") + n));
+            f.open(QIODevice::WriteOnly);
+        }
+    };
+    maak(QStringLiteral("woord"), woord);
+    maak(QStringLiteral("sigblad"), sigblad);
+    g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("UPDATE Paths SET Word = ?, Excel = ?, WP = 'woord', SH = 'sigblad' WHERE Stick IS NOT NULL"),
+          {g.leer(QStringLiteral("bin")), g.leer(QStringLiteral("bin"))});
+}
+
+QStringList Tekste(const ProgramLoop &p)
+{
+    QStringList l;
+    for (const auto &b : p.boodskappe)
+        l << b.text;
+    return l;
+}
+
+const QString kWoordAf = QStringLiteral("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.");
+const QString kSigAf = QStringLiteral("U Sigblad verwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.");
+const QString kEng = QStringLiteral("Please set the path to your word/spreadsheet processor.");
+
+} // namespace
+
+class TstStart : public QObject {
+    Q_OBJECT
+private slots:
+    void languageAtStart_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("0 Afrikaans") << 0 << false;
+        QTest::newRow("3 English") << 3 << true;
+        QTest::newRow("-1 English") << -1 << true;
+        QTest::newRow("1 English") << 1 << true;
+    }
+    void languageAtStart()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, english);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal);
+        QVERIFY(p.begin());
+        HoofVenster *shown = english ? p.eng() : p.afr();
+        HoofVenster *hidden = english ? p.afr() : p.eng();
+        QVERIFY(shown->isVisible());
+        QVERIFY(!hidden->isVisible());
+        QVERIFY(hidden->gelaai()); // loaded inside the first window's load
+        QVERIFY(!Program::instance().frmEerste()->isVisible());
+        QCOMPARE(shown->objectName(), english ? QStringLiteral("frmEng3") : QStringLiteral("frmAfr3"));
+        QCOMPARE(shown->tabVoor->count(), 6);
+        QCOMPARE(shown->tabVoor->tabText(0), english ? QStringLiteral("Teams") : QStringLiteral("Spanne"));
+        QCOMPARE(shown->tabVoor->tabText(4), english ? QStringLiteral("Statistics") : QStringLiteral("Ontleding"));
+        QCOMPARE(shown->tabVoor->currentIndex(), 0);
+        QCOMPARE(shown->cmdAE->text(), english ? QStringLiteral("Afrikaans") : QStringLiteral("Engels"));
+        QCOMPARE(shown->lblMeet->text(), QStringLiteral("Interskole Atletiekbyeenkoms, LC de Villiers, Pretoria - 20/02/2027"));
+        // Only the Afrikaans window has help.
+        QCOMPARE(p.eng()->findChild<QGroupBox *>(QStringLiteral("fraHelp(0)")), nullptr);
+        QVERIFY(p.afr()->findChild<QGroupBox *>(QStringLiteral("fraHelp(1)")) != nullptr);
+        // The multi-event round of the sample meet enables the button in both.
+        QVERIFY(p.afr()->atlete().cmdVeelkamp->isEnabled());
+        QVERIFY(p.eng()->atlete().cmdVeelkamp->isEnabled());
+    }
+
+    void switchKeepsEachWindowsState()
+    {
+        ProgramLoop p;
+        HoofVenster *a = p.afr();
+        a->tabVoor->setCurrentIndex(2);
+        a->cmdHelp[0]->click();
+        QVERIFY(a->fraHelp[0]->isVisible() == false); // tab 0 is not shown
+        a->tabVoor->setCurrentIndex(0);
+        QVERIFY(a->fraHelp[0]->isVisible());
+        a->cmdAE->click();
+        QApplication::processEvents();
+        QCOMPARE(G().gTaal, 3);
+        QVERIFY(!a->isVisible());
+        QVERIFY(p.eng()->isVisible());
+        QCOMPARE(p.eng()->tabVoor->currentIndex(), 0);
+        p.eng()->tabVoor->setCurrentIndex(5);
+        p.eng()->cmdAE->click();
+        QApplication::processEvents();
+        QCOMPARE(G().gTaal, 0);
+        QVERIFY(a->isVisible());
+        QCOMPARE(a->tabVoor->currentIndex(), 0);
+        QVERIFY(a->fraHelp[0]->isVisible());
+        a->cmdHelp[0]->click();
+        QVERIFY(!a->fraHelp[0]->isVisible());
+        QCOMPARE(p.eng()->tabVoor->currentIndex(), 5);
+    }
+
+    void helpTexts()
+    {
+        ProgramLoop p;
+        auto *l = p.afr()->findChild<QLabel *>(QStringLiteral("lblHelp0_1"));
+        QCOMPARE(l->text(), QStringLiteral("Skraap - Vewyder die span en alle atlete van die span. Bevestiging word gevra."));
+        l = p.afr()->findChild<QLabel *>(QStringLiteral("lblHelp1_3"));
+        QCOMPARE(l->text(), QStringLiteral("Sorteer - kliek inge plek in van die data (bv Oud) en dan Sorteer om in daardie orde te vertoon."));
+    }
+
+    void outsideProgramMessages_data()
+    {
+        QTest::addColumn<bool>("woord");
+        QTest::addColumn<bool>("sigblad");
+        QTest::addColumn<QStringList>("boodskappe");
+        QTest::newRow("both found") << true << true << QStringList();
+        QTest::newRow("word processor missing") << false << true << QStringList{kWoordAf, kEng, kEng, kWoordAf};
+        QTest::newRow("both missing") << false << false << QStringList{kWoordAf, kEng, kEng, kSigAf};
+        QTest::newRow("spreadsheet missing") << true << false << QStringList{kEng, kSigAf};
+    }
+    void outsideProgramMessages()
+    {
+        QFETCH(bool, woord);
+        QFETCH(bool, sigblad);
+        QFETCH(QStringList, boodskappe);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) { StelProgramme(g, woord, sigblad); });
+        QCOMPARE(Tekste(p), boodskappe);
+        QVERIFY(p.afr()->isVisible());
+    }
+
+    void missingMeetDatabaseIsTold()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 3, [](Gids &g) { QFile::remove(g.leer(QStringLiteral("Tdd00.mdb"))); });
+        QVERIFY(p.begin());
+        const QStringList t = Tekste(p);
+        QVERIFY(!t.isEmpty());
+        QVERIFY(t.first().contains(QStringLiteral("Tdd00.mdb")));
+        QVERIFY(t.first().contains(QStringLiteral("cannot be found")));
+        QVERIFY(p.eng()->isVisible()); // the program goes on
+    }
+
+    void missingOptionsEndsTheStart()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [](Gids &g) { QFile::remove(g.leer(QStringLiteral("Tdd05.mdb"))); });
+        QVERIFY(!p.begin());
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe.first().text.contains(QStringLiteral("Tdd05.mdb")));
+    }
+
+    void itemList()
+    {
+        const int seun12 = suite::ItemNommer(1, QStringLiteral("S"), 12);
+        const int dogter14 = suite::ItemNommer(11, QStringLiteral("M"), 14);
+        const int mans = suite::ItemNommer(1, QStringLiteral("S"), 25);
+        const int vroue35 = suite::ItemNommer(1, QStringLiteral("M"), 35);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [&](Gids &g) {
+            auto ry = [&](int nr, const char *sub, int tnom, int vlak, const char *tyd) {
+                g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak, Tyd, Punt) VALUES (?,?,?,?,?, 'x')"),
+                      {nr, QString::fromLatin1(sub), tnom, vlak, QString::fromLatin1(tyd)});
+            };
+            ry(12, "a", dogter14, 6, "09:10");
+            ry(12, "", mans, 2, "09:00");
+            ry(3, "", seun12, 3, "08:30");
+            ry(14, "", vroue35, 10, "10:00");
+            ry(15, "", 99999, 9, "10:30");
+        });
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            grid::Grid *f = w->loting().flxILys;
+            const bool en = w->en();
+            QCOMPARE(f->rows(), 6);
+            QCOMPARE(f->text(0, 3), en ? QStringLiteral("G-Age") : QStringLiteral("G-Oud"));
+            QCOMPARE(f->colWidth(3), en ? 750 : 690);
+            QVERIFY(f->colHidden(5) && f->colHidden(13) && !f->colHidden(11));
+            const QStringList nr{f->text(1, 1), f->text(2, 1), f->text(3, 1), f->text(4, 1), f->text(5, 1)};
+            QCOMPARE(nr, (QStringList{"3", "12", "12a", "14", "15"}));
+            QCOMPARE(f->text(1, 0), QStringLiteral(" "));
+            QCOMPARE(f->text(1, 3), en ? QStringLiteral("B- 12") : QStringLiteral("S- 12"));
+            QCOMPARE(f->text(2, 3), en ? QStringLiteral("Men") : QStringLiteral("Mans"));
+            QCOMPARE(f->text(3, 3), en ? QStringLiteral("G- 14") : QStringLiteral("D- 14"));
+            QCOMPARE(f->text(4, 3), en ? QStringLiteral("W- 35") : QStringLiteral("V- 35"));
+            QCOMPARE(f->text(1, 4), en ? QStringLiteral("100m ") : QStringLiteral("100m "));
+            QCOMPARE(f->text(3, 4), en ? QStringLiteral("High Jump ") : QStringLiteral("Hoogspring "));
+            // Round labels: 3, 2, 6 (inherits SF), 10, 9 (inherits 10's).
+            QCOMPARE(f->text(1, 11), en ? QStringLiteral("Ht") : QStringLiteral("Udn"));
+            QCOMPARE(f->text(3, 11), QStringLiteral("SF"));
+            QCOMPARE(f->text(4, 11), en ? QStringLiteral("10M") : QStringLiteral("10K"));
+            QCOMPARE(f->text(5, 11), en ? QStringLiteral("10M") : QStringLiteral("10K"));
+            // A program item missing from the catalogue keeps its own columns.
+            QCOMPARE(f->text(5, 6), QStringLiteral("99999"));
+            QVERIFY(f->text(5, 4).isEmpty());
+            QCOMPARE(f->text(1, 12), QStringLiteral("x"));
+            // The current-item mark on row 1 only.
+            QCOMPARE(f->cellFloodPercent(1, 1), 100);
+            QCOMPARE(f->cellFloodPercent(2, 1), 0);
+            QCOMPARE(w->HuidigeItemRy, 1);
+        }
+        QCOMPARE(G().gItemTipe, 1);
+    }
+
+    void emptyProgramLeavesTheHeader()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg);
+        QCOMPARE(p.afr()->loting().flxILys->rows(), 1);
+        QVERIFY(!p.afr()->atlete().cmdVeelkamp->isEnabled());
+    }
+
+    void activation()
+    {
+        ProgramLoop p;
+        for (int k : {1, 17, 54, 66, 80})
+            QCOMPARE(int(G().gItemKolomM[5][k]), int(G().gItemKolomV[5][k]));
+        QCOMPARE(int(G().gItemKolomM[1][0]), 6);
+        QCOMPARE(p.afr()->atlete().flxItems[0]->floodColour(), QColor(255, 180, 180));
+        // A change of the meet options shows at the next activation.
+        G().dbMeet->execute(QStringLiteral("UPDATE Atld00 SET Plek = 'Bloemfontein'"));
+        p.afr()->cmdAE->click();
+        QApplication::processEvents();
+        QVERIFY(p.eng()->lblMeet->text().contains(QStringLiteral("Bloemfontein")));
+        // The English window's browser points at the import folder.
+        QCOMPARE(QDir(G().gGidsImport).absolutePath(), QDir(p.gids().leer(QStringLiteral("Import"))).absolutePath());
+    }
+};
+
+QTEST_MAIN(TstStart)
+#include "tst_start.moc"
