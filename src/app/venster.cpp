@@ -252,7 +252,7 @@ void HoofVenster::Laai()
     tabVoor->setCurrentIndex(0);                                                      // 3
     Stap(this, [&] { ToetsHulpProgramme(1); });                                       // 4
     Stap(this, [&] {                                                                  // 5
-        atlete();
+        atlete().HerstelSkuifKnoppie();
         HuidigeGeslag = QStringLiteral(" ");
         SlegsProgItems = 0;
         HuidigeOudGroep = 0;

@@ -1,18 +1,1097 @@
 #include "athletes/atlete.h"
 
+#include "app/program.h"
 #include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "stickers/plakkers.h"
+#include "teams/spanne.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Columns of the athlete list.
+enum AtleetKol { kNaam = 0, kVan = 1, kLetter = 2, kOud = 3, kBnom = 4, kSpan = 5, kNommer = 6, kAbs = 7, kID = 8 };
+// Columns of the entry grids.
+enum ItemKol {
+    kPB = 0, kItem = 1, kP = 2, kPres = 3, kPlek = 4, kPnt = 5, kTPnt = 6, kBeen = 7, kBaan = 8, kUvlak = 9,
+    kRek = 10, kWind = 11, kTnom = 12, kItemAbs = 13, kPB1 = 14, kPB2 = 15, kMerk = 16, kItemKolomme = 17
+};
+
+const QString kX = QStringLiteral("x");
+
+// A number as a grid cell shows it: its shortest plain form.
+QString Getal(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// Keeps the code's own moves of a grid from running the grid's handlers.
+struct Stil {
+    int &n;
+    explicit Stil(int &teller) : n(teller) { ++n; }
+    ~Stil() { --n; }
+};
+
+// The busy flag of the store button: 1 while the handler runs.
+struct BesigVlag {
+    int &b;
+    explicit BesigVlag(int &vlag) : b(vlag) { b = 1; }
+    ~BesigVlag() { b = 0; }
+};
+
+// The first row of a recordset; an empty one stays at its end.
+void Eerste(db::Recordset &rs)
+{
+    if (!rs.isEmpty())
+        rs.moveFirst();
+}
+
+QFont VetFont(const QFont &basis, double punte)
+{
+    QFont f = basis;
+    f.setBold(true);
+    f.setPointSizeF(punte);
+    return f;
+}
+
+} // namespace
 
 AtleetBlad::AtleetBlad(HoofVenster &venster) : Blad(venster)
 {
     flxAtleet = Noem(new grid::Grid(w.blad(1)), QStringLiteral("flxAtleet"));
     flxItems[0] = Noem(new grid::Grid(w.blad(1)), QStringLiteral("flxItems(0)"));
     flxItems[1] = Noem(new grid::Grid(w.blad(0)), QStringLiteral("flxItems(1)"));
-    cmdVeelkamp = Noem(new QPushButton(T("Veelkamp", "Multi-event"), w.blad(1)), QStringLiteral("cmdVeelkamp"));
+    cmdVeelkamp = Noem(new QPushButton(T("Veelkamp", "Multi Event"), w.blad(1)), QStringLiteral("cmdVeelkamp"));
+    bouAtleetLys();
+    bouItemRoosters();
+    bouKnoppies();
 }
 
-void AtleetBlad::VulSpanAtlete() {}
+AtleetBlad::~AtleetBlad() = default;
 
-void AtleetBlad::VulItems() {}
+// --- layout -----------------------------------------------------------------
+
+void AtleetBlad::bouAtleetLys()
+{
+    QWidget *b = w.blad(1);
+    lblNaam = Noem(new QLabel(QStringLiteral(" "), b), QStringLiteral("lblNaam"));
+    lblNaam->setFont(VetFont(w.font(), 9.75));
+    Plaas(lblNaam, 2520, 60, 5790, 300);
+
+    grid::Grid *g = flxAtleet;
+    Plaas(g, 2520, 420, 5790, 6300);
+    g->setCols(9);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setRows(1);
+    const QStringList kop = en() ? QStringList{QStringLiteral("Name"), QStringLiteral("Surname"), QStringLiteral("Gen"),
+                                               QStringLiteral("Age"), QStringLiteral("Num"), QStringLiteral("Span"),
+                                               QStringLiteral("Atleet"), QStringLiteral("Abs"), QStringLiteral("ID")}
+                                 : QStringList{QStringLiteral("Naam"), QStringLiteral("Van"), QStringLiteral("Geslag"),
+                                               QStringLiteral("Oud"), QStringLiteral("Nom"), QStringLiteral("Span"),
+                                               QStringLiteral("Atleet"), QStringLiteral("Abs"), QStringLiteral(" ID")};
+    const int wydte[9] = {1245, 1320, 570, 390, en() ? 540 : 555, 495, 540, 540, en() ? 840 : 1320};
+    for (int c = 0; c < 9; ++c) {
+        g->setText(0, c, kop[c]);
+        g->setColWidth(c, wydte[c]);
+        g->setColSort(c, grid::Sorteer::GenericAscending);
+    }
+    g->setColAlignment(kLetter, grid::Belyning::Middel);
+    g->setColAlignment(kOud, grid::Belyning::Middel);
+    for (int c : {kSpan, kNommer, kAbs})
+        g->setColHidden(c, true);
+    g->setEditable(true);
+    for (int c : {kSpan, kNommer, kAbs})
+        g->setColEditable(c, false);
+    g->setColComboList(kLetter, T("D|V|S|M", "G|W|B|M"));
+
+    connect(g, &grid::Grid::click, this, [this] {
+        if (m_stil == 0)
+            ryGekies(true);
+    });
+    connect(g, &grid::Grid::rowColChange, this, [this] {
+        if (m_stil == 0)
+            ryGekies(false);
+    });
+    connect(g, &grid::Grid::selChange, this, [this] {
+        if (m_stil == 0)
+            VulItems();
+    });
+    connect(g, &grid::Grid::afterEdit, this, [this](int, int) {
+        if (m_stil == 0)
+            VulItems();
+    });
+}
+
+void AtleetBlad::bouItemRoosters()
+{
+    for (int i = 0; i < 2; ++i) {
+        grid::Grid *g = flxItems[i];
+        g->setCols(kItemKolomme);
+        g->setFixedRows(1);
+        g->setFixedCols(0);
+        g->setRows(1);
+        const QStringList kop = {QStringLiteral("PB"), T("Item", "Event"), QString(), QStringLiteral("Prestasie"),
+                                 QStringLiteral("Plek"), QStringLiteral("Punt"), QStringLiteral("TPunt"),
+                                 QStringLiteral("Been"), QStringLiteral("Baan"), QStringLiteral("Uvlak"),
+                                 QStringLiteral("Rek"), QStringLiteral("Wind"), QStringLiteral("Tnom"),
+                                 QStringLiteral("Abs"), (i == 0 && !en()) ? QStringLiteral("PB") : QStringLiteral("PB1"),
+                                 QStringLiteral("PB2"), QString()};
+        for (int c = 0; c < kItemKolomme; ++c)
+            g->setText(0, c, kop[c]);
+        for (int c = kPres; c <= kPB2; ++c)
+            g->setColHidden(c, true);
+        g->setColAlignment(kPB, grid::Belyning::Regs);
+        // Widths of the shown columns: athlete grid, relay grid; Afrikaans, English.
+        static const int wydte[2][2][4] = {{{705, 1350, 210, 210}, {735, 1350, 210, 225}},
+                                           {{525, 1500, 210, 195}, {525, 1350, 210, 210}}};
+        const int *wy = wydte[i][en() ? 1 : 0];
+        g->setColWidth(kPB, wy[0]);
+        g->setColWidth(kItem, wy[1]);
+        g->setColWidth(kP, wy[2]);
+        g->setColWidth(kMerk, wy[3]);
+        g->setEditable(true);
+        connect(g, &grid::Grid::click, this, [this, i] {
+            try {
+                MerkInskrywing(i);
+            } catch (const std::exception &e) {
+                wysFout(e);
+            }
+        });
+    }
+    Plaas(flxItems[0], 8400, 420, 2940, 6300);
+    // The relay grid stands on the teams tab.
+    Plaas(flxItems[1], 5400, 600, 4700, 7000);
+
+    lblItm = Noem(new QLabel(w.blad(1)), QStringLiteral("lblItm"));
+    lblItm->setFont(VetFont(w.font(), 9.75));
+    Plaas(lblItm, 8400, 60, 3000, 300);
+}
+
+void AtleetBlad::bouKnoppies()
+{
+    QWidget *b = w.blad(1);
+    auto knop = [&](QPushButton *k, const QString &naam, const QString &wenk) {
+        Noem(k, naam);
+        if (!wenk.isEmpty())
+            k->setToolTip(wenk);
+        return k;
+    };
+    cmdNAtleet = knop(new QPushButton(T("Nuut", "New"), b), QStringLiteral("cmdNAtleet"),
+                      T("Voeg 'n nuwe atleet by", "Add a new athlete"));
+    cmdStoor0 = knop(new QPushButton(T("Stoor", "Save"), b), QStringLiteral("cmdStoor(0)"),
+                     T("Stoor wysigings van die gemerkte atleet", "Save the data of the current athlete"));
+    cmdSkraap0 = knop(new QPushButton(T("Skraap", "Delete"), b), QStringLiteral("cmdSkraap(0)"),
+                      T("Skraap die huidige ", "Delete the current athlete"));
+    cmdSort = knop(new QPushButton(T("Sorteer", "Sort"), b), QStringLiteral("cmdSort"),
+                   T("Sorteer atlete volgens die veld wat tans gemerk is", "Sort athletes in the selected order"));
+    cmdPItems = knop(new QPushButton(T("Prog Items", "Prog Events"), b), QStringLiteral("cmdPItems"),
+                     T("Vertoon slegs items op die program", "Display events on the program only"));
+    cmdAlle = knop(new QPushButton(T("Alle Items", "All events"), b), QStringLiteral("cmdAlle"),
+                   T("Vertoon alle beskikbare items", "Display all possible events"));
+    cmdVeelkamp->setToolTip(T("Registreer veelkamp", "Register all multi-events for this athlete"));
+    cmdKomb = knop(new QPushButton(T("Kombineer", "Combine"), b), QStringLiteral("cmdKomb"), QString());
+    cmdOnt = knop(new QPushButton(T("Ontkoppel", "Unlink"), b), QStringLiteral("cmdOnt"), QString());
+    cmdOnt->setEnabled(false);
+    cmdTeamMove = knop(new QPushButton(T("Span->", "Team->"), b), QStringLiteral("cmdTeamMove"),
+                       T("Skuit atleet na 'n ander span", "Move an athlete to another team"));
+    const QFont vet = VetFont(w.font(), 9.75);
+    cmdPItems->setFont(vet);
+    cmdAlle->setFont(vet);
+
+    QPushButton *kolom[] = {cmdNAtleet, cmdStoor0, cmdSkraap0, cmdSort, cmdPItems,
+                            cmdAlle, cmdVeelkamp, cmdKomb, cmdOnt, cmdTeamMove};
+    int bo = 420;
+    for (QPushButton *k : kolom) {
+        Plaas(k, 11460, bo, 1500, 420);
+        bo += 510;
+    }
+
+    // The frame of Combine.
+    fraKombi = Noem(new QFrame(b), QStringLiteral("fraKombi"));
+    fraKombi->setFrameShape(QFrame::Box);
+    fraKombi->setAutoFillBackground(true);
+    Plaas(fraKombi, 2520, 6840, 5790, 1000);
+    Label3 = Noem(new QLabel(T("Merk die tweede naam en kies dan Voltooi.", "Mark the second athlete and select Complete"),
+                             fraKombi),
+                  QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Plaas(Label3, 120, 90, 3300, 800);
+    cmdKVoltooi = Noem(new QPushButton(T("Voltooi", "Complete"), fraKombi), QStringLiteral("cmdKVoltooi"));
+    Plaas(cmdKVoltooi, 3540, 90, 1050, 390);
+    cmdKKans = Noem(new QPushButton(T("Kanseleer", "Cancel"), fraKombi), QStringLiteral("cmdKKans"));
+    Plaas(cmdKKans, 4680, 90, 1050, 390);
+    fraKombi->hide();
+
+    // The frame of the team move.
+    fraSkuif = Noem(new QFrame(b), QStringLiteral("fraSkuif"));
+    fraSkuif->setFrameShape(QFrame::Box);
+    fraSkuif->setAutoFillBackground(true);
+    Plaas(fraSkuif, 8400, 6840, 4560, 1000);
+    Label1 = Noem(new QLabel(T("Kies die span waarheen die atleet geskuif moet word en kliek daan weer op die skuif opsie "
+                               "om te voltooi.",
+                               "Select the new team of the athlete and then click on 'Move' again to transfer the athlete."),
+                             fraSkuif),
+                  QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    auto *lay = new QVBoxLayout(fraSkuif);
+    lay->addWidget(Label1);
+    fraSkuif->hide();
+
+    // Each handler ends where a database call fails: the message names the
+    // failure and the batch of writes has been rolled back.
+    auto hanteer = [this](QPushButton *k, void (AtleetBlad::*f)()) {
+        connect(k, &QPushButton::clicked, this, [this, f] {
+            try {
+                (this->*f)();
+            } catch (const std::exception &e) {
+                wysFout(e);
+            }
+        });
+    };
+    hanteer(cmdNAtleet, &AtleetBlad::NuweAtleet);
+    hanteer(cmdStoor0, &AtleetBlad::StoorAtleet);
+    hanteer(cmdSkraap0, &AtleetBlad::SkraapAtleet);
+    hanteer(cmdSort, &AtleetBlad::SorteerAtlete);
+    hanteer(cmdPItems, &AtleetBlad::SlegsProgramItems);
+    hanteer(cmdAlle, &AtleetBlad::AlleItems);
+    hanteer(cmdVeelkamp, &AtleetBlad::Veelkamp);
+    hanteer(cmdKomb, &AtleetBlad::Kombineer);
+    hanteer(cmdKKans, &AtleetBlad::KanseleerKombi);
+    hanteer(cmdKVoltooi, &AtleetBlad::VoltooiKombi);
+    hanteer(cmdOnt, &AtleetBlad::Ontkoppel);
+    hanteer(cmdTeamMove, &AtleetBlad::SkuifAtleet);
+}
+
+void AtleetBlad::wysFout(const std::exception &e)
+{
+    if (auto *d = dynamic_cast<const db::Error *>(&e))
+        desktop::boodskap(&w, d->message(taal()));
+    else
+        desktop::boodskap(&w, QString::fromLocal8Bit(e.what()));
+}
+
+void AtleetBlad::StelHuidigeAtleet(int sleutel)
+{
+    m_huidigeAtleet = sleutel;
+    G().gHuidigeAtleet = sleutel;
+}
+
+QString AtleetBlad::smVanLetter(const QString &letter) const
+{
+    return SMVanLetter(letter, taal());
+}
+
+bool AtleetBlad::nommerTeGroot(int nommer)
+{
+    if (nommer <= 999)
+        return false;
+    desktop::boodskap(&w, T("'n Span kan hoogstens 999 atlete hê: die atleet kan nie nommer %1 kry nie. "
+                            "Niks is gestoor nie.",
+                            "A team can have at most 999 athletes: the athlete can not get number %1. "
+                            "Nothing was saved.")
+                              .arg(nommer));
+    return true;
+}
+
+// --- athlete list -------------------------------------------------------------
+
+void AtleetBlad::VulSpanAtlete()
+{
+    Stil stil(m_stil);
+    w.VolgendeAtleetNo = 1;
+    flxAtleet->clearRows();
+    m_rekords.clear();
+    m_rsSpanAtlete.reset();
+    Globaal &g = G();
+    try {
+        if (g.dbMeet) {
+            m_rsSpanAtlete = g.dbMeet->openRecordset(
+                QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {w.HuidigeSpan});
+            db::Recordset &rs = *m_rsSpanAtlete;
+            int pos = 0;
+            for (Eerste(rs); !rs.eof(); rs.moveNext(), ++pos) {
+                const int nommer = int(rs.integer(QStringLiteral("nommer")));
+                if (nommer >= w.VolgendeAtleetNo)
+                    w.VolgendeAtleetNo = nommer + 1;
+                const double oud = rs.number(QStringLiteral("Oud"));
+                QString van = rs.text(QStringLiteral("Van"));
+                if (rs.text(QStringLiteral("Span")).size() > 2)
+                    van += QLatin1Char('*');
+                const QStringList selle = {rs.text(QStringLiteral("Naam")),
+                                           van,
+                                           Kategorie(rs.text(QStringLiteral("SM")), oud, taal()),
+                                           rs.text(QStringLiteral("Oud")),
+                                           rs.text(QStringLiteral("Bnom")),
+                                           QString::number(w.HuidigeSpan),
+                                           QString::number(nommer),
+                                           QString::number(pos),
+                                           rs.text(QStringLiteral("ID"))};
+                flxAtleet->addItem(selle.join(QLatin1Char('\t')));
+                m_rekords.push_back(rs.rowId());
+            }
+        }
+    } catch (const db::Error &e) {
+        Program::instance().meldFout(&w, e);
+    }
+    if (flxAtleet->rows() < 2) {
+        lblNaam->setText(QStringLiteral(" "));
+    } else {
+        flxAtleet->select(1, 0);
+        KiesAtleet(1);
+    }
+    // As the row change of the list would: the entry grids follow the
+    // athlete now selected (or show no athlete's items for an empty team).
+    VulItems();
+}
+
+void AtleetBlad::KiesAtleet(int r)
+{
+    if (r < 1 || r >= flxAtleet->rows())
+        return;
+    w.HuidigeGeslag = smVanLetter(flxAtleet->text(r, kLetter));
+    w.HuidigeOudGroep = OudGroep(TeksGetal(flxAtleet->text(r, kOud)));
+    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kNommer))) + 1000 * w.HuidigeSpan);
+    lblNaam->setText(flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + flxAtleet->text(r, kVan).trimmed()
+                     + QLatin1Char(' ') + flxAtleet->text(r, kLetter).trimmed() + QLatin1Char('-')
+                     + flxAtleet->text(r, kOud).trimmed());
+}
+
+void AtleetBlad::ryGekies(bool klik)
+{
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    KiesAtleet(r);
+    if (klik)
+        cmdOnt->setEnabled(flxAtleet->text(r, kVan).endsWith(QLatin1Char('*')));
+    VulItems();
+}
+
+void AtleetBlad::NuweAtleet()
+{
+    grid::Grid *span = w.spanne().flxSpan[0];
+    if (!span || span->row() < 1)
+        return;
+    Stil stil(m_stil);
+    const int r = flxAtleet->rows();
+    flxAtleet->addItem(QString());
+    QString letter, oud, bnom;
+    if (r > 1) {
+        letter = flxAtleet->text(r - 1, kLetter);
+        oud = flxAtleet->text(r - 1, kOud);
+        const double b = TeksGetal(flxAtleet->text(r - 1, kBnom));
+        if (b > 0)
+            bnom = Getal(b + 1);
+    } else {
+        letter = QStringLiteral("M");
+        oud = QString::number(G().gByeenkoms.MinGrens);
+    }
+    flxAtleet->setText(r, kLetter, letter);
+    flxAtleet->setText(r, kOud, oud);
+    flxAtleet->setText(r, kBnom, bnom);
+    flxAtleet->setText(r, kSpan, QString::number(w.HuidigeSpan));
+    flxAtleet->setText(r, kNommer, QString::number(w.VolgendeAtleetNo));
+    flxAtleet->setText(r, kAbs, QStringLiteral("-1"));
+    StelHuidigeAtleet(w.VolgendeAtleetNo + 1000 * w.HuidigeSpan);
+    ++w.VolgendeAtleetNo;
+    // The new row becomes the current row: the selection follows it, as
+    // the list's row change does.
+    flxAtleet->select(r, 0);
+    KiesAtleet(r);
+    VulItems();
+    flxAtleet->showRow(r);
+    if (QTableView *v = flxAtleet->view(); v && v->model())
+        v->edit(v->model()->index(r, kNaam));
+}
+
+void AtleetBlad::SorteerAtlete()
+{
+    if (flxAtleet->rows() < 3)
+        return;
+    // The four keys by the current column; the grid's sort is stable, so
+    // sorting by the last key first leaves the first key the strongest.
+    std::array<int, 4> sleutels;
+    switch (flxAtleet->col()) {
+    case kVan: sleutels = {kVan, kNaam, kLetter, kOud}; break;
+    case kLetter: sleutels = {kLetter, kOud, kVan, kNaam}; break;
+    case kOud: sleutels = {kOud, kLetter, kVan, kNaam}; break;
+    case kBnom: sleutels = {kBnom, kNaam, kVan, kLetter}; break;
+    default: sleutels = {kNaam, kVan, kLetter, kOud}; break;
+    }
+    {
+        Stil stil(m_stil);
+        for (int k = 3; k >= 0; --k)
+            flxAtleet->sortBy(sleutels[size_t(k)], grid::Sorteer::GenericAscending);
+        flxAtleet->select(1, 0);
+    }
+    // The current row is row 1 now: it is the selected athlete.
+    KiesAtleet(1);
+    VulItems();
+}
+
+// --- entry grids -----------------------------------------------------------------
+
+void AtleetBlad::VulItems()
+{
+    Globaal &g = G();
+    grid::Grid *ag = flxItems[0];
+    grid::Grid *rg = flxItems[1];
+    ag->setRedraw(false);
+    rg->setRedraw(false);
+    ag->clearRows();
+    rg->clearRows();
+    ItemTelling = 0;
+    m_getoon.clear();
+    m_getoonSleutel = m_huidigeAtleet;
+
+    // An athlete counts as selected while the list holds one and the
+    // selection values name a sex and an age group.
+    const bool atleet = w.HuidigeOudGroep > 5 && w.HuidigeGeslag != QLatin1String(" ") && flxAtleet->rows() > 1;
+    const int minG = g.gByeenkoms.MinGrens;
+    const int maxG = g.gByeenkoms.MaxGrens;
+    try {
+        for (int i = 0; i < g.gAantItems && i < int(g.gItem.size()); ++i) {
+            const ItemRy &it = g.gItem[size_t(i)];
+            if (w.SlegsProgItems == 1 && it.OpProg != 1)
+                continue;
+            if (it.Oud < minG || it.Oud > maxG)
+                continue;
+            grid::Grid *doel = nullptr;
+            if (IsAflosTipe(it.Tipe))
+                doel = rg;
+            else if (atleet && it.SM == w.HuidigeGeslag && it.Oud == w.HuidigeOudGroep)
+                doel = ag;
+            if (!doel)
+                continue;
+            const int n = g.vindItemNaam(it.besk);
+            if (n < 0 || n >= g.gAantName || n >= int(g.gItemNaam.size()))
+                continue;
+            const ItemNaamRy &naam = g.gItemNaam[size_t(n)];
+            const QString teks = (en() ? naam.Bske : naam.Bska) + QLatin1Char(' ') + it.Nota.trimmed()
+                                 + QLatin1Char(' ') + Kategorie(it.SM, it.Oud, taal()) + QLatin1Char('-')
+                                 + QString::number(it.Oud);
+            QStringList selle;
+            selle << QString() << teks << (it.OpProg == 1 ? QStringLiteral("P") : QString());
+            for (int c = kPres; c <= kWind; ++c)
+                selle << QStringLiteral("0");
+            selle << QString::number(it.nommer) << QStringLiteral("0") << QString() << QString() << QString();
+            doel->addItem(selle.join(QLatin1Char('\t')));
+        }
+    } catch (const std::exception &) {
+        // The fill goes on with what it has.
+    }
+
+    // Marks the first row of a grid with the item of a stored entry.
+    auto merk = [](grid::Grid *gr, db::Recordset &rs, const QString &pb, bool wind) -> int {
+        const int tnom = int(rs.integer(QStringLiteral("tnom")));
+        for (int r = 1; r < gr->rows(); ++r) {
+            if (int(TeksGetal(gr->text(r, kTnom))) != tnom)
+                continue;
+            const double pres = rs.number(QStringLiteral("Pres"));
+            const double pb2 = rs.number(QStringLiteral("PB2"));
+            gr->setText(r, kPB, pb);
+            gr->setText(r, kPB1, pb);
+            gr->setText(r, kPres, Getal(pres > 0 ? pres : 0));
+            gr->setText(r, kPlek, Getal(rs.number(QStringLiteral("Plek"))));
+            gr->setText(r, kPnt, Getal(rs.number(QStringLiteral("Pnt"))));
+            gr->setText(r, kTPnt, Getal(rs.number(QStringLiteral("tPnt"))));
+            gr->setText(r, kBeen, Getal(rs.number(QStringLiteral("Been"))));
+            gr->setText(r, kBaan, Getal(rs.number(QStringLiteral("Baan"))));
+            gr->setText(r, kUvlak, Getal(rs.number(QStringLiteral("Uvlak"))));
+            gr->setText(r, kRek, rs.text(QStringLiteral("Rk")));
+            if (wind)
+                gr->setText(r, kWind, Getal(rs.number(QStringLiteral("Wind"))));
+            gr->setText(r, kItemAbs, QString::number(rs.absolutePosition()));
+            gr->setText(r, kPB2, Getal(pb2 != 0 ? pb2 : 0));
+            gr->setCellFlood(r, kPB, 100);
+            if (pres > 0)
+                gr->setCellFlood(r, kP, 100);
+            gr->setText(r, kMerk, kX);
+            return r;
+        }
+        return -1;
+    };
+
+    // The team's relay entries.
+    try {
+        if (g.rsAtld28 && rg->rows() > 1) {
+            db::Recordset &rs = *g.rsAtld28;
+            for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+                try {
+                    if (rs.integer(QStringLiteral("nommer")) != w.HuidigeSpan)
+                        continue;
+                    const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
+                                                                               : QStringLiteral("0");
+                    merk(rg, rs, pb, false);
+                } catch (const db::Error &) {
+                }
+            }
+        }
+    } catch (const db::Error &) {
+    }
+
+    // The athlete's entries.
+    try {
+        if (g.rsAtld37 && ag->rows() > 1) {
+            db::Recordset &rs = *g.rsAtld37;
+            for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+                try {
+                    if (rs.integer(QStringLiteral("nommer")) != m_huidigeAtleet)
+                        continue;
+                    const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
+                                                                               : T(" ", "0");
+                    if (merk(ag, rs, pb, true) > 0) {
+                        ++ItemTelling;
+                        // The grid shows this stored entry for its item (the
+                        // last of them in the recordset's order).
+                        m_getoon.insert(int(rs.integer(QStringLiteral("tnom"))), rs.rowId());
+                    }
+                } catch (const db::Error &) {
+                }
+            }
+        }
+    } catch (const db::Error &) {
+    }
+    ag->setRedraw(true);
+    rg->setRedraw(true);
+
+    const int r = flxAtleet->row();
+    if (r >= 1)
+        lblNaam->setText(flxAtleet->text(r, kVan) + QStringLiteral(", ") + flxAtleet->text(r, kNaam));
+    stelItemEtiket();
+}
+
+void AtleetBlad::stelItemEtiket()
+{
+    QString t = T("Items: ", "Events: ") + GetalTeks(qint64(ItemTelling));
+    const bool oor = ItemTelling > G().gByeenkoms.AtItems;
+    if (oor)
+        t += T(" - Oorskry die maksimum!", " - Exceed the maximum!");
+    lblItm->setText(t);
+    QPalette p = lblItm->palette();
+    p.setColor(QPalette::WindowText, oor ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    lblItm->setPalette(p);
+}
+
+void AtleetBlad::MerkInskrywing(int index)
+{
+    grid::Grid *g = flxItems[size_t(index)];
+    const int r = g->row();
+    if (g->rows() < 2 || r < 1)
+        return;
+    if (TeksGetal(g->text(r, kPres)) > 0)
+        return; // a stored result: the entry stays
+    const bool program = g->text(r, kP) == QLatin1String("P");
+    if (g->text(r, kMerk) != kX) {
+        g->setText(r, kMerk, kX);
+        if (program) {
+            g->setCellFlood(r, kPB, 60);
+            if (index == 0)
+                ++ItemTelling;
+        } else {
+            g->setCellFlood(r, kPB, 0);
+        }
+        g->setText(r, kPB, QString());
+    } else {
+        g->setCellFlood(r, kPB, 30);
+        g->setText(r, kPB, QString());
+        g->setText(r, kMerk, QString());
+        if (program && index == 0)
+            --ItemTelling;
+    }
+    // The count belongs to the athlete grid; the relay grid leaves it.
+    if (index == 0)
+        stelItemEtiket();
+}
+
+void AtleetBlad::SlegsProgramItems()
+{
+    w.SlegsProgItems = 1;
+    if (!G().rsAtld40 || G().rsAtld40->recordCount() == 0)
+        return;
+    for (grid::Grid *g : {flxItems[0], flxItems[1]}) {
+        int r = 1;
+        while (r < g->rows()) {
+            if (g->text(r, kP) != QLatin1String("P"))
+                g->removeItem(r);
+            else
+                ++r;
+        }
+    }
+}
+
+void AtleetBlad::AlleItems()
+{
+    w.SlegsProgItems = 0;
+    VulItems();
+}
+
+// --- save and delete ---------------------------------------------------------------
+
+bool AtleetBlad::gaanNaRekord(int pos)
+{
+    if (!m_rsSpanAtlete || pos < 0 || pos >= int(m_rekords.size()))
+        return false;
+    return m_rsSpanAtlete->seekRowId(m_rekords[size_t(pos)]);
+}
+
+qint64 AtleetBlad::skryfAtleet(int r, const QString &sm)
+{
+    if (!m_rsSpanAtlete)
+        throw db::Error(db::Error::NoRow, G().dbMeet ? G().dbMeet->path() : QString(), QStringLiteral("Atld30"));
+    db::Recordset &rs = *m_rsSpanAtlete;
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    bool nuut = false;
+    if (pos > -1) {
+        if (!gaanNaRekord(pos))
+            throw db::Error(db::Error::NoRow, rs.database().path(),
+                            T("Die atleet se rekord is intussen verander of geskrap; kies die span weer.",
+                              "The athlete's record was changed or deleted meanwhile; select the team again."));
+        rs.edit();
+    } else {
+        rs.addNew();
+        nuut = true;
+    }
+    QString van = flxAtleet->text(r, kVan);
+    if (van.endsWith(QLatin1Char('*')))
+        van.chop(1);
+    rs.setValue(QStringLiteral("nommer"), qint64(TeksGetal(flxAtleet->text(r, kNommer))));
+    rs.setValue(QStringLiteral("SpanNo"), qint64(TeksGetal(flxAtleet->text(r, kSpan))));
+    rs.setValue(QStringLiteral("Bnom"), flxAtleet->text(r, kBnom));
+    rs.setValue(QStringLiteral("Naam"), flxAtleet->text(r, kNaam));
+    rs.setValue(QStringLiteral("Van"), van);
+    rs.setValue(QStringLiteral("ID"), flxAtleet->text(r, kID));
+    rs.setValue(QStringLiteral("Oud"), TeksGetal(flxAtleet->text(r, kOud)));
+    rs.setValue(QStringLiteral("SM"), sm);
+    rs.update();
+    return nuut ? rs.rowId() : -1;
+}
+
+void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
+{
+    if (rowid < 0)
+        return;
+    m_rekords.push_back(rowid);
+    flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
+}
+
+void AtleetBlad::StoorAtleet()
+{
+    BesigVlag besig(w.Besig);
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet || !g.rsAtld37)
+        return;
+    if (nommerTeGroot(int(TeksGetal(flxAtleet->text(r, kNommer)))))
+        return;
+    // The bib number is stored as a number.
+    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+    if (!bnom.isEmpty()) {
+        bool ok = false;
+        bnom.toDouble(&ok);
+        if (!ok) {
+            desktop::boodskap(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
+                                    "The number \"%1\" is not a number. Nothing was saved.")
+                                      .arg(bnom));
+            return;
+        }
+    }
+
+    // The sex code: known letters give S or M, any other is kept as typed.
+    const QString letter = flxAtleet->text(r, kLetter);
+    const QString bekend = en() ? QStringLiteral("BMGW") : QStringLiteral("SMDV");
+    const QString geslag = (letter.size() == 1 && bekend.contains(letter)) ? smVanLetter(letter) : letter;
+    const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
+    const int sleutel = m_huidigeAtleet;
+
+    qint64 nuweRekord = -1;
+    {
+        db::Transaction t(*g.dbMeet);
+        // The entries that the grid shows are replaced by its rows; the
+        // athlete's other entries (other rounds, items the grid leaves out)
+        // stay as they are.
+        db::Recordset &rs = *g.rsAtld37;
+        grid::Grid *ig = flxItems[0];
+        for (int i = 1; i < ig->rows(); ++i) {
+            const int tnom = int(TeksGetal(ig->text(i, kTnom)));
+            const QString pbTeks = ig->text(i, kPB);
+            const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
+            const PBTyd pb = LeesPBTyd(pbTeks, false, taal());
+            bool gestoor = false;
+            if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
+                && rs.integer(QStringLiteral("nommer")) == sleutel) {
+                gestoor = true;
+                if (ingeskryf) {
+                    // The stored entry keeps its result, draw and round; the
+                    // personal best is the one the grid shows.
+                    rs.edit();
+                    rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                    rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                    rs.update();
+                } else {
+                    rs.deleteRow();
+                }
+            }
+            if (!gestoor && ingeskryf) {
+                rs.addNew();
+                rs.setValue(QStringLiteral("nommer"), sleutel);
+                rs.setValue(QStringLiteral("tnom"), tnom);
+                rs.setValue(QStringLiteral("Pres"), TeksGetal(ig->text(i, kPres)));
+                rs.setValue(QStringLiteral("Plek"), TeksGetal(ig->text(i, kPlek)));
+                rs.setValue(QStringLiteral("Pnt"), TeksGetal(ig->text(i, kPnt)));
+                rs.setValue(QStringLiteral("tPnt"), TeksGetal(ig->text(i, kTPnt)));
+                rs.setValue(QStringLiteral("Been"), TeksGetal(ig->text(i, kBeen)));
+                rs.setValue(QStringLiteral("Baan"), TeksGetal(ig->text(i, kBaan)));
+                rs.setValue(QStringLiteral("Uvlak"), TeksGetal(ig->text(i, kUvlak)));
+                rs.setValue(QStringLiteral("Wind"), TeksGetal(ig->text(i, kWind)));
+                rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
+                rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                rs.update();
+            }
+        }
+        nuweRekord = skryfAtleet(r, sm);
+        t.commit();
+    }
+    w.HuidigeGeslag = geslag;
+    stelNuwePosisie(r, nuweRekord);
+    VulItems();
+}
+
+void AtleetBlad::SkraapAtleet()
+{
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return;
+    const int sleutel = m_huidigeAtleet;
+    // Any entry of the athlete with a result (or a result code) refuses the
+    // delete, whether the grid shows it or not.
+    bool uitslae = false;
+    for (int i = 1; i < flxItems[0]->rows(); ++i)
+        uitslae = uitslae || TeksGetal(flxItems[0]->text(i, kPres)) > 0;
+    if (!uitslae)
+        uitslae = g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld37 Where nommer = ? And Pres > 0"), {sleutel})
+                      .toInt()
+                  > 0;
+    const QString naam = flxAtleet->text(r, kNaam) + QLatin1Char(' ') + flxAtleet->text(r, kVan);
+    if (uitslae) {
+        desktop::boodskap(&w, naam + T(" het uitslae en kan nie geskraap word nie.", " has results and can not be deleted."));
+        return;
+    }
+    if (desktop::boodskap(&w, T("Moet ", "Must ") + naam + T(" geskraap word?", " be deleted?"), desktop::Knoppies::YesNo)
+        != desktop::Antwoord::Yes)
+        return;
+    {
+        db::Transaction t(*g.dbMeet);
+        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ?"), {sleutel});
+        const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+        if (pos > -1 && gaanNaRekord(pos))
+            m_rsSpanAtlete->deleteRow();
+        t.commit();
+    }
+    VulSpanAtlete();
+    VulItems();
+    w.plakkers().HerstelMerkKnoppie();
+    w.spanne().VulPlakAtlete();
+}
+
+// --- multi-event registration --------------------------------------------------------
+
+void AtleetBlad::Veelkamp()
+{
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet || !g.rsAtld37)
+        return;
+    const int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    if (nommerTeGroot(nommer))
+        return;
+    if (desktop::boodskap(&w, T("Nie veelkamp items sal vir hierdie atleet geskraap word.",
+                                "Non-multi events for this athlete will be removed."),
+                          desktop::Knoppies::YesNo)
+        != desktop::Antwoord::Yes)
+        return;
+    const QString letter = flxAtleet->text(r, kLetter);
+    const QString bekend = en() ? QStringLiteral("BMGW") : QStringLiteral("SMDV");
+    if (letter.size() == 1 && bekend.contains(letter))
+        w.HuidigeGeslag = smVanLetter(letter);
+    const QString sm = w.HuidigeGeslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
+    const int oud = int(TeksGetal(flxAtleet->text(r, kOud)));
+    // The key of the row's own team, the team its record is stored under.
+    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + nommer);
+    const int sleutel = m_huidigeAtleet;
+
+    qint64 nuweRekord = -1;
+    {
+        db::Transaction t(*g.dbMeet);
+        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
+        // Entries that stay (they carry a result): a program row whose item
+        // and round one of them already has gets no second entry.
+        QSet<QPair<int, int>> bly;
+        {
+            auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
+            for (Eerste(*q); !q->eof(); q->moveNext())
+                bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
+        }
+        db::Recordset &rs = *g.rsAtld37;
+        for (int p = 0; p < g.gAantProg && p < int(g.gProg.size()); ++p) {
+            const ProgRy &pr = g.gProg[size_t(p)];
+            // Every multi-event round: pentathlon (5) and the others (7, 8, 10).
+            if (pr.UFvlak <= 4)
+                continue;
+            if (bly.contains({pr.Tabverw, pr.UFvlak}))
+                continue;
+            bool pas = false;
+            for (int i = 0; i < g.gAantItems && i < int(g.gItem.size()) && !pas; ++i) {
+                const ItemRy &it = g.gItem[size_t(i)];
+                pas = it.nommer == pr.Tabverw && it.SM == sm && it.Oud == oud;
+            }
+            if (!pas)
+                continue;
+            rs.addNew();
+            rs.setValue(QStringLiteral("nommer"), sleutel);
+            rs.setValue(QStringLiteral("tnom"), pr.Tabverw);
+            for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
+                rs.setValue(QString::fromLatin1(veld), 0);
+            rs.setValue(QStringLiteral("Uvlak"), pr.UFvlak);
+            rs.setValue(QStringLiteral("Rk"), QStringLiteral(" "));
+            rs.update();
+        }
+        nuweRekord = skryfAtleet(r, sm);
+        t.commit();
+    }
+    stelNuwePosisie(r, nuweRekord);
+    VulItems();
+}
+
+// --- combining, linking and unlinking --------------------------------------------------
+
+void AtleetBlad::Kombineer()
+{
+    KombRy = flxAtleet->row();
+    // The athlete is kept by its key as well: a sort or a refill of the list
+    // moves rows, and Complete must combine the athlete that was marked.
+    m_kombSleutel = -1;
+    if (KombRy >= 1 && KombRy < flxAtleet->rows())
+        m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
+                        + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
+    fraKombi->show();
+    fraKombi->raise();
+}
+
+void AtleetBlad::KanseleerKombi()
+{
+    fraKombi->hide();
+}
+
+void AtleetBlad::VoltooiKombi()
+{
+    fraKombi->hide();
+    auto sleutel = [this](int r) {
+        return int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + int(TeksGetal(flxAtleet->text(r, kNommer)));
+    };
+    // The row of the athlete that Combine marked, wherever it stands now;
+    // none when the list no longer holds that athlete.
+    KombRy = 0;
+    for (int r = 1; r < flxAtleet->rows() && KombRy == 0; ++r)
+        if (sleutel(r) == m_kombSleutel)
+            KombRy = r;
+    const int a = KombRy;
+    const int b = flxAtleet->row();
+    if (b == a || a < 1 || b < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return;
+    const int posA = int(TeksGetal(flxAtleet->text(a, kAbs)));
+    const int posB = int(TeksGetal(flxAtleet->text(b, kAbs)));
+    const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
+
+    if (selfdeLetter && flxAtleet->text(a, kOud) == flxAtleet->text(b, kOud)) {
+        // Merge: B's entries go to A and B's record goes. A must be stored,
+        // or B's athlete and entries would end under a key without a record.
+        if (posA < 0 || !gaanNaRekord(posA)) {
+            desktop::boodskap(&w, T("Stoor eers die eerste atleet en kombineer dan weer.",
+                                    "First save the first athlete and then combine again."));
+            return;
+        }
+        {
+            db::Transaction t(*g.dbMeet);
+            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
+            if (posB > -1 && gaanNaRekord(posB))
+                m_rsSpanAtlete->deleteRow();
+            t.commit();
+        }
+        VulSpanAtlete();
+        VulItems();
+        w.plakkers().HerstelMerkKnoppie();
+        w.spanne().VulPlakAtlete();
+        return;
+    }
+
+    desktop::boodskap(&w, T("Verkeerde geslag of ouderdom.", "Wrong gender or age."));
+    if (!selfdeLetter)
+        return;
+    if (desktop::boodskap(&w, T("Is dit dieselfde atleet in twee ouderdomme?", "Is this the same athlete in two age groups?"),
+                          desktop::Knoppies::YesNo)
+        != desktop::Antwoord::Yes)
+        return;
+    if (posA < 0 || posB < 0) {
+        desktop::boodskap(&w, T("Stoor eers die nuwe data en koppel dan weer.", "First save the newe data and then link again."));
+        return;
+    }
+    if (flxAtleet->text(a, kNaam) != flxAtleet->text(b, kNaam) || flxAtleet->text(a, kVan) != flxAtleet->text(b, kVan)) {
+        if (desktop::boodskap(&w, T("Die name verskil en die eerste naam sal gebruik word.",
+                                    "The names differ and the first name will be used."),
+                              desktop::Knoppies::YesNo)
+            != desktop::Antwoord::Yes) {
+            desktop::boodskap(&w, T("Geen koppeling is gedoen nie.", "No linking was done."));
+            return;
+        }
+    }
+    {
+        db::Transaction t(*g.dbMeet);
+        db::Recordset &rs = *m_rsSpanAtlete;
+        if (!gaanNaRekord(posA))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        const int sleutelA = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        const QString naamA = rs.text(QStringLiteral("Naam"));
+        const QString vanA = rs.text(QStringLiteral("Van"));
+        if (!gaanNaRekord(posB))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        rs.edit();
+        rs.setValue(QStringLiteral("Naam"), naamA);
+        rs.setValue(QStringLiteral("Van"), vanA);
+        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelA));
+        rs.update();
+        const int sleutelB = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        if (!gaanNaRekord(posA))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        rs.edit();
+        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelB));
+        rs.update();
+        t.commit();
+    }
+    desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
+}
+
+void AtleetBlad::Ontkoppel()
+{
+    const int r = flxAtleet->row();
+    if (r < 1 || !G().dbMeet)
+        return;
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    if (pos < 0 || !gaanNaRekord(pos))
+        return; // a row without a record has nothing to unlink
+    {
+        db::Transaction t(*G().dbMeet);
+        db::Recordset &rs = *m_rsSpanAtlete;
+        const int sleutel = int(TeksGetal(rs.text(QStringLiteral("Span"))));
+        const int span = sleutel / 1000;
+        const int nommer = sleutel - 1000 * span;
+        rs.edit();
+        rs.setValue(QStringLiteral("Span"), QString());
+        rs.update();
+        for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+            if (rs.integer(QStringLiteral("SpanNo")) == span && rs.integer(QStringLiteral("nommer")) == nommer) {
+                rs.edit();
+                rs.setValue(QStringLiteral("Span"), QString());
+                rs.update();
+                break;
+            }
+        }
+        t.commit();
+    }
+    desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
+}
+
+// --- moving an athlete to another team ----------------------------------------------------
+
+void AtleetBlad::HerstelSkuifKnoppie()
+{
+    cmdTeamMove->setText(T("Span->", "Team->"));
+}
+
+void AtleetBlad::SkuifAtleet()
+{
+    if (w.SkuifStap == 0) {
+        const int r = flxAtleet->row();
+        if (r < 1)
+            return;
+        w.SkuifStap = 1;
+        cmdTeamMove->setText(T("->Span", "->Team"));
+        const QString vraag = T("Moet ", "Must ") + flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ')
+                              + flxAtleet->text(r, kVan).trimmed() + T(" geskuif word?", " be moved?");
+        if (desktop::boodskap(&w, vraag, desktop::Knoppies::YesNo) != desktop::Antwoord::Yes) {
+            w.SkuifStap = 0;
+            HerstelSkuifKnoppie();
+            return;
+        }
+        fraSkuif->show();
+        fraSkuif->raise();
+        for (int c = 0; c < 9; ++c)
+            SkuifRy[size_t(c)] = flxAtleet->text(r, c);
+        SkuifVanSpan = w.HuidigeSpan;
+        SkuifSleutel = m_huidigeAtleet;
+        return;
+    }
+
+    w.SkuifStap = 0;
+    fraSkuif->hide();
+    HerstelSkuifKnoppie();
+    if (w.HuidigeSpan == SkuifVanSpan || w.HuidigeSpan <= 0)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return;
+    const int nuweNommer = w.VolgendeAtleetNo;
+    if (nommerTeGroot(nuweNommer))
+        return;
+    const int ouNommer = int(TeksGetal(SkuifRy[kNommer]));
+    const int nuweSleutel = AtleetSleutel(w.HuidigeSpan, nuweNommer);
+    qint64 rekord = -1;
+    {
+        db::Transaction t(*g.dbMeet);
+        const QVariant id = g.dbMeet->scalar(
+            QStringLiteral("Select rowid from Atld30 Where SpanNo = ? And nommer = ? Order by rowid Limit 1"),
+            {SkuifVanSpan, ouNommer});
+        if (id.isValid() && !id.isNull()) {
+            rekord = id.toLongLong();
+            g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
+                              {w.HuidigeSpan, nuweNommer, rekord});
+        }
+        g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {nuweSleutel, SkuifSleutel});
+        t.commit();
+    }
+    ++w.VolgendeAtleetNo;
+    SkuifRy[kSpan] = QString::number(w.HuidigeSpan);
+    SkuifRy[kNommer] = QString::number(nuweNommer);
+    SkuifRy[kAbs] = QStringLiteral("-1");
+    QStringList selle;
+    for (const QString &s : SkuifRy)
+        selle << s;
+    const int r = flxAtleet->rows();
+    flxAtleet->addItem(selle.join(QLatin1Char('\t')));
+    // The new row names the moved record, which the team's query holds now.
+    stelNuwePosisie(r, rekord);
+}

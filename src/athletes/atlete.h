@@ -3,18 +3,31 @@
 // grids (relays of the team on the teams tab, items of the athlete on the
 // athletes tab), saving and deleting athletes, multi-event registration,
 // combining, linking and unlinking, and moving an athlete to another team.
+//
+// Each language window has its own AtleetBlad: its own athlete query
+// rsSpanAtlete, its own selected athlete (HuidigeAtleet, mirrored into
+// G().gHuidigeAtleet for the rest of the program) and its own entry grids,
+// so that a save in one window never writes through the other's list.
 
 #include "app/blad.h"
 
+#include <QHash>
+#include <QString>
 #include <array>
+#include <memory>
+#include <vector>
 
+class QFrame;
+class QLabel;
 class QPushButton;
+namespace db { class Recordset; }
 namespace grid { class Grid; }
 
 class AtleetBlad : public Blad {
     Q_OBJECT
 public:
     explicit AtleetBlad(HoofVenster &venster);
+    ~AtleetBlad() override;
 
     grid::Grid *flxAtleet = nullptr;
     // flxItems(0): the selected athlete's items (athletes tab);
@@ -22,8 +35,94 @@ public:
     std::array<grid::Grid *, 2> flxItems{};
     QPushButton *cmdVeelkamp = nullptr;
 
+    QLabel *lblNaam = nullptr;
+    QLabel *lblItm = nullptr;
+    QPushButton *cmdNAtleet = nullptr;
+    QPushButton *cmdSort = nullptr;
+    QPushButton *cmdStoor0 = nullptr;   // "cmdStoor(0)"
+    QPushButton *cmdSkraap0 = nullptr;  // "cmdSkraap(0)"
+    QPushButton *cmdPItems = nullptr;
+    QPushButton *cmdAlle = nullptr;
+    QPushButton *cmdKomb = nullptr;
+    QPushButton *cmdOnt = nullptr;
+    QPushButton *cmdTeamMove = nullptr;
+    QFrame *fraKombi = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *cmdKKans = nullptr;
+    QPushButton *cmdKVoltooi = nullptr;
+    QFrame *fraSkuif = nullptr;
+    QLabel *Label1 = nullptr;
+
     // Fills the athlete list of team HuidigeSpan and selects its first row.
     void VulSpanAtlete();
     // Rebuilds both entry grids for the selected team and athlete.
     void VulItems();
+
+    // Selects athlete-list row r (the selection values and lblNaam).
+    void KiesAtleet(int r);
+    // The click on a row of flxItems(index): marks or unmarks the entry.
+    void MerkInskrywing(int index);
+    // The program-items filter (cmdPItems, and the teams tab's cmdSPItems):
+    // SlegsProgItems := 1 and the rows of items off the program go.
+    void SlegsProgramItems();
+    // Every item (cmdAlle, and the teams tab's cmdPAll).
+    void AlleItems();
+
+    // The operations behind the buttons.
+    void NuweAtleet();      // cmdNAtleet
+    void SorteerAtlete();   // cmdSort
+    void StoorAtleet();     // cmdStoor(0)
+    void SkraapAtleet();    // cmdSkraap(0)
+    void Veelkamp();        // cmdVeelkamp
+    void Kombineer();       // cmdKomb
+    void KanseleerKombi();  // cmdKKans
+    void VoltooiKombi();    // cmdKVoltooi
+    void Ontkoppel();       // cmdOnt
+    void SkuifAtleet();     // cmdTeamMove
+    // The idle state of the team move: caption "Span->" / "Team->" (load).
+    void HerstelSkuifKnoppie();
+
+    // The selected athlete's key (AtleetSleutel) of this window.
+    int HuidigeAtleet() const { return m_huidigeAtleet; }
+    void StelHuidigeAtleet(int sleutel);
+    // The entries of the selected athlete that the athlete grid counts.
+    int ItemTelling = 0;
+    // The athlete-list row that Combine marked.
+    int KombRy = 0;
+    // The team move: the row's cells, the team left and the old key.
+    std::array<QString, 9> SkuifRy{};
+    int SkuifVanSpan = 0;
+    int SkuifSleutel = 0;
+
+    // The team's athlete query (as the list was filled).
+    db::Recordset *rsSpanAtlete() const { return m_rsSpanAtlete.get(); }
+
+private:
+    void bouAtleetLys();
+    void bouItemRoosters();
+    void bouKnoppies();
+    void ryGekies(bool klik);
+    void stelItemEtiket();
+    void wysFout(const std::exception &e);
+    bool nommerTeGroot(int nommer);
+    QString smVanLetter(const QString &letter) const;
+    // Moves rsSpanAtlete to the stored row of list position pos; false when
+    // there is none (a new row, or a row gone since the fill).
+    bool gaanNaRekord(int pos);
+    // Writes list row r into Atld30 (edits its record or adds one); returns
+    // the rowid of a newly added record, or -1.
+    qint64 skryfAtleet(int r, const QString &sm);
+    void stelNuwePosisie(int r, qint64 rowid);
+
+    int m_huidigeAtleet = 0;
+    std::unique_ptr<db::Recordset> m_rsSpanAtlete;
+    // The rowid of each stored athlete row, by its list position (col 7):
+    // the position names its own record whatever the query does later.
+    std::vector<qint64> m_rekords;
+    // The stored entry that the athlete grid shows for each item, and the
+    // key that the grid was filled for.
+    QHash<int, qint64> m_getoon;
+    int m_getoonSleutel = -1;
+    int m_kombSleutel = -1; // the key of the athlete that Combine marked
+    int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

@@ -1,7 +1,71 @@
 #include "teams/spanne.h"
 
 #include "app/venster.h"
+#include "athletes/atlete.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "stickers/plakkers.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+
+const QString kX = QStringLiteral("x");
+
+// The detail boxes in their order on the tab: name, field (empty: none),
+// Afrikaans and English labels (empty: no label), Afrikaans and English
+// tooltips.
+struct Detail {
+    const char *naam;
+    const char *veld;
+    const char *etiketAf;
+    const char *etiketEn;
+    const char *tipAf;
+    const char *tipEn;
+};
+const Detail kDetails[11] = {
+    {"txtKleure", "Kleure", "Kleure:", "Colours", "Opsioneel", "Optional"},
+    {"txtVrgee", "Vrgee", "Voorgee:", "Ratio", "Vermenigvuldiger op punte indien gekies", "Optional"},
+    {"txtAdres1", "Adres1", "Adres:", "Address", "Opsioneel", "Optional"},
+    {"txtAdres2", "Adres2", "", "", "Opsioneel", "Optional"},
+    {"Text1", "", "Stad/Dorp:", "City/Town", "Opsioneel", "Optional"},
+    {"txtPkode", "Pkode", "Poskode", "PCode", "Opsioneel", "Optional"},
+    {"txtBestuurder", "Bestuurder", "Bestuurder:", "Manager", "Opsioneel", "Optional"},
+    {"txtTel", "Tel", "Telefoon", "Telephone", "Opsioneel", "Optional"},
+    {"txtSelf", "Self", "selfoon:", "Cell", "Opsioneel", "Optional"},
+    {"txtEpos", "Epos", "E-Pos:", "E-Mail", "Opsioneel", "Optional"},
+    {"txtFax", "Fax", "Faks:", "Fax", "Opsioneel", "Optional"},
+};
+
+// The text fields shown and saved as they stand (all but Vrgee and Text1),
+// in the order the details rule shows them.
+const char *const kTeksVelde[9] = {"Kleure", "Adres1", "Adres2", "Pkode", "Tel", "Self", "Bestuurder", "Epos", "Fax"};
+
+int Getal(const QString &t) { return int(TeksGetal(t)); }
+
+// The team part of an entry key: the key divided by 1000, fraction dropped.
+qint64 SpanDeel(qint64 sleutel) { return sleutel / 1000; }
+
+// Moves to the first row; false when the recordset has none.
+bool Eerste(db::Recordset &rs)
+{
+    if (rs.recordCount() == 0)
+        return false;
+    rs.moveFirst();
+    return true;
+}
+
+} // namespace
 
 SpanBlad::SpanBlad(HoofVenster &venster) : Blad(venster)
 {
@@ -10,8 +74,555 @@ SpanBlad::SpanBlad(HoofVenster &venster) : Blad(venster)
         flxSpan[i] = Noem(new grid::Grid(w.blad(blaaie[i])), QStringLiteral("flxSpan(%1)").arg(i));
         flxSpan[i]->setCols(4);
     }
+    bou();
 }
 
-void SpanBlad::VulSpanne() {}
+void SpanBlad::bou()
+{
+    // The three team grids: name, abbreviation, mark, number (hidden).
+    const int wydte[3][4] = {{1380, 555, 180, 690}, {1530, en() ? 765 : 780, 180, 690}, {1155, 420, 180, 690}};
+    const QString afkort[3] = {T("Afkort", "Abr"), T("Afkort", "Abbriv"), T("Afkort", "Abr")};
+    for (int i = 0; i < 3; ++i) {
+        grid::Grid *g = flxSpan[i];
+        g->setFixedRows(1);
+        g->setFixedCols(0);
+        g->setCols(4);
+        g->setRows(1);
+        g->setText(0, 0, T("Span", "Team"));
+        g->setText(0, 1, afkort[i]);
+        g->setText(0, 2, QString());
+        g->setText(0, 3, QStringLiteral("Nommer"));
+        for (int c = 0; c < 4; ++c)
+            g->setColWidth(c, wydte[i][c]);
+        g->setColHidden(3, true);
+        if (i == 2)
+            g->setColHidden(2, true);
+        QFont f = w.font();
+        f.setFamily(i == 2 ? QStringLiteral("Arial Narrow") : QStringLiteral("MS Sans Serif"));
+        g->setFont(f);
+        // The teams tab's grid is where a team's name and abbreviation are
+        // typed; the other two only list them.
+        g->setEditable(i == 1);
+        if (i == 1) {
+            g->setColEditable(2, false);
+            g->setColEditable(3, false);
+        }
+        connect(g, &grid::Grid::click, this, [this, i] { KiesSpan(i); });
+    }
+    Plaas(flxSpan[1], 120, 120, 2880, 6900);
+    Plaas(flxSpan[0], 120, 120, 2280, 7800);
+    Plaas(flxSpan[2], 120, 120, 2780, 7800);
 
-void SpanBlad::VulPlakAtlete() {}
+    // The team details, each box under its label, right of the team grid.
+    QWidget *b = w.blad(0);
+    QLineEdit **kaste[11] = {&txtKleure, &txtVrgee, &txtAdres1, &txtAdres2, &Text1, &txtPkode,
+                             &txtBestuurder, &txtTel, &txtSelf, &txtEpos, &txtFax};
+    int y = 120;
+    for (int k = 0; k < 11; ++k) {
+        const Detail &d = kDetails[k];
+        if (*d.etiketAf) {
+            m_etiket[k] = new QLabel(T(d.etiketAf, d.etiketEn), b);
+            m_etiket[k]->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(d.naam).mid(3));
+            if (k == 4)
+                m_etiket[k]->setObjectName(QStringLiteral("lblText1"));
+            Plaas(m_etiket[k], 3120, y, 2160, 210);
+            y += 210;
+        }
+        auto *kas = Noem(new QLineEdit(b), QString::fromLatin1(d.naam));
+        kas->setToolTip(T(d.tipAf, d.tipEn));
+        Plaas(kas, 3120, y, 2160, 285);
+        y += 285 + 45;
+        *kaste[k] = kas;
+    }
+
+    QFont vet = w.font();
+    vet.setBold(true);
+    auto knoppie = [&](const char *naam, const char *af, const char *eng, const char *tipAf, const char *tipEn,
+                       int x, int yy) {
+        auto *k = Noem(new QPushButton(T(af, eng), b), QString::fromLatin1(naam));
+        k->setToolTip(T(tipAf, tipEn));
+        k->setFont(vet);
+        Plaas(k, x, yy, 1260, 375);
+        return k;
+    };
+    cmdNSpan = knoppie("cmdNSpan", "Nuut", "New", "Voeg 'n nuwe span by", "Add a new team", 120, 7140);
+    cmdSStoor = knoppie("cmdSStoor", "Stoor", "Save", "Stoor wysigings aan 'n span se data",
+                        "Save the data for the current team ", 1420, 7140);
+    cmdSSkraap = knoppie("cmdSSkraap", "Skraap", "Delete", "Skraap die span en alle atlete wat aan die span gekoppel is",
+                         "Delete the current team and all athletes", 2720, 7140);
+    cmdSMerk = knoppie("cmdSMerk", "Merk", "Mark", "Merk/Verwyder merke vir alle spanne", "Mark/Unmark teams", 4020,
+                       7140);
+    cmdSPItems = knoppie("cmdSPItems", "Prog Items", "Prog Events", "Vertoon slegs aflosse wat op die itemlys voorkom",
+                         "Only display relays on the event list", 120, 7560);
+    cmdPAll = knoppie("cmdPAll", "Alle Items", "All Events", "Vertoon alle beskikbare aflosse",
+                      "Display all available relays", 1420, 7560);
+    cmdVgeeA = knoppie("cmdVgeeA", "Stel Voorgee", "Set Ratio",
+                       "Voorgee word bereken volgens die verhouding van die aantal atlete per span",
+                       "Set optional score ratio according to team size", 2720, 7560);
+    cmdVgee1 = knoppie("cmdVgee1", "Voorgee = 1", "Ratio = 1",
+                       "Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
+                       "Set the score ratio for all teams equal to 1 (ignore ratios)", 4020, 7560);
+
+    connect(cmdNSpan, &QPushButton::clicked, this, [this] { NuweSpan(); });
+    connect(cmdSStoor, &QPushButton::clicked, this, [this] { StoorSpan(); });
+    connect(cmdSSkraap, &QPushButton::clicked, this, [this] { SkraapSpan(); });
+    connect(cmdSMerk, &QPushButton::clicked, this, [this] { MerkAlleSpanne(); });
+    connect(cmdSPItems, &QPushButton::clicked, this, [this] { SlegsProgAflosse(); });
+    connect(cmdPAll, &QPushButton::clicked, this, [this] { AlleAflosse(); });
+    connect(cmdVgeeA, &QPushButton::clicked, this, [this] { StelVoorgee(); });
+    connect(cmdVgee1, &QPushButton::clicked, this, [this] { Voorgee1(); });
+}
+
+bool SpanBlad::Hanteer(const std::function<void()> &f)
+{
+    try {
+        f();
+        return true;
+    } catch (const db::Error &e) {
+        desktop::boodskap(&w, e.message(taal()));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Team details
+
+void SpanBlad::ToonSpan(db::Recordset &rs)
+{
+    const double vrgee = rs.number(QStringLiteral("Vrgee"));
+    txtVrgee->setText(vrgee > 0 ? GetalTeks(vrgee) : QStringLiteral("1"));
+    QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
+    for (int k = 0; k < 9; ++k) {
+        const QString v = rs.text(QString::fromLatin1(kTeksVelde[k]));
+        kaste[k]->setText(v.trimmed().isEmpty() ? QString() : v);
+    }
+}
+
+void SpanBlad::VeeSpan()
+{
+    for (QLineEdit *k : {txtKleure, txtVrgee, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos,
+                         txtFax})
+        k->clear();
+}
+
+bool SpanBlad::SoekEnToonSpan(int span)
+{
+    auto &rs = G().rsAtld20;
+    if (!rs || !Eerste(*rs))
+        return false;
+    for (; !rs->eof(); rs->moveNext()) {
+        if (rs->integer(QStringLiteral("nommer")) == span) {
+            ToonSpan(*rs);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Filling and selecting
+
+void SpanBlad::VulSpanne()
+{
+    w.VolgendeSpanNo = 1;
+    for (grid::Grid *g : flxSpan)
+        g->clearRows();
+    auto &rs = G().rsAtld20;
+    if (rs && Eerste(*rs)) {
+        bool eerste = true;
+        for (; !rs->eof(); rs->moveNext()) {
+            const qint64 nommer = rs->integer(QStringLiteral("nommer"));
+            if (nommer >= w.VolgendeSpanNo)
+                w.VolgendeSpanNo = int(nommer) + 1;
+            const QString ry = rs->text(QStringLiteral("Naam")) + QLatin1Char('\t') + rs->text(QStringLiteral("Afkort"))
+                               + QLatin1Char('\t') + QLatin1Char('\t') + QString::number(nommer);
+            for (grid::Grid *g : flxSpan)
+                g->addItem(ry);
+            if (eerste) {
+                ToonSpan(*rs);
+                eerste = false;
+            }
+        }
+    }
+    if (flxSpan[0]->rows() <= 1) {
+        w.HuidigeSpan = 0;
+        return;
+    }
+    // All three grids stand on the first team, the team that is current and
+    // whose details show, so that a save or delete works on what is shown.
+    for (grid::Grid *g : flxSpan)
+        g->setRow(1);
+    w.HuidigeSpan = Getal(flxSpan[0]->text(1, 3));
+}
+
+void SpanBlad::KiesSpan(int index)
+{
+    grid::Grid *g = flxSpan[index];
+    const int ry = g->row();
+    if (ry < 1 || ry >= g->rows())
+        return;
+    G().gSpanRy = ry;
+    for (int j = 0; j < 3; ++j)
+        if (j != index && ry < flxSpan[j]->rows())
+            flxSpan[j]->setRow(ry);
+    w.HuidigeSpan = Getal(g->text(ry, 3));
+    g->setText(ry, 2, g->text(ry, 2) == kX ? QStringLiteral(" ") : kX);
+
+    Hanteer([&] {
+        auto &rs = G().rsAtld20;
+        if (!rs || rs->recordCount() == 0)
+            return;
+        SoekEnToonSpan(w.HuidigeSpan);
+        w.atlete().VulSpanAtlete();
+        w.atlete().VulItems();
+        VulPlakAtlete();
+    });
+}
+
+void SpanBlad::VulPlakAtlete()
+{
+    w.plakkers().HerstelMerkKnoppie();
+    grid::Grid *lys = w.plakkers().flxAplk;
+    lys->clearRows();
+    const int ry = flxSpan[2]->row();
+    const int span = ry >= 1 ? Getal(flxSpan[2]->text(ry, 3)) : 0;
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return;
+    if (g.rsAtld30)
+        g.rsAtld30->close();
+    g.rsAtld30 = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld30 order by Span, SM, Van, Naam, Oud"));
+    auto &rs = *g.rsAtld30;
+    if (!Eerste(rs))
+        return;
+    int posisie = 0;
+    for (; !rs.eof(); rs.moveNext(), ++posisie) {
+        if (rs.integer(QStringLiteral("SpanNo")) != span)
+            continue;
+        const QString sm = rs.text(QStringLiteral("SM"));
+        const qint64 oud = rs.integer(QStringLiteral("Oud"));
+        QString kat;
+        if (en())
+            kat = (sm == QLatin1String("S") ? QStringLiteral("B - U/") : QStringLiteral("G - U/")) + QString::number(oud + 1);
+        else
+            kat = (sm == QLatin1String("S") ? QStringLiteral("S - ") : QStringLiteral("D - ")) + QString::number(oud);
+        const qint64 sleutel = qint64(span) * 1000 + rs.integer(QStringLiteral("nommer"));
+        lys->addItem(rs.text(QStringLiteral("Naam")) + QLatin1Char(' ') + rs.text(QStringLiteral("Van")) + QLatin1Char('\t')
+                     + kat + QLatin1Char('\t') + QLatin1Char('\t') + QString::number(sleutel) + QLatin1Char('\t')
+                     + QString::number(posisie));
+    }
+}
+
+void SpanBlad::WysSpanOral(int ry)
+{
+    for (grid::Grid *g : flxSpan)
+        if (ry < g->rows())
+            g->setRow(ry);
+    w.HuidigeSpan = ry >= 1 ? Getal(flxSpan[1]->text(ry, 3)) : 0;
+    if (ry < 1 || !SoekEnToonSpan(w.HuidigeSpan))
+        VeeSpan();
+    w.atlete().VulSpanAtlete();
+    w.atlete().VulItems();
+    VulPlakAtlete();
+}
+
+// ---------------------------------------------------------------------------
+// New, save and delete
+
+void SpanBlad::NuweSpan()
+{
+    // A team stored since the grids were filled (in the other language
+    // window, say) keeps its number: the new row takes one above it.
+    Hanteer([&] {
+        if (G().dbMeet) {
+            const QVariant hoogste = G().dbMeet->scalar(QStringLiteral("SELECT MAX(nommer) FROM Atld20"));
+            if (hoogste.isValid() && !hoogste.isNull())
+                w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, int(TeksGetal(hoogste.toString())) + 1);
+        }
+    });
+    grid::Grid *g = flxSpan[1];
+    const int n = g->rows();
+    flxSpan[0]->addItem(QString());
+    flxSpan[1]->addItem(QString());
+    flxSpan[2]->addItem(QString());
+    g->setRow(n);
+    g->setText(n, 3, QString::number(w.VolgendeSpanNo));
+    ++w.VolgendeSpanNo;
+    g->showRow(n);
+    g->select(n, 0);
+    if (QTableView *v = g->view()) {
+        v->setFocus();
+        v->edit(v->model()->index(n, 0));
+    }
+    cmdNSpan->hide();
+    cmdSSkraap->hide();
+}
+
+void SpanBlad::StoorSpan()
+{
+    grid::Grid *g = flxSpan[1];
+    const int r = g->row();
+    if (r < 1 || r >= g->rows())
+        return;
+    w.HuidigeSpan = Getal(g->text(r, 3));
+    const QString naam = g->text(r, 0);
+    const QString afkort = g->text(r, 1);
+    if (naam.isEmpty() || afkort.isEmpty())
+        return;
+    const int span = w.HuidigeSpan;
+    Globaal &gl = G();
+    grid::Grid *aflos = w.atlete().flxItems[1];
+
+    auto skryf = [&] {
+        if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
+            throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
+        db::Transaction t(*gl.dbMeet);
+
+        // The team row: edited when stored, else added under its number.
+        auto &rs = *gl.rsAtld20;
+        bool gevind = false;
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
+            if (rs.integer(QStringLiteral("nommer")) == span) {
+                gevind = true;
+                break;
+            }
+        }
+        if (gevind) {
+            rs.edit();
+        } else {
+            rs.addNew();
+            rs.setValue(QStringLiteral("nommer"), span);
+        }
+        rs.setValue(QStringLiteral("Naam"), naam.trimmed().left(25));
+        rs.setValue(QStringLiteral("Afkort"), afkort.trimmed().left(6));
+        rs.setValue(QStringLiteral("SM"), QStringLiteral("S"));
+        rs.setValue(QStringLiteral("Vrgee"), TeksGetal(txtVrgee->text()));
+        QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
+        for (int k = 0; k < 9; ++k)
+            rs.setValue(QString::fromLatin1(kTeksVelde[k]), kaste[k]->text());
+        rs.update();
+
+        // The relay entries: only those of the relays that the relay grid
+        // lists are replaced; entries of relays it does not show (the grid
+        // cut to the program's relays) stay as stored.
+        QSet<qint64> getoon;
+        for (int ry = 1; ry < aflos->rows(); ++ry)
+            getoon.insert(qint64(TeksGetal(aflos->text(ry, 12))));
+        auto &ra = *gl.rsAtld28;
+        for (bool ry = !getoon.isEmpty() && Eerste(ra); ry && !ra.eof();) {
+            if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(ra.integer(QStringLiteral("tnom"))))
+                ra.deleteRow();
+            else
+                ra.moveNext();
+        }
+        for (int ry = 1; ry < aflos->rows(); ++ry) {
+            const QString pb = aflos->text(ry, 0);
+            if (aflos->text(ry, 16) != kX && pb.isEmpty())
+                continue;
+            ra.addNew();
+            ra.setValue(QStringLiteral("nommer"), span);
+            ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
+            ra.setValue(QStringLiteral("Pres"), TeksGetal(aflos->text(ry, 3)));
+            ra.setValue(QStringLiteral("Plek"), Getal(aflos->text(ry, 4)));
+            ra.setValue(QStringLiteral("Pnt"), Getal(aflos->text(ry, 5)));
+            ra.setValue(QStringLiteral("tPnt"), Getal(aflos->text(ry, 6)));
+            ra.setValue(QStringLiteral("Been"), Getal(aflos->text(ry, 7)));
+            ra.setValue(QStringLiteral("Baan"), Getal(aflos->text(ry, 8)));
+            ra.setValue(QStringLiteral("Uvlak"), Getal(aflos->text(ry, 9)));
+            ra.setValue(QStringLiteral("Rk"), aflos->text(ry, 10));
+            const PBTyd tyd = LeesPBTyd(pb, true, taal());
+            ra.setValue(QStringLiteral("PB1"), tyd.PB1);
+            ra.setValue(QStringLiteral("PB2"), tyd.PB2);
+            ra.update();
+        }
+        t.commit();
+    };
+
+    try {
+        skryf();
+    } catch (const db::Error &e) {
+        // Nothing was written: the recordsets read the stored rows again
+        // (an added row is not always known to the rollback).
+        try {
+            if (gl.rsAtld20)
+                gl.rsAtld20->requery();
+            if (gl.rsAtld28)
+                gl.rsAtld28->requery();
+        } catch (const db::Error &) {
+        }
+        desktop::boodskap(&w, e.message(taal()));
+        return;
+    }
+
+    Hanteer([&] {
+        VulSpanne();
+        w.atlete().VulSpanAtlete();
+        // The first team is now current: the relay grid and the stickers
+        // list follow it, so that a later save never writes the saved team's
+        // relays under the first team's number.
+        w.atlete().VulItems();
+        VulPlakAtlete();
+    });
+    cmdNSpan->show();
+    cmdSSkraap->show();
+}
+
+void SpanBlad::SkraapSpan()
+{
+    grid::Grid *g = flxSpan[1];
+    const int r = g->row();
+    if (r < 1 || r >= g->rows())
+        return;
+    const QString naam = g->text(r, 0);
+    const QString vraag = T(QStringLiteral("Moet ") + naam + QStringLiteral(" en alle atlete van die span geskraap word?"),
+                            QStringLiteral("Must ") + naam + QStringLiteral(" , and all it's athletes be deleted?"));
+    if (desktop::boodskap(&w, vraag, desktop::Knoppies::YesNo) != desktop::Antwoord::Yes)
+        return;
+    const int span = Getal(g->text(r, 3));
+    w.HuidigeSpan = span;
+    Globaal &gl = G();
+
+    auto skraap = [&] {
+        if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28 || !gl.rsAtld30 || !gl.rsAtld37)
+            throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
+        db::Transaction t(*gl.dbMeet);
+        auto walk = [](db::Recordset &rs, const std::function<bool(db::Recordset &)> &weg) {
+            for (bool ry = Eerste(rs); ry && !rs.eof();) {
+                if (weg(rs))
+                    rs.deleteRow();
+                else
+                    rs.moveNext();
+            }
+        };
+        walk(*gl.rsAtld30, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("SpanNo")) == span; });
+        walk(*gl.rsAtld37, [&](db::Recordset &rs) { return SpanDeel(rs.integer(QStringLiteral("nommer"))) == span; });
+        walk(*gl.rsAtld28, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("nommer")) == span; });
+        walk(*gl.rsAtld20, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("nommer")) == span; });
+        t.commit();
+    };
+    try {
+        skraap();
+    } catch (const db::Error &e) {
+        desktop::boodskap(&w, e.message(taal()));
+        return;
+    }
+
+    flxSpan[1]->removeItem(r);
+    flxSpan[0]->removeItem(r);
+    flxSpan[2]->removeItem(r);
+
+    // The deleted team's details, athletes and relays must not stay on the
+    // screen for the team that now stands in its row: the row that takes
+    // its place (or the last) becomes the current team everywhere.
+    Hanteer([&] { WysSpanOral(std::min(r, flxSpan[1]->rows() - 1)); });
+}
+
+// ---------------------------------------------------------------------------
+// Marks and the relay filter
+
+void SpanBlad::MerkAlleSpanne()
+{
+    grid::Grid *g = flxSpan[1];
+    const bool merk = w.gAlleSpanneGemerk == 0;
+    for (int r = 1; r < g->rows(); ++r)
+        g->setText(r, 2, merk ? kX : QString());
+    cmdSMerk->setText(merk ? T("Verwyder", "Remove") : T("Merk", "Mark"));
+    w.gAlleSpanneGemerk = merk ? 1 : 0;
+}
+
+void SpanBlad::SlegsProgAflosse()
+{
+    // The same filter as the athletes tab's: one state for both tabs.
+    Hanteer([&] { w.atlete().SlegsProgramItems(); });
+}
+
+void SpanBlad::AlleAflosse()
+{
+    Hanteer([&] { w.atlete().AlleItems(); });
+}
+
+// ---------------------------------------------------------------------------
+// Handicap factor
+
+double SpanBlad::VoorgeeFaktor(int telling, int minimum)
+{
+    if (minimum <= 0)
+        return 1;
+    // count / minimum to two decimals, exactly, halves to the even digit.
+    const qint64 teller = qint64(telling) * 100;
+    qint64 q = teller / minimum;
+    const qint64 rest = teller % minimum;
+    if (2 * rest > minimum || (2 * rest == minimum && (q % 2) != 0))
+        ++q;
+    const double f = double(q) / 100.0;
+    return f < 1 ? 1.0 : f;
+}
+
+void SpanBlad::StelVoorgee()
+{
+    Globaal &gl = G();
+    Hanteer([&] {
+        if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
+            return;
+        auto &rs = *gl.rsAtld20;
+        int terug = rs.absolutePosition();
+        if (terug < 0)
+            terug = 0;
+
+        struct Span {
+            int posisie;
+            qint64 nommer;
+            int telling;
+        };
+        std::vector<Span> tabel;
+        int pos = 0;
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext(), ++pos)
+            tabel.push_back({pos, rs.integer(QStringLiteral("nommer")), 0});
+
+        // Individual entries by the team part of their key, as stored.
+        auto inskr = gl.dbMeet->openRecordset(QStringLiteral("Select nommer from Atld37"));
+        for (bool ry = Eerste(*inskr); ry && !inskr->eof(); inskr->moveNext()) {
+            const qint64 deel = SpanDeel(inskr->integer(QStringLiteral("nommer")));
+            for (Span &s : tabel)
+                if (s.nommer == deel)
+                    ++s.telling;
+        }
+        int minimum = 100000;
+        for (const Span &s : tabel)
+            if (s.telling > 5 && s.telling < minimum)
+                minimum = s.telling;
+
+        db::Transaction t(*gl.dbMeet);
+        for (const Span &s : tabel) {
+            rs.setAbsolutePosition(s.posisie);
+            rs.edit();
+            rs.setValue(QStringLiteral("Vrgee"), VoorgeeFaktor(s.telling, minimum));
+            rs.update();
+        }
+        t.commit();
+        if (terug < rs.recordCount())
+            rs.setAbsolutePosition(terug);
+    });
+}
+
+void SpanBlad::Voorgee1()
+{
+    Globaal &gl = G();
+    Hanteer([&] {
+        if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
+            return;
+        auto &rs = *gl.rsAtld20;
+        int terug = rs.absolutePosition();
+        if (terug < 0)
+            terug = 0;
+        db::Transaction t(*gl.dbMeet);
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
+            rs.edit();
+            rs.setValue(QStringLiteral("Vrgee"), 1.0);
+            rs.update();
+        }
+        t.commit();
+        if (terug < rs.recordCount())
+            rs.setAbsolutePosition(terug);
+    });
+}

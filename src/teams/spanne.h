@@ -6,8 +6,14 @@
 #include "app/blad.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 namespace grid { class Grid; }
+namespace db { class Recordset; }
 
 class SpanBlad : public Blad {
     Q_OBJECT
@@ -18,10 +24,71 @@ public:
     // flxSpan(2) on the stickers tab.
     std::array<grid::Grid *, 3> flxSpan{};
 
+    // Team details of the selected team (teams tab).
+    QLineEdit *txtKleure = nullptr;
+    QLineEdit *txtVrgee = nullptr;
+    QLineEdit *txtAdres1 = nullptr;
+    QLineEdit *txtAdres2 = nullptr;
+    QLineEdit *Text1 = nullptr;       // town: shown, neither filled nor saved
+    QLineEdit *txtPkode = nullptr;
+    QLineEdit *txtBestuurder = nullptr;
+    QLineEdit *txtTel = nullptr;
+    QLineEdit *txtSelf = nullptr;
+    QLineEdit *txtEpos = nullptr;
+    QLineEdit *txtFax = nullptr;
+
+    // Buttons of the teams tab.
+    QPushButton *cmdNSpan = nullptr;   // new team
+    QPushButton *cmdSStoor = nullptr;  // save team with its relay entries
+    QPushButton *cmdSSkraap = nullptr; // delete team
+    QPushButton *cmdSMerk = nullptr;   // mark / unmark all teams
+    QPushButton *cmdSPItems = nullptr; // relay filter: program items only
+    QPushButton *cmdPAll = nullptr;    // relay filter: all items
+    QPushButton *cmdVgeeA = nullptr;   // handicap factors from entry counts
+    QPushButton *cmdVgee1 = nullptr;   // handicap factor 1 for all teams
+
     // Fills the three team grids, works out the next team number and
     // selects the first team.
     void VulSpanne();
     // Fills the stickers tab's athlete list for the team in the current row
     // of flxSpan(2).
     void VulPlakAtlete();
+
+    // The click on a row of flxSpan(index): selects that team everywhere.
+    void KiesSpan(int index);
+    // cmdNSpan, cmdSStoor, cmdSSkraap.
+    void NuweSpan();
+    void StoorSpan();
+    void SkraapSpan();
+    // cmdSMerk.
+    void MerkAlleSpanne();
+    // cmdSPItems and cmdPAll.
+    void SlegsProgAflosse();
+    void AlleAflosse();
+    // cmdVgeeA and cmdVgee1.
+    void StelVoorgee();
+    void Voorgee1();
+
+    // The handicap factor of a team with `telling` entries when the
+    // smallest count above 5 is `minimum`: count / minimum rounded to two
+    // decimals, halves to the even digit, at least 1.
+    static double VoorgeeFaktor(int telling, int minimum);
+
+private:
+    // Shows the team details of the current row of rsAtld20.
+    void ToonSpan(db::Recordset &rs);
+    // Empties the team details.
+    void VeeSpan();
+    // Shows the details of team `span` from rsAtld20; false when no row has
+    // that number (the boxes keep what they show).
+    bool SoekEnToonSpan(int span);
+    // Makes row `ry` the current team on every view: the three grids,
+    // HuidigeSpan, the details, the athletes, the entry grids and the
+    // stickers list.
+    void WysSpanOral(int ry);
+    // Runs a handler; a database failure is shown in the window's language.
+    bool Hanteer(const std::function<void()> &f);
+    void bou();
+
+    QLabel *m_etiket[11] = {};
 };

@@ -131,6 +131,15 @@ private slots:
         QCOMPARE(check->scalar(QStringLiteral("select count(*) from Atld20")).toInt(), 4);
         QCOMPARE(check->scalar(QStringLiteral("select Naam from Atld20 where nommer = 1")).toString(), QStringLiteral("Delta"));
         check->close();
+        // A batch that only added rows rolls back as well.
+        try {
+            db::Transaction t(*d);
+            rs->addNew();
+            rs->setValue(QStringLiteral("nommer"), 9);
+            rs->update();
+            throw db::Error(db::Error::Sql, path, QStringLiteral("stop"));
+        } catch (const db::Error &) {
+        }
         // The recordset shows the file again, not the rolled-back changes.
         QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo"}));
     }

@@ -456,6 +456,7 @@ void Recordset::update()
     }
     // Add: insert the fields that were set; the file gives the others their
     // defaults, and the row is read back so that the recordset shows them.
+    sync();
     QStringList names, marks;
     QVariantList params;
     for (int i = 0; i < int(m_fields.size()); ++i) {
@@ -497,6 +498,9 @@ void Recordset::update()
     m_rows.push_back(std::move(r));
     m_byRowId.insert(id, int(m_rows.size()) - 1);
     m_pos = int(m_rows.size()) - 1;
+    // Other recordsets do not take in added rows, but a batch that rolls
+    // back must know that this table was written.
+    m_db->noteChange(m_table.toLower(), id, Database::Change::Update, this);
     m_seenSeq = m_db->changeSeq();
 }
 

@@ -1,0 +1,197 @@
+// The entry grids: item rows and texts, stored entries with their marks and
+// personal bests, the relay grid, the item count with its red warning, the
+// click rule and the program filter.
+
+#include "athletes/atleethulp.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace hulp;
+using toets::ProgramLoop;
+
+namespace {
+
+int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+// Jan (boy of 13) has four entries: 100m with a result, high jump without
+// a personal best, long jump and shot put (both off the program). Piet has
+// the 100m heats and final. The team has two relay entries.
+void Data(toets::Gids &g)
+{
+    Span(g, kSpan, QStringLiteral("Toetsspan"));
+    Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
+    Atleet(g, kSpan, 2, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 13, 12);
+    Inskrywing(g, 20001, T(1, "S", 13), 12.1, 3, QStringLiteral("12.50"), 12.5);
+    Inskrywing(g, 20001, T(11, "S", 13), 0, 0, QStringLiteral(" "), 0);
+    Inskrywing(g, 20001, T(10, "S", 13), 0, 0, QStringLiteral("5.20"), 5.2);
+    Inskrywing(g, 20001, T(13, "S", 13), 0, 0, QStringLiteral(" "), 0);
+    Inskrywing(g, 20002, T(1, "S", 13), 0, 3, QStringLiteral("12.90"), 12.9, 2, 5);
+    Inskrywing(g, 20002, T(1, "S", 13), 0, 0, QStringLiteral("12.80"), 12.8);
+    g.sql(QStringLiteral("Tdd00.mdb"),
+          QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, Rk, PB1, PB2) "
+                         "VALUES (20, ?, 0,0,0,0,0,0,0,' ','0',0), (20, ?, 0,0,0,0,0,0,0,' ','52.10',52.1)"),
+          {T(17, "S", 13), T(17, "M", 13)});
+}
+
+QColor Kleur(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class TstInskrywings : public QObject {
+    Q_OBJECT
+private slots:
+    void athleteGrid_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    void athleteGrid()
+    {
+        QFETCH(int, taal);
+        const bool en = taal != 0;
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = en ? p.eng() : p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        grid::Grid *g = Items(w);
+        QCOMPARE(g->cols(), 17);
+        QCOMPARE(g->text(0, 1), en ? QStringLiteral("Event") : QStringLiteral("Item"));
+        QCOMPARE(g->text(0, 14), en ? QStringLiteral("PB1") : QStringLiteral("PB"));
+        for (int c = 0; c < 17; ++c)
+            QCOMPARE(g->colHidden(c), c >= 3 && c <= 15);
+
+        const int r100 = RyVanItem(g, T(1, "S", 13));
+        const int rHoog = RyVanItem(g, T(11, "S", 13));
+        const int rVer = RyVanItem(g, T(10, "S", 13));
+        const int r200 = RyVanItem(g, T(2, "S", 13));
+        QVERIFY(r100 > 0 && rHoog > 0 && rVer > 0 && r200 > 0);
+        QCOMPARE(g->text(r100, 1), en ? QStringLiteral("100  B-13") : QStringLiteral("100  S-13"));
+        QCOMPARE(g->text(rHoog, 1), en ? QStringLiteral("HJ  B-13") : QStringLiteral("Hoogsp  S-13"));
+        QCOMPARE(g->text(r100, 2), QStringLiteral("P"));
+        QCOMPARE(g->text(rVer, 2), QString());
+        // Stored entries: the personal best, the stored values, the marks.
+        QCOMPARE(g->text(r100, 0), QStringLiteral("12.50"));
+        QCOMPARE(g->text(r100, 3), QStringLiteral("12.1"));
+        QCOMPARE(g->text(r100, 9), QStringLiteral("3"));
+        QCOMPARE(g->text(r100, 16), QStringLiteral("x"));
+        QCOMPARE(g->cellFloodPercent(r100, 0), 100);
+        QCOMPARE(g->cellFloodPercent(r100, 2), 100);
+        QCOMPARE(g->text(rHoog, 0), en ? QStringLiteral("0") : QStringLiteral(" "));
+        QCOMPARE(g->text(rHoog, 14), en ? QStringLiteral("0") : QStringLiteral(" "));
+        QCOMPARE(g->cellFloodPercent(rHoog, 0), 100);
+        QCOMPARE(g->cellFloodPercent(rHoog, 2), 0);
+        QCOMPARE(g->text(r200, 16), QString());
+        QCOMPARE(Tab(w).lblNaam->text(), QStringLiteral("Nel, Jan"));
+
+        // Four entries with AtItems 4: no warning.
+        const QString tel = en ? QStringLiteral("Events: ") : QStringLiteral("Items: ");
+        const QString oor = en ? QStringLiteral(" - Exceed the maximum!") : QStringLiteral(" - Oorskry die maksimum!");
+        QLabel *lbl = Tab(w).lblItm;
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        QCOMPARE(Kleur(lbl), QColor(0, 0, 0));
+        // A fifth entry on a program item: the warning in red.
+        Klik(g, r200);
+        QCOMPARE(g->text(r200, 16), QStringLiteral("x"));
+        QCOMPARE(g->cellFloodPercent(r200, 0), 60);
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 5") + oor);
+        QCOMPARE(Kleur(lbl), QColor(255, 0, 0));
+        Klik(g, r200);
+        QCOMPARE(g->text(r200, 16), QString());
+        QCOMPARE(g->cellFloodPercent(r200, 0), 30);
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        QCOMPARE(Kleur(lbl), QColor(0, 0, 0));
+        // An item off the program moves no count either way.
+        Klik(g, rVer);
+        QCOMPARE(g->text(rVer, 16), QString());
+        QCOMPARE(g->text(rVer, 0), QString());
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        Klik(g, rVer);
+        QCOMPARE(g->text(rVer, 16), QStringLiteral("x"));
+        QCOMPARE(g->cellFloodPercent(rVer, 0), 0);
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        // A stored result ignores the click.
+        Klik(g, r100);
+        QCOMPARE(g->text(r100, 16), QStringLiteral("x"));
+        QCOMPARE(g->text(r100, 0), QStringLiteral("12.50"));
+    }
+
+    // Two rounds of one item: one row with the later round's values, both
+    // counted.
+    void twoRounds()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Piet"));
+        grid::Grid *g = Items(w);
+        const int r = RyVanItem(g, T(1, "S", 13));
+        QCOMPARE(g->text(r, 9), QStringLiteral("3"));
+        QCOMPARE(g->text(r, 0), QStringLiteral("12.90"));
+        QCOMPARE(g->text(r, 7), QStringLiteral("2"));
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Items:  2"));
+    }
+
+    // The relay grid on the teams tab: relays of every age within the
+    // meet's limits, the team's entries marked, "0" for no seed time.
+    void relayGrid()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            KiesSpan(w, kSpan);
+            grid::Grid *g = Items(w, 1);
+            QCOMPARE(g->parentWidget(), w->blad(0));
+            const int s = RyVanItem(g, T(17, "S", 13));
+            const int m = RyVanItem(g, T(17, "M", 13));
+            QVERIFY(s > 0 && m > 0);
+            QCOMPARE(g->text(s, 0), QStringLiteral("0"));
+            QCOMPARE(g->text(s, 16), QStringLiteral("x"));
+            QCOMPARE(g->text(m, 0), QStringLiteral("52.10"));
+            QCOMPARE(g->text(m, 15), QStringLiteral("52.1"));
+            QCOMPARE(g->text(m, 1), w->en() ? QStringLiteral("4x100  G-13") : QStringLiteral("4x100  D-13"));
+            // MinGrens 8 is inside; the relays of 35 lie above MaxGrens 25.
+            QVERIFY(RyVanItem(g, T(17, "S", 8)) > 0);
+            QCOMPARE(RyVanItem(g, T(17, "S", 35)), -1);
+            // A relay click leaves the athlete's count alone.
+            const QString voor = Tab(w).lblItm->text();
+            Klik(g, RyVanItem(g, T(17, "S", 15)));
+            QCOMPARE(g->text(RyVanItem(g, T(17, "S", 15)), 16), QStringLiteral("x"));
+            QCOMPARE(Tab(w).lblItm->text(), voor);
+        }
+    }
+
+    // "Prog Items" removes the rows off the program without a refill; the
+    // count stays. "All" fills again. Each window has its own filter.
+    void programFilter()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        KiesSpan(p.afr(), kSpan);
+        const int alle = Items(w)->rows();
+        Knop(w, QStringLiteral("cmdPItems"))->click();
+        QCOMPARE(w->SlegsProgItems, 1);
+        QVERIFY(Items(w)->rows() < alle);
+        QVERIFY(!Kolom(Items(w), 2).contains(QString()));
+        QVERIFY(!Kolom(Items(w, 1), 2).contains(QString()));
+        QCOMPARE(RyVanItem(Items(w), T(10, "S", 13)), -1);
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Events:  4"));
+        // A fill under the filter lists program items only and counts only
+        // the entries it shows.
+        Tab(w).VulItems();
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Events:  2"));
+        QCOMPARE(p.afr()->SlegsProgItems, 0);
+        QVERIFY(Kolom(Items(p.afr(), 1), 2).contains(QString()));
+        Knop(w, QStringLiteral("cmdAlle"))->click();
+        QCOMPARE(w->SlegsProgItems, 0);
+        QCOMPARE(Items(w)->rows(), alle);
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Events:  4"));
+        QCOMPARE(Knop(w, QStringLiteral("cmdAlle"))->text(), QStringLiteral("All events"));
+        QCOMPARE(Knop(w, QStringLiteral("cmdPItems"))->text(), QStringLiteral("Prog Events"));
+    }
+};
+
+QTEST_MAIN(TstInskrywings)
+#include "tst_inskrywings.moc"

@@ -1,0 +1,282 @@
+// Combining two records: the merge of duplicates, the link across two age
+// groups with its questions, and unlinking.
+
+#include "athletes/atleethulp.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QtTest>
+
+using namespace hulp;
+using toets::ProgramLoop;
+using desktop::Antwoord;
+
+namespace {
+
+int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+void Data(toets::Gids &g)
+{
+    Span(g, kSpan, QStringLiteral("Toetsspan"));
+    Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 1, QString(), QStringLiteral("ID1"));
+    Atleet(g, kSpan, 2, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 2);
+    Atleet(g, kSpan, 3, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 14, 3);
+    Atleet(g, kSpan, 4, QStringLiteral("Jan"), QStringLiteral("Nell"), QStringLiteral("S"), 15, 4);
+    Atleet(g, kSpan, 5, QStringLiteral("Anri"), QStringLiteral("Botha"), QStringLiteral("M"), 13, 5);
+    Atleet(g, kSpan, 6, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 19, 6);
+    Atleet(g, kSpan, 7, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 20, 7);
+    Inskrywing(g, 20002, T(1, "S", 13), 12.3, 0, QStringLiteral("12.50"), 12.5, 3, 4);
+    Inskrywing(g, 20002, T(11, "S", 13));
+    Inskrywing(g, 20001, T(2, "S", 13));
+}
+
+int RyNo(HoofVenster *w, int nommer)
+{
+    for (int r = 1; r < Lys(w)->rows(); ++r)
+        if (int(TeksGetal(Lys(w)->text(r, 6))) == nommer)
+            return r;
+    return -1;
+}
+
+// Combine on row a, then Complete on row b.
+void Kombineer(HoofVenster *w, int a, int b)
+{
+    Lys(w)->clickCell(a, 0);
+    Knop(w, QStringLiteral("cmdKomb"))->click();
+    QVERIFY(!Tab(w).fraKombi->isHidden());
+    Lys(w)->clickCell(b, 0);
+    Knop(w, QStringLiteral("cmdKVoltooi"))->click();
+    QVERIFY(Tab(w).fraKombi->isHidden());
+}
+
+// Answers the questions in turn (then Yes) and records every text.
+struct Antwoorde {
+    QStringList tekste;
+    QList<Antwoord> rye;
+    explicit Antwoorde(QList<Antwoord> a) : rye(std::move(a))
+    {
+        desktop::stelHanteerder([this](const desktop::Boodskap &b) {
+            tekste << b.text;
+            if (b.knoppies == desktop::Knoppies::Ok)
+                return Antwoord::Ok;
+            return rye.isEmpty() ? Antwoord::Yes : rye.takeFirst();
+        });
+    }
+};
+
+QString Skakel(toets::Gids &g, int nommer)
+{
+    return Waarde(g, QStringLiteral("select Span from Atld30 where SpanNo = 20 and nommer = ?"), {nommer}).toString();
+}
+
+} // namespace
+
+class TstKombineer : public QObject {
+    Q_OBJECT
+private slots:
+    void merge_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // Same letter and age: B's entries go to A, B's record goes, without a
+    // question or a message.
+    void merge()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        p.vee();
+        Kombineer(w, RyNo(w, 1), RyNo(w, 2));
+        QVERIFY(Tekste(p).isEmpty());
+        auto &g = p.gids();
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and Pres = 12.3 and Been = 3 "
+                                       "and Baan = 4 and PB1 = '12.50'")),
+                 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 1 and ID = 'ID1'")), 1);
+        // The list is filled again, its first row selected.
+        QCOMPARE(Lys(w)->rows(), 7);
+        QCOMPARE(RyNo(w, 2), -1);
+        QCOMPARE(Lys(w)->row(), 1);
+        QCOMPARE(Tab(w).HuidigeAtleet(), 20000 + int(TeksGetal(Lys(w)->text(1, 6))));
+    }
+
+    void link_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("tekste");
+        QTest::newRow("Afrikaans") << 0
+                                   << QStringList{"Verkeerde geslag of ouderdom.", "Is dit dieselfde atleet in twee ouderdomme?",
+                                                  "Koppeling is gedoen.", "Ontkoppeling is gedoen."};
+        QTest::newRow("English") << 3
+                                 << QStringList{"Wrong gender or age.", "Is this the same athlete in two age groups?",
+                                                "Linking was done.", "Delinking was done."};
+    }
+    // Same letter, other age: the link names each record's partner key with
+    // its leading blank; the list shows "*" at its next fill; Unlink clears
+    // both.
+    void link()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, tekste);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        p.vee();
+        Kombineer(w, RyNo(w, 1), RyNo(w, 3));
+        QCOMPARE(Tekste(p), tekste.mid(0, 3));
+        QCOMPARE(p.boodskappe.at(1).knoppies, desktop::Knoppies::YesNo);
+        QCOMPARE(Skakel(p.gids(), 1), QStringLiteral(" 20003"));
+        QCOMPARE(Skakel(p.gids(), 3), QStringLiteral(" 20001"));
+        // Entries keep their keys; the list is not filled again.
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 1);
+        QCOMPARE(Lys(w)->text(RyNo(w, 1), 1), QStringLiteral("Nel"));
+        KiesSpan(w, kSpan);
+        QCOMPARE(Lys(w)->text(RyNo(w, 1), 1), QStringLiteral("Nel*"));
+        QCOMPARE(Lys(w)->text(RyNo(w, 3), 1), QStringLiteral("Nel*"));
+        Lys(w)->clickCell(RyNo(w, 3), 0);
+        QVERIFY(Knop(w, QStringLiteral("cmdOnt"))->isEnabled());
+        p.vee();
+        Knop(w, QStringLiteral("cmdOnt"))->click();
+        QCOMPARE(Tekste(p), tekste.mid(3));
+        QCOMPARE(Skakel(p.gids(), 1), QString());
+        QCOMPARE(Skakel(p.gids(), 3), QString());
+        // Again on the same row: nothing to clear, the notice again.
+        Knop(w, QStringLiteral("cmdOnt"))->click();
+        QCOMPARE(Tekste(p), (QStringList{tekste.at(3), tekste.at(3)}));
+    }
+
+    void namesDiffer_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    // Different surnames: the names question; No links nothing, Yes gives
+    // B the first athlete's names.
+    void namesDiffer()
+    {
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        Antwoorde a({Antwoord::Yes, ja ? Antwoord::Yes : Antwoord::No});
+        Kombineer(w, RyNo(w, 1), RyNo(w, 4));
+        QCOMPARE(a.tekste, (QStringList{"Verkeerde geslag of ouderdom.", "Is dit dieselfde atleet in twee ouderdomme?",
+                                        "Die name verskil en die eerste naam sal gebruik word.",
+                                        ja ? "Koppeling is gedoen." : "Geen koppeling is gedoen nie."}));
+        QCOMPARE(Skakel(p.gids(), 1), ja ? QStringLiteral(" 20004") : QString());
+        QCOMPARE(Skakel(p.gids(), 4), ja ? QStringLiteral(" 20001") : QString());
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select Van from Atld30 where SpanNo = 20 and nommer = 4")).toString(),
+                 ja ? QStringLiteral("Nel") : QStringLiteral("Nell"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QStringList>("tekste");
+        QTest::newRow("girl and boy of 13") << 5 << 1 << QStringList{"Verkeerde geslag of ouderdom."};
+        QTest::newRow("boy of 19 and man of 20") << 6 << 7 << QStringList{"Verkeerde geslag of ouderdom."};
+        QTest::newRow("same row") << 1 << 1 << QStringList{};
+    }
+    void refusals()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QStringList, tekste);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        p.vee();
+        Kombineer(w, RyNo(w, a), RyNo(w, b));
+        QCOMPARE(Tekste(p), tekste);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
+    }
+
+    // Rows never saved: a link asks to save first; a merge into a row never
+    // saved is refused, so that B's athlete and entries are not lost; a
+    // merge of a row never saved into a stored one drops the row.
+    void unsavedRows()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.eng();
+        KiesSpan(w, kSpan);
+        // New row copying Piet of 20 (the last row): "M" and 20.
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        const int nuut = Lys(w)->rows() - 1;
+        Lys(w)->editCell(nuut, 3, QStringLiteral("25"));
+        p.vee();
+        Kombineer(w, RyNo(w, 7), nuut);
+        QCOMPARE(Tekste(p), (QStringList{"Wrong gender or age.", "Is this the same athlete in two age groups?",
+                                         "First save the newe data and then link again."}));
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
+
+        Lys(w)->editCell(nuut, 3, QStringLiteral("13"));
+        Lys(w)->editCell(nuut, 2, QStringLiteral("B"));
+        p.vee();
+        Kombineer(w, nuut, RyNo(w, 2));
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), 1);
+
+        p.vee();
+        Kombineer(w, RyNo(w, 2), nuut);
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Lys(w)->rows(), 8);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
+    }
+
+    // Combine keeps the athlete it marked: after a sort the right records
+    // merge; in another team's list nothing is combined.
+    void markedAthleteKept()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        Lys(w)->clickCell(RyNo(w, 1), 0);
+        Knop(w, QStringLiteral("cmdKomb"))->click();
+        // By bib number (equal to the athlete numbers here): Jan 1 moves up.
+        Lys(w)->clickCell(1, 4);
+        Knop(w, QStringLiteral("cmdSort"))->click();
+        QCOMPARE(Kolom(Lys(w), 6), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        p.vee();
+        Lys(w)->clickCell(RyNo(w, 2), 0);
+        Knop(w, QStringLiteral("cmdKVoltooi"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
+
+        Lys(w)->clickCell(RyNo(w, 1), 0);
+        Knop(w, QStringLiteral("cmdKomb"))->click();
+        KiesSpan(w, 22);
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        p.vee();
+        Knop(w, QStringLiteral("cmdKVoltooi"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 6);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
+    }
+
+    void cancel()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        Knop(w, QStringLiteral("cmdKomb"))->click();
+        QVERIFY(!Tab(w).fraKombi->isHidden());
+        QCOMPARE(Tab(w).Label3->text(), QStringLiteral("Merk die tweede naam en kies dan Voltooi."));
+        Knop(w, QStringLiteral("cmdKKans"))->click();
+        QVERIFY(Tab(w).fraKombi->isHidden());
+    }
+};
+
+QTEST_MAIN(TstKombineer)
+#include "tst_kombineer.moc"

@@ -1,0 +1,366 @@
+// Saving and deleting an athlete: the athlete row, the personal bests, the
+// entries the grid shows and those it does not, the delete's refusal and
+// question, the 999 limit and the all-or-nothing batches.
+
+#include "athletes/atleethulp.h"
+
+#include <QtTest>
+
+using namespace hulp;
+using toets::ProgramLoop;
+
+namespace {
+
+int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+void Data(toets::Gids &g)
+{
+    Span(g, kSpan, QStringLiteral("Toetsspan"));
+    Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
+    Atleet(g, kSpan, 2, QStringLiteral("Anri"), QStringLiteral("Botha"), QStringLiteral("M"), 15, 12, QStringLiteral(" 20003"));
+    Atleet(g, kSpan, 3, QStringLiteral("Anri"), QStringLiteral("Botha"), QStringLiteral("M"), 16, 13, QStringLiteral(" 20002"));
+    // Jan: a program entry, an entry off the program, two rounds of the
+    // 100m (the grid shows the heat; the final has a result), and an entry
+    // of another age group with a result.
+    Inskrywing(g, 20001, T(11, "S", 13), 0, 0, QStringLiteral("1.45"), 1.45);
+    Inskrywing(g, 20001, T(13, "S", 13), 0, 0, QStringLiteral("9.10"), 9.1);
+    Inskrywing(g, 20001, T(1, "S", 13), 0, 3, QStringLiteral("12.50"), 12.5, 2, 4);
+    Inskrywing(g, 20001, T(1, "S", 13), 12.3, 0, QStringLiteral("12.50"), 12.5, 1, 5);
+    Inskrywing(g, 20001, T(1, "S", 14), 11.9, 0, QStringLiteral(" "), 0);
+}
+
+// Anri (15) has only entries without a result; one shown, one of her
+// other age group (16) with the code of a non-starter.
+void DataSkraap(toets::Gids &g)
+{
+    Data(g);
+    Inskrywing(g, 20002, T(1, "M", 15), 0, 3, QStringLiteral(" "), 0);
+    Inskrywing(g, 20003, T(1, "M", 16), 0.1, 0, QStringLiteral(" "), 0);
+}
+
+int Inskrywings(toets::Gids &g, int sleutel)
+{
+    return Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = ?"), {sleutel});
+}
+
+} // namespace
+
+class TstStoor : public QObject {
+    Q_OBJECT
+private slots:
+    void personalBests_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("getik");
+        QTest::addColumn<QString>("pb1");
+        QTest::addColumn<double>("pb2");
+        QTest::newRow("afr 2 characters") << 0 << "12" << " " << 0.0;
+        QTest::newRow("eng 2 characters") << 3 << "12" << "0" << 0.0;
+        QTest::newRow("afr empty marked") << 0 << "" << " " << 0.0;
+        QTest::newRow("eng empty marked") << 3 << "" << "0" << 0.0;
+        QTest::newRow("seconds") << 0 << "12.5" << "12.5" << 12.5;
+        QTest::newRow("minutes") << 3 << "1:02.5" << "1:02.5" << 62.5;
+        QTest::newRow("hours") << 0 << "1:00:00" << "1:00:00" << 3600.0;
+        QTest::newRow("three colons") << 3 << "1:00:00:00" << "1:00:00:00" << 216000.0;
+    }
+    // A new athlete with one marked entry and a personal best typed after
+    // the mark; a second save edits the same athlete row.
+    void personalBests()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, getik);
+        QFETCH(QString, pb1);
+        QFETCH(double, pb2);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        grid::Grid *l = Lys(w);
+        const int r = l->rows() - 1;
+        l->editCell(r, 0, QStringLiteral("Thabo"));
+        l->editCell(r, 1, QStringLiteral("Mokoena"));
+        l->editCell(r, 3, QStringLiteral("13"));
+        l->editCell(r, 2, taal == 0 ? QStringLiteral("S") : QStringLiteral("B"));
+        l->clickCell(r, 0);
+        grid::Grid *g = Items(w);
+        const int i = RyVanItem(g, T(2, "S", 13));
+        QVERIFY(i > 0);
+        Klik(g, i);
+        if (!getik.isEmpty())
+            g->editCell(i, 0, getik);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(w->Besig, 0);
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 4 and Naam = 'Thabo' "
+                                              "and Van = 'Mokoena' and SM = 'S' and Oud = 13")),
+                 1);
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB1 from Atld37 where nommer = 20004")).toString(), pb1);
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB2 from Atld37 where nommer = 20004")).toDouble(), pb2);
+        QCOMPARE(Inskrywings(p.gids(), 20004), 1);
+        // The grid shows the stored entry.
+        QCOMPARE(g->text(RyVanItem(g, T(2, "S", 13)), 16), QStringLiteral("x"));
+        QVERIFY(l->text(r, 7) != QStringLiteral("-1"));
+        // The second save edits the row it stored.
+        l->editCell(r, 4, QStringLiteral("77"));
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 4")), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select Bnom from Atld30 where SpanNo = 20 and nommer = 4")), 77);
+        QCOMPARE(Inskrywings(p.gids(), 20004), 1);
+    }
+
+    void sexFromLetter_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("sm");
+        QTest::newRow("afr S") << 0 << "S" << "S";
+        QTest::newRow("afr M man") << 0 << "M" << "S";
+        QTest::newRow("afr D") << 0 << "D" << "M";
+        QTest::newRow("afr V") << 0 << "V" << "M";
+        QTest::newRow("eng B") << 3 << "B" << "S";
+        QTest::newRow("eng M man") << 3 << "M" << "S";
+        QTest::newRow("eng G") << 3 << "G" << "M";
+        QTest::newRow("eng W") << 3 << "W" << "M";
+    }
+    void sexFromLetter()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, letter);
+        QFETCH(QString, sm);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        const int r = Ry(w, QStringLiteral("Jan"));
+        Lys(w)->editCell(r, 2, letter);
+        Lys(w)->clickCell(r, 0);
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select SM from Atld30 where SpanNo = 20 and nommer = 1")).toString(), sm);
+        QCOMPARE(w->HuidigeGeslag, sm);
+    }
+
+    // A linked athlete is saved without the list's "*" and keeps its link.
+    void linkedSave()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        const int r = Ry(w, QStringLiteral("Anri"));
+        QCOMPARE(Lys(w)->text(r, 1), QStringLiteral("Botha*"));
+        Lys(w)->clickCell(r, 0);
+        for (int k = 0; k < 2; ++k) {
+            Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+            QCOMPARE(Waarde(p.gids(), QStringLiteral("select Van from Atld30 where SpanNo = 20 and nommer = ?"),
+                            {int(TeksGetal(Lys(w)->text(r, 6)))})
+                         .toString(),
+                     QStringLiteral("Botha"));
+        }
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Span = ' 20003'")), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
+    }
+
+    // The save replaces only what the grid shows: the heat with its result
+    // behind the final, the entry of another age group and, under the
+    // program filter, the entry off the program all stay.
+    void hiddenEntriesSurvive()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        Knop(w, QStringLiteral("cmdPItems"))->click();
+        grid::Grid *g = Items(w);
+        QCOMPARE(RyVanItem(g, T(13, "S", 13)), -1);
+        // Unmark the high jump, change the 100m personal best, mark the 200m.
+        Klik(g, RyVanItem(g, T(11, "S", 13)));
+        g->editCell(RyVanItem(g, T(1, "S", 13)), 0, QStringLiteral("12.40"));
+        Klik(g, RyVanItem(g, T(2, "S", 13)));
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        auto &d = p.gids();
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)}), 0);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and PB2 = 9.1"),
+                     {T(13, "S", 13)}),
+                 1);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Pres = 11.9"),
+                     {T(1, "S", 14)}),
+                 1);
+        // The heat that the grid shows takes the new personal best and keeps
+        // its draw; the final behind it keeps its result.
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 3 "
+                                       "and Pres = 0 and Been = 2 and Baan = 4 and PB1 = '12.40' and PB2 = 12.4"),
+                     {T(1, "S", 13)}),
+                 1);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 0 "
+                                       "and Pres = 12.3 and Been = 1 and Baan = 5 and PB1 = '12.50'"),
+                     {T(1, "S", 13)}),
+                 1);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Pres = 0 "
+                                       "and Uvlak = 0 and PB1 = ' '"),
+                     {T(2, "S", 13)}),
+                 1);
+        QCOMPARE(Inskrywings(d, 20001), 5);
+        // Unmarking every shown entry leaves none of the shown items.
+        Knop(w, QStringLiteral("cmdAlle"))->click();
+        for (int r = 1; r < g->rows(); ++r)
+            if (g->text(r, 16) == QLatin1String("x") && TeksGetal(g->text(r, 3)) <= 0)
+                Klik(g, r);
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Inskrywings(d, 20001), 2); // the final with its result, the other age group
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and Pres > 0")), 2);
+    }
+
+    void deleteRefused_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("nommer");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("afr results off the grid") << 0 << "1" << "Jan Nel het uitslae en kan nie geskraap word nie.";
+        QTest::newRow("eng non-starter code in the grid")
+            << 3 << "3" << "Anri Botha* has results and can not be deleted.";
+    }
+    // Any entry with a result refuses the delete, shown by the grid or not.
+    void deleteRefused()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, nommer);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, DataSkraap);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        for (int k = 1; k < Lys(w)->rows(); ++k)
+            if (Lys(w)->text(k, 6) == nommer)
+                Lys(w)->clickCell(k, 0);
+        p.vee();
+        const int voor = Tel(p.gids(), QStringLiteral("select count(*) from Atld37"));
+        Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList{boodskap});
+        QCOMPARE(p.boodskappe.first().knoppies, desktop::Knoppies::Ok);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37")), voor);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
+    }
+
+    void deleteAsks_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("afr yes") << 0 << true;
+        QTest::newRow("afr no") << 0 << false;
+        QTest::newRow("eng yes") << 3 << true;
+        QTest::newRow("eng no") << 3 << false;
+    }
+    void deleteAsks()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, DataSkraap);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        int r = -1;
+        for (int k = 1; k < Lys(w)->rows(); ++k)
+            if (Lys(w)->text(k, 6) == QLatin1String("2"))
+                r = k;
+        Lys(w)->clickCell(r, 0);
+        p.vee();
+        p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
+        Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Moet Anri Botha* geskraap word?")
+                                                  : QStringLiteral("Must Anri Botha* be deleted?")});
+        QCOMPARE(p.boodskappe.first().knoppies, desktop::Knoppies::YesNo);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), ja ? 0 : 1);
+        QCOMPARE(Inskrywings(p.gids(), 20002), ja ? 0 : 1);
+        // The partner's link stays; the list is filled again.
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 3 and Span = ' 20002'")), 1);
+        QCOMPARE(Lys(w)->rows(), ja ? 3 : 4);
+        QCOMPARE(Lys(w)->row(), ja ? 1 : r);
+    }
+
+    // A new row never saved leaves the list and deletes no stored row.
+    void deleteUnsaved()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        QCOMPARE(Lys(w)->rows(), 5);
+        Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
+        QCOMPARE(Lys(w)->rows(), 4);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
+    }
+
+    // Number 1000 would make a key of the next team: the save is refused.
+    void limit999()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [](toets::Gids &g) {
+            Data(g);
+            Atleet(g, kSpan, 999, QStringLiteral("Laaste"), QStringLiteral("Een"), QStringLiteral("S"), 13);
+        });
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            KiesSpan(w, kSpan);
+            Knop(w, QStringLiteral("cmdNAtleet"))->click();
+            const int r = Lys(w)->rows() - 1;
+            QCOMPARE(Lys(w)->text(r, 6), QStringLiteral("1000"));
+            Lys(w)->editCell(r, 0, QStringLiteral("Te"));
+            Klik(Items(w), 1);
+            p.vee();
+            Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+            QCOMPARE(p.boodskappe.size(), 1);
+            QVERIFY(p.boodskappe.first().text.contains(QStringLiteral("999")));
+            QVERIFY(p.boodskappe.first().text.startsWith(w->en() ? QStringLiteral("A team") : QStringLiteral("'n Span")));
+            QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where nommer = 1000 or Naam = 'Te'")), 0);
+            QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 21000")), 0);
+            QCOMPARE(w->Besig, 0);
+        }
+    }
+
+    // A save whose athlete row is gone (deleted in the other window) writes
+    // nothing at all: not the entries either.
+    void saveAllOrNothing()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *a = p.afr();
+        HoofVenster *e = p.eng();
+        KiesSpan(a, kSpan);
+        KiesSpan(e, kSpan);
+        KiesAtleet(a, QStringLiteral("Anri"));
+        grid::Grid *g = Items(a);
+        const int i = RyVanItem(g, T(2, "M", 15));
+        QVERIFY(i > 0);
+        Klik(g, i);
+        g->editCell(i, 0, QStringLiteral("26.10"));
+        // The English window deletes the same athlete first.
+        const int re = Ry(e, QStringLiteral("Anri"));
+        Lys(e)->clickCell(re, 0);
+        const int sleutel = Tab(e).HuidigeAtleet();
+        QCOMPARE(sleutel, Tab(a).HuidigeAtleet());
+        Knop(e, QStringLiteral("cmdSkraap(0)"))->click();
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
+        p.vee();
+        Knop(a, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Inskrywings(p.gids(), sleutel), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
+        QCOMPARE(a->Besig, 0);
+        // The grid keeps what the user marked.
+        QCOMPARE(g->text(i, 0), QStringLiteral("26.10"));
+    }
+
+    // A bib number that is not a number is refused with a message.
+    void bibNotANumber()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.eng();
+        KiesSpan(w, kSpan);
+        const int r = Ry(w, QStringLiteral("Jan"));
+        Lys(w)->editCell(r, 4, QStringLiteral("12A"));
+        Lys(w)->editCell(r, 0, QStringLiteral("Johan"));
+        Lys(w)->clickCell(r, 0);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList{QStringLiteral("The number \"12A\" is not a number. Nothing was saved.")});
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
+                 QStringLiteral("Jan"));
+    }
+};
+
+QTEST_MAIN(TstStoor)
+#include "tst_stoor.moc"

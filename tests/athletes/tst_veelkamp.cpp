@@ -1,0 +1,169 @@
+// Multi-event registration: entries without a result go, entries with a
+// result stay, one entry per multi-event program row of the athlete's sex
+// and exact age, and the athlete's own row is saved.
+
+#include "athletes/atleethulp.h"
+
+#include <QtTest>
+
+using namespace hulp;
+using toets::ProgramLoop;
+
+namespace {
+
+int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+// The sample meet's multi-event: five program rows for girls of 17 (100m
+// hurdles, high jump, shot put, long jump, 800m), round code 5.
+const int kSoorte[] = {8, 11, 13, 10, 4};
+
+void Data(toets::Gids &g)
+{
+    Span(g, kSpan, QStringLiteral("Toetsspan"));
+    Atleet(g, kSpan, 1, QStringLiteral("Mia"), QStringLiteral("Nel"), QStringLiteral("M"), 17, 21);
+    Atleet(g, kSpan, 2, QStringLiteral("Ruan"), QStringLiteral("Smit"), QStringLiteral("S"), 17, 22);
+    Atleet(g, kSpan, 3, QStringLiteral("Ilse"), QStringLiteral("Kruger"), QStringLiteral("M"), 25, 23);
+    Inskrywing(g, 20001, T(1, "M", 17), 0, 3, QStringLiteral("12.90"), 12.9);
+    Inskrywing(g, 20001, T(2, "M", 17), 0, 3);
+    Inskrywing(g, 20001, T(3, "M", 17), 0, 0);
+    Inskrywing(g, 20001, T(5, "M", 17), 0.1, 1); // did not start
+    Inskrywing(g, 20001, T(11, "M", 17), 1.55, 5); // the high jump of the multi-event, done
+    Inskrywing(g, 20002, T(1, "S", 17), 0, 3);
+}
+
+int Tel37(toets::Gids &g, int sleutel, const QString &waar = QStringLiteral("1=1"))
+{
+    return Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = ? and ") + waar, {sleutel});
+}
+
+} // namespace
+
+class TstVeelkamp : public QObject {
+    Q_OBJECT
+private slots:
+    void registration_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    void registration()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        QPushButton *knop = Knop(w, QStringLiteral("cmdVeelkamp"));
+        QVERIFY(knop->isEnabled());
+        QCOMPARE(knop->text(), taal == 0 ? QStringLiteral("Veelkamp") : QStringLiteral("Multi Event"));
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Mia"));
+        QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Mia")), 2), taal == 0 ? QStringLiteral("D") : QStringLiteral("G"));
+        p.vee();
+        for (int keer = 0; keer < 2; ++keer) {
+            knop->click();
+            QCOMPARE(Tekste(p).value(keer), taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
+                                                      : QStringLiteral("Non-multi events for this athlete will be removed."));
+            auto &g = p.gids();
+            // The entries with a result stay; the others are gone.
+            QCOMPARE(Tel37(g, 20001, QStringLiteral("Pres > 0")), 2);
+            QCOMPARE(Tel37(g, 20001, QStringLiteral("Uvlak < 5")), 1);
+            // One entry per multi-event row; the high jump done already is
+            // not entered twice.
+            QCOMPARE(Tel37(g, 20001, QStringLiteral("Uvlak = 5")), 5);
+            for (int soort : kSoorte)
+                QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 5"),
+                             {T(soort, "M", 17)}),
+                         1);
+            QCOMPARE(Tel37(g, 20001, QStringLiteral("Uvlak = 5 and Pres = 0 and Plek = 0 and Been = 0 and Baan = 0 "
+                                                    "and Wind = 0 and Rk = ' ' and PB1 is null")),
+                     4);
+            QCOMPARE(Tel37(g, 20001), 6);
+            QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 1 and SM = 'M'")), 1);
+        }
+        QCOMPARE(p.boodskappe.size(), 2);
+        // The grid shows the athlete's entries again.
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(13, "M", 17)), 16), QStringLiteral("x"));
+        QCOMPARE(Tab(w).HuidigeAtleet(), 20001);
+    }
+
+    void no()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Mia"));
+        p.antwoord = desktop::Antwoord::No;
+        Knop(w, QStringLiteral("cmdVeelkamp"))->click();
+        QCOMPARE(Tel37(p.gids(), 20001), 5);
+        QCOMPARE(Tel37(p.gids(), 20001, QStringLiteral("Uvlak = 5")), 1);
+    }
+
+    void sexAndExactAge_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("letter"); // typed before the registration, or "" to keep
+        QTest::addColumn<int>("sleutel");
+        QTest::addColumn<int>("ingeskryf");
+        QTest::addColumn<QString>("sm");
+        QTest::newRow("afr boy gets no girls' items") << 0 << "Ruan" << "" << 20002 << 0 << "S";
+        QTest::newRow("eng man M reads male") << 3 << "Ruan" << "M" << 20002 << 0 << "S";
+        QTest::newRow("eng woman of 25") << 3 << "Ilse" << "" << 20003 << 0 << "M";
+        QTest::newRow("afr boy typed as girl") << 0 << "Ruan" << "D" << 20002 << 5 << "M";
+        QTest::newRow("eng boy typed as girl") << 3 << "Ruan" << "G" << 20002 << 5 << "M";
+    }
+    void sexAndExactAge()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, naam);
+        QFETCH(QString, letter);
+        QFETCH(int, sleutel);
+        QFETCH(int, ingeskryf);
+        QFETCH(QString, sm);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        const int r = Ry(w, naam);
+        if (!letter.isEmpty())
+            Lys(w)->editCell(r, 2, letter);
+        Lys(w)->clickCell(r, 0);
+        p.vee();
+        Knop(w, QStringLiteral("cmdVeelkamp"))->click();
+        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
+                                                  : QStringLiteral("Non-multi events for this athlete will be removed.")});
+        QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 5")), ingeskryf);
+        QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = ? and SM = ?"),
+                     {sleutel - 20000, sm}),
+                 1);
+        QCOMPARE(w->HuidigeGeslag, sm);
+    }
+
+    // A row never saved: the entries go under its key, its record is added,
+    // and a second registration edits that record.
+    void unsavedRow()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Mia"));
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        const int r = Lys(w)->rows() - 1;
+        Lys(w)->editCell(r, 0, QStringLiteral("Zoe"));
+        Lys(w)->editCell(r, 1, QStringLiteral("Meyer"));
+        Lys(w)->editCell(r, 2, QStringLiteral("D"));
+        Lys(w)->editCell(r, 3, QStringLiteral("17"));
+        Lys(w)->clickCell(r, 0);
+        for (int keer = 0; keer < 2; ++keer) {
+            Knop(w, QStringLiteral("cmdVeelkamp"))->click();
+            QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 4 "
+                                                  "and Naam = 'Zoe' and SM = 'M' and Oud = 17")),
+                     1);
+            QCOMPARE(Tel37(p.gids(), 20004, QStringLiteral("Uvlak = 5")), 5);
+        }
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 4);
+    }
+};
+
+QTEST_MAIN(TstVeelkamp)
+#include "tst_veelkamp.moc"

@@ -1,0 +1,835 @@
+// The teams tab driven through the real program: team grids and selection,
+// new, save and delete team with the relay entries, marking teams, the
+// relay filter and the handicap factor, in both language windows.
+
+#include "app/program.h"
+#include "app/venster.h"
+#include "athletes/atlete.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/grid/grid.h"
+#include "stickers/plakkers.h"
+#include "support/program.h"
+#include "teams/spanne.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using toets::Gids;
+using toets::Kry;
+using toets::ProgramLoop;
+
+namespace {
+
+const QString kMeet = QStringLiteral("Tdd00.mdb");
+
+grid::Grid *Span(HoofVenster *w, int i) { return Kry<grid::Grid>(w, QStringLiteral("flxSpan(%1)").arg(i)); }
+grid::Grid *Aflos(HoofVenster *w) { return Kry<grid::Grid>(w, QStringLiteral("flxItems(1)")); }
+QPushButton *Knop(HoofVenster *w, const char *naam) { return Kry<QPushButton>(w, QString::fromLatin1(naam)); }
+QLineEdit *Kas(HoofVenster *w, const char *naam) { return Kry<QLineEdit>(w, QString::fromLatin1(naam)); }
+
+// The row of a team number in a team grid (column 3), or -1.
+int RyVan(grid::Grid *g, int span)
+{
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 3))) == span)
+            return r;
+    return -1;
+}
+
+// The row of an item number in the relay grid (column 12), or -1.
+int AflosRy(HoofVenster *w, int tnom)
+{
+    grid::Grid *g = Aflos(w);
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 12))) == tnom)
+            return r;
+    return -1;
+}
+
+// A click on a team in the teams-tab grid.
+void Kies(HoofVenster *w, int span)
+{
+    grid::Grid *g = Span(w, 1);
+    const int r = RyVan(g, span);
+    QVERIFY2(r > 0, qPrintable(QStringLiteral("team %1 not listed").arg(span)));
+    g->clickCell(r, 0);
+}
+
+// A click on a relay row (marks or unmarks it).
+void KliekAflos(HoofVenster *w, int tnom)
+{
+    const int r = AflosRy(w, tnom);
+    QVERIFY(r > 0);
+    Aflos(w)->clickCell(r, 1);
+}
+
+// One relay entry as stored.
+struct Aflos28 {
+    double Pres;
+    int Plek, Pnt, tPnt, Been, Baan, Uvlak;
+    QString Rk, PB1;
+    double PB2;
+};
+
+bool LeesAflos(Gids &g, int span, int tnom, Aflos28 &a)
+{
+    const QString w = QStringLiteral(" FROM Atld28 WHERE nommer = ? AND tnom = ?");
+    const QVariantList k{span, tnom};
+    if (g.tel(kMeet, QStringLiteral("SELECT COUNT(*)") + w, k) != 1)
+        return false;
+    a.Pres = g.sql(kMeet, QStringLiteral("SELECT Pres") + w, k).toDouble();
+    a.Plek = g.sql(kMeet, QStringLiteral("SELECT Plek") + w, k).toInt();
+    a.Pnt = g.sql(kMeet, QStringLiteral("SELECT Pnt") + w, k).toInt();
+    a.tPnt = g.sql(kMeet, QStringLiteral("SELECT tPnt") + w, k).toInt();
+    a.Been = g.sql(kMeet, QStringLiteral("SELECT Been") + w, k).toInt();
+    a.Baan = g.sql(kMeet, QStringLiteral("SELECT Baan") + w, k).toInt();
+    a.Uvlak = g.sql(kMeet, QStringLiteral("SELECT Uvlak") + w, k).toInt();
+    a.Rk = g.sql(kMeet, QStringLiteral("SELECT Rk") + w, k).toString();
+    a.PB1 = g.sql(kMeet, QStringLiteral("SELECT PB1") + w, k).toString();
+    a.PB2 = g.sql(kMeet, QStringLiteral("SELECT PB2") + w, k).toDouble();
+    return true;
+}
+
+int Aflos17(const char *sm, int oud) { return suite::ItemNommer(17, QString::fromLatin1(sm), oud); }
+int Aflos19(const char *sm, int oud) { return suite::ItemNommer(19, QString::fromLatin1(sm), oud); }
+
+// Team 1 of the sample meet with relay entries of our own: a drawn 4x100
+// boys 13 (on the program) with a result, a 4x100 girls 13 (on the program)
+// and a 4x100 boys 15 (not on the program) with a result.
+void EieAflosse(Gids &g)
+{
+    g.sql(kMeet, QStringLiteral("DELETE FROM Atld28 WHERE nommer = 1"));
+    const QString ins = QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, Rk, PB1, PB2) "
+                                       "VALUES (1,?,?,?,?,?,?,?,?,?,?,?)");
+    g.sql(kMeet, ins, {Aflos17("S", 13), 51.23, 1, 5, 7, 2, 4, 0, QStringLiteral("BR"), QStringLiteral("50.10"), 50.1});
+    g.sql(kMeet, ins, {Aflos17("M", 13), 0.0, 0, 0, 0, 1, 3, 0, QStringLiteral(" "), QStringLiteral("0"), 0.0});
+    g.sql(kMeet, ins, {Aflos17("S", 15), 49.5, 2, 3, 4, 1, 5, 0, QStringLiteral("SA"), QStringLiteral("0"), 0.0});
+}
+
+} // namespace
+
+class TstTeams : public QObject {
+    Q_OBJECT
+private slots:
+    // --- grids and selection -------------------------------------------
+    void gridsListTeams()
+    {
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        QCOMPARE(Span(w, 1)->rows(), 9);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(Span(w, i)->rows(), 9);
+            for (int r = 1; r < 9; ++r)
+                QCOMPARE(Span(w, i)->rowText(r), Span(w, 1)->rowText(r));
+        }
+        QCOMPARE(w->VolgendeSpanNo, 9);
+        QCOMPARE(w->HuidigeSpan, int(TeksGetal(Span(w, 0)->text(1, 3))));
+        QCOMPARE(Span(w, 0)->row(), 1);
+    }
+
+    void nextTeamNumber_data()
+    {
+        QTest::addColumn<QList<int>>("nommers");
+        QTest::addColumn<int>("volgende");
+        QTest::newRow("3, 7, 5") << QList<int>{3, 7, 5} << 8;
+        QTest::newRow("only 0") << QList<int>{0} << 1;
+        QTest::newRow("none") << QList<int>{} << 1;
+    }
+    void nextTeamNumber()
+    {
+        QFETCH(QList<int>, nommers);
+        QFETCH(int, volgende);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [&](Gids &g) {
+            for (int n : nommers)
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (?, ?, 'A')"),
+                      {n, QStringLiteral("Span %1").arg(n)});
+        });
+        QCOMPARE(p.afr()->VolgendeSpanNo, volgende);
+        QCOMPARE(p.eng()->VolgendeSpanNo, volgende);
+        QCOMPARE(Span(p.afr(), 1)->rows(), int(nommers.size()) + 1);
+        if (nommers.isEmpty())
+            QCOMPARE(p.afr()->HuidigeSpan, 0);
+    }
+
+    void detailsShown_data()
+    {
+        QTest::addColumn<QVariant>("vrgee");
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("vrgeeTeks");
+        QTest::addColumn<QString>("adresTeks");
+        QTest::newRow("0, blanks") << QVariant(0.0) << QStringLiteral("   ") << QStringLiteral("1") << QString();
+        QTest::newRow("empty, padded") << QVariant() << QStringLiteral("  Kerkstraat 5 ") << QStringLiteral("1")
+                                       << QStringLiteral("  Kerkstraat 5 ");
+        QTest::newRow("1.5") << QVariant(1.5) << QStringLiteral("Posbus 1") << QStringLiteral(" 1.5")
+                             << QStringLiteral("Posbus 1");
+    }
+    void detailsShown()
+    {
+        QFETCH(QVariant, vrgee);
+        QFETCH(QString, adres);
+        QFETCH(QString, vrgeeTeks);
+        QFETCH(QString, adresTeks);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) {
+            g.sql(kMeet, QStringLiteral("UPDATE Atld20 SET Vrgee = ?, Adres1 = ?, Kleure = 'Pers' WHERE nommer = 4"),
+                  {vrgee, adres});
+        });
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            Kies(w, 4);
+            QCOMPARE(w->HuidigeSpan, 4);
+            QCOMPARE(Kas(w, "txtVrgee")->text(), vrgeeTeks);
+            QCOMPARE(Kas(w, "txtAdres1")->text(), adresTeks);
+            QCOMPARE(Kas(w, "txtKleure")->text(), QStringLiteral("Pers"));
+            QCOMPARE(Kas(w, "txtTel")->text(), QStringLiteral("012 344 1234"));
+        }
+    }
+
+    void clickMarksAndMovesGrids()
+    {
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        grid::Grid *g = Span(w, 1);
+        const int r3 = RyVan(g, 3), r5 = RyVan(g, 5);
+        g->clickCell(r3, 0);
+        QCOMPARE(g->text(r3, 2), QStringLiteral("x"));
+        g->clickCell(r3, 0);
+        QCOMPARE(g->text(r3, 2), QStringLiteral(" "));
+        g->clickCell(r3, 0);
+        QCOMPARE(g->text(r3, 2), QStringLiteral("x"));
+        g->clickCell(r5, 0);
+        QCOMPARE(g->text(r5, 2), QStringLiteral("x"));
+        QCOMPARE(g->text(r3, 2), QStringLiteral("x"));
+        QCOMPARE(Span(w, 0)->row(), r5);
+        QCOMPARE(Span(w, 2)->row(), r5);
+
+        // The stickers tab's grid: its own mark, the other grids follow.
+        Span(w, 2)->clickCell(r3, 0);
+        QCOMPARE(Span(w, 0)->row(), r3);
+        QCOMPARE(g->row(), r3);
+        QCOMPARE(w->HuidigeSpan, 3);
+        QCOMPARE(Span(w, 2)->text(r3, 2), QStringLiteral("x"));
+        QCOMPARE(g->text(r3, 2), QStringLiteral("x")); // unchanged by the other grid
+    }
+
+    void stickerList_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("kat");
+        QTest::newRow("afr") << 0 << QStringLiteral("D - 14");
+        QTest::newRow("eng") << 3 << QStringLiteral("G - U/15");
+    }
+    void stickerList()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, kat);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (2, 'Twee', 'TW'), (5, 'Vyf', 'VY')"));
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Span) VALUES "
+                                        "(5, 7, 'Mia', 'Nel', 'M', 14, ''), (2, 1, 'Jan', 'Botha', 'S', 12, '')"));
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        w->plakkers().cmdPMerk->setText(QStringLiteral("iets"));
+        Kies(w, 5);
+        grid::Grid *l = w->plakkers().flxAplk;
+        QCOMPARE(l->rows(), 2);
+        QCOMPARE(l->text(1, 0), QStringLiteral("Mia Nel"));
+        QCOMPARE(l->text(1, 1), kat);
+        QCOMPARE(l->text(1, 2), QString());
+        QCOMPARE(l->text(1, 3), QStringLiteral("5007"));
+        // Column 4 names Mia's row in the athletes recordset.
+        G().rsAtld30->setAbsolutePosition(int(TeksGetal(l->text(1, 4))));
+        QCOMPARE(G().rsAtld30->text(QStringLiteral("Naam")), QStringLiteral("Mia"));
+        QCOMPARE(w->plakkers().cmdPMerk->text(), taal ? QStringLiteral("Mark Athletes") : QStringLiteral("Merk Atlete"));
+    }
+
+    // --- new team ---------------------------------------------------------
+    void newTeamNumbering()
+    {
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        Kies(w, 2);
+        const QString kleure = Kas(w, "txtKleure")->text();
+        grid::Grid *g = Span(w, 1);
+        Knop(w, "cmdNSpan")->click();
+        QVERIFY(Knop(w, "cmdNSpan")->isHidden());
+        Knop(w, "cmdNSpan")->click(); // a second new row before any save
+        QCOMPARE(g->rows(), 11);
+        QCOMPARE(Span(w, 0)->rows(), 11);
+        QCOMPARE(Span(w, 2)->rows(), 11);
+        QCOMPARE(g->text(9, 3), QStringLiteral("9"));
+        QCOMPARE(g->text(10, 3), QStringLiteral("10"));
+        QCOMPARE(Span(w, 0)->text(10, 3), QString());
+        QCOMPARE(g->row(), 10);
+        QVERIFY(Knop(w, "cmdNSpan")->isHidden());
+        QVERIFY(Knop(w, "cmdSSkraap")->isHidden());
+
+        // An empty abbreviation: nothing stored, the buttons stay hidden.
+        g->editCell(10, 0, QStringLiteral("Nuwe Span"));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 8);
+        QVERIFY(Knop(w, "cmdNSpan")->isHidden());
+
+        g->editCell(10, 1, QStringLiteral("NS"));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 9);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 10")).toString(),
+                 QStringLiteral("Nuwe Span"));
+        // The details of the team shown before go with the new team.
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 10")).toString(), kleure);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Epos FROM Atld20 WHERE nommer = 10")).toString(),
+                 QStringLiteral("span2@skool.example"));
+        // The refill lists the stored teams only; the new one after the others.
+        QCOMPARE(g->rows(), 10);
+        QCOMPARE(RyVan(g, 10), 9);
+        QCOMPARE(RyVan(g, 9), -1);
+        QCOMPARE(w->VolgendeSpanNo, 11);
+        QVERIFY(!Knop(w, "cmdNSpan")->isHidden());
+        QVERIFY(!Knop(w, "cmdSSkraap")->isHidden());
+        QCOMPARE(w->HuidigeSpan, int(TeksGetal(g->text(1, 3))));
+    }
+
+    void nameAndAbbreviation_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("afkort");
+        QTest::addColumn<QString>("stoorNaam");
+        QTest::addColumn<QString>("stoorAfkort");
+        QTest::newRow("blanks around") << QStringLiteral("  Spoedsters  ") << QStringLiteral(" SPD ")
+                                       << QStringLiteral("Spoedsters") << QStringLiteral("SPD");
+        QTest::newRow("29 characters") << QStringLiteral("  Hoerskool Noord-Transvaal Oos ") << QStringLiteral("ABCDEFGH")
+                                       << QStringLiteral("Hoerskool Noord-Transvaal") << QStringLiteral("ABCDEF");
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(" ") << QString() << QString();
+    }
+    void nameAndAbbreviation()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, afkort);
+        QFETCH(QString, stoorNaam);
+        QFETCH(QString, stoorAfkort);
+        ProgramLoop p;
+        HoofVenster *w = p.eng();
+        Knop(w, "cmdNSpan")->click();
+        grid::Grid *g = Span(w, 1);
+        g->editCell(9, 0, naam);
+        g->editCell(9, 1, afkort);
+        Kas(w, "txtVrgee")->setText(QStringLiteral(" 1.25"));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 9")).toString(), stoorNaam);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Afkort FROM Atld20 WHERE nommer = 9")).toString(), stoorAfkort);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT SM FROM Atld20 WHERE nommer = 9")).toString(), QStringLiteral("S"));
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 9")).toDouble(), 1.25);
+    }
+
+    void handicapTyped_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<double>("vrgee");
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("comma") << QStringLiteral("1,5") << 1.0;
+        QTest::newRow("blank 1.25") << QStringLiteral(" 1.25") << 1.25;
+    }
+    void handicapTyped()
+    {
+        QFETCH(QString, teks);
+        QFETCH(double, vrgee);
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        Kies(w, 6);
+        Kas(w, "txtVrgee")->setText(teks);
+        Kas(w, "txtKleure")->setText(QStringLiteral("  Rooi "));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 6")), 1);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 6")).toDouble(), vrgee);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 6")).toString(),
+                 QStringLiteral("  Rooi "));
+    }
+
+    void newNumberAfterOtherWindow()
+    {
+        // A team saved in one window takes a number the other window's
+        // grids have not seen: the other window's next new row goes above it.
+        ProgramLoop p;
+        HoofVenster *e = p.eng();
+        Knop(e, "cmdNSpan")->click();
+        Span(e, 1)->editCell(9, 0, QStringLiteral("Engelse Span"));
+        Span(e, 1)->editCell(9, 1, QStringLiteral("ENG"));
+        Knop(e, "cmdSStoor")->click();
+        HoofVenster *a = p.afr();
+        QCOMPARE(a->VolgendeSpanNo, 9);
+        Knop(a, "cmdNSpan")->click();
+        QCOMPARE(Span(a, 1)->text(9, 3), QStringLiteral("10"));
+        Span(a, 1)->editCell(9, 0, QStringLiteral("Afrikaanse Span"));
+        Span(a, 1)->editCell(9, 1, QStringLiteral("AFR"));
+        Knop(a, "cmdSStoor")->click();
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 9")).toString(),
+                 QStringLiteral("Engelse Span"));
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 10")).toString(),
+                 QStringLiteral("Afrikaanse Span"));
+    }
+
+    // --- relay entries ---------------------------------------------------
+    void relaySave()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        p.vee();
+        HoofVenster *w = p.afr();
+        const int anderVoor = p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer <> 1"));
+        Kies(w, 1);
+        grid::Grid *g = Aflos(w);
+        const int sS13 = AflosRy(w, Aflos17("S", 13)), mM13 = AflosRy(w, Aflos17("M", 13)),
+                  s15 = AflosRy(w, Aflos17("S", 15)), s17 = AflosRy(w, Aflos19("S", 17)),
+                  m15 = AflosRy(w, Aflos17("M", 15)), m17 = AflosRy(w, Aflos17("M", 17));
+        QVERIFY(sS13 > 0 && mM13 > 0 && s15 > 0 && s17 > 0 && m15 > 0 && m17 > 0);
+        QCOMPARE(g->text(sS13, 16), QStringLiteral("x"));
+        QCOMPARE(g->text(sS13, 0), QStringLiteral("50.10"));
+
+        // Unmark the stored girls' 4x100; a click on 4x100 boys 15 (stored
+        // with a result) changes nothing; mark 4x400 boys 17 and type its
+        // seed time; type a two-character time into 4x100 girls 15 without
+        // a mark; mark 4x100 girls 17 without a time.
+        KliekAflos(w, Aflos17("M", 13));
+        QCOMPARE(g->text(mM13, 16), QString());
+        KliekAflos(w, Aflos17("S", 15));
+        QCOMPARE(g->text(s15, 16), QStringLiteral("x"));
+        KliekAflos(w, Aflos19("S", 17));
+        g->editCell(s17, 0, QStringLiteral("3:15.20"));
+        g->editCell(m15, 0, QStringLiteral("45"));
+        KliekAflos(w, Aflos17("M", 17));
+        QCOMPARE(g->text(s17, 0), QStringLiteral("3:15.20"));
+        QCOMPARE(g->text(m17, 16), QStringLiteral("x"));
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+
+        Aflos28 a{};
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), a));
+        QCOMPARE(a.Pres, 51.23);
+        QCOMPARE(a.Plek, 1);
+        QCOMPARE(a.Pnt, 5);
+        QCOMPARE(a.tPnt, 7);
+        QCOMPARE(a.Been, 2);
+        QCOMPARE(a.Baan, 4);
+        QCOMPARE(a.Rk, QStringLiteral("BR"));
+        QCOMPARE(a.PB1, QStringLiteral("50.10"));
+        QCOMPARE(a.PB2, 50.1);
+        QVERIFY(!LeesAflos(p.gids(), 1, Aflos17("M", 13), a));
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 15), a));
+        QCOMPARE(a.Pres, 49.5);
+        QCOMPARE(a.Rk, QStringLiteral("SA"));
+        QCOMPARE(a.Baan, 5);
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos19("S", 17), a));
+        QCOMPARE(a.PB1, QStringLiteral("3:15.20"));
+        QCOMPARE(a.PB2, 195.2);
+        QCOMPARE(a.Pres, 0.0);
+        QCOMPARE(a.Been, 0);
+        QCOMPARE(a.Rk, QStringLiteral("0"));
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("M", 15), a));
+        QCOMPARE(a.PB1, QStringLiteral("0"));
+        QCOMPARE(a.PB2, 0.0);
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("M", 17), a));
+        QCOMPARE(a.PB1, QStringLiteral("0"));
+        QCOMPARE(a.PB2, 0.0);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 5);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer <> 1")), anderVoor);
+
+        // After the save the first team is current, and the relay grid shows
+        // that team's entries (not the saved team's), so that a second save
+        // writes each team's own relays.
+        const int eerste = int(TeksGetal(Span(w, 1)->text(1, 3)));
+        QVERIFY(eerste != 1);
+        QCOMPARE(w->HuidigeSpan, eerste);
+        QCOMPARE(Span(w, 1)->row(), 1);
+        for (int r = 1; r < g->rows(); ++r) {
+            const bool gestoor = p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ? AND tnom = ?"),
+                                              {eerste, int(TeksGetal(g->text(r, 12)))})
+                                 > 0;
+            QCOMPARE(g->text(r, 16) == QLatin1String("x"), gestoor);
+        }
+    }
+
+    void relaySaveWithFilterKeepsHidden()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.afr();
+        Kies(w, 1);
+        Knop(w, "cmdSPItems")->click();
+        QCOMPARE(w->SlegsProgItems, 1);
+        grid::Grid *g = Aflos(w);
+        QVERIFY(g->rows() > 1);
+        for (int r = 1; r < g->rows(); ++r)
+            QCOMPARE(g->text(r, 2), QStringLiteral("P"));
+        QCOMPARE(AflosRy(w, Aflos17("S", 15)), -1);
+        // Unmark a program relay: its entry goes; the hidden 4x100 boys 15
+        // with its result stays.
+        KliekAflos(w, Aflos17("M", 13));
+        Knop(w, "cmdSStoor")->click();
+        Aflos28 a{};
+        QVERIFY(!LeesAflos(p.gids(), 1, Aflos17("M", 13), a));
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 15), a));
+        QCOMPARE(a.Pres, 49.5);
+        QCOMPARE(a.Plek, 2);
+        QCOMPARE(a.Been, 1);
+        QCOMPARE(a.Baan, 5);
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), a));
+        QCOMPARE(a.Pres, 51.23);
+    }
+
+    void relayFilterKeepsTyping()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.afr();
+        Kies(w, 1);
+        const int rows = Aflos(w)->rows();
+        const int m17 = AflosRy(w, Aflos17("M", 17));
+        Aflos(w)->editCell(m17, 0, QStringLiteral("55.00"));
+        const int s15 = AflosRy(w, Aflos17("S", 15));
+        Knop(w, "cmdSPItems")->click();
+        QVERIFY(Aflos(w)->rows() < rows);
+        QCOMPARE(AflosRy(w, Aflos17("S", 15)), -1);
+        QCOMPARE(Aflos(w)->text(AflosRy(w, Aflos17("M", 17)), 0), QStringLiteral("55.00"));
+        // The athletes tab's grid is cut as well, and a team click rebuilds
+        // with the program's items only.
+        for (int r = 1; r < w->atlete().flxItems[0]->rows(); ++r)
+            QCOMPARE(w->atlete().flxItems[0]->text(r, 2), QStringLiteral("P"));
+        Kies(w, 1);
+        QCOMPARE(AflosRy(w, Aflos17("S", 15)), -1);
+        Knop(w, "cmdPAll")->click();
+        QCOMPARE(w->SlegsProgItems, 0);
+        QCOMPARE(Aflos(w)->rows(), rows);
+        QCOMPARE(AflosRy(w, Aflos17("S", 15)), s15);
+        QCOMPARE(Aflos(w)->text(AflosRy(w, Aflos17("M", 17)), 0), QString()); // rebuilt from the stored rows
+    }
+
+    void relayFilterEmptyProgram()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [](Gids &g) { g.sql(kMeet, QStringLiteral("DELETE FROM Atld40")); });
+        HoofVenster *w = p.afr();
+        Kies(w, 1);
+        const int rows = Aflos(w)->rows();
+        QVERIFY(rows > 1);
+        Knop(w, "cmdSPItems")->click();
+        QCOMPARE(w->SlegsProgItems, 1);
+        QCOMPARE(Aflos(w)->rows(), rows);
+    }
+
+    void saveIsAllOrNothing()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.afr();
+        Kies(w, 1);
+        // The file refuses the 4x400 boys 17 entry, after the team row has
+        // been written and the old entries deleted.
+        p.gids().sql(kMeet, QStringLiteral("CREATE TRIGGER weier BEFORE INSERT ON Atld28 WHEN NEW.tnom = %1 "
+                                           "BEGIN SELECT RAISE(ABORT, 'geweier'); END")
+                                .arg(Aflos19("S", 17)));
+        p.vee();
+        const int voor = p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28"));
+        const QString naam = p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 1")).toString();
+        KliekAflos(w, Aflos17("M", 13));
+        KliekAflos(w, Aflos19("S", 17));
+        Span(w, 1)->editCell(RyVan(Span(w, 1), 1), 0, QStringLiteral("Ander Naam"));
+        Kas(w, "txtKleure")->setText(QStringLiteral("Groen"));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe[0].text.contains(QStringLiteral("geweier")));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28")), voor);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ?"),
+                              {Aflos17("M", 13)}),
+                 1);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 1")).toString(), naam);
+        QCOMPARE(G().rsAtld28->recordCount(), voor);
+        // The screen keeps what the user typed, so that the save can be tried again.
+        QCOMPARE(Span(w, 1)->text(RyVan(Span(w, 1), 1), 0), QStringLiteral("Ander Naam"));
+
+        p.gids().sql(kMeet, QStringLiteral("DROP TRIGGER weier"));
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 1")).toString(),
+                 QStringLiteral("Ander Naam"));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ?"),
+                              {Aflos19("S", 17)}),
+                 1);
+        QCOMPARE(G().rsAtld28->recordCount(), voor);
+    }
+
+    // --- delete ----------------------------------------------------------
+    void deleteTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("afr yes") << 0 << true;
+        QTest::newRow("afr no") << 0 << false;
+        QTest::newRow("eng yes") << 3 << true;
+    }
+    void deleteTeam()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Kleure) VALUES "
+                                        "(1, 'Een', 'E', 'Rooi'), (12, 'Twaalf', 'T', 'Blou'), (120, 'Honderd-en-twintig', 'H', 'Wit')"));
+            for (int span : {1, 12, 120})
+                for (int a : {1, 2, 999}) {
+                    g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Span) "
+                                                "VALUES (?, ?, 'A', 'B', 'S', 14, '')"),
+                          {span, a});
+                    g.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, PB1, PB2) VALUES (?, 1, 12.5, ' ', 0)"),
+                          {span * 1000 + a});
+                }
+            for (int span : {1, 12, 120})
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres) VALUES (?, 5, 40.1)"), {span});
+        });
+        p.vee();
+        p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Kies(w, 12);
+        const int r = RyVan(Span(w, 1), 12);
+        Knop(w, "cmdSSkraap")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, taal ? QStringLiteral("Must Twaalf , and all it's athletes be deleted?")
+                                             : QStringLiteral("Moet Twaalf en alle atlete van die span geskraap word?"));
+        QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::YesNo);
+        auto tel = [&](const char *sql) { return p.gids().tel(kMeet, QString::fromLatin1(sql)); };
+        if (!ja) {
+            QCOMPARE(tel("SELECT COUNT(*) FROM Atld20"), 3);
+            QCOMPARE(tel("SELECT COUNT(*) FROM Atld30"), 9);
+            QCOMPARE(tel("SELECT COUNT(*) FROM Atld37"), 9);
+            QCOMPARE(tel("SELECT COUNT(*) FROM Atld28"), 3);
+            QCOMPARE(Span(w, 1)->rows(), 4);
+            return;
+        }
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld20 WHERE nommer = 12"), 0);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld20"), 2);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 12"), 0);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld30"), 6);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 12000 AND 12999"), 0);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 1000 AND 1999"), 3);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 120000 AND 120999"), 3);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld28"), 2);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld28 WHERE nommer = 12"), 0);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(Span(w, i)->rows(), 3);
+            QCOMPARE(RyVan(Span(w, i), 12), -1);
+        }
+        // The team now in the deleted team's row is shown and current, so
+        // that a save cannot write the deleted team's details under its number.
+        const int ry = std::min(r, 2);
+        QCOMPARE(Span(w, 1)->row(), ry);
+        QCOMPARE(w->HuidigeSpan, int(TeksGetal(Span(w, 1)->text(ry, 3))));
+        QCOMPARE(Kas(w, "txtKleure")->text(), w->HuidigeSpan == 1 ? QStringLiteral("Rooi") : QStringLiteral("Wit"));
+    }
+
+    void deleteIsAllOrNothing()
+    {
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        Kies(w, 3);
+        p.gids().sql(kMeet, QStringLiteral("CREATE TRIGGER weier BEFORE DELETE ON Atld20 BEGIN SELECT RAISE(ABORT, 'geweier'); END"));
+        p.vee();
+        auto tel = [&](const char *sql) { return p.gids().tel(kMeet, QString::fromLatin1(sql)); };
+        const int atlete = tel("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 3");
+        const int inskr = tel("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 3000 AND 3999");
+        const int aflos = tel("SELECT COUNT(*) FROM Atld28 WHERE nommer = 3");
+        QVERIFY(atlete > 0 && inskr > 0 && aflos > 0);
+        Knop(w, "cmdSSkraap")->click();
+        QCOMPARE(p.boodskappe.size(), 2); // the question, then the failure
+        QVERIFY(p.boodskappe[1].text.contains(QStringLiteral("geweier")));
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 3"), atlete);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 3000 AND 3999"), inskr);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld28 WHERE nommer = 3"), aflos);
+        QCOMPARE(tel("SELECT COUNT(*) FROM Atld20 WHERE nommer = 3"), 1);
+        QVERIFY(RyVan(Span(w, 1), 3) > 0);
+        QCOMPARE(G().rsAtld20->recordCount(), 8);
+    }
+
+    // --- marks -----------------------------------------------------------
+    void markAllTeams_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("afr") << 0;
+        QTest::newRow("eng") << 3;
+    }
+    void markAllTeams()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p;
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        grid::Grid *g = Span(w, 1);
+        Kies(w, 2);
+        QPushButton *k = Knop(w, "cmdSMerk");
+        QCOMPARE(k->text(), taal ? QStringLiteral("Mark") : QStringLiteral("Merk"));
+        k->click();
+        for (int r = 1; r < g->rows(); ++r)
+            QCOMPARE(g->text(r, 2), QStringLiteral("x"));
+        QCOMPARE(k->text(), taal ? QStringLiteral("Remove") : QStringLiteral("Verwyder"));
+        QCOMPARE(w->gAlleSpanneGemerk, 1);
+        QCOMPARE(Span(w, 0)->text(2, 2), QString()); // other grids untouched
+        k->click();
+        for (int r = 1; r < g->rows(); ++r)
+            QCOMPARE(g->text(r, 2), QString());
+        QCOMPARE(k->text(), taal ? QStringLiteral("Mark") : QStringLiteral("Merk"));
+        QCOMPARE(w->gAlleSpanneGemerk, 0);
+    }
+
+    // --- handicap factor -------------------------------------------------
+    void handicapFromCounts_data()
+    {
+        QTest::addColumn<QList<int>>("tellings");
+        QTest::addColumn<QList<double>>("faktore");
+        QTest::newRow("3 6 9 12") << QList<int>{3, 6, 9, 12} << QList<double>{1, 1, 1.5, 2};
+        QTest::newRow("6 7") << QList<int>{6, 7} << QList<double>{1, 1.17};
+        QTest::newRow("8 9 half down to even") << QList<int>{8, 9} << QList<double>{1, 1.12};
+        QTest::newRow("8 11 half up to even") << QList<int>{8, 11} << QList<double>{1, 1.38};
+        QTest::newRow("5 5") << QList<int>{5, 5} << QList<double>{1, 1};
+        QTest::newRow("5 6") << QList<int>{5, 6} << QList<double>{1, 1};
+        QTest::newRow("5 6 12") << QList<int>{5, 6, 12} << QList<double>{1, 1, 2};
+        QTest::newRow("no entries") << QList<int>{0, 0, 0} << QList<double>{1, 1, 1};
+    }
+    void handicapFromCounts()
+    {
+        QFETCH(QList<int>, tellings);
+        QFETCH(QList<double>, faktore);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [&](Gids &g) {
+            for (int t = 0; t < tellings.size(); ++t) {
+                const int span = t + 1;
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (?, ?, 'S', 3)"),
+                      {span, QStringLiteral("Span %1").arg(QChar('A' + t))});
+                // Entries of one athlete and of several athletes count alike.
+                for (int k = 0; k < tellings[t]; ++k)
+                    g.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom) VALUES (?, ?)"),
+                          {span * 1000 + 1 + k % 3, 100 + k});
+            }
+            // Entries of no team (team part 0, or a number no team has).
+            for (int k = 0; k < 20; ++k)
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom) VALUES (?, 1)"), {k % 2 ? 999 : 77001});
+        });
+        p.vee();
+        HoofVenster *w = p.afr();
+        const QString vrgee = Kas(w, "txtVrgee")->text();
+        G().rsAtld20->setAbsolutePosition(1);
+        Knop(w, "cmdVgeeA")->click();
+        for (int t = 0; t < tellings.size(); ++t)
+            QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = ?"), {t + 1}).toDouble(),
+                     faktore[t]);
+        QCOMPARE(Kas(w, "txtVrgee")->text(), vrgee); // the screen is not refreshed
+        QCOMPARE(G().rsAtld20->absolutePosition(), 1);
+
+        Knop(w, "cmdVgee1")->click();
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Vrgee = 1")), int(tellings.size()));
+        QCOMPARE(G().rsAtld20->absolutePosition(), 1);
+        QVERIFY(p.boodskappe.isEmpty());
+    }
+
+    void handicapNoTeams()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg);
+        p.vee();
+        Knop(p.afr(), "cmdVgeeA")->click();
+        Knop(p.afr(), "cmdVgee1")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 0);
+    }
+
+    // --- texts -----------------------------------------------------------
+    void captions_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("af");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QString>("tipAf");
+        QTest::addColumn<QString>("tipEn");
+        auto ry = [](const char *n, const char *a, const char *e, const char *ta, const char *te) {
+            QTest::newRow(n) << QString::fromUtf8(n) << QString::fromUtf8(a) << QString::fromUtf8(e)
+                             << QString::fromUtf8(ta) << QString::fromUtf8(te);
+        };
+        ry("cmdNSpan", "Nuut", "New", "Voeg 'n nuwe span by", "Add a new team");
+        ry("cmdSStoor", "Stoor", "Save", "Stoor wysigings aan 'n span se data", "Save the data for the current team ");
+        ry("cmdSSkraap", "Skraap", "Delete", "Skraap die span en alle atlete wat aan die span gekoppel is",
+           "Delete the current team and all athletes");
+        ry("cmdSMerk", "Merk", "Mark", "Merk/Verwyder merke vir alle spanne", "Mark/Unmark teams");
+        ry("cmdSPItems", "Prog Items", "Prog Events", "Vertoon slegs aflosse wat op die itemlys voorkom",
+           "Only display relays on the event list");
+        ry("cmdPAll", "Alle Items", "All Events", "Vertoon alle beskikbare aflosse", "Display all available relays");
+        ry("cmdVgeeA", "Stel Voorgee", "Set Ratio",
+           "Voorgee word bereken volgens die verhouding van die aantal atlete per span",
+           "Set optional score ratio according to team size");
+        ry("cmdVgee1", "Voorgee = 1", "Ratio = 1",
+           "Die voorgee opsie in die verslag sal geen effek op die uislae veroorsaak nie.",
+           "Set the score ratio for all teams equal to 1 (ignore ratios)");
+        ry("txtKleure", "Kleure:", "Colours", "Opsioneel", "Optional");
+        ry("txtVrgee", "Voorgee:", "Ratio", "Vermenigvuldiger op punte indien gekies", "Optional");
+        ry("txtAdres1", "Adres:", "Address", "Opsioneel", "Optional");
+        ry("txtAdres2", "", "", "Opsioneel", "Optional");
+        ry("Text1", "Stad/Dorp:", "City/Town", "Opsioneel", "Optional");
+        ry("txtPkode", "Poskode", "PCode", "Opsioneel", "Optional");
+        ry("txtBestuurder", "Bestuurder:", "Manager", "Opsioneel", "Optional");
+        ry("txtTel", "Telefoon", "Telephone", "Opsioneel", "Optional");
+        ry("txtSelf", "selfoon:", "Cell", "Opsioneel", "Optional");
+        ry("txtEpos", "E-Pos:", "E-Mail", "Opsioneel", "Optional");
+        ry("txtFax", "Faks:", "Fax", "Opsioneel", "Optional");
+    }
+    void captions()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, af);
+        QFETCH(QString, en);
+        QFETCH(QString, tipAf);
+        QFETCH(QString, tipEn);
+        ProgramLoop p;
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            const bool eng = w == p.eng();
+            QWidget *c = Kry<QWidget>(w, naam);
+            QVERIFY(c);
+            QCOMPARE(c->parentWidget(), w->blad(0));
+            QCOMPARE(c->toolTip(), eng ? tipEn : tipAf);
+            if (auto *k = qobject_cast<QPushButton *>(c)) {
+                QCOMPARE(k->text(), eng ? en : af);
+            } else if (!af.isEmpty()) {
+                const QString lbl = naam == QLatin1String("Text1") ? QStringLiteral("lblText1") : QStringLiteral("lbl") + naam.mid(3);
+                QLabel *l = Kry<QLabel>(w, lbl);
+                QVERIFY(l);
+                QCOMPARE(l->text(), eng ? en : af);
+            }
+        }
+    }
+
+    void gridLayout()
+    {
+        ProgramLoop p;
+        struct Kol {
+            int grid;
+            const char *kop1Af, *kop1En;
+            int wydte[4];
+            int wydteEn1;
+            bool versteek2;
+            int blad;
+            const char *font;
+        };
+        const Kol kolomme[3] = {{0, "Afkort", "Abr", {1380, 555, 180, 690}, 555, false, 1, "MS Sans Serif"},
+                                {1, "Afkort", "Abbriv", {1530, 780, 180, 690}, 765, false, 0, "MS Sans Serif"},
+                                {2, "Afkort", "Abr", {1155, 420, 180, 690}, 420, true, 5, "Arial Narrow"}};
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            const bool eng = w == p.eng();
+            for (const Kol &k : kolomme) {
+                grid::Grid *g = Span(w, k.grid);
+                QCOMPARE(g->parentWidget(), w->blad(k.blad));
+                QCOMPARE(g->cols(), 4);
+                QCOMPARE(g->text(0, 0), eng ? QStringLiteral("Team") : QStringLiteral("Span"));
+                QCOMPARE(g->text(0, 1), QString::fromLatin1(eng ? k.kop1En : k.kop1Af));
+                QCOMPARE(g->text(0, 2), QString());
+                QCOMPARE(g->text(0, 3), QStringLiteral("Nommer"));
+                QVERIFY(g->colHidden(3));
+                QCOMPARE(g->colHidden(2), k.versteek2);
+                QVERIFY(!g->colHidden(0) && !g->colHidden(1));
+                for (int c = 0; c < 4; ++c)
+                    QCOMPARE(g->colWidth(c), c == 1 && eng ? k.wydteEn1 : k.wydte[c]);
+                QCOMPARE(g->font().family(), QString::fromLatin1(k.font));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TstTeams)
+#include "tst_teams.moc"
