@@ -199,6 +199,9 @@ int BeginProgram(QApplication &app, const QString &programFolder)
     if (!Program::instance().Begin(programFolder))
         return 1;
     app.setQuitOnLastWindowClosed(false);
-    return app.exec();
+    const int rc = app.exec();
+    Program::instance().herstel();
+    G().sluitAlles();
+    return rc;
 }
 } // namespace tdapp

@@ -177,7 +177,7 @@ void AtleetBlad::bouItemRoosters()
 
     lblItm = Noem(new QLabel(w.blad(1)), QStringLiteral("lblItm"));
     lblItm->setFont(VetFont(w.font(), 9.75));
-    Plaas(lblItm, 8400, 60, 3000, 300);
+    Plaas(lblItm, 8400, 60, 6900, 300);
 }
 
 void AtleetBlad::bouKnoppies()

@@ -1,8 +1,25 @@
 #include "data/globaal.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The database files are closed while the application still exists: the
+// SQL driver's own state is gone by the time statics are destroyed.
+void SluitVoorEinde()
+{
+    G().sluitAlles();
+}
+} // namespace
+
 Globaal &G()
 {
     static Globaal g;
+    static const bool geregistreer = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine(SluitVoorEinde);
+        return true;
+    }();
+    Q_UNUSED(geregistreer);
     return g;
 }
 

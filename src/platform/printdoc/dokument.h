@@ -1,0 +1,214 @@
+#pragma once
+// The print document of the preview window: the reports write texts,
+// pictures and tables into it page by page; the same pages are shown in the
+// preview, printed, written as PDF and exported as an ODF text document.
+//
+// Units: margins and column widths of cell-built tables in twips (1/1440
+// inch); picture boxes and string-table column widths as texts such as
+// "4.0cm" (also "mm", "in", "pt"; a bare number is twips); font sizes in
+// points. Paper is A4, portrait or landscape.
+//
+// Settings (font size, bold, table lines, margins, orientation, export file
+// and format) belong to the component, not to one document: they keep their
+// values from one document to the next until they are set again.
+//
+// Each page is a QTextDocument laid out in twips (its paint device has 1440
+// dots an inch) plus the pictures drawn on it at fixed places.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+namespace printdoc {
+
+enum class Belyning { Links, Middel, Regs };
+
+// Twips of a measure text ("4.0cm", "12mm", "1in", "10pt", "567"); the
+// number is read up to the first character that cannot continue it, with a
+// point as decimal sign. Returns -1 for a text without a number.
+double TwipsVanMaat(const QString &maat);
+
+// A table format string ("<1.4cm|^2cm|>3cm") split into its columns.
+struct KolomSpek {
+    Belyning belyning = Belyning::Links;
+    int wydte = 1440; // twips
+};
+QList<KolomSpek> LeesTabelFormaat(const QString &formaat);
+
+// A table body string split once into its matrix: rows by ";", cells by "|".
+// The empty text gives no row.
+QList<QStringList> LeesTabelData(const QString &data);
+
+// --- Read-back ------------------------------------------------------------
+
+struct Sel {
+    QString teks;
+    Belyning belyning = Belyning::Links;
+    bool vet = false;
+    double grootte = 0; // points
+    int span = 1;       // columns this cell spans; 0 for a cell covered by a span
+};
+
+struct Tabel {
+    bool heeftKop = false; // row 0 is the header row of a string table
+    int rand = 7;          // TabelRand in force when the table was printed
+    int links = 0;         // left margin, twips
+    QList<int> kolomWydtes; // twips
+    QList<QList<Sel>> selle;
+
+    int rye() const { return int(selle.size()); }
+    int kolomme() const { return int(kolomWydtes.size()); }
+    // Matrix index from 0 (row 0 is the header row when there is one).
+    QString teks(int ry, int kol) const;
+    QList<QStringList> tekste() const;
+};
+
+struct Prent {
+    QRectF kas; // twips from the paper's top left corner
+    QImage beeld;
+};
+
+struct Element {
+    enum Soort { Teks, Tabel_ } soort = Teks;
+    QString teks;      // one line (Teks)
+    bool vet = false;  // of the line's first character
+    double grootte = 0;
+    Tabel tabel;       // Tabel_
+};
+
+class Dokument : public QObject {
+    Q_OBJECT
+public:
+    // Codes of TabelSel.
+    enum TabelInstelling {
+        tsRye = 1,          // number of rows of a cell-built table
+        tsKolomme = 2,      // number of columns of a cell-built table
+        tsKolomWydte = 13,  // column width, twips
+        tsSpan = 17,        // columns that a cell spans
+        tsTeks = 18,        // cell text
+        tsBelyning = 19,    // alignment: 6 left, 7 centre, 8 right
+        tsFontGrootte = 24, // font size, points
+        tsVet = 25          // bold
+    };
+    enum { belLinks = 6, belMiddel = 7, belRegs = 8 };
+    enum { randGeen = 0, randAlles = 7 };
+
+    explicit Dokument(QObject *parent = nullptr);
+    ~Dokument() override;
+
+    // --- Settings (kept from one document to the next) ---
+    void UitvoerFormaat(int formaat);   // 4: word-processor document (ODF text)
+    int UitvoerFormaat() const;
+    void UitvoerLeer(const QString &pad); // "" for none
+    QString UitvoerLeer() const;
+    // Margins in twips. Left and right apply to the text and tables that
+    // follow; top and bottom to the pages that follow (and to the current
+    // page while nothing stands on it).
+    void KantlynLinks(int twips);
+    int KantlynLinks() const;
+    void KantlynRegs(int twips);
+    int KantlynRegs() const;
+    void KantlynBo(int twips);
+    int KantlynBo() const;
+    void KantlynOnder(int twips);
+    int KantlynOnder() const;
+    // 0 portrait, 1 landscape: for the pages that follow (and the current
+    // page while nothing stands on it).
+    void Bladsyrigting(int rigting);
+    int Bladsyrigting() const;
+    void Lettergrootte(double punte); // text and tables that follow
+    double Lettergrootte() const;
+    void Vetdruk(bool aan);           // text and tables that follow
+    bool Vetdruk() const;
+    void TabelRand(int rand);          // 0 no lines, 7 (any other) lines on all cells
+    int TabelRand() const;
+
+    // Language of the component's own messages and buttons (0 Afrikaans).
+    void stelTaal(int taal);
+    int taal() const;
+
+    // --- Document ---
+    void BeginDokument();
+    // Ends the document and writes it to UitvoerLeer when that names a file,
+    // replacing an older file. A file that cannot be written gets a message
+    // (the older file stays as it was); returns false then.
+    bool EindigDokument();
+    // Page break. On a page that holds nothing yet it starts no new page.
+    void NuweBladsy();
+    // A picture in a box (left, top, width, height) measured from the
+    // paper's top left corner, scaled to fit the box with its proportions.
+    // A null picture or an empty box draws nothing.
+    void TekenPrent(const QImage &prent, const QString &links, const QString &bo, const QString &wydte,
+                    const QString &hoogte, int modus = 10);
+    // Appends text at the current position; each LF ends a line.
+    void SkryfTeks(const QString &teks);
+
+    // --- Tables ---
+    // Between BeginTabel and EindigTabel one table is built, either from
+    // strings (VoegTabelBy) or cell by cell (TabelKolomme, TabelRye, ...).
+    // Numbering: a cell-built table counts rows and columns from 1; a table
+    // added with VoegTabelBy counts both from 0, row 0 being its header row
+    // (its first body row when it has no header). Ranges outside the table
+    // are cut to it.
+    void BeginTabel();
+    // From TabelFormaat, TabelKop ("" for no header row) and TabelData. Cells
+    // beyond the format's columns are left out; missing cells are empty.
+    void VoegTabelBy(const QString &formaat, const QString &kop, const QString &data);
+    // The same with the cells given as a matrix: a cell may hold "|" or ";".
+    void VoegTabelBy(const QString &formaat, const QStringList &kop, const QList<QStringList> &rye);
+    void TabelKolomme(int n);
+    void TabelRye(int n);
+    void TabelKolomWydte(int kol, int twips);
+    void TabelSpan(int ry, int kol, int kolomme);
+    void TabelSelTeks(int ry, int kol, const QString &teks);
+    void TabelBelyning(int ry1, int kol1, int ry2, int kol2, Belyning belyning);
+    void TabelFontGrootte(int ry1, int kol1, int ry2, int kol2, double punte);
+    void TabelVet(int ry1, int kol1, int ry2, int kol2, bool vet);
+    // The same by setting code (TabelInstelling); unknown codes are ignored.
+    void TabelSel(int instelling, const QVariant &waarde);
+    void TabelSel(int instelling, int ry, int kol, const QVariant &waarde);
+    void TabelSel(int instelling, int ry1, int kol1, int ry2, int kol2, const QVariant &waarde);
+    // Prints the table at the current position; it flows over pages, the
+    // header row of a string table repeated on each page.
+    void EindigTabel();
+
+    // --- Read-back (pages counted from 0) ---
+    int aantalBladsye() const;
+    bool isLandskap(int bladsy) const;
+    QSizeF bladsyGrootte(int bladsy) const; // twips
+    QList<Element> inhoud(int bladsy) const;
+    QStringList reels(int bladsy) const;  // every line, empty lines as ""
+    QStringList tekste(int bladsy) const; // the lines that hold text
+    QList<Tabel> tabelle(int bladsy) const;
+    QList<Prent> prente(int bladsy) const;
+    const QTextDocument *bladsyDokument(int bladsy) const;
+    bool isKlaar() const; // EindigDokument has run for this document
+    QString laasteFout() const;
+
+    // --- Output ---
+    // Draws a page on a painter whose unit is the twip (scale it first).
+    void tekenBladsy(QPainter &p, int bladsy) const;
+    bool skryfPdf(const QString &pad) const;
+    bool druk(QPrinter &drukker) const;
+    // The ODF text document; replaces the file only when all went well.
+    bool skryfOdf(const QString &pad, QString *fout = nullptr) const;
+
+signals:
+    void verander(); // a document began or ended
+
+private:
+    struct Privaat;
+    std::unique_ptr<Privaat> d;
+};
+
+} // namespace printdoc

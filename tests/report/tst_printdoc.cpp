@@ -1,0 +1,746 @@
+// The print document: what the reports write into it, read back page by
+// page, the settings that carry over, tables that flow over pages, and the
+// exported ODF file and PDF.
+
+#include "platform/desktop/desktop.h"
+#include "platform/printdoc/dokument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using printdoc::Belyning;
+using printdoc::Dokument;
+using printdoc::Tabel;
+
+using Matriks = QList<QStringList>;
+Q_DECLARE_METATYPE(Matriks)
+
+namespace {
+
+QImage prent(int w, int h, Qt::GlobalColor kleur)
+{
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(kleur);
+    return i;
+}
+
+// The texts of an ODF text document's body in order: each paragraph
+// outside tables as one entry, each table as "[" + rows "a|b" + "]".
+QStringList odfInhoud(const QString &pad, QString *stylesXml = nullptr, QStringList *inskrywings = nullptr)
+{
+    auto uitpak = [&](const QString &lid) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, lid});
+        p.waitForFinished();
+        return p.readAllStandardOutput();
+    };
+    if (stylesXml)
+        *stylesXml = QString::fromUtf8(uitpak(QStringLiteral("styles.xml")));
+    if (inskrywings) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), pad});
+        p.waitForFinished();
+        *inskrywings = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QXmlStreamReader x(uitpak(QStringLiteral("content.xml")));
+    QStringList uit;
+    int tabelDiepte = 0;
+    QStringList ry, rye;
+    QString sel, para;
+    bool inPara = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        const QString n = x.qualifiedName().toString();
+        if (x.isStartElement()) {
+            if (n == QLatin1String("table:table"))
+                ++tabelDiepte, rye.clear();
+            else if (n == QLatin1String("table:table-row"))
+                ry.clear();
+            else if (n == QLatin1String("table:table-cell"))
+                sel.clear();
+            else if (n == QLatin1String("text:p"))
+                inPara = true, para.clear();
+            else if (n == QLatin1String("text:s"))
+                para += QString(x.attributes().value(QLatin1String("text:c")).toInt() > 0
+                                    ? x.attributes().value(QLatin1String("text:c")).toInt()
+                                    : 1,
+                                QLatin1Char(' '));
+        } else if (x.isCharacters() && inPara) {
+            para += x.text();
+        } else if (x.isEndElement()) {
+            if (n == QLatin1String("text:p")) {
+                inPara = false;
+                if (tabelDiepte > 0)
+                    sel += para;
+                else
+                    uit << para;
+            } else if (n == QLatin1String("table:table-cell")) {
+                ry << sel;
+            } else if (n == QLatin1String("table:table-row")) {
+                rye << ry.join(QLatin1Char('|'));
+            } else if (n == QLatin1String("table:table")) {
+                --tabelDiepte;
+                uit << QLatin1Char('[') + rye.join(QLatin1Char(';')) + QLatin1Char(']');
+            }
+        }
+    }
+    return uit;
+}
+
+// The lowest point of anything laid out on a page, in twips.
+double onderkant(const Dokument &d, int bladsy)
+{
+    const QTextDocument *doc = d.bladsyDokument(bladsy);
+    double y = 0;
+    QTextFrame *wortel = doc->rootFrame();
+    for (auto it = wortel->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            y = std::max(y, doc->documentLayout()->frameBoundingRect(it.currentFrame()).bottom());
+        else if (!it.currentBlock().text().isEmpty())
+            y = std::max(y, doc->documentLayout()->blockBoundingRect(it.currentBlock()).bottom());
+    }
+    return y;
+}
+
+} // namespace
+
+class TstPrintdoc : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_boodskappe.clear();
+        desktop::stelHanteerder([this](const desktop::Boodskap &b) {
+            m_boodskappe << b.text;
+            return desktop::Antwoord::Ok;
+        });
+    }
+
+    void maat_data()
+    {
+        QTest::addColumn<QString>("maat");
+        QTest::addColumn<double>("twips");
+        QTest::newRow("cm") << "4.0cm" << 4.0 * 1440 / 2.54;
+        QTest::newRow("cm zonder punt") << "2cm" << 2.0 * 1440 / 2.54;
+        QTest::newRow("mm") << "15mm" << 1.5 * 1440 / 2.54;
+        QTest::newRow("duim") << "1in" << 1440.0;
+        QTest::newRow("punte") << "10pt" << 200.0;
+        QTest::newRow("twips") << "500" << 500.0;
+        QTest::newRow("geen getal") << "cm" << -1.0;
+    }
+    void maat()
+    {
+        QFETCH(QString, maat);
+        QFETCH(double, twips);
+        QCOMPARE(printdoc::TwipsVanMaat(maat), twips);
+    }
+
+    // Lines, sizes and bold as written; a text without LF goes on with the
+    // next; an LF alone is an empty line.
+    void teksReels()
+    {
+        Dokument d;
+        d.BeginDokument();
+        d.Lettergrootte(10);
+        d.SkryfTeks("\n\nTD Atletiek");
+        d.SkryfTeks(" en meer\n\n");
+        d.Lettergrootte(14);
+        d.Vetdruk(true);
+        d.SkryfTeks("Titel\n");
+        d.Lettergrootte(11);
+        d.Vetdruk(false);
+        d.SkryfTeks("Een\r\nTwee");
+        d.EindigDokument();
+
+        QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.reels(0), (QStringList{"", "", "TD Atletiek en meer", "", "Titel", "Een", "Twee"}));
+        QCOMPARE(d.tekste(0), (QStringList{"TD Atletiek en meer", "Titel", "Een", "Twee"}));
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[2].grootte, 10.0);
+        QVERIFY(!e[2].vet);
+        QCOMPARE(e[4].grootte, 14.0);
+        QVERIFY(e[4].vet);
+        QCOMPARE(e[5].grootte, 11.0);
+        QVERIFY(!e[5].vet);
+    }
+
+    void stringTabel_data()
+    {
+        QTest::addColumn<QString>("formaat");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<Matriks>("selle");
+        QTest::addColumn<QList<int>>("wydtes");
+        QTest::addColumn<bool>("heeftKop");
+
+        const int cm14 = qRound(1.4 * 1440 / 2.54), cm2 = qRound(2 * 1440 / 2.54), cm34 = qRound(3.4 * 1440 / 2.54);
+        QTest::newRow("kop en rye") << ">1.4cm|<3.4cm|^2cm" << "Baan|Naam|Span" << "1|Anna|AB;2|Bets|CD"
+                                    << Matriks{{"Baan", "Naam", "Span"}, {"1", "Anna", "AB"}, {"2", "Bets", "CD"}}
+                                    << QList<int>{cm14, cm34, cm2} << true;
+        QTest::newRow("geen kop") << "<1.4cm|<2cm" << "" << "a|b;c|d" << Matriks{{"a", "b"}, {"c", "d"}}
+                                  << QList<int>{cm14, cm2} << false;
+        QTest::newRow("lee lyf: net die kop") << "<1.4cm|<2cm" << "X|Y" << "" << Matriks{{"X", "Y"}}
+                                              << QList<int>{cm14, cm2} << true;
+        QTest::newRow("kort ry en ekstra sel") << "<1.4cm|<2cm|<2cm" << "A|B|C|" << "1;2|3|4|5"
+                                               << Matriks{{"A", "B", "C"}, {"1", "", ""}, {"2", "3", "4"}}
+                                               << QList<int>{cm14, cm2, cm2} << true;
+        QTest::newRow("twee wydtes in een spek") << "<1.4cm<6cm|<2cm" << "" << "||x"
+                                                 << Matriks{{"", ""}} << QList<int>{cm14, cm2} << false;
+        QTest::newRow("lee ry") << "<2cm" << "" << "a;;b" << Matriks{{"a"}, {""}, {"b"}} << QList<int>{cm2}
+                                << false;
+    }
+    void stringTabel()
+    {
+        QFETCH(QString, formaat);
+        QFETCH(QString, kop);
+        QFETCH(QString, data);
+        QFETCH(Matriks, selle);
+        QFETCH(QList<int>, wydtes);
+        QFETCH(bool, heeftKop);
+
+        Dokument d;
+        d.BeginDokument();
+        d.BeginTabel();
+        d.VoegTabelBy(formaat, kop, data);
+        d.EindigTabel();
+        d.EindigDokument();
+        const QList<Tabel> t = d.tabelle(0);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0].tekste(), selle);
+        QCOMPARE(t[0].kolomWydtes, wydtes);
+        QCOMPARE(t[0].heeftKop, heeftKop);
+    }
+
+    // Column alignment from the format; TabelSel on a string table counts
+    // from 0 with row 0 the header row.
+    void stringTabelBelyningEnVetKop()
+    {
+        Dokument d;
+        d.BeginDokument();
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<3cm|^2cm|<2cm", "A|B|C|D", "1|2|3|4;5|6|7|8");
+        d.TabelSel(Dokument::tsVet, 0, 0, 0, 3, true);
+        d.EindigTabel();
+        const Tabel t = d.tabelle(0).first();
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY2(t.selle[0][k].vet, qPrintable(QString::number(k)));
+            QVERIFY(!t.selle[1][k].vet);
+            QVERIFY(!t.selle[2][k].vet);
+        }
+        QCOMPARE(t.selle[1][0].belyning, Belyning::Regs);
+        QCOMPARE(t.selle[1][1].belyning, Belyning::Links);
+        QCOMPARE(t.selle[1][2].belyning, Belyning::Middel);
+    }
+
+    // A table without header: row 0 is its first row.
+    void stringTabelSonderKopRyNul()
+    {
+        Dokument d;
+        d.Lettergrootte(9);
+        d.BeginDokument();
+        d.BeginTabel();
+        d.TabelRand(0);
+        d.VoegTabelBy("<2cm|<2cm", "", "a|b;c|d");
+        d.TabelSel(Dokument::tsFontGrootte, 0, 0, 0, 1, 13.0);
+        d.EindigTabel();
+        const Tabel t = d.tabelle(0).first();
+        QCOMPARE(t.rand, 0);
+        QCOMPARE(t.selle[0][0].grootte, 13.0);
+        QCOMPARE(t.selle[0][1].grootte, 13.0);
+        QCOMPARE(t.selle[1][0].grootte, 9.0);
+    }
+
+    // A table built cell by cell (numbered from 1): widths in twips, spans,
+    // alignment, font size and bold over ranges; covered cells show nothing.
+    void selTabel()
+    {
+        Dokument d;
+        d.Lettergrootte(8);
+        d.BeginDokument();
+        d.BeginTabel();
+        d.TabelRand(7);
+        d.TabelSel(Dokument::tsKolomme, 5);
+        d.TabelSel(Dokument::tsRye, 3);
+        const int w[] = {1700, 4000, 1100, 2000, 1600};
+        for (int k = 1; k <= 5; ++k)
+            d.TabelSel(Dokument::tsKolomWydte, 1, k, 3, k, w[k - 1]);
+        d.TabelSpan(1, 1, 2);
+        d.TabelSpan(1, 4, 2);
+        d.TabelBelyning(2, 1, 3, 1, Belyning::Regs);
+        d.TabelSel(Dokument::tsBelyning, 1, 1, Dokument::belMiddel);
+        d.TabelSel(41, 1, 3, 7); // a setting of no effect here
+        d.TabelSelTeks(1, 1, "Byeenkoms");
+        d.TabelSelTeks(1, 2, "verborge");
+        d.TabelSelTeks(1, 4, "REKORDS");
+        d.TabelSelTeks(2, 1, "DATUM:  ");
+        d.TabelSelTeks(2, 2, "01/02/2024");
+        d.TabelSelTeks(3, 5, "10.50");
+        d.TabelSelTeks(4, 1, "buite die tabel");
+        d.TabelFontGrootte(1, 1, 1, 5, 14);
+        d.TabelVet(1, 1, 1, 5, true);
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const Tabel t = d.tabelle(0).first();
+        QCOMPARE(t.kolomWydtes, (QList<int>{1700, 4000, 1100, 2000, 1600}));
+        QCOMPARE(t.tekste(), (Matriks{{"Byeenkoms", "", "", "REKORDS", ""},
+                                      {"DATUM:  ", "01/02/2024", "", "", ""},
+                                      {"", "", "", "", "10.50"}}));
+        QCOMPARE(t.selle[0][0].span, 2);
+        QCOMPARE(t.selle[0][1].span, 0);
+        QCOMPARE(t.selle[0][3].span, 2);
+        QCOMPARE(t.selle[0][4].span, 0);
+        QCOMPARE(t.selle[1][0].span, 1);
+        QCOMPARE(t.selle[0][0].belyning, Belyning::Middel);
+        QCOMPARE(t.selle[1][0].belyning, Belyning::Regs);
+        QCOMPARE(t.selle[1][1].belyning, Belyning::Links);
+        QVERIFY(t.selle[0][0].vet && t.selle[0][3].vet);
+        QCOMPARE(t.selle[0][3].grootte, 14.0);
+        QVERIFY(!t.selle[1][0].vet);
+        QCOMPARE(t.selle[1][0].grootte, 8.0);
+
+        // The widths are what the page shows: the table is as wide as its
+        // columns.
+        const QTextDocument *doc = d.bladsyDokument(0);
+        QTextFrame *f = doc->rootFrame()->childFrames().first();
+        const QRectF r = doc->documentLayout()->frameBoundingRect(f);
+        QVERIFY2(qAbs(r.width() - t.links - 10400) < 80, qPrintable(QString::number(r.width())));
+    }
+
+    // Consecutive tables stand one under the other; an LF after a table is
+    // an empty line.
+    void tabelleOnderMekaar()
+    {
+        auto bou = [](Dokument &d, bool leeReel) {
+            d.BeginDokument();
+            for (int i = 0; i < 2; ++i) {
+                d.BeginTabel();
+                d.TabelKolomme(2);
+                d.TabelRye(1);
+                d.TabelKolomWydte(1, 2000);
+                d.TabelKolomWydte(2, 2000);
+                d.TabelSelTeks(1, 1, QString::number(i));
+                d.EindigTabel();
+            }
+            if (leeReel)
+                d.SkryfTeks("\n");
+            d.SkryfTeks("daarna\n");
+        };
+        auto bo = [](const Dokument &d) {
+            const QTextDocument *doc = d.bladsyDokument(0);
+            return doc->documentLayout()->blockBoundingRect(doc->lastBlock().previous()).top();
+        };
+        Dokument met, sonder;
+        bou(met, true);
+        bou(sonder, false);
+        const QTextDocument *doc = met.bladsyDokument(0);
+        const auto rame = doc->rootFrame()->childFrames();
+        QCOMPARE(rame.size(), 2);
+        const QRectF a = doc->documentLayout()->frameBoundingRect(rame[0]);
+        const QRectF b = doc->documentLayout()->frameBoundingRect(rame[1]);
+        // The layout's frame rectangles start at the cell contents; both
+        // are shifted alike, so the gap between them is the true gap.
+        QVERIFY2(b.top() - a.bottom() < 40, qPrintable(QString::number(b.top() - a.bottom())));
+        QCOMPARE(met.reels(0), (QStringList{"", "daarna"}));
+        QCOMPARE(sonder.reels(0), (QStringList{"daarna"}));
+        const double verskil = bo(met) - bo(sonder);
+        QVERIFY2(verskil > 200 && verskil < 260, qPrintable(QString::number(verskil)));
+    }
+
+    void prente()
+    {
+        Dokument d;
+        d.BeginDokument();
+        d.TekenPrent(prent(100, 100, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm", 10);
+        d.TekenPrent(QImage(), "14.0cm", "0.1cm", "3.0cm", "3.0cm", 10);
+        d.TekenPrent(prent(10, 10, Qt::blue), "1cm", "1cm", "0cm", "3.0cm", 10);
+        const auto p = d.prente(0);
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(qRound(p[0].kas.left()), qRound(4.0 * 1440 / 2.54));
+        QCOMPARE(qRound(p[0].kas.top()), qRound(0.1 * 1440 / 2.54));
+        QCOMPARE(qRound(p[0].kas.width()), qRound(3.0 * 1440 / 2.54));
+    }
+
+    // A page break; a break on a page that holds nothing yet makes no empty
+    // page; a landscape page after a portrait one.
+    void bladsyeEnRigting()
+    {
+        Dokument d;
+        d.Bladsyrigting(0);
+        d.BeginDokument();
+        d.NuweBladsy();
+        d.TekenPrent(prent(50, 50, Qt::green), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.SkryfTeks("Een\n");
+        d.NuweBladsy();
+        d.NuweBladsy();
+        d.Bladsyrigting(1);
+        d.SkryfTeks("Twee\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<2cm|<2cm", "K1|K2", "a|b");
+        d.EindigTabel();
+        d.EindigDokument();
+
+        QCOMPARE(d.aantalBladsye(), 2);
+        QVERIFY(!d.isLandskap(0));
+        QVERIFY(d.isLandskap(1));
+        QCOMPARE(d.bladsyGrootte(1), QSizeF(16838, 11906));
+        QCOMPARE(d.tekste(0), QStringList{"Een"});
+        QCOMPARE(d.prente(0).size(), 1);
+        QCOMPARE(d.tekste(1), QStringList{"Twee"});
+        QCOMPARE(d.prente(1).size(), 0);
+        QCOMPARE(d.tabelle(1).first().tekste(), (Matriks{{"K1", "K2"}, {"a", "b"}}));
+        const auto e = d.inhoud(1);
+        QCOMPARE(e.size(), 2);
+        QCOMPARE(e[0].soort, printdoc::Element::Teks);
+        QCOMPARE(e[1].soort, printdoc::Element::Tabel_);
+    }
+
+    // Font size, bold, table lines, margins, orientation and the export file
+    // keep their values into the next document.
+    void instellingsOorgedra()
+    {
+        Dokument d;
+        d.BeginDokument();
+        d.Lettergrootte(14);
+        d.Vetdruk(true);
+        d.TabelRand(0);
+        d.KantlynLinks(400);
+        d.KantlynBo(700);
+        d.KantlynRegs(0);
+        d.KantlynOnder(300);
+        d.Bladsyrigting(1);
+        d.UitvoerFormaat(4);
+        d.SkryfTeks("eerste\n");
+        d.EindigDokument();
+
+        d.BeginDokument();
+        QCOMPARE(d.Lettergrootte(), 14.0);
+        QVERIFY(d.Vetdruk());
+        QCOMPARE(d.TabelRand(), 0);
+        QCOMPARE(d.KantlynLinks(), 400);
+        QCOMPARE(d.KantlynBo(), 700);
+        QCOMPARE(d.KantlynOnder(), 300);
+        QCOMPARE(d.Bladsyrigting(), 1);
+        QCOMPARE(d.UitvoerFormaat(), 4);
+        d.SkryfTeks("tweede\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<2cm", "", "x");
+        d.EindigTabel();
+        d.EindigDokument();
+
+        QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.tekste(0), QStringList{"tweede"});
+        QVERIFY(d.isLandskap(0));
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[0].grootte, 14.0);
+        QVERIFY(e[0].vet);
+        const Tabel t = e[1].tabel;
+        QCOMPARE(t.rand, 0);
+        QCOMPARE(t.links, 400);
+        QVERIFY(t.selle[0][0].vet);
+        QCOMPARE(t.selle[0][0].grootte, 14.0);
+        // The text stands at the top margin and the left margin.
+        const QTextDocument *doc = d.bladsyDokument(0);
+        const QTextBlock b = doc->firstBlock();
+        QCOMPARE(b.text(), QStringLiteral("tweede"));
+        QCOMPARE(qRound(doc->documentLayout()->blockBoundingRect(b).top()), 700);
+        QCOMPARE(qRound(b.blockFormat().leftMargin()), 400);
+    }
+
+    // A table longer than a page goes on over the next pages with its
+    // header row on each; text lines go on too; nothing runs past the
+    // bottom margin.
+    void tabelVloei()
+    {
+        Dokument d;
+        d.Bladsyrigting(0);
+        d.KantlynBo(1440);
+        d.KantlynOnder(1440);
+        d.Lettergrootte(10);
+        d.BeginDokument();
+        d.SkryfTeks("Kop\n");
+        Matriks rye;
+        for (int i = 1; i <= 150; ++i)
+            rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i)};
+        d.BeginTabel();
+        d.VoegTabelBy("<1.4cm|<4cm", QStringList{"Nr", "Naam"}, rye);
+        d.EindigTabel();
+        for (int i = 1; i <= 80; ++i)
+            d.SkryfTeks(QStringLiteral("reël %1\n").arg(i));
+        d.EindigDokument();
+
+        QVERIFY(d.aantalBladsye() >= 4);
+        Matriks terug;
+        QStringList reels;
+        for (int b = 0; b < d.aantalBladsye(); ++b) {
+            for (const Tabel &t : d.tabelle(b)) {
+                QVERIFY(t.heeftKop);
+                QCOMPARE(t.tekste().first(), (QStringList{"Nr", "Naam"}));
+                terug << t.tekste().mid(1);
+            }
+            reels << d.tekste(b);
+            QVERIFY2(onderkant(d, b) <= 16838 - 1440 + 1, qPrintable(QString::number(b)));
+        }
+        QCOMPARE(terug, rye);
+        QCOMPARE(reels.first(), QStringLiteral("Kop"));
+        QCOMPARE(reels.size(), 81);
+        QCOMPARE(reels.last(), QStringLiteral("reël 80"));
+    }
+
+    // Cells given as a matrix keep "|" and ";"; the export holds them too.
+    void matriksSelle()
+    {
+        QTemporaryDir gids;
+        Dokument d;
+        d.UitvoerLeer(gids.filePath("m.doc"));
+        d.BeginDokument();
+        d.BeginTabel();
+        d.VoegTabelBy("<3cm|<3cm", QStringList{"Naam", "Kleure"}, Matriks{{"A|B", "rooi;blou"}, {"C", "D"}});
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        QCOMPARE(d.tabelle(0).first().tekste(), (Matriks{{"Naam", "Kleure"}, {"A|B", "rooi;blou"}, {"C", "D"}}));
+        const QStringList odf = odfInhoud(gids.filePath("m.doc"));
+        QVERIFY(odf.contains("[Naam|Kleure;A|B|rooi;blou;C|D]"));
+    }
+
+    // The export: an ODF text document under the ".doc" name, replacing an
+    // older file, with the same texts and cells in order, a page break per
+    // page, the pictures and the first page's orientation.
+    void uitvoer()
+    {
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Spanlys.doc");
+        {
+            QFile ou(pad);
+            QVERIFY(ou.open(QIODevice::WriteOnly));
+            ou.write("ou inhoud");
+        }
+        Dokument d;
+        d.Bladsyrigting(1);
+        d.UitvoerFormaat(4);
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.TekenPrent(prent(80, 80, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.SkryfTeks("\n\nSpanverslag vir:  Een (E)\n");
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<4.5cm", "No|Naam", "1|Anna;2|Bets");
+        d.TabelVet(0, 0, 0, 1, true);
+        d.EindigTabel();
+        d.NuweBladsy();
+        d.BeginTabel();
+        d.TabelKolomme(2);
+        d.TabelRye(1);
+        d.TabelKolomWydte(1, 2000);
+        d.TabelKolomWydte(2, 2000);
+        d.TabelSpan(1, 1, 2);
+        d.TabelSelTeks(1, 1, "Oor twee");
+        d.EindigTabel();
+        d.SkryfTeks("Medaljes\n");
+        QVERIFY(d.EindigDokument());
+        QVERIFY(m_boodskappe.isEmpty());
+
+        QString styles;
+        QStringList lede;
+        const QStringList odf = odfInhoud(pad, &styles, &lede);
+        QCOMPARE(lede.value(0), QStringLiteral("mimetype"));
+        QVERIFY(lede.contains("content.xml") && lede.contains("styles.xml") && lede.contains("META-INF/manifest.xml"));
+        QVERIFY(lede.filter("Pictures/").size() == 1);
+        QStringList tekste;
+        for (const QString &s : odf)
+            if (!s.trimmed().isEmpty() && !s.startsWith(QLatin1String("[|")))
+                tekste << s;
+        QCOMPARE(tekste,
+                 (QStringList{"Spanverslag vir:  Een (E)", "[No|Naam;1|Anna;2|Bets]", "[Oor twee]", "Medaljes"}));
+        QVERIFY(styles.contains("landscape"));
+        QVERIFY(styles.contains("fo:page-width=\"29.700cm\""));
+
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray kop = f.read(80);
+        QVERIFY(kop.startsWith("PK"));
+        QVERIFY(kop.contains("application/vnd.oasis.opendocument.text"));
+
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+        p.waitForFinished();
+        const QByteArray inhoud = p.readAllStandardOutput();
+        QCOMPARE(inhoud.count("fo:break-before=\"page\""), 1);
+        QVERIFY(inhoud.contains("table:number-columns-spanned=\"2\""));
+    }
+
+    // LibreOffice opens the exported ".doc" by its content (when it is on
+    // this machine): two pages, A4 landscape.
+    void libreOfficeMaakOop()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Teamlist.doc");
+        Dokument d;
+        d.Bladsyrigting(1);
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.TekenPrent(prent(80, 80, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.SkryfTeks("\n\nTeam report for:  One (O)\n");
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<4.5cm", "No|Name", "1|Anna;2|Bets");
+        d.EindigTabel();
+        d.NuweBladsy();
+        d.SkryfTeks("Medals\n");
+        QVERIFY(d.EindigDokument());
+
+        QProcess p;
+        p.setWorkingDirectory(gids.path());
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + gids.filePath("profiel"),
+                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), gids.filePath("uit"), pad});
+        QVERIFY(p.waitForFinished(180000));
+        const QString pdf = gids.filePath("uit/Teamlist.pdf");
+        QVERIFY2(QFile::exists(pdf), p.readAllStandardError().constData());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString uit = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(uit.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(uit));
+        QVERIFY2(uit.contains(QStringLiteral("841.89 x 595.")), qPrintable(uit));
+    }
+
+    // An export file that cannot be written gets a message in the
+    // component's language and EindigDokument says so; the document stays
+    // for the preview.
+    void uitvoerFout_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("af") << 0 << "Die dokument kan nie na ";
+        QTest::newRow("en") << 3 << "The document cannot be written to ";
+    }
+    void uitvoerFout()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, begin);
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("bestaan nie/Draw.doc");
+        Dokument d;
+        d.stelTaal(taal);
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.SkryfTeks("iets\n");
+        QVERIFY(!d.EindigDokument());
+        QCOMPARE(m_boodskappe.size(), 1);
+        QVERIFY2(m_boodskappe[0].startsWith(begin + pad), qPrintable(m_boodskappe[0]));
+        QVERIFY(!QFile::exists(pad));
+        QCOMPARE(d.tekste(0), QStringList{"iets"});
+    }
+
+    // No export file: nothing is written.
+    void geenUitvoerLeer()
+    {
+        QTemporaryDir gids;
+        Dokument d;
+        d.UitvoerLeer(QString());
+        d.BeginDokument();
+        d.SkryfTeks("x\n");
+        QVERIFY(d.EindigDokument());
+        QVERIFY(QDir(gids.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(m_boodskappe.isEmpty());
+    }
+
+    // A two-page document with logos, head line, string table and a
+    // cell-built table, as PDF (set TD_PDF_UIT to keep it for a look) and
+    // through a printer writing PDF.
+    void pdfEnDruk()
+    {
+        QTemporaryDir gids;
+        Dokument d;
+        d.Bladsyrigting(0);
+        d.KantlynLinks(500);
+        d.KantlynRegs(0);
+        d.BeginDokument();
+        d.TekenPrent(prent(200, 100, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.TekenPrent(prent(100, 100, Qt::blue), "14.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.Lettergrootte(10);
+        d.SkryfTeks("\n\nTD Atletiek                  Datum: 01/02/2024   10:00\n\n");
+        d.Lettergrootte(14);
+        d.Vetdruk(true);
+        d.SkryfTeks("Deelnemende spanne.\n");
+        d.Lettergrootte(10);
+        d.Vetdruk(false);
+        d.BeginTabel();
+        d.TabelRand(7);
+        d.VoegTabelBy("<4.0cm|^2.5cm|>4.0cm|<4.0cm", "Naam|Afkorting|Kleure|Bestuurder",
+                      "Eendrag|EEN|Rooi|J Botha;Tweespruit|TWS|Blou en wit|P Smit;Drie Riviere|DRV|Groen|S Nel");
+        d.TabelVet(0, 0, 0, 3, true);
+        d.EindigTabel();
+        d.SkryfTeks("\n");
+        d.NuweBladsy();
+        d.BeginTabel();
+        d.TabelKolomme(5);
+        d.TabelRye(7);
+        const int w[] = {1700, 4000, 1100, 2000, 1600};
+        for (int k = 1; k <= 5; ++k)
+            d.TabelKolomWydte(k, w[k - 1]);
+        d.TabelSpan(1, 1, 2);
+        d.TabelSpan(1, 4, 2);
+        d.TabelBelyning(2, 1, 7, 1, Belyning::Regs);
+        d.TabelBelyning(2, 4, 7, 4, Belyning::Regs);
+        d.TabelBelyning(1, 1, 1, 4, Belyning::Middel);
+        d.TabelSelTeks(1, 1, "Interskole 2024");
+        d.TabelSelTeks(1, 4, "REKORDS");
+        const char *etikette[] = {"DATUM:  ", "BAAN:  ", "ITEM NO:  ", "ITEM:  ", "TYD:  ", "Finaal"};
+        for (int i = 2; i <= 7; ++i) {
+            d.TabelSelTeks(i, 1, etikette[i - 2]);
+            d.TabelSelTeks(i, 2, QStringLiteral("waarde %1").arg(i));
+            d.TabelSelTeks(i, 4, QStringLiteral("  Stel %1").arg(i - 1));
+            d.TabelSelTeks(i, 5, QStringLiteral("1%1.50").arg(i));
+        }
+        d.TabelVet(1, 1, 1, 5, true);
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const QString pdf = qEnvironmentVariable("TD_PDF_UIT", gids.filePath("toets.pdf"));
+        QVERIFY(d.skryfPdf(pdf));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = f.readAll();
+        QVERIFY(inhoud.startsWith("%PDF"));
+        QCOMPARE(inhoud.count("/Type /Page\n") + inhoud.count("/Type /Page "), 2);
+
+        QPrinter drukker(QPrinter::HighResolution);
+        drukker.setOutputFormat(QPrinter::PdfFormat);
+        drukker.setOutputFileName(gids.filePath("drukker.pdf"));
+        QVERIFY(d.druk(drukker));
+        QVERIFY(QFileInfo(gids.filePath("drukker.pdf")).size() > 1000);
+    }
+
+    // Font sizes out of every sensible range do not stop the document.
+    void vreemdeLettergroottes()
+    {
+        Dokument d;
+        d.BeginDokument();
+        for (double g : {0.0, -3.0, 1000.0, 8.0}) {
+            d.Lettergrootte(g);
+            d.SkryfTeks("x\n");
+            d.BeginTabel();
+            d.VoegTabelBy("<2cm", "", "y");
+            d.EindigTabel();
+        }
+        d.EindigDokument();
+        QVERIFY(d.aantalBladsye() >= 1);
+        QCOMPARE(d.Lettergrootte(), 8.0);
+    }
+
+private:
+    QStringList m_boodskappe;
+};
+
+QTEST_MAIN(TstPrintdoc)
+#include "tst_printdoc.moc"
