@@ -10,9 +10,9 @@
 KaartBlad::KaartBlad(HoofVenster &venster) : Blad(venster)
 {
     fraKaart = Noem(new QGroupBox(T(" Kaarte ", " Cards "), w.blad(2)), QStringLiteral("fraKaart"));
-    Plaas(fraKaart, 12600, 4560, 2880, 3960);
+    Plaas(fraKaart, 12600, 4500, 2880, 3300);
     auto *lay = new QVBoxLayout(fraKaart);
-    lay->setContentsMargins(6, 4, 6, 4);
+    lay->setContentsMargins(6, 2, 6, 2);
     lay->setSpacing(0);
     auto chk = [&](const char *naam, const char *afr, const char *eng, bool aan) {
         auto *c = Noem(new QCheckBox(T(afr, eng), fraKaart), QString::fromLatin1(naam));

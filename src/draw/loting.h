@@ -6,7 +6,12 @@
 
 #include "app/blad.h"
 
+#include <QRect>
+#include <QStringList>
 #include <array>
+#include <memory>
+#include <random>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -16,28 +21,182 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 namespace grid { class Grid; }
+namespace db { class Recordset; }
+
+// Where the draw of one item places its athletes, worked out apart from the
+// grid so that the methods can be tried on plain data.
+namespace loting {
+
+// One athlete of the draw list as the methods see it.
+struct Deelnemer {
+    int span = 0;        // team number (draw-grid column 7)
+    bool metPB = false;  // has a personal best (the number at the start of PB1 > 0)
+    double pb = 0;       // the personal best in seconds or metres
+    int lopie = 0;       // result: heat (0 not placed)
+    int baan = 0;        // result: lane, or place in the order of competing
+};
+
+// The quantities of one draw: N athletes, L lanes in force, H heats,
+// P' = N / H, P places per heat and S the start lane.
+struct Raam {
+    int N = 0;
+    double L = 0;
+    int H = 0;
+    double Pr = 0;
+    int P = 0;
+    int S = 1;
+};
+// The frame's quantities for N athletes with L lanes (L >= 1) of item type
+// tipe.
+Raam BerekenRaam(int N, double L, int tipe);
+
+// The k-th slot (k from 1) of the slot sequence: heat and lane.
+std::pair<int, int> Gleuf(const Raam &r, int k);
+
+// Random: each slot in turn goes to an athlete not yet placed, chosen at
+// random.
+void Willekeurig(std::vector<Deelnemer> &d, const Raam &r, std::mt19937 &toeval);
+
+// Team rotation over the team order volgorde[1 .. spanTal - 1] (positions 0
+// and spanTal hold no team), starting from item-list row itemRy. The list
+// must stand sorted on team number, descending. Athletes whose team no turn
+// takes go after all others, in list order, in the slot sequence.
+void Spanrotasie(std::vector<Deelnemer> &d, const Raam &r, const int *volgorde, int spanTal, int itemRy);
+
+// Personal-best placing. d stands in personal-best order (best first, the
+// athletes without one anywhere); the seeding is set out in lootmetodes.cpp.
+void PBPlasing(std::vector<Deelnemer> &d, const Raam &r, int tipe, std::mt19937 &toeval);
+
+// The lane pools of a track with that many lanes, best pool first; empty
+// when the table has no pools for the count (the places then go in order).
+const std::vector<std::vector<int>> &BaanPoele(int bane);
+
+} // namespace loting
 
 class LotingBlad : public Blad {
     Q_OBJECT
 public:
     explicit LotingBlad(HoofVenster &venster);
+    ~LotingBlad() override;
 
     grid::Grid *flxILys = nullptr;   // the item list
     grid::Grid *flxAtlete = nullptr; // the draw grid
     QLineEdit *txtBane = nullptr;
+    QLabel *lblBane = nullptr;
     QCheckBox *chkForseer = nullptr;
     QCheckBox *chkVlak = nullptr;
     QPushButton *cmdAtlete = nullptr;
     QPushButton *cmdMerk = nullptr;
+    QPushButton *cmdVeld = nullptr;
+    QPushButton *cmdBaan = nullptr;
+    QPushButton *cmdHuidig = nullptr;
+    QPushButton *cmdAloot = nullptr;
+    QPushButton *cmdLoot = nullptr;
+    QPushButton *cmdLSort = nullptr;
+    QPushButton *cmdStoor1 = nullptr;  // "cmdStoor(1)"
+    QPushButton *cmdSkraap1 = nullptr; // "cmdSkraap(1)"
+    QGroupBox *fraMetode = nullptr;
     std::array<QRadioButton *, 3> optMetode{};
     QProgressBar *pbarLoot = nullptr;
     std::array<QGroupBox *, 2> FraTipe{};
     QLabel *lblAantal = nullptr;
+    QLabel *lblAtleteTeks = nullptr;   // "Athletes" beside the count (English window)
 
-    // The lanes per heat of the item being loaded (gItemTipe set first).
+    // Button slots of the two frames FraTipe(0) and FraTipe(1), three rows of
+    // four, in twips inside the frame. Taken here:
+    //   FraTipe(0): (0,0) cmdVeld, (0,1) cmdBaan, (0,2) cmdMerk, (0,3) cmdAloot;
+    //   FraTipe(1): (0,0) cmdLoot, (0,1) cmdStoor(1), (0,2) cmdLSort,
+    //               (0,3) cmdSkraap(1), (1,1) cmdAtlete.
+    // Kept free for the card and sheet buttons: FraTipe(0) (1,0) cmdDruk,
+    // (1,1) cmdOpsom, (1,2) cmdExcelLoot, and row 2; FraTipe(1) (1,0)
+    // cmdVertoon, (1,2), (1,3) and row 2.
+    static QRect KnopPlek(int ry, int kol);
+    // Places a button of another tab's code in a slot of FraTipe(raam).
+    void PlaasKnop(QWidget *knop, int raam, int ry, int kol);
+
+    // The lanes per heat of the item in item-list row HuidigeItemRy
+    // (gItemTipe set first).
     void KryBane();
+    // The lanes per heat of the item in item-list row `ry` (gItemTipe set to
+    // that row's type first): sets gBanePerLopie.
+    void KryBane(int ry);
     // Loads the item of item-list row HuidigeItemRy into the draw grid.
     void LeesLoting();
     // Seeds the draw's random numbers from the clock (the load).
     void SaaiToeval();
+    // Seeds them with a fixed value (tests, benchmarks).
+    void SaaiToeval(quint32 saad);
+
+    // Makes item-list row r the current item and loads it.
+    void KiesItem(int r);
+    // The draw of cmdLoot (method optMetode) on the loaded item. False when
+    // nothing was drawn (no athlete, or lanes in force below 1).
+    bool Loot();
+    // Sorts the draw grid into draw-list order (cmdLSort).
+    void SorteerLys();
+    // Writes heat, lane and round of every draw-grid row into its entry
+    // (cmdStoor(1)), in one transaction. A database error is shown and
+    // nothing is written.
+    void StoorLoting();
+    // Deletes the cursor row's entry after a question (cmdSkraap(1)).
+    void SkraapUitLoting();
+    // Draws and stores every marked item (cmdAloot).
+    void LootAlles();
+    // The mark buttons and the frame switch.
+    void MerkVeld();
+    void MerkBaan();
+    void MerkAlles();
+    void WisselRaam();
+
+    // The lanes in force: txtBane when chkForseer is ticked, else the lanes
+    // per heat of the loaded item.
+    double BaneInWerking() const;
+    // Values of the item that the draw grid holds (this window's).
+    int gelaaiTipe() const { return m_tipe; }
+    int gelaaiTnom() const { return m_tnom; }
+    int gelaaiVlak() const { return m_vlak; }
+    int aantLopies() const { return m_aantLopies; }
+    // The lanes of the last draw (a real number, as typed).
+    double LootBane = 0;
+
+    // Where the draw grid's rows came from: individual entries (Atld37) or
+    // relay entries (Atld28). Column 6 holds the entry's row identity there.
+    enum class Bron { Geen, Individueel, Aflos };
+    Bron bron() const { return m_bron; }
+
+    // Columns of the draw grid.
+    enum Kol {
+        kNaam = 0, kVan = 1, kSpan = 2, kLopie = 3, kBaan = 4, kVlak = 5, kVerwysing = 6,
+        kSpanNo = 7, kBnom = 8, kVlakTeks = 9, kPB1 = 10, kPB2 = 11, kSleutel = 12
+    };
+
+private:
+    void bouBlad();
+    void stelTekste();
+    void stelLysKolomme();
+    void klikItemLys();
+    void ryItemLys();
+    void klikAtlete();
+    bool baneGoed(double L);
+    void meldBane();
+    void skryfLoting();
+    void telLopies(bool laai = false);
+    db::Recordset *bronStel() const;
+    bool isGemerk(int r) const;
+
+    struct Kas;
+    std::unique_ptr<Kas> m_kas;                 // teams and athletes during a run
+    std::unique_ptr<db::Recordset> rsItemInskr; // individual entries of the loaded item
+    std::unique_ptr<db::Recordset> rsItemAflos; // relay entries of the loaded item
+    Bron m_bron = Bron::Geen;
+    int m_tipe = 0;
+    int m_tnom = 0;
+    int m_vlak = 0;
+    int m_bane = 0;        // lanes per heat of the loaded item (KryBane)
+    int m_aantLopies = 0;
+    int m_alleVlakke = 0;
+    bool m_stil = false;   // a run over many items: the lanes message once
+    bool m_baneGemeld = false;
+    int m_laaiGemeld = 0;  // item row whose load last said the lanes are below 1
+    std::mt19937 m_toeval;
 };

@@ -10,9 +10,9 @@
 VelBlad::VelBlad(HoofVenster &venster) : Blad(venster)
 {
     auto *lbl = new QLabel(T("Font grootte", "Font size"), w.blad(2));
-    Plaas(lbl, 12600, 8580, 1200, 255);
+    Plaas(lbl, 12600, 7920, 1260, 255);
     cmbFomt = Noem(new QComboBox(w.blad(2)), QStringLiteral("cmbFomt"));
-    Plaas(cmbFomt, 13860, 8520, 900, 315);
+    Plaas(cmbFomt, 13920, 7860, 900, 315);
     connect(cmbFomt, &QComboBox::currentTextChanged, this, [](const QString &t) {
         if (!t.isEmpty())
             G().gFontGrootte = TeksGetal(t);

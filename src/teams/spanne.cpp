@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
 #include <QTableView>
 #include <algorithm>
@@ -404,22 +405,40 @@ void SpanBlad::StoorSpan()
 
         // The relay entries: only those of the relays that the relay grid
         // lists are replaced; entries of relays it does not show (the grid
-        // cut to the program's relays) stay as stored.
-        QSet<qint64> getoon;
-        for (int ry = 1; ry < aflos->rows(); ++ry)
-            getoon.insert(qint64(TeksGetal(aflos->text(ry, 12))));
+        // cut to the program's relays) stay as stored. A relay that stays
+        // entered keeps its stored row, written again in place, so that a
+        // draw list loaded before the save still names it.
+        QSet<qint64> getoon, ingeskryf;
+        for (int ry = 1; ry < aflos->rows(); ++ry) {
+            const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
+            getoon.insert(tnom);
+            if (aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty())
+                ingeskryf.insert(tnom);
+        }
+        QHash<qint64, qint64> behou; // item -> stored row kept for it
         auto &ra = *gl.rsAtld28;
         for (bool ry = !getoon.isEmpty() && Eerste(ra); ry && !ra.eof();) {
-            if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(ra.integer(QStringLiteral("tnom"))))
-                ra.deleteRow();
-            else
+            const qint64 tnom = ra.integer(QStringLiteral("tnom"));
+            if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(tnom)) {
+                if (ingeskryf.contains(tnom) && !behou.contains(tnom)) {
+                    behou.insert(tnom, ra.rowId());
+                    ra.moveNext();
+                } else {
+                    ra.deleteRow();
+                }
+            } else {
                 ra.moveNext();
+            }
         }
         for (int ry = 1; ry < aflos->rows(); ++ry) {
             const QString pb = aflos->text(ry, 0);
             if (aflos->text(ry, 16) != kX && pb.isEmpty())
                 continue;
-            ra.addNew();
+            const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
+            if (behou.contains(tnom) && ra.seekRowId(behou.take(tnom)))
+                ra.edit();
+            else
+                ra.addNew();
             ra.setValue(QStringLiteral("nommer"), span);
             ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
             ra.setValue(QStringLiteral("Pres"), TeksGetal(aflos->text(ry, 3)));

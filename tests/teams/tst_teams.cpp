@@ -400,8 +400,13 @@ private slots:
         KliekAflos(w, Aflos17("M", 17));
         QCOMPARE(g->text(s17, 0), QStringLiteral("3:15.20"));
         QCOMPARE(g->text(m17, 16), QStringLiteral("x"));
+        const QString rid = QStringLiteral("SELECT rowid FROM Atld28 WHERE nommer = 1 AND tnom = ?");
+        const int ridVoor = p.gids().tel(kMeet, rid, {Aflos17("S", 13)});
         Knop(w, "cmdSStoor")->click();
         QVERIFY(p.boodskappe.isEmpty());
+        // A relay that stays entered keeps its stored row (a draw list
+        // loaded before the save still names it).
+        QCOMPARE(p.gids().tel(kMeet, rid, {Aflos17("S", 13)}), ridVoor);
 
         Aflos28 a{};
         QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), a));

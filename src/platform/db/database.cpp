@@ -316,10 +316,18 @@ void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind,
     if (m_depth > 0 && !m_tablesInBatch.contains(table))
         m_tablesInBatch << table;
     m_changes.push_back({table, rowid, kind, origin});
+    // Keep the log bounded: the older half is dropped, and a recordset that
+    // had not looked since then reads its rows again.
+    if (m_changes.size() > 200000) {
+        const size_t half = m_changes.size() / 2;
+        m_changes.erase(m_changes.begin(), m_changes.begin() + long(half));
+        m_changeBase += half;
+    }
 }
 
-const Database::Change *Database::changesFrom(quint64 from, size_t &count) const
+const Database::Change *Database::changesFrom(quint64 from, size_t &count, bool &lost) const
 {
+    lost = from < m_changeBase;
     if (from < m_changeBase)
         from = m_changeBase;
     const size_t idx = size_t(from - m_changeBase);

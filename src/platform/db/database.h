@@ -88,8 +88,9 @@ public:
     };
     quint64 changeSeq() const { return m_changeBase + m_changes.size(); }
     void noteChange(const QString &table, qint64 rowid, Change::Kind kind, const Recordset *origin);
-    // Changes from sequence number `from` on.
-    const Change *changesFrom(quint64 from, size_t &count) const;
+    // Changes from sequence number `from` on; `lost` when some of them
+    // are no longer kept.
+    const Change *changesFrom(quint64 from, size_t &count, bool &lost) const;
     [[noreturn]] void fail(const class QSqlQuery &q, const QString &what) const;
 
 private:

@@ -117,8 +117,13 @@ void Recordset::sync()
     if (!m_open || !m_writable || m_db->changeSeq() == m_seenSeq)
         return;
     size_t count = 0;
-    const Database::Change *ch = m_db->changesFrom(m_seenSeq, count);
+    bool lost = false;
+    const Database::Change *ch = m_db->changesFrom(m_seenSeq, count, lost);
     m_seenSeq = m_db->changeSeq();
+    if (lost) {
+        requery();
+        return;
+    }
     const QString table = m_table.toLower();
     bool all = false;
     std::vector<qint64> updated;

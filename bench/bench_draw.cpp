@@ -1,0 +1,169 @@
+// Times the draw on the large meet: opening the program folder, loading
+// every item into the draw grid, drawing and storing every program item by
+// each method through the draw-all, against a plain SQLite update of the
+// same fields of every entry.
+
+#include "app/program.h"
+#include "app/venster.h"
+#include "data/globaal.h"
+#include "data/suitebou.h"
+#include "draw/loting.h"
+#include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+double Ms(QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The reference: heat, lane and round of every entry written with one
+// prepared statement in one transaction.
+double Verwysing(db::Database &d)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery lees(d.sql());
+    lees.setForwardOnly(true);
+    std::vector<qint64> ids;
+    lees.exec(QStringLiteral("SELECT rowid FROM Atld37"));
+    while (lees.next())
+        ids.push_back(lees.value(0).toLongLong());
+    std::vector<qint64> aflos;
+    lees.exec(QStringLiteral("SELECT rowid FROM Atld28"));
+    while (lees.next())
+        aflos.push_back(lees.value(0).toLongLong());
+    d.sql().transaction();
+    QSqlQuery q(d.sql());
+    q.prepare(QStringLiteral("UPDATE Atld37 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?"));
+    int i = 0;
+    for (qint64 id : ids) {
+        q.addBindValue(1 + i % 5);
+        q.addBindValue(1 + i % 8);
+        q.addBindValue(0);
+        q.addBindValue(id);
+        q.exec();
+        ++i;
+    }
+    QSqlQuery r(d.sql());
+    r.prepare(QStringLiteral("UPDATE Atld28 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?"));
+    for (qint64 id : aflos) {
+        r.addBindValue(1);
+        r.addBindValue(1 + i++ % 8);
+        r.addBindValue(0);
+        r.addBindValue(id);
+        r.exec();
+    }
+    d.sql().commit();
+    return Ms(t);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    suite::Opsies o;
+    o.inhoud = suite::Inhoud::Groot;
+    out << "Building the large meet..." << Qt::endl;
+    suite::BouProgramGids(dir.path(), o);
+
+    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
+    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
+
+    QElapsedTimer t;
+    t.start();
+    if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
+        return 1;
+    QApplication::processEvents();
+    const double oop = Ms(t);
+
+    HoofVenster *w = Program::instance().frmAfr3();
+    LotingBlad &l = w->loting();
+    l.SaaiToeval(1234u);
+    const int rye = l.flxILys->rows() - 1;
+    const int inskrywings = G().dbMeet->scalar(QStringLiteral("Select count(*) from Atld37")).toInt();
+    const int aflos = G().dbMeet->scalar(QStringLiteral("Select count(*) from Atld28")).toInt();
+    const int atlete = G().dbMeet->scalar(QStringLiteral("Select count(*) from Atld30")).toInt();
+
+    t.restart();
+    int gelaai = 0;
+    for (int r = 1; r <= rye; ++r) {
+        l.KiesItem(r);
+        gelaai += l.flxAtlete->rows() - 1;
+    }
+    const double laai = Ms(t);
+
+    l.cmdMerk->click(); // every item marked
+    double loot[3] = {0, 0, 0};
+    for (int m = 0; m < 3; ++m) {
+        l.optMetode[m]->setChecked(true);
+        t.restart();
+        l.cmdAloot->click();
+        loot[m] = Ms(t);
+    }
+    const int geplaas = G().dbMeet->scalar(QStringLiteral("Select count(*) from Atld37 Where Been > 0 And Baan > 0")).toInt();
+
+    // Where the time of one pass goes: the load, the draw and the store of
+    // each item through the tab's own operations (the store's time holds the
+    // commit of its transaction, one per item).
+    double deel[3] = {0, 0, 0};
+    {
+        double &a = deel[0], &b = deel[1], &c = deel[2];
+        QElapsedTimer u;
+        for (int r = 1; r <= rye; ++r) {
+            u.restart();
+            l.KiesItem(r);
+            a += Ms(u);
+            u.restart();
+            l.Loot();
+            b += Ms(u);
+            u.restart();
+            l.StoorLoting();
+            c += Ms(u);
+        }
+    }
+    const double verw = Verwysing(*G().dbMeet);
+
+    out << QStringLiteral("Large meet: %1 program rows, %2 athletes, %3 entries, %4 relay entries\n")
+               .arg(rye).arg(atlete).arg(inskrywings).arg(aflos);
+    out << QStringLiteral("Entries placed after the draw-all: %1 (rows loaded in one pass: %2)\n").arg(geplaas).arg(gelaai);
+    auto ry = [&](const QString &naam, double ms) {
+        out << QStringLiteral("%1 %2 ms   x%3 of the reference\n")
+                   .arg(naam, -44)
+                   .arg(ms, 9, 'f', 1)
+                   .arg(ms / verw, 0, 'f', 1);
+    };
+    ry(QStringLiteral("Open the program folder (both windows)"), oop);
+    ry(QStringLiteral("Load every item into the draw grid"), laai);
+    const char *metode[3] = {"random", "team rotation", "personal-best placing"};
+    for (int m = 0; m < 3; ++m)
+        ry(QStringLiteral("Draw-all and store, %1").arg(QString::fromLatin1(metode[m])), loot[m]);
+    ry(QStringLiteral("  one pass by parts: load (no run caches)"), deel[0]);
+    ry(QStringLiteral("  one pass by parts: draw"), deel[1]);
+    ry(QStringLiteral("  one pass by parts: store and commit"), deel[2]);
+    ry(QStringLiteral("Reference: plain SQLite update"), verw);
+    const double slegste = std::max({loot[0], loot[1], loot[2]});
+    out << QStringLiteral("Goal: draw-all under 1000 ms and within x20 of the reference: %1\n")
+               .arg(slegste < 1000 && slegste / verw <= 20 ? QStringLiteral("met") : QStringLiteral("NOT met"));
+    out.flush();
+    Program::instance().herstel();
+    G().sluitAlles();
+    return 0;
+}

@@ -1,0 +1,362 @@
+// Storing the draw list and deleting from it: every row writes only the
+// entry it was loaded from, also after deletes elsewhere; all or nothing.
+
+#include "lotinghulp.h"
+
+#include <QProgressBar>
+
+using namespace lt;
+
+namespace {
+
+int Item100() { return suite::ItemNommer(1, QStringLiteral("S"), 17); }
+int Item800() { return suite::ItemNommer(4, QStringLiteral("S"), 17); }
+int Aflos4x100() { return suite::ItemNommer(17, QStringLiteral("S"), 17); }
+
+// Three teams; team t has t + 3 athletes in the 100m (heats, round 3) and
+// the 800m (final, round 0); relay entries for all three.
+void Meet(toets::Gids &g)
+{
+    Prog(g, 1, Item100(), 3);
+    Prog(g, 2, Item800(), 0);
+    Prog(g, 3, Aflos4x100(), 0);
+    const char *name[] = {"Alfa", "Bravo", "Charlie"};
+    for (int t = 1; t <= 3; ++t) {
+        Span(g, t, QString::fromLatin1(name[t - 1]), QStringLiteral("T%1").arg(t));
+        for (int a = 1; a <= t + 3; ++a) {
+            Atleet(g, t, a, QStringLiteral("N%1_%2").arg(t).arg(a), QStringLiteral("V%1_%2").arg(t).arg(a));
+            Inskryf(g, AtleetSleutel(t, a), Item100(), 3, QStringLiteral("11.%1").arg(10 + a), 11 + a / 10.0);
+            Inskryf(g, AtleetSleutel(t, a), Item800(), 0);
+        }
+        Aflos(g, t, Aflos4x100(), 0);
+    }
+}
+
+QMap<int, Gestoor> LysAlsGestoor(HoofVenster *w)
+{
+    QMap<int, Gestoor> m;
+    for (const Ry &y : LeesLys(w))
+        m.insert(y.sleutel, {y.lopie, y.baan, y.vlak});
+    return m;
+}
+
+} // namespace
+
+class TstLotingStoor : public QObject {
+    Q_OBJECT
+private slots:
+    void stoorEnHerlaai_data();
+    void stoorEnHerlaai();
+    void stoorSonderLoting();
+    void skraapDanStoor();
+    void skraapNee();
+    void skraapTelLopies_data();
+    void skraapTelLopies();
+    void uitveeElders();
+    void aflosStoor();
+    void blankoRyWordNooitGestoor();
+    void stoorAllesOfNiks();
+    void lootAllesFout();
+    void taalVensters();
+};
+
+void TstLotingStoor::stoorEnHerlaai_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("metode");
+    for (int taal : {0, 3})
+        for (int m = 0; m < 3; ++m)
+            QTest::addRow("taal%d metode%d", taal, m) << taal << m;
+}
+
+void TstLotingStoor::stoorEnHerlaai()
+{
+    QFETCH(int, taal);
+    QFETCH(int, metode);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    QCOMPARE(Lys(w)->rows(), 1 + 4 + 5 + 6);
+    Metode(w, metode);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const QMap<int, Gestoor> geloot = LysAlsGestoor(w);
+    for (const Gestoor &s : geloot) {
+        QVERIFY(s.been >= 1 && s.baan >= 1);
+        QCOMPARE(s.uvlak, 3);
+    }
+    // Sorted by the user first: the store writes the same.
+    Druk(w, QStringLiteral("cmdLSort"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(w->Besig, 0);
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), geloot);
+    // The 800m entries are untouched.
+    for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld37"), Item800()))
+        QCOMPARE(s, (Gestoor{0, 0, 0}));
+    // Another item, then back: the stored draw comes back.
+    ILys(w)->clickCell(2, 4);
+    QCOMPARE(Lys(w)->rows(), 16);
+    ILys(w)->clickCell(1, 4);
+    QCOMPARE(LysAlsGestoor(w), geloot);
+    QVERIFY(p.boodskappe.isEmpty());
+}
+
+void TstLotingStoor::stoorSonderLoting()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [](toets::Gids &g) {
+        Meet(g);
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Been = nommer % 7, Baan = nommer % 5"));
+    });
+    HoofVenster *w = p.afr();
+    const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), voor);
+}
+
+// The fault this guards against: row references that were positions in a
+// recordset pointed at other entries after a delete.
+void TstLotingStoor::skraapDanStoor()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+    HoofVenster *w = p.afr();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    // Delete the second row's athlete (an entry in the middle of the set).
+    const Ry weg = LeesLys(w).at(1);
+    Lys(w)->clickCell(2, 0);
+    Druk(w, QStringLiteral("cmdSkraap(1)"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(p.boodskappe[0].text, QStringLiteral("Is u seker?"));
+    QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::YesNo);
+    QCOMPARE(Lys(w)->rows(), 15);
+    const QMap<int, Gestoor> geloot = LysAlsGestoor(w);
+    QVERIFY(!geloot.contains(weg.sleutel));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    const auto gestoor = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    QCOMPARE(gestoor, geloot);
+    // The athlete's other entry stays.
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item800()).size(), 15);
+    QVERIFY(LeesInskrywings(QStringLiteral("Atld37"), Item800()).contains(weg.sleutel));
+}
+
+void TstLotingStoor::skraapNee()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 3, Meet);
+    HoofVenster *w = p.eng();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const auto voor = LeesLys(w).size();
+    p.antwoord = desktop::Antwoord::No;
+    Lys(w)->clickCell(3, 0);
+    Druk(w, QStringLiteral("cmdSkraap(1)"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(p.boodskappe[0].text, QStringLiteral("Are you sure?"));
+    QCOMPARE(LeesLys(w).size(), voor);
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()).size(), 15);
+}
+
+void TstLotingStoor::skraapTelLopies_data()
+{
+    QTest::addColumn<int>("inskrywings");
+    QTest::addColumn<QString>("bane"); // "" the table's 8
+    QTest::addColumn<int>("lopies");
+    QTest::newRow("10 -> 9 rows, 8 lanes") << 10 << QString() << 2;
+    QTest::newRow("9 -> 8 rows, 8 lanes") << 9 << QString() << 1;
+    QTest::newRow("1 -> empty") << 1 << QString() << 0;
+    QTest::newRow("10 -> 9 rows, 6 forced") << 10 << QStringLiteral("6") << 2;
+    QTest::newRow("13 -> 12 rows, 6 forced") << 13 << QStringLiteral("6") << 2;
+    QTest::newRow("14 -> 13 rows, 6 forced") << 14 << QStringLiteral("6") << 3;
+}
+
+void TstLotingStoor::skraapTelLopies()
+{
+    QFETCH(int, inskrywings);
+    QFETCH(QString, bane);
+    QFETCH(int, lopies);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+        Prog(g, 1, Item100(), 0);
+        SpanMetAtlete(g, 1, QStringLiteral("Alfa"), QStringLiteral("A"), inskrywings, Item100(), 0);
+    });
+    HoofVenster *w = p.afr();
+    if (!bane.isEmpty())
+        Bane(w, bane);
+    ILys(w)->clickCell(1, 4);
+    Lys(w)->clickCell(1, 0);
+    Druk(w, QStringLiteral("cmdSkraap(1)"));
+    QCOMPARE(Lys(w)->rows(), inskrywings);
+    QCOMPARE(G().gAantLopies, lopies);
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()).size(), inskrywings - 1);
+}
+
+// Entries deleted and added elsewhere after the load (the athletes tab, a
+// workbook import): the store still writes each row into its own entry and
+// never into another.
+void TstLotingStoor::uitveeElders()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+    HoofVenster *w = p.afr();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const QMap<int, Gestoor> geloot = LysAlsGestoor(w);
+    // The first athlete of team 1 loses the entry through the open entries
+    // recordset, and a new athlete of team 3 is entered (a new row).
+    auto &rs = G().rsAtld37;
+    rs->requery();
+    bool weg = false;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        if (rs->integer(QStringLiteral("nommer")) == 1001 && rs->integer(QStringLiteral("tnom")) == Item100()) {
+            rs->deleteRow();
+            weg = true;
+            break;
+        }
+    QVERIFY(weg);
+    G().dbMeet->execute(QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Been, Baan, Uvlak, PB1, PB2) VALUES (3099, ?, 7, 7, 3, ' ', 0)"),
+                        {Item100()});
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    auto gestoor = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    QCOMPARE(gestoor.value(3099), (Gestoor{7, 7, 3}));
+    gestoor.remove(3099);
+    auto verwag = geloot;
+    verwag.remove(1001);
+    QCOMPARE(gestoor, verwag);
+    QVERIFY(p.boodskappe.isEmpty());
+}
+
+// Relay entries: a team's save deletes its relay rows and adds them again,
+// which moves every position in the relay table.
+void TstLotingStoor::aflosStoor()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+    HoofVenster *w = p.afr();
+    p.vee();
+    ILys(w)->clickCell(3, 4);
+    QCOMPARE(Lys(w)->rows(), 4);
+    QCOMPARE(Lys(w)->text(1, 1), QStringLiteral(" "));
+    Druk(w, QStringLiteral("cmdLoot"));
+    const QMap<int, Gestoor> geloot = LysAlsGestoor(w);
+    // Team 1 saved again on the teams tab: its relay row deleted and added.
+    auto &rs = G().rsAtld28;
+    for (rs->moveFirst(); !rs->eof();) {
+        if (rs->integer(QStringLiteral("nommer")) == 1)
+            rs->deleteRow();
+        else
+            rs->moveNext();
+    }
+    rs->addNew();
+    rs->setValue(QStringLiteral("nommer"), 1);
+    rs->setValue(QStringLiteral("tnom"), Aflos4x100());
+    rs->setValue(QStringLiteral("Been"), 0);
+    rs->setValue(QStringLiteral("Baan"), 0);
+    rs->setValue(QStringLiteral("Uvlak"), 0);
+    rs->update();
+    const auto individueel = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    const auto gestoor = LeesInskrywings(QStringLiteral("Atld28"), Aflos4x100());
+    QCOMPARE(gestoor.value(1), (Gestoor{0, 0, 0}));
+    QCOMPARE(gestoor.value(2), geloot.value(2));
+    QCOMPARE(gestoor.value(3), geloot.value(3));
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), individueel);
+    // Loaded again, all three teams are there and can be stored.
+    ILys(w)->clickCell(3, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld28"), Aflos4x100()), LysAlsGestoor(w));
+}
+
+void TstLotingStoor::blankoRyWordNooitGestoor()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+    HoofVenster *w = p.afr();
+    ILys(w)->clickCell(2, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item800());
+    // A blank-card row: no reference, a key and a heat that would fit.
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t9\t0\t\t1\t \t\t\t\t1001"));
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t10\t0\t \t1\t \t\t\t\t"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    const auto na = LeesInskrywings(QStringLiteral("Atld37"), Item800());
+    QCOMPARE(na.size(), voor.size());
+    // 15 athletes over 12 places: two heats of lanes 1 to 8; no entry got
+    // the blank rows' lanes 9 and 10.
+    for (auto it = na.cbegin(); it != na.cend(); ++it)
+        QVERIFY(it->baan >= 1 && it->baan <= 8);
+}
+
+// A write that fails half-way (here a rule in the file refuses one entry)
+// leaves every entry as it was, and says so.
+void TstLotingStoor::stoorAllesOfNiks()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [](toets::Gids &g) {
+        Meet(g);
+        g.sql(QStringLiteral("Tdd00.mdb"),
+              QStringLiteral("CREATE TRIGGER weier BEFORE UPDATE OF Been ON Atld37 WHEN NEW.nommer = 3006 "
+                             "BEGIN SELECT RAISE(ABORT, 'geweier'); END"));
+    });
+    HoofVenster *w = p.afr();
+    p.vee();
+    const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::Ok);
+    QVERIFY(!p.boodskappe[0].text.isEmpty());
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), voor);
+    QCOMPARE(w->Besig, 0);
+    // Loaded again, the list shows what is stored.
+    ILys(w)->clickCell(1, 4);
+    QCOMPARE(LysAlsGestoor(w), voor);
+}
+
+// A draw-all whose store of one item fails: the items before it stay
+// stored, that item keeps every entry as it was, the run stops with one
+// message and the tab is idle again.
+void TstLotingStoor::lootAllesFout()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 3, [](toets::Gids &g) {
+        Meet(g);
+        g.sql(QStringLiteral("Tdd00.mdb"),
+              QStringLiteral("CREATE TRIGGER weier BEFORE UPDATE OF Been ON Atld37 WHEN NEW.nommer = 3006 AND NEW.tnom = ? "
+                             "BEGIN SELECT RAISE(ABORT, 'geweier'); END").replace(QStringLiteral("?"), QString::number(Item800())));
+    });
+    HoofVenster *w = p.eng();
+    p.vee();
+    const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item800());
+    Druk(w, QStringLiteral("cmdMerk"));
+    Druk(w, QStringLiteral("cmdAloot"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld37"), Item100()))
+        QVERIFY(s.been >= 1);
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item800()), voor);
+    for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld28"), Aflos4x100()))
+        QCOMPARE(s.been, 0); // the run stopped before the relay
+    QCOMPARE(w->Besig, 0);
+    QVERIFY(w->loting().pbarLoot->isHidden());
+}
+
+// Each window stores through its own list: a load in the other window in
+// between does not redirect the store.
+void TstLotingStoor::taalVensters()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+    HoofVenster *a = p.afr();
+    HoofVenster *e = p.eng();
+    ILys(a)->clickCell(1, 4);
+    Druk(a, QStringLiteral("cmdLoot"));
+    const auto geloot = LysAlsGestoor(a);
+    ILys(e)->clickCell(2, 4);
+    QCOMPARE(G().gHuidigeTnom, Item800());
+    Druk(a, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), geloot);
+    for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld37"), Item800()))
+        QCOMPARE(s, (Gestoor{0, 0, 0}));
+    QCOMPARE(Lys(e)->text(0, 3), QStringLiteral("Heat"));
+    QCOMPARE(Lys(a)->text(0, 3), QStringLiteral("Udn"));
+}
+
+QTEST_MAIN(TstLotingStoor)
+#include "tst_lotingstoor.moc"
