@@ -807,10 +807,7 @@ void AtleetBlad::SkraapAtleet()
             m_rsSpanAtlete->deleteRow();
         t.commit();
     }
-    VulSpanAtlete();
-    VulItems();
-    w.plakkers().HerstelMerkKnoppie();
-    w.spanne().VulPlakAtlete();
+    HervulNaSkrap();
 }
 
 // --- multi-event registration --------------------------------------------------------
@@ -942,10 +939,7 @@ void AtleetBlad::VoltooiKombi()
                 m_rsSpanAtlete->deleteRow();
             t.commit();
         }
-        VulSpanAtlete();
-        VulItems();
-        w.plakkers().HerstelMerkKnoppie();
-        w.spanne().VulPlakAtlete();
+        HervulNaSkrap();
         return;
     }
 
@@ -1094,4 +1088,14 @@ void AtleetBlad::SkuifAtleet()
     flxAtleet->addItem(selle.join(QLatin1Char('\t')));
     // The new row names the moved record, which the team's query holds now.
     stelNuwePosisie(r, rekord);
+}
+
+// After an athlete record is gone (deleted or merged): the athlete list,
+// the entry grids and the stickers tab's list are filled again.
+void AtleetBlad::HervulNaSkrap()
+{
+    VulSpanAtlete();
+    VulItems();
+    w.plakkers().HerstelMerkKnoppie();
+    w.spanne().VulPlakAtlete();
 }

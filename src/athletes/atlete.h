@@ -98,6 +98,7 @@ public:
     db::Recordset *rsSpanAtlete() const { return m_rsSpanAtlete.get(); }
 
 private:
+    void HervulNaSkrap();
     void bouAtleetLys();
     void bouItemRoosters();
     void bouKnoppies();

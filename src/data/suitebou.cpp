@@ -459,7 +459,9 @@ void skryfGroot(Leers &l, const Opsies &o)
                       {t, a, QString::fromUtf8(man ? kSeuns[a % 18] : kDogters[a % 18]),
                        QString::fromUtf8(kVanne[(a + t) % 30]), sm, oud, bnom++});
             const auto &g = perGroep[groep(sm, oud)];
-            const int n = std::min<int>(o.itemsPerAtleet, int(g.size()));
+            // Every fourth athlete enters one item more (about 12,000
+            // entries on the large meet).
+            const int n = std::min<int>(o.itemsPerAtleet + (a % 4 == 0 ? 1 : 0), int(g.size()));
             const int begin = g.empty() ? 0 : r(0, int(g.size()) - 1);
             for (int k = 0; k < n; ++k) {
                 const ProgItem &p = *g[(begin + k) % g.size()];

@@ -52,22 +52,21 @@ const Kolom kKolomme[13] = {
     {"PB2", "PB2", 960, 960, true},
 };
 
-// Round labels of the draw grid; "" for a code without one.
+// Round labels of the draw grid; "" for a code without one. The English
+// window names the multi-events in full; every other label is the item
+// list's.
 QString LysVlakTeks(int kode, int taal)
 {
-    const bool en = taal != 0;
-    switch (kode) {
-    case 0: return QStringLiteral("Fin");
-    case 1: return QStringLiteral("TP");
-    case 2: return QStringLiteral("SF");
-    case 3: return en ? QStringLiteral("Ht") : QStringLiteral("Udn");
-    case 4: return QStringLiteral("R4");
-    case 5: return en ? QStringLiteral("Pen") : QStringLiteral("5K");
-    case 7: return en ? QStringLiteral("Hep") : QStringLiteral("7K");
-    case 8: return en ? QStringLiteral("Oct") : QStringLiteral("8K");
-    case 10: return en ? QStringLiteral("Dec") : QStringLiteral("10K");
-    default: return QString();
+    if (taal != 0) {
+        switch (kode) {
+        case 5: return QStringLiteral("Pen");
+        case 7: return QStringLiteral("Hep");
+        case 8: return QStringLiteral("Oct");
+        case 10: return QStringLiteral("Dec");
+        default: break;
+        }
     }
+    return VlakKort(kode, taal);
 }
 
 // A cell text: tabs would split the row when it is added.

@@ -39,10 +39,10 @@ PlakkerBlad::PlakkerBlad(HoofVenster &venster) : Blad(venster)
 
     flxAplk = Noem(new grid::Grid(b), QStringLiteral("flxAplk"));
     flxAplk->setCols(5);
-    Plaas(flxAplk, 3000, 360, 4200, 7800);
+    Plaas(flxAplk, 3000, 360, 4200, 7320);
 
     cmdPMerk = Noem(new QPushButton(T("Merk Atlete", "Mark Athletes"), b), QStringLiteral("cmdPMerk"));
-    Plaas(cmdPMerk, 3000, 8220, 1800, 375);
+    Plaas(cmdPMerk, 3000, 7740, 1800, 375);
     connect(cmdPMerk, &QPushButton::clicked, this, [this] {
         if (flxAplk->rows() <= 1)
             return;
