@@ -28,7 +28,7 @@ QWidget *MaakEerste()
     auto label = [&](const QString &t, const QColor &c) {
         auto *l = new QLabel(t, w);
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSize(24);
+        f.setPointSize(26);
         f.setBold(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);

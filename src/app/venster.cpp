@@ -57,7 +57,10 @@ QPixmap LogoPrent()
 
 } // namespace
 
-HoofVenster::HoofVenster(int taal, QWidget *parent) : QWidget(parent), m_taal(taal)
+HoofVenster::HoofVenster(int taal, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_taal(taal)
 {
     setObjectName(en() ? QStringLiteral("frmEng3") : QStringLiteral("frmAfr3"));
     bouRaam();

@@ -291,7 +291,24 @@ void AtleetBlad::StelHuidigeAtleet(int sleutel)
 
 QString AtleetBlad::smVanLetter(const QString &letter) const
 {
-    return SMVanLetter(letter, taal());
+    // The letter as the cell holds it: "S" or "M" (English "B" or "M") is
+    // male, every other text female.
+    const bool man = en() ? (letter == QLatin1String("B") || letter == QLatin1String("M"))
+                          : (letter == QLatin1String("S") || letter == QLatin1String("M"));
+    return man ? QStringLiteral("S") : QStringLiteral("M");
+}
+
+QString AtleetBlad::geslagVanLetter(const QString &letter) const
+{
+    // English: "B" and "M" give "S", every other letter "M". Afrikaans: "S"
+    // and "M" give "S", "D" and "V" give "M", any other letter is kept.
+    if (en())
+        return smVanLetter(letter);
+    if (letter == QLatin1String("S") || letter == QLatin1String("M"))
+        return QStringLiteral("S");
+    if (letter == QLatin1String("D") || letter == QLatin1String("V"))
+        return QStringLiteral("M");
+    return letter;
 }
 
 bool AtleetBlad::nommerTeGroot(int nommer)
@@ -594,13 +611,14 @@ void AtleetBlad::MerkInskrywing(int index)
         return;
     if (TeksGetal(g->text(r, kPres)) > 0)
         return; // a stored result: the entry stays
+    // One rule for both grids: a program row moves the window's count, a
+    // relay row as well, and the count label shows it.
     const bool program = g->text(r, kP) == QLatin1String("P");
     if (g->text(r, kMerk) != kX) {
         g->setText(r, kMerk, kX);
         if (program) {
             g->setCellFlood(r, kPB, 60);
-            if (index == 0)
-                ++ItemTelling;
+            ++ItemTelling;
         } else {
             g->setCellFlood(r, kPB, 0);
         }
@@ -609,12 +627,10 @@ void AtleetBlad::MerkInskrywing(int index)
         g->setCellFlood(r, kPB, 30);
         g->setText(r, kPB, QString());
         g->setText(r, kMerk, QString());
-        if (program && index == 0)
+        if (program)
             --ItemTelling;
     }
-    // The count belongs to the athlete grid; the relay grid leaves it.
-    if (index == 0)
-        stelItemEtiket();
+    stelItemEtiket();
 }
 
 void AtleetBlad::SlegsProgramItems()
@@ -712,10 +728,8 @@ void AtleetBlad::StoorAtleet()
         }
     }
 
-    // The sex code: known letters give S or M, any other is kept as typed.
-    const QString letter = flxAtleet->text(r, kLetter);
-    const QString bekend = en() ? QStringLiteral("BMGW") : QStringLiteral("SMDV");
-    const QString geslag = (letter.size() == 1 && bekend.contains(letter)) ? smVanLetter(letter) : letter;
+    // The sex code by the window's rule for the letter.
+    const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
     const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
     const int sleutel = m_huidigeAtleet;
 
@@ -828,10 +842,7 @@ void AtleetBlad::Veelkamp()
                           desktop::Knoppies::YesNo)
         != desktop::Antwoord::Yes)
         return;
-    const QString letter = flxAtleet->text(r, kLetter);
-    const QString bekend = en() ? QStringLiteral("BMGW") : QStringLiteral("SMDV");
-    if (letter.size() == 1 && bekend.contains(letter))
-        w.HuidigeGeslag = smVanLetter(letter);
+    w.HuidigeGeslag = geslagVanLetter(flxAtleet->text(r, kLetter));
     const QString sm = w.HuidigeGeslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
     const int oud = int(TeksGetal(flxAtleet->text(r, kOud)));
     // The key of the row's own team, the team its record is stored under.

@@ -106,7 +106,11 @@ private:
     void stelItemEtiket();
     void wysFout(const std::exception &e);
     bool nommerTeGroot(int nommer);
+    // The sex code of a category letter, as the selection reads it.
     QString smVanLetter(const QString &letter) const;
+    // HuidigeGeslag from a category letter, as the save and the multi-event
+    // registration set it.
+    QString geslagVanLetter(const QString &letter) const;
     // Moves rsSpanAtlete to the stored row of list position pos; false when
     // there is none (a new row, or a row gone since the fill).
     bool gaanNaRekord(int pos);

@@ -599,6 +599,7 @@ void LotingBlad::LeesLoting()
     g.gHuidigeTnom = m_tnom;
     g.gItemTipe = m_tipe;
     m_bane = g.gBanePerLopie;
+    m_gelaai = true;
     if (!chkForseer->isChecked())
         txtBane->setText(QString::number(g.gBanePerLopie));
     m_alleVlakke = chkVlak->isChecked() ? 1 : 0;
@@ -697,6 +698,11 @@ void LotingBlad::klikAtlete()
 {
     cmdAtlete->setText(m_alleVlakke == 0 ? T("Atlete huidige vlak", "Current level Athletes")
                                          : T("Alle atlete ingeskryf", "All Athletes Entered"));
+    // The item is loaded again without looking up its lanes: they are the
+    // lanes of this window's last load, not whatever a load in the other
+    // window or the entries-per-item analysis left in the shared value since.
+    if (m_gelaai)
+        G().gBanePerLopie = m_bane;
     try {
         LeesLoting();
     } catch (const db::Error &e) {

@@ -193,6 +193,7 @@ private:
     int m_tnom = 0;
     int m_vlak = 0;
     int m_bane = 0;        // lanes per heat of the loaded item (KryBane)
+    bool m_gelaai = false; // this window has loaded an item
     int m_aantLopies = 0;
     int m_alleVlakke = 0;
     bool m_stil = false;   // a run over many items: the lanes message once

@@ -54,6 +54,18 @@ const char *const kTeksVelde[9] = {"Kleure", "Adres1", "Adres2", "Pkode", "Tel",
 
 int Getal(const QString &t) { return int(TeksGetal(t)); }
 
+// The text without leading and trailing blanks (spaces only: a tab or any
+// other character stays).
+QString SonderBlanke(const QString &t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && t.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && t.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return t.mid(b, e - b);
+}
+
 // The team part of an entry key: the key divided by 1000, fraction dropped.
 qint64 SpanDeel(qint64 sleutel) { return sleutel / 1000; }
 
@@ -195,7 +207,7 @@ void SpanBlad::ToonSpan(db::Recordset &rs)
     QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
     for (int k = 0; k < 9; ++k) {
         const QString v = rs.text(QString::fromLatin1(kTeksVelde[k]));
-        kaste[k]->setText(v.trimmed().isEmpty() ? QString() : v);
+        kaste[k]->setText(SonderBlanke(v).isEmpty() ? QString() : v);
     }
 }
 
@@ -365,14 +377,53 @@ void SpanBlad::StoorSpan()
     const int r = g->row();
     if (r < 1 || r >= g->rows())
         return;
+    // The details in the boxes and the relay grid belong to the team that
+    // was last made current (a click, the refill, a save or a delete).
+    const int getoon = w.HuidigeSpan;
     w.HuidigeSpan = Getal(g->text(r, 3));
     const QString naam = g->text(r, 0);
     const QString afkort = g->text(r, 1);
-    if (naam.isEmpty() || afkort.isEmpty())
+    if (naam.isEmpty() || afkort.isEmpty()) {
+        // Nothing is saved: the team shown stays the current team (the
+        // athletes tab and the relay grid still work on it).
+        w.HuidigeSpan = getoon;
         return;
+    }
     const int span = w.HuidigeSpan;
     Globaal &gl = G();
     grid::Grid *aflos = w.atlete().flxItems[1];
+
+    // A stored team reached without a click (the arrow keys move the
+    // grid's row) would get another team's details and relay entries
+    // written over its own: nothing is written until it is clicked.
+    // A new team's row takes what is shown, as the new-team flow expects.
+    if (span != getoon) {
+        bool gestoor = false;
+        if (!Hanteer([&] {
+                if (!gl.rsAtld20)
+                    return;
+                auto &rs = *gl.rsAtld20;
+                for (bool ry = Eerste(rs); ry && !rs.eof() && !gestoor; rs.moveNext())
+                    gestoor = rs.integer(QStringLiteral("nommer")) == span;
+            })) {
+            w.HuidigeSpan = getoon;
+            return;
+        }
+        if (gestoor) {
+            w.HuidigeSpan = getoon;
+            desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
+                                        + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
+                                                         "Niks is gestoor nie."),
+                                    QStringLiteral("Click ") + naam
+                                        + QStringLiteral(" first: the details and relays on the screen are those of another team. "
+                                                         "Nothing was saved.")));
+            return;
+        }
+    }
+    // The relay grid of a new team shows the entries of the team shown
+    // before: their marks and seed times go with the new team, their
+    // results, places, points, heats, lanes and record marks do not.
+    const bool eieAflosse = span == getoon;
 
     auto skryf = [&] {
         if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
@@ -394,8 +445,8 @@ void SpanBlad::StoorSpan()
             rs.addNew();
             rs.setValue(QStringLiteral("nommer"), span);
         }
-        rs.setValue(QStringLiteral("Naam"), naam.trimmed().left(25));
-        rs.setValue(QStringLiteral("Afkort"), afkort.trimmed().left(6));
+        rs.setValue(QStringLiteral("Naam"), SonderBlanke(naam).left(25));
+        rs.setValue(QStringLiteral("Afkort"), SonderBlanke(afkort).left(6));
         rs.setValue(QStringLiteral("SM"), QStringLiteral("S"));
         rs.setValue(QStringLiteral("Vrgee"), TeksGetal(txtVrgee->text()));
         QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
@@ -439,16 +490,17 @@ void SpanBlad::StoorSpan()
                 ra.edit();
             else
                 ra.addNew();
+            auto kol = [&](int c) { return eieAflosse ? aflos->text(ry, c) : QStringLiteral("0"); };
             ra.setValue(QStringLiteral("nommer"), span);
             ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
-            ra.setValue(QStringLiteral("Pres"), TeksGetal(aflos->text(ry, 3)));
-            ra.setValue(QStringLiteral("Plek"), Getal(aflos->text(ry, 4)));
-            ra.setValue(QStringLiteral("Pnt"), Getal(aflos->text(ry, 5)));
-            ra.setValue(QStringLiteral("tPnt"), Getal(aflos->text(ry, 6)));
-            ra.setValue(QStringLiteral("Been"), Getal(aflos->text(ry, 7)));
-            ra.setValue(QStringLiteral("Baan"), Getal(aflos->text(ry, 8)));
-            ra.setValue(QStringLiteral("Uvlak"), Getal(aflos->text(ry, 9)));
-            ra.setValue(QStringLiteral("Rk"), aflos->text(ry, 10));
+            ra.setValue(QStringLiteral("Pres"), TeksGetal(kol(3)));
+            ra.setValue(QStringLiteral("Plek"), Getal(kol(4)));
+            ra.setValue(QStringLiteral("Pnt"), Getal(kol(5)));
+            ra.setValue(QStringLiteral("tPnt"), Getal(kol(6)));
+            ra.setValue(QStringLiteral("Been"), Getal(kol(7)));
+            ra.setValue(QStringLiteral("Baan"), Getal(kol(8)));
+            ra.setValue(QStringLiteral("Uvlak"), Getal(kol(9)));
+            ra.setValue(QStringLiteral("Rk"), kol(10));
             const PBTyd tyd = LeesPBTyd(pb, true, taal());
             ra.setValue(QStringLiteral("PB1"), tyd.PB1);
             ra.setValue(QStringLiteral("PB2"), tyd.PB2);
@@ -469,6 +521,8 @@ void SpanBlad::StoorSpan()
                 gl.rsAtld28->requery();
         } catch (const db::Error &) {
         }
+        // The screen still shows the team it showed before.
+        w.HuidigeSpan = getoon;
         desktop::boodskap(&w, e.message(taal()));
         return;
     }

@@ -153,12 +153,58 @@ private slots:
             // MinGrens 8 is inside; the relays of 35 lie above MaxGrens 25.
             QVERIFY(RyVanItem(g, T(17, "S", 8)) > 0);
             QCOMPARE(RyVanItem(g, T(17, "S", 35)), -1);
-            // A relay click leaves the athlete's count alone.
-            const QString voor = Tab(w).lblItm->text();
+            // A relay click marks the row (the count: relayClickCount).
             Klik(g, RyVanItem(g, T(17, "S", 15)));
             QCOMPARE(g->text(RyVanItem(g, T(17, "S", 15)), 16), QStringLiteral("x"));
-            QCOMPARE(Tab(w).lblItm->text(), voor);
         }
+    }
+
+    void relayClickCount_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // The click rule is one for both grids: marking or unmarking a relay
+    // on the program moves the window's count and rewrites its label;
+    // a relay off the program leaves the count; a refill counts again.
+    void relayClickCount()
+    {
+        QFETCH(int, taal);
+        const bool en = taal != 0;
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = en ? p.eng() : p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        grid::Grid *g = Items(w, 1);
+        int prog = -1, af = -1;
+        for (int r = 1; r < g->rows(); ++r) {
+            if (g->text(r, 16).isEmpty() && g->text(r, 2) == QLatin1String("P") && prog < 0)
+                prog = r;
+            if (g->text(r, 16).isEmpty() && g->text(r, 2).isEmpty() && af < 0)
+                af = r;
+        }
+        QVERIFY(prog > 0 && af > 0);
+        const QString tel = en ? QStringLiteral("Events: ") : QStringLiteral("Items: ");
+        const QString oor = en ? QStringLiteral(" - Exceed the maximum!") : QStringLiteral(" - Oorskry die maksimum!");
+        QLabel *lbl = Tab(w).lblItm;
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        Klik(g, prog);
+        QCOMPARE(g->text(prog, 16), QStringLiteral("x"));
+        QCOMPARE(Tab(w).ItemTelling, 5);
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 5") + oor);
+        QCOMPARE(Kleur(lbl), QColor(255, 0, 0));
+        Klik(g, af);
+        QCOMPARE(g->text(af, 16), QStringLiteral("x"));
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 5") + oor);
+        Klik(g, prog);
+        QCOMPARE(g->text(prog, 16), QString());
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
+        QCOMPARE(Kleur(lbl), QColor(0, 0, 0));
+        // The next fill counts the athlete's stored entries alone.
+        Klik(g, prog);
+        Tab(w).VulItems();
+        QCOMPARE(lbl->text(), tel + QStringLiteral(" 4"));
     }
 
     // "Prog Items" removes the rows off the program without a refill; the

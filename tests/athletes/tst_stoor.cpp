@@ -114,20 +114,22 @@ private slots:
         QTest::addColumn<int>("taal");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("sm");
-        QTest::newRow("afr S") << 0 << "S" << "S";
-        QTest::newRow("afr M man") << 0 << "M" << "S";
-        QTest::newRow("afr D") << 0 << "D" << "M";
-        QTest::newRow("afr V") << 0 << "V" << "M";
-        QTest::newRow("eng B") << 3 << "B" << "S";
-        QTest::newRow("eng M man") << 3 << "M" << "S";
-        QTest::newRow("eng G") << 3 << "G" << "M";
-        QTest::newRow("eng W") << 3 << "W" << "M";
+        QTest::addColumn<QString>("geslag"); // HuidigeGeslag after the save
+        QTest::newRow("afr S") << 0 << "S" << "S" << "S";
+        QTest::newRow("afr M man") << 0 << "M" << "S" << "S";
+        QTest::newRow("afr D") << 0 << "D" << "M" << "M";
+        QTest::newRow("afr V") << 0 << "V" << "M" << "M";
+        QTest::newRow("eng B") << 3 << "B" << "S" << "S";
+        QTest::newRow("eng M man") << 3 << "M" << "S" << "S";
+        QTest::newRow("eng G") << 3 << "G" << "M" << "M";
+        QTest::newRow("eng W") << 3 << "W" << "M" << "M";
     }
     void sexFromLetter()
     {
         QFETCH(int, taal);
         QFETCH(QString, letter);
         QFETCH(QString, sm);
+        QFETCH(QString, geslag);
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan);
@@ -136,7 +138,7 @@ private slots:
         Lys(w)->clickCell(r, 0);
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         QCOMPARE(Waarde(p.gids(), QStringLiteral("select SM from Atld30 where SpanNo = 20 and nommer = 1")).toString(), sm);
-        QCOMPARE(w->HuidigeGeslag, sm);
+        QCOMPARE(w->HuidigeGeslag, geslag);
     }
 
     // A linked athlete is saved without the list's "*" and keeps its link.

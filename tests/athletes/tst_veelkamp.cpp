@@ -106,11 +106,17 @@ private slots:
         QTest::addColumn<int>("sleutel");
         QTest::addColumn<int>("ingeskryf");
         QTest::addColumn<QString>("sm");
-        QTest::newRow("afr boy gets no girls' items") << 0 << "Ruan" << "" << 20002 << 0 << "S";
-        QTest::newRow("eng man M reads male") << 3 << "Ruan" << "M" << 20002 << 0 << "S";
-        QTest::newRow("eng woman of 25") << 3 << "Ilse" << "" << 20003 << 0 << "M";
-        QTest::newRow("afr boy typed as girl") << 0 << "Ruan" << "D" << 20002 << 5 << "M";
-        QTest::newRow("eng boy typed as girl") << 3 << "Ruan" << "G" << 20002 << 5 << "M";
+        QTest::addColumn<bool>("naKeuse"); // the letter typed after the row was selected
+        QTest::addColumn<QString>("geslag"); // HuidigeGeslag afterwards
+        QTest::newRow("afr boy gets no girls' items") << 0 << "Ruan" << "" << 20002 << 0 << "S" << false << "S";
+        QTest::newRow("eng man M reads male") << 3 << "Ruan" << "M" << 20002 << 0 << "S" << false << "S";
+        QTest::newRow("eng woman of 25") << 3 << "Ilse" << "" << 20003 << 0 << "M" << false << "M";
+        QTest::newRow("afr boy typed as girl") << 0 << "Ruan" << "D" << 20002 << 5 << "M" << false << "M";
+        QTest::newRow("eng boy typed as girl") << 3 << "Ruan" << "G" << 20002 << 5 << "M" << false << "M";
+        // The letter typed after the selection: the registration reads the
+        // cell itself.
+        QTest::newRow("afr boy typed as woman after selection") << 0 << "Ruan" << "V" << 20002 << 5 << "M" << true << "M";
+        QTest::newRow("eng woman typed as man after selection") << 3 << "Ilse" << "M" << 20003 << 0 << "S" << true << "S";
     }
     void sexAndExactAge()
     {
@@ -120,13 +126,18 @@ private slots:
         QFETCH(int, sleutel);
         QFETCH(int, ingeskryf);
         QFETCH(QString, sm);
+        QFETCH(bool, naKeuse);
+        QFETCH(QString, geslag);
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan);
         const int r = Ry(w, naam);
+        if (naKeuse)
+            Lys(w)->clickCell(r, 0);
         if (!letter.isEmpty())
             Lys(w)->editCell(r, 2, letter);
-        Lys(w)->clickCell(r, 0);
+        if (!naKeuse)
+            Lys(w)->clickCell(r, 0);
         p.vee();
         Knop(w, QStringLiteral("cmdVeelkamp"))->click();
         QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
@@ -136,7 +147,7 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = ? and SM = ?"),
                      {sleutel - 20000, sm}),
                  1);
-        QCOMPARE(w->HuidigeGeslag, sm);
+        QCOMPARE(w->HuidigeGeslag, geslag);
     }
 
     // A row never saved: the entries go under its key, its record is added,

@@ -80,6 +80,8 @@ private slots:
     void anderItemNaEen();
     void forseer_data();
     void forseer();
+    void atleteHouBane_data();
+    void atleteHouBane();
     void baneOnderEen_data();
     void baneOnderEen();
     void tabelNul();
@@ -174,6 +176,55 @@ void TstBane::forseer()
         hoogste = std::max(hoogste, y.lopie);
     QCOMPARE(hoogste, lopies);
     w->loting().chkForseer->setChecked(false);
+}
+
+// cmdAtlete loads the current item again with its own lanes, whatever was
+// looked up in between: a load in the other window, or a lookup of another
+// row (the entries-per-item analysis does that for every row).
+void TstBane::atleteHouBane_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("tussenIn"); // 0 the other window loads row 8, 1 a lookup of row 20
+    for (int taal : {0, 3})
+        for (int t : {0, 1})
+            QTest::addRow("%s %s", taal ? "eng" : "afr", t ? "lookup of the long jump" : "other window loads the 800m")
+                << taal << t;
+}
+
+void TstBane::atleteHouBane()
+{
+    QFETCH(int, taal);
+    QFETCH(int, tussenIn);
+    HoofVenster *w = taal ? p->eng() : p->afr();
+    HoofVenster *ander = taal ? p->afr() : p->eng();
+    LotingBlad &l = w->loting();
+    l.chkForseer->setChecked(false);
+    ander->loting().chkForseer->setChecked(false);
+    p->vee();
+    ILys(w)->clickCell(2, 4); // 100m: 11 lanes, 17 entries
+    QCOMPARE(l.txtBane->text(), QStringLiteral("11"));
+    if (tussenIn == 0) {
+        ILys(ander)->clickCell(8, 4); // 800m middle distance: 15 lanes
+        QCOMPARE(ander->loting().txtBane->text(), QStringLiteral("15"));
+    } else {
+        G().gItemTipe = 7;
+        ander->loting().KryBane(20); // long jump: 20 places
+    }
+    QVERIFY(G().gBanePerLopie != 11);
+    Druk(w, QStringLiteral("cmdAtlete"));
+    QCOMPARE(l.txtBane->text(), QStringLiteral("11"));
+    QCOMPARE(Lys(w)->rows(), 18);
+    QCOMPARE(G().gAantLopies, 2);
+    Metode(w, 0);
+    Druk(w, QStringLiteral("cmdLoot"));
+    QCOMPARE(w->loting().LootBane, 11.0);
+    int hoogste = 0;
+    for (const Ry &y : LeesLys(w)) {
+        hoogste = std::max(hoogste, y.lopie);
+        QVERIFY(y.baan >= 1 && y.baan <= 11);
+    }
+    QCOMPARE(hoogste, 2);
+    QVERIFY(p->boodskappe.isEmpty());
 }
 
 // Lanes in force below 1 would divide by zero: the draw refuses with a

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using toets::Gids;
@@ -165,6 +166,8 @@ private slots:
                                        << QStringLiteral("  Kerkstraat 5 ");
         QTest::newRow("1.5") << QVariant(1.5) << QStringLiteral("Posbus 1") << QStringLiteral(" 1.5")
                              << QStringLiteral("Posbus 1");
+        // Only blanks count as empty: a tab is shown as stored.
+        QTest::newRow("tab") << QVariant(2.0) << QStringLiteral("\t ") << QStringLiteral(" 2") << QStringLiteral("\t ");
     }
     void detailsShown()
     {
@@ -302,6 +305,9 @@ private slots:
         QTest::newRow("29 characters") << QStringLiteral("  Hoerskool Noord-Transvaal Oos ") << QStringLiteral("ABCDEFGH")
                                        << QStringLiteral("Hoerskool Noord-Transvaal") << QStringLiteral("ABCDEF");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(" ") << QString() << QString();
+        // Blanks are removed, other white space is kept.
+        QTest::newRow("tab and blanks") << QStringLiteral(" \tNoord ") << QStringLiteral("NO\t ")
+                                        << QStringLiteral("\tNoord") << QStringLiteral("NO\t");
     }
     void nameAndAbbreviation()
     {
@@ -452,6 +458,116 @@ private slots:
                                  > 0;
             QCOMPARE(g->text(r, 16) == QLatin1String("x"), gestoor);
         }
+    }
+
+    void saveRowReachedByKeys_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("afr") << 0
+                             << QStringLiteral("Kliek eers op %1: die besonderhede en aflosse op die skerm is di\u00e9 van 'n "
+                                               "ander span. Niks is gestoor nie.");
+        QTest::newRow("eng") << 3
+                             << QStringLiteral("Click %1 first: the details and relays on the screen are those of another "
+                                               "team. Nothing was saved.");
+    }
+    void saveRowReachedByKeys()
+    {
+        // Team 1 is shown; the arrow key moves the teams grid to the next
+        // team without a click. Saving there would write team 1's details
+        // and relays over that team's own: nothing is written.
+        QFETCH(int, taal);
+        QFETCH(QString, teks);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Kies(w, 1);
+        grid::Grid *g = Span(w, 1);
+        const int r1 = RyVan(g, 1);
+        const int ander = r1 + 1 < g->rows() ? r1 + 1 : r1 - 1;
+        const int span = int(TeksGetal(g->text(ander, 3)));
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), ander > r1 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g->row(), ander);
+        QCOMPARE(w->HuidigeSpan, 1);
+        auto gids = [&](const char *sql) {
+            QStringList l;
+            const int n = p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20"));
+            for (int i = 0; i < n; ++i)
+                l << p.gids().sql(kMeet, QString::fromLatin1(sql) + QStringLiteral(" LIMIT 1 OFFSET ?"), {i}).toString();
+            return l;
+        };
+        const QStringList spanneVoor = gids("SELECT nommer || Naam || Kleure || Vrgee || Epos FROM Atld20 ORDER BY nommer");
+        const int aflosseVoor = p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span});
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, teks.arg(g->text(ander, 0)));
+        QCOMPARE(gids("SELECT nommer || Naam || Kleure || Vrgee || Epos FROM Atld20 ORDER BY nommer"), spanneVoor);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span}), aflosseVoor);
+        QCOMPARE(w->HuidigeSpan, 1);
+
+        // Clicked, the team shows its own details and saves them.
+        g->clickCell(ander, 0);
+        Kas(w, "txtKleure")->setText(QStringLiteral("Oranje"));
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = ?"), {span}).toString(),
+                 QStringLiteral("Oranje"));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span}), aflosseVoor);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 3);
+    }
+
+    void newTeamTakesMarksNotResults_data()
+    {
+        QTest::addColumn<int>("tnom");
+        QTest::addColumn<QString>("pb1");
+        QTest::addColumn<double>("pb2");
+        QTest::newRow("4x100 boys 13, drawn with a result") << Aflos17("S", 13) << QStringLiteral("50.10") << 50.1;
+        QTest::newRow("4x100 girls 13, drawn") << Aflos17("M", 13) << QStringLiteral("0") << 0.0;
+        QTest::newRow("4x100 boys 15, with a result") << Aflos17("S", 15) << QStringLiteral("0") << 0.0;
+    }
+    void newTeamTakesMarksNotResults()
+    {
+        // A new team saved while the relay grid still shows team 1's
+        // entries takes their marks and seed times, but not team 1's
+        // results, places, points, heats, lanes or record marks.
+        QFETCH(int, tnom);
+        QFETCH(QString, pb1);
+        QFETCH(double, pb2);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.afr();
+        Kies(w, 1);
+        Knop(w, "cmdNSpan")->click();
+        grid::Grid *g = Span(w, 1);
+        g->editCell(9, 0, QStringLiteral("Nuwe Span"));
+        // A save without the abbreviation stores nothing and leaves team 1
+        // current: the relay grid is still team 1's.
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(w->HuidigeSpan, 1);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
+        g->editCell(9, 1, QStringLiteral("NS"));
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 9")), 3);
+        Aflos28 a{};
+        QVERIFY(LeesAflos(p.gids(), 9, tnom, a));
+        QCOMPARE(a.PB1, pb1);
+        QCOMPARE(a.PB2, pb2);
+        QCOMPARE(a.Pres, 0.0);
+        QCOMPARE(a.Plek, 0);
+        QCOMPARE(a.Pnt, 0);
+        QCOMPARE(a.tPnt, 0);
+        QCOMPARE(a.Been, 0);
+        QCOMPARE(a.Baan, 0);
+        QCOMPARE(a.Uvlak, 0);
+        QCOMPARE(a.Rk, QStringLiteral("0"));
+        // Team 1 keeps its own.
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 3);
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), a));
+        QCOMPARE(a.Baan, 4);
+        QCOMPARE(a.Pres, 51.23);
     }
 
     void relaySaveWithFilterKeepsHidden()
