@@ -1108,5 +1108,5 @@ void AtleetBlad::HervulNaSkrap()
     VulSpanAtlete();
     VulItems();
     w.plakkers().HerstelMerkKnoppie();
-    w.spanne().VulPlakAtlete();
+    w.spanne().VulPlakAtlete(true);
 }

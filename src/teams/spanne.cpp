@@ -292,7 +292,7 @@ void SpanBlad::KiesSpan(int index)
     });
 }
 
-void SpanBlad::VulPlakAtlete()
+void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
 {
     w.plakkers().HerstelMerkKnoppie();
     grid::Grid *lys = w.plakkers().flxAplk;
@@ -315,8 +315,10 @@ void SpanBlad::VulPlakAtlete()
         const QString sm = rs.text(QStringLiteral("SM"));
         const qint64 oud = rs.integer(QStringLiteral("Oud"));
         QString kat;
-        if (en())
+        if (en() && !naAtleetVerandering)
             kat = (sm == QLatin1String("S") ? QStringLiteral("B - U/") : QStringLiteral("G - U/")) + QString::number(oud + 1);
+        else if (en())
+            kat = (sm == QLatin1String("S") ? QStringLiteral("B - ") : QStringLiteral("G - ")) + QString::number(oud);
         else
             kat = (sm == QLatin1String("S") ? QStringLiteral("S - ") : QStringLiteral("D - ")) + QString::number(oud);
         const qint64 sleutel = qint64(span) * 1000 + rs.integer(QStringLiteral("nommer"));

@@ -52,7 +52,10 @@ public:
     void VulSpanne();
     // Fills the stickers tab's athlete list for the team in the current row
     // of flxSpan(2).
-    void VulPlakAtlete();
+    // After an athlete is deleted or merged, the English window writes the
+    // category as "B - " or "G - " and the age itself; the team selection
+    // writes "B - U/" or "G - U/" and the age plus one.
+    void VulPlakAtlete(bool naAtleetVerandering = false);
 
     // The click on a row of flxSpan(index): selects that team everywhere.
     void KiesSpan(int index);

@@ -247,6 +247,30 @@ private slots:
         QCOMPARE(w->plakkers().cmdPMerk->text(), taal ? QStringLiteral("Mark Athletes") : QStringLiteral("Merk Atlete"));
     }
 
+    void stickerListAfterAthleteDelete()
+    {
+        // After an athlete is deleted, the English window writes the age
+        // itself ("B - 16"), as the Afrikaans window does.
+        ProgramLoop p(suite::Inhoud::Leeg, 3, [](Gids &g) {
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (5, 'Vyf', 'VY')"));
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Span) VALUES "
+                                        "(5, 7, 'Mia', 'Nel', 'M', 14, ''), (5, 8, 'Piet', 'Smit', 'S', 16, '')"));
+        });
+        HoofVenster *w = p.eng();
+        Kies(w, 5);
+        grid::Grid *l = w->plakkers().flxAplk;
+        QCOMPARE(l->text(2, 1), QStringLiteral("B - U/17"));
+        grid::Grid *atlete = w->atlete().flxAtleet;
+        QCOMPARE(atlete->text(1, 0), QStringLiteral("Mia"));
+        atlete->clickCell(1, 0);
+        p.antwoord = desktop::Antwoord::Yes;
+        w->atlete().SkraapAtleet();
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 5")), 1);
+        QCOMPARE(l->rows(), 2);
+        QCOMPARE(l->text(1, 0), QStringLiteral("Piet Smit"));
+        QCOMPARE(l->text(1, 1), QStringLiteral("B - 16"));
+    }
+
     // --- new team ---------------------------------------------------------
     void newTeamNumbering()
     {
