@@ -144,6 +144,29 @@ private slots:
         QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo"}));
     }
 
+    void lockedFileIsToldAndChangesNothing()
+    {
+        // Another program holds the file locked for writing.
+        auto other = Database::open(path);
+        other->begin();
+        other->execute(QStringLiteral("UPDATE Atld20 SET Naam = Naam"));
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        rs->edit();
+        rs->setValue(QStringLiteral("Naam"), QStringLiteral("Blocked"));
+        try {
+            rs->update();
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::Locked);
+            QVERIFY(e.message(0).contains(QStringLiteral("gesluit")));
+            QVERIFY(e.message(3).contains(QStringLiteral("t.mdb")));
+        }
+        other->rollback();
+        other->close();
+        QCOMPARE(rs->text(QStringLiteral("Naam")), QStringLiteral("Delta"));
+        QCOMPARE(d->scalar(QStringLiteral("select Naam from Atld20 where nommer = 1")).toString(), QStringLiteral("Delta"));
+    }
+
     void badFiles()
     {
         try {
