@@ -20,6 +20,11 @@ QString VerslagKop()
     return VerslagKop(G().gTaal, QDateTime::currentDateTime());
 }
 
+QString VerslagKopReel()
+{
+    return VerslagKop() + QLatin1Char('\n');
+}
+
 void KopLogos(printdoc::Dokument &vsp, const QImage &imgLogo1, const QString &vensterLinks, bool eieLogo,
               const QString &eieLinks)
 {

@@ -16,6 +16,9 @@ namespace report {
 QString VerslagKop(int taal, const QDateTime &tyd);
 // The same in gTaal, now.
 QString VerslagKop();
+// The head line as the reports write it with SkryfTeks: VerslagKop in gTaal,
+// now, ending in its own line feed.
+QString VerslagKopReel();
 
 // The two logos at the top of the page, each 3.0 x 3.0 cm at 0.1 cm from
 // the top: the own logo (Own.bmp, gEieLogoPad) at eieLinks when eieLogo is

@@ -192,6 +192,38 @@ private slots:
         QCOMPARE(report::VerslagKop(taal, QDateTime(QDate(2024, 3, 5), QTime(9, 7, 41))), kop);
     }
 
+    // The head line as written into a page: in the language in force, one
+    // line of its own followed by the empty line that the reports write.
+    void verslagKopReel_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("af") << 0 << "TD Atletiek                  Datum: ";
+        QTest::newRow("en") << 3 << "TD Athletics                  Date: ";
+    }
+    void verslagKopReel()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, begin);
+        G().gTaal = taal;
+        const QString reel = report::VerslagKopReel();
+        QVERIFY(reel.endsWith(QLatin1Char('\n')));
+        QCOMPARE(reel.count(QLatin1Char('\n')), 1);
+        printdoc::Dokument d;
+        d.BeginDokument();
+        d.SkryfTeks("\n\n");
+        d.SkryfTeks(reel);
+        d.SkryfTeks("\n");
+        d.SkryfTeks("Titel\n");
+        d.EindigDokument();
+        const QStringList reels = d.reels(0);
+        QCOMPARE(reels.size(), 5);
+        QVERIFY2(reels[2].startsWith(begin), qPrintable(reels[2]));
+        QVERIFY(QDateTime::fromString(reels[2].mid(begin.size()), QStringLiteral("dd/MM/yyyy   HH:mm")).isValid());
+        QCOMPARE(reels[3], QString());
+        QCOMPARE(reels[4], QStringLiteral("Titel"));
+    }
+
     // The own logo from Own.bmp and the window's logo, each 3.0 x 3.0 cm at
     // 0.1 cm from the top; a missing logo file is left out and the report
     // goes on.

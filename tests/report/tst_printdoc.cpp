@@ -486,7 +486,7 @@ private slots:
                 terug << t.tekste().mid(1);
             }
             reels << d.tekste(b);
-            QVERIFY2(onderkant(d, b) <= 16838 - 1440 + 1, qPrintable(QString::number(b)));
+            QVERIFY2(onderkant(d, b) <= 16838 - 1440 + 1, qPrintable(QStringLiteral("%1: %2 %3").arg(b).arg(onderkant(d, b)).arg(d.tabelle(b).value(0).rye())));
         }
         QCOMPARE(terug, rye);
         QCOMPARE(reels.first(), QStringLiteral("Kop"));
@@ -719,6 +719,117 @@ private slots:
         drukker.setOutputFileName(gids.filePath("drukker.pdf"));
         QVERIFY(d.druk(drukker));
         QVERIFY(QFileInfo(gids.filePath("drukker.pdf")).size() > 1000);
+    }
+
+    // The pages that the reports fill by counting rows hold those rows: the
+    // analysis lists (36 rows a page, portrait), the rest-period list (26
+    // rows, landscape) and the team list (30 rows at 11 points, landscape,
+    // under its logos and head line), each under its head, on a new
+    // component with its own margins.
+    void bladsyHouGetelde_data()
+    {
+        QTest::addColumn<int>("rigting");
+        QTest::addColumn<double>("punte");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<int>("rye");
+        const QString ontleding = QStringLiteral("\n\nTD Atletiek                  Datum: 01/02/2024   10:00\n\n"
+                                                 "Inskrywings ontleding.\nSubtitel\n\n");
+        QTest::newRow("ontleding portret") << 0 << 10.0 << ontleding << 36;
+        QTest::newRow("rusperiodes landskap")
+            << 1 << 10.0
+            << QStringLiteral("\n\nTD Atletiek                  Datum: 01/02/2024   10:00\n\nRusperiodes.\n\n") << 26;
+        QTest::newRow("spanlys landskap") << 1 << 11.0 << QStringLiteral("\n\n") << 30;
+        QTest::newRow("opsomming 8 punte") << 0 << 8.0 << ontleding << 60;
+    }
+    void bladsyHouGetelde()
+    {
+        QFETCH(int, rigting);
+        QFETCH(double, punte);
+        QFETCH(QString, kop);
+        QFETCH(int, rye);
+        Dokument d;
+        QCOMPARE(d.KantlynBo(), 1440);
+        QCOMPARE(d.KantlynOnder(), 720);
+        d.Bladsyrigting(rigting);
+        d.BeginDokument();
+        d.TekenPrent(prent(50, 50, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.Lettergrootte(punte);
+        d.SkryfTeks(kop);
+        if (rigting == 1 && punte == 11.0) {
+            d.Lettergrootte(14);
+            d.Vetdruk(true);
+            d.SkryfTeks("Spanverslag vir:  Eendrag Hoërskool (EEN)\n");
+            d.Lettergrootte(11);
+            d.Vetdruk(false);
+        }
+        QString lyf;
+        for (int i = 1; i <= rye; ++i)
+            lyf += (i > 1 ? ";" : "") + QStringLiteral("%1|Naam %1|Van %1|S|14|100m*|1:05.30|1").arg(i);
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<5.2cm|>2.2cm|^1.4cm", "No|Naam|Van|Ges|Oud|Item|Uitslag|Plek",
+                      lyf);
+        d.TabelVet(0, 0, 0, 7, true);
+        d.EindigTabel();
+        d.EindigDokument();
+        QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.tabelle(0).size(), 1);
+        QCOMPARE(d.tabelle(0).first().rye(), rye + 1);
+        QCOMPARE(d.tabelle(0).first().teks(rye, 1), QStringLiteral("Naam %1").arg(rye));
+        const double hoogte = rigting == 1 ? 11906 : 16838;
+        QVERIFY2(onderkant(d, 0) <= hoogte - 720 + 1, qPrintable(QString::number(onderkant(d, 0))));
+    }
+
+    // A long table of many columns is laid out page by page, not row by
+    // row: 400 rows of eight columns print in a few seconds, every row once.
+    void langTabelVinnig()
+    {
+        Dokument d;
+        d.BeginDokument();
+        Matriks rye;
+        for (int i = 1; i <= 400; ++i)
+            rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), "Van", "S", "14", "100m", "12.30", "1"};
+        QElapsedTimer klok;
+        klok.start();
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<2.2cm|>2.2cm|^1.4cm",
+                      QStringList{"No", "Naam", "Van", "Ges", "Oud", "Item", "Uitslag", "Plek"}, rye);
+        d.EindigTabel();
+        d.EindigDokument();
+        QVERIFY2(klok.elapsed() < 8000, qPrintable(QString::number(klok.elapsed())));
+        Matriks terug;
+        for (int b = 0; b < d.aantalBladsye(); ++b) {
+            QVERIFY(onderkant(d, b) <= 16838 - 720 + 1);
+            terug << d.tabelle(b).first().tekste().mid(1);
+        }
+        QCOMPARE(terug, rye);
+        QVERIFY(d.aantalBladsye() >= 8);
+    }
+
+    // A table without lines has rows as tall as the lines of text, so that
+    // sticker rows keep to the labels of the sheet.
+    void tabelRyIsTeksReel()
+    {
+        auto hoogte = [](bool tabel) {
+            Dokument d;
+            d.KantlynOnder(0);
+            d.BeginDokument();
+            d.Lettergrootte(10);
+            if (tabel) {
+                QString lyf = QStringLiteral("||");
+                for (int i = 0; i < 20; ++i)
+                    lyf += QStringLiteral("Naam %1;||").arg(i);
+                d.BeginTabel();
+                d.TabelRand(0);
+                d.VoegTabelBy("<0.5cm<6cm|<0.3cm|<6cm", "", lyf);
+                d.EindigTabel();
+            } else {
+                for (int i = 0; i < 22; ++i)
+                    d.SkryfTeks(QStringLiteral("Naam %1\n").arg(i));
+            }
+            return onderkant(d, 0) - 1440;
+        };
+        const double tabel = hoogte(true), reels = hoogte(false);
+        QVERIFY2(qAbs(tabel - reels) <= reels * 0.06, qPrintable(QStringLiteral("%1 %2").arg(tabel).arg(reels)));
     }
 
     // Font sizes out of every sensible range do not stop the document.

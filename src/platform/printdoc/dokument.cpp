@@ -30,7 +30,11 @@ constexpr double TwipsPerCm = 1440.0 / 2.54;
 constexpr double TwipsPerPx = 15.0;
 constexpr int A4Wydte = 11906;
 constexpr int A4Hoogte = 16838;
-constexpr int SelOpvulling = 60; // twips of padding inside a table cell
+// Padding inside a table cell, twips: room beside the text, but rows only as
+// tall as their text, so that the rows per page that the reports count fit
+// on their pages.
+constexpr int SelOpvullingKant = 60;
+constexpr int SelOpvullingBo = 0;
 constexpr double RandDikte = 15; // twips, table lines (one 96-dpi pixel; thinner collapsed lines are not drawn)
 
 const QString Lettertipe = QStringLiteral("DejaVu Sans Condensed");
@@ -293,7 +297,9 @@ QList<QStringList> LeesTabelData(const QString &data)
 struct Dokument::Privaat {
     int formaat = 4;
     QString leer;
-    int links = 1440, regs = 1440, bo = 1440, onder = 1440;
+    // A new component's margins: a low bottom margin leaves room for the rows
+    // per page that the reports count (thirty at 11 points in landscape).
+    int links = 1440, regs = 1440, bo = 1440, onder = 720;
     int rigting = 0;
     double grootte = 10;
     bool vet = false;
@@ -471,7 +477,7 @@ struct Dokument::Privaat {
     {
         QTextTableFormat tf;
         tf.setCellSpacing(0);
-        tf.setCellPadding(px(SelOpvulling));
+        tf.setCellPadding(px(SelOpvullingBo));
         tf.setBorderCollapse(true);
         tf.setMargin(0);
         tf.setLeftMargin(px(links));
@@ -494,7 +500,7 @@ struct Dokument::Privaat {
     }
 
     // A new table at the end of the current page, below any text.
-    QTextTable *nuweTabel(const QTextTableFormat &tf)
+    QTextTable *nuweTabel(const QTextTableFormat &tf, int rye = 1)
     {
         cursor.movePosition(QTextCursor::End);
         if (!cursor.block().text().isEmpty())
@@ -505,7 +511,7 @@ struct Dokument::Privaat {
         cursor.setBlockFormat(sp);
         QTextCharFormat klein = teksFormaat(1, false);
         cursor.setBlockCharFormat(klein);
-        QTextTable *t = cursor.insertTable(1, int(tabel.kolomme.size()), tf);
+        QTextTable *t = cursor.insertTable(std::max(1, rye), int(tabel.kolomme.size()), tf);
         return t;
     }
 
@@ -533,6 +539,10 @@ struct Dokument::Privaat {
             const QTextCharFormat cf = teksFormaat(s.grootte.value_or(grootte), s.vet.value_or(vet));
             QTextTableCellFormat self = c.format().toTableCellFormat();
             self.merge(cf);
+            self.setLeftPadding(px(SelOpvullingKant));
+            self.setRightPadding(px(SelOpvullingKant));
+            self.setTopPadding(px(SelOpvullingBo));
+            self.setBottomPadding(px(SelOpvullingBo));
             c.setFormat(self);
             QTextCursor cc = c.firstCursorPosition();
             QTextBlockFormat bf;
@@ -567,51 +577,69 @@ struct Dokument::Privaat {
         const QTextTableFormat tf = tabelFormaat();
         auto isKop = [&](int m) { return tabel.heeftKop && m == 0 && n > 1; };
 
+        // Page by page: every row still to print goes into one table, laid
+        // out once; the rows that run past the foot of the page go on to the
+        // next page (under the header row again). Filling the table in one
+        // edit block keeps the layout from running again for every cell.
         int volgende = 0;
         bool vervolg = false;
         while (volgende < n) {
             Bladsy &b = huidige();
             const bool hadInhoud = b.inhoud;
-            const int begin = volgende;
-            QTextTable *t = nullptr;
-            int betekenisvol = 0;
-            auto voegBy = [&](int m) {
-                if (!t)
-                    t = nuweTabel(tf);
-                else
-                    t->appendRows(1);
-                vulRy(t, t->rows() - 1, m);
-            };
+            QList<int> bron; // matrix row of each table row
             if (vervolg && tabel.heeftKop)
-                voegBy(0);
-            bool nuweBladsyNodig = false;
-            while (volgende < n) {
-                voegBy(volgende);
-                const double onderkant = b.doc->documentLayout()->frameBoundingRect(t).bottom();
-                if (onderkant <= limiet() + 0.5) {
-                    if (!isKop(volgende))
-                        ++betekenisvol;
-                    ++volgende;
-                    continue;
-                }
-                if (betekenisvol > 0) {
-                    t->removeRows(t->rows() - 1, 1);
-                    nuweBladsyNodig = true;
-                    break;
-                }
-                if (hadInhoud) {
-                    verwyderTabel(b.doc.get(), t);
-                    t = nullptr;
-                    volgende = begin;
-                    nuweBladsyNodig = true;
-                    break;
-                }
-                // A fresh page: the row stands here however tall it is.
-                if (!isKop(volgende))
+                bron << 0;
+            for (int m = volgende; m < n; ++m)
+                bron << m;
+            QTextCursor blok(b.doc.get());
+            blok.beginEditBlock();
+            QTextTable *t = nuweTabel(tf, int(bron.size()));
+            for (int i = 0; i < bron.size(); ++i)
+                vulRy(t, i, bron[i]);
+            blok.endEditBlock();
+
+            const auto uitleg = b.doc->documentLayout();
+            auto ryOnder = [&](int i) {
+                if (i + 1 >= t->rows())
+                    return uitleg->frameBoundingRect(t).bottom();
+                return uitleg->blockBoundingRect(t->cellAt(i + 1, 0).firstCursorPosition().block()).top();
+            };
+            int pas = 0, betekenisvol = 0;
+            while (pas < t->rows() && ryOnder(pas) <= limiet() + 0.5) {
+                if (!isKop(bron[pas]))
                     ++betekenisvol;
-                ++volgende;
+                ++pas;
+            }
+            bool nuweBladsyNodig = false;
+            if (pas < t->rows()) {
+                nuweBladsyNodig = true;
+                if (betekenisvol == 0) {
+                    if (hadInhoud) {
+                        verwyderTabel(b.doc.get(), t);
+                        t = nullptr;
+                        pas = 0;
+                    } else {
+                        // A fresh page: the first row stands here however
+                        // tall it is.
+                        while (pas < t->rows() && isKop(bron[pas]))
+                            ++pas;
+                        pas = std::min(pas + 1, int(t->rows()));
+                        nuweBladsyNodig = pas < t->rows();
+                    }
+                }
+                if (t && pas < t->rows()) {
+                    t->removeRows(pas, t->rows() - pas);
+                    // The table's own lower edge can still stand a little
+                    // below the last row's.
+                    const int minste = isKop(bron[0]) ? 2 : 1;
+                    while (pas > minste && uitleg->frameBoundingRect(t).bottom() > limiet() + 0.5) {
+                        --pas;
+                        t->removeRows(pas, 1);
+                    }
+                }
             }
             if (t) {
+                volgende = pas < bron.size() ? bron[pas] : n;
                 b.inhoud = true;
                 cursor.movePosition(QTextCursor::End);
                 cursor.setBlockFormat(blokFormaat());

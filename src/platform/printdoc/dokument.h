@@ -10,7 +10,9 @@
 //
 // Settings (font size, bold, table lines, margins, orientation, export file
 // and format) belong to the component, not to one document: they keep their
-// values from one document to the next until they are set again.
+// values from one document to the next until they are set again. A new
+// component starts with margins of 1440 twips left, right and top and 720 at
+// the bottom, portrait, 10 points, not bold, lines on all cells.
 //
 // Each page is a QTextDocument laid out in twips (its paint device has 1440
 // dots an inch) plus the pictures drawn on it at fixed places.
