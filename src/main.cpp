@@ -1,4 +1,5 @@
 #include "app/begin.h"
+#include "app/toepassing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -6,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Toepassing app(argc, argv);
     // The program folder is the executable's folder, unless a folder is
     // given as the first argument.
     QString folder = QCoreApplication::applicationDirPath();
