@@ -1,19 +1,110 @@
 #include "stickers/plakkers.h"
 
 #include "app/venster.h"
+#include "data/codes.h"
 #include "data/globaal.h"
+#include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/printdoc/dokument.h"
+#include "report/frmpp.h"
 
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
 #include <QGroupBox>
+#include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
+
 const char *const kVelde[9] = {"Aantal", "Links", "Wydte", "Regs", "Bo", "Hoog", "Onder", "Bladsy", "Font"};
+
+// A number in its plain decimal form (0, 1.5, 6).
+QString Desimaal(double v)
+{
+    return QString::number(v, 'g', 15);
 }
+
+// A count from a layout value: its whole part.
+int Heel(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return int(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+}
+
+// Twips of the preview, kept to what a widget can take.
+int Twips(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return int(std::clamp(v, -1.0e6, 1.0e6));
+}
+
+} // namespace
 
 PlakkerBlad::PlakkerBlad(HoofVenster &venster) : Blad(venster)
 {
     QWidget *b = w.blad(5);
+
+    // --- the athlete list -------------------------------------------------
+    flxAplk = Noem(new grid::Grid(b), QStringLiteral("flxAplk"));
+    flxAplk->setCols(5);
+    flxAplk->setText(0, 0, QStringLiteral("Atleet"));
+    flxAplk->setText(0, 1, T("G - O/", "G - O"));
+    flxAplk->setText(0, 3, QStringLiteral("Atleet"));
+    flxAplk->setText(0, 4, QStringLiteral("Abs"));
+    flxAplk->setColWidth(0, 1695);
+    flxAplk->setColWidth(1, en() ? 450 : 810);
+    flxAplk->setColWidth(2, 195);
+    flxAplk->setColWidth(3, 540);
+    flxAplk->setColWidth(4, 540);
+    flxAplk->setColHidden(3, true);
+    flxAplk->setColHidden(4, true);
+    // Only the mark column is worth typing into: anything typed there marks
+    // the row.
+    flxAplk->setEditable(true);
+    for (int c = 0; c < 5; ++c)
+        flxAplk->setColEditable(c, c == 2);
+    {
+        QFont f = flxAplk->font();
+        f.setFamily(QStringLiteral("Arial Narrow"));
+        flxAplk->setFont(f);
+        QTableView *v = flxAplk->view();
+        v->setAlternatingRowColors(true);
+        QPalette pal = v->palette();
+        pal.setColor(QPalette::AlternateBase, QColor(192, 255, 192));
+        v->setPalette(pal);
+    }
+    Plaas(flxAplk, 3000, 360, 4200, 7320);
+
+    cmdPMerk = Noem(new QPushButton(T("Merk Atlete", "Mark Athletes"), b), QStringLiteral("cmdPMerk"));
+    cmdPMerk->setToolTip(T("Merk atlete", "Mark/Unmark athletes"));
+    Plaas(cmdPMerk, 3000, 7740, 1800, 375);
+    connect(cmdPMerk, &QPushButton::clicked, this, [this] { MerkAlleAtlete(); });
+    connect(flxAplk, &grid::Grid::click, this, [this] { MerkPlakAtleet(); });
+
+    // --- the sticker sheet ------------------------------------------------
+    chkID = Noem(new QCheckBox(T("ID Nommer", "ID Number"), b), QStringLiteral("chkID"));
+    Plaas(chkID, 7440, 360, 1680, 285);
+    chkTyd = Noem(new QCheckBox(T("Voeg item tye by", "Add event times"), b), QStringLiteral("chkTyd"));
+    chkTyd->setToolTip(T("Voeg tyd op die program by", "Add the program time to the event"));
+    Plaas(chkTyd, 7440, 720, 1680, 285);
+    cmdPDruk = Noem(new QPushButton(T("&Vertoon Plakkers", "Display Stickers"), b), QStringLiteral("cmdPDruk"));
+    cmdPDruk->setToolTip(T("Vertoon die drukstuk van die plakkers", "Display stickers for the marked athletes"));
+    Plaas(cmdPDruk, 7440, 1200, 1680, 375);
+    connect(cmdPDruk, &QPushButton::clicked, this, [this] { DrukPlakkers(); });
+    cmdWord = Noem(new QPushButton(T("&Redigeer Data", "Edit Data"), b), QStringLiteral("cmdWord"));
+    cmdWord->setToolTip(T("Maak die verslag oop met u Woordverwerker", "Edit the dilsplayed stickers"));
+    Plaas(cmdWord, 7440, 1680, 1680, 375);
+    connect(cmdWord, &QPushButton::clicked, this, [this] { OpenInWoordverwerker(); });
+
+    // --- the layout -------------------------------------------------------
     flxPlak = Noem(new grid::Grid(b), QStringLiteral("flxPlak"));
     flxPlak->setFixedRows(0);
     flxPlak->setCols(3);
@@ -36,32 +127,40 @@ PlakkerBlad::PlakkerBlad(HoofVenster &venster) : Blad(venster)
         flxPlak->setText(r, 1, T(af[r][1], en[r][1]));
     }
     Plaas(flxPlak, 9240, 360, 2520, 2400);
+    // The check runs when the user moves to another cell and after each
+    // finished edit, so a typed value is never used or stored unchecked.
+    connect(flxPlak, &grid::Grid::selChange, this, [this] { PlUitleg(); });
+    connect(flxPlak, &grid::Grid::afterEdit, this, [this](int, int) { PlUitleg(); });
 
-    flxAplk = Noem(new grid::Grid(b), QStringLiteral("flxAplk"));
-    flxAplk->setCols(5);
-    Plaas(flxAplk, 3000, 360, 4200, 7320);
-
-    cmdPMerk = Noem(new QPushButton(T("Merk Atlete", "Mark Athletes"), b), QStringLiteral("cmdPMerk"));
-    Plaas(cmdPMerk, 3000, 7740, 1800, 375);
-    connect(cmdPMerk, &QPushButton::clicked, this, [this] {
-        if (flxAplk->rows() <= 1)
-            return;
-        const bool merk = cmdPMerk->text() == T("Merk Atlete", "Mark Athletes");
-        for (int r = 1; r < flxAplk->rows(); ++r)
-            flxAplk->setText(r, 2, merk ? QStringLiteral("x") : QString());
-        cmdPMerk->setText(merk ? T("Verwyder Merke", "Unmark all") : T("Merk Atlete", "Mark Athletes"));
-    });
-    connect(flxAplk, &grid::Grid::click, this, [this] {
-        const int r = flxAplk->row();
-        if (r < 1)
-            return;
-        flxAplk->setText(r, 2, flxAplk->text(r, 2).isEmpty() ? QStringLiteral("x") : QString());
-    });
+    cmdPToets = Noem(new QPushButton(T("&Toets Uitleg", "Test Structure"), b), QStringLiteral("cmdPToets"));
+    cmdPToets->setToolTip(T("Toets die plakker instellings ", "Test the settings above"));
+    Plaas(cmdPToets, 12000, 360, 1800, 375);
+    connect(cmdPToets, &QPushButton::clicked, this, [this] { ToetsUitleg(); });
+    cmdPsave = Noem(new QPushButton(T("&Stoor Uitleg", "Save Structure"), b), QStringLiteral("cmdPsave"));
+    cmdPsave->setToolTip(T("Stoor die plakker instellings", "Save the settings for future use"));
+    Plaas(cmdPsave, 12000, 840, 1800, 375);
+    connect(cmdPsave, &QPushButton::clicked, this, [this] { StoorUitleg(); });
 
     FraPlUitleg = Noem(new QGroupBox(T(" Plakker uitleg ", " Sticker Structure "), b), QStringLiteral("FraPlUitleg"));
     FraPlUitleg->setStyleSheet(QStringLiteral("QGroupBox { background: white; }"));
     Plaas(FraPlUitleg, 9240, 3000, 4095, 2850);
+    for (int i = 0; i < 6; ++i) {
+        picS[i] = Noem(new QFrame(FraPlUitleg), QStringLiteral("picS(%1)").arg(i));
+        picS[i]->setAutoFillBackground(true);
+        QPalette pal = picS[i]->palette();
+        pal.setColor(QPalette::Window, QColor(128, 255, 128));
+        picS[i]->setPalette(pal);
+        picS[i]->setStyleSheet(QStringLiteral("background: rgb(128, 255, 128);"));
+    }
+
+    pbarPlak = Noem(new QProgressBar(b), QStringLiteral("pbarPlak"));
+    pbarPlak->setTextVisible(false);
+    pbarPlak->setVisible(false);
+    Plaas(pbarPlak, 9240, 6120, 4095, 255);
 }
+
+// ---------------------------------------------------------------------------
+// Layout
 
 void PlakkerBlad::LaaiUitleg()
 {
@@ -69,13 +168,377 @@ void PlakkerBlad::LaaiUitleg()
     if (!rs || rs->recordCount() == 0)
         return;
     rs->moveFirst();
-    for (int r = 0; r < 9; ++r)
-        flxPlak->setText(r, 2, rs->text(QString::fromLatin1(kVelde[r])));
+    for (int r = 0; r < 9; ++r) {
+        const QString veld = QString::fromLatin1(kVelde[r]);
+        if (rs->hasField(veld))
+            flxPlak->setText(r, 2, rs->text(veld));
+    }
 }
 
-void PlakkerBlad::PlUitleg() {}
+double PlakkerBlad::Waarde(int ry) const
+{
+    return TeksGetal(flxPlak->text(ry, 2));
+}
+
+void PlakkerBlad::PlUitleg()
+{
+    struct Grens {
+        int ry;
+        bool onder; // true: below the bound, false: above it
+        double grens;
+    };
+    static const Grens kGrense[12] = {{Aantal, true, 1},  {Aantal, false, 3}, {Links, true, 0},  {Wydte, true, 3},
+                                      {Regs, true, 0},    {Bo, true, 0},      {Hoog, true, 5},   {Hoog, false, 15},
+                                      {Onder, true, 0},   {Onder, false, 15}, {Bladsy, true, 1}, {Font, true, 5}};
+    for (const Grens &g : kGrense) {
+        const double v = Waarde(g.ry);
+        if (g.onder ? v < g.grens : v > g.grens)
+            flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+    }
+
+    const double aantal = Waarde(Aantal);
+    const double links = Waarde(Links);
+    const double wydte = Waarde(Wydte);
+    const double regs = Waarde(Regs);
+    const double bo = Waarde(Bo);
+    const double hoog = Waarde(Hoog);
+    const double onder = Waarde(Onder);
+
+    picS[0]->setVisible(true);
+    picS[3]->setVisible(true);
+    picS[1]->setVisible(aantal >= 2);
+    picS[4]->setVisible(aantal >= 2);
+    picS[2]->setVisible(aantal >= 3);
+    picS[5]->setVisible(aantal >= 3);
+
+    const int h = Twips(75 * hoog);
+    const int wd = Twips(200 * wydte);
+    const int bo1 = Twips(75 * bo + 400);
+    const int bo2 = Twips(75 * (bo + hoog + onder) + 400);
+    const int l0 = Twips(200 * links);
+    const int l1 = Twips(200 * links + 200 * wydte + 200 * regs);
+    const int l2 = Twips(200 * links + 2 * 200 * wydte + 2 * 200 * regs);
+    const int lefts[3] = {l0, l1, l2};
+    for (int i = 0; i < 3; ++i) {
+        Plaas(picS[i], lefts[i], bo1, wd, h);
+        Plaas(picS[i + 3], lefts[i], bo2, wd, h);
+    }
+}
+
+bool PlakkerBlad::StoorUitleg()
+{
+    auto &rs = G().rsMeasure;
+    if (!rs || !rs->isOpen() || rs->recordCount() == 0) {
+        desktop::boodskap(&w, T("Die plakker uitleg kan nie gestoor word nie: die tabel Measure in Tdd10.mdb het geen ry nie.",
+                                "The sticker layout cannot be saved: the table Measure in Tdd10.mdb holds no row."));
+        return false;
+    }
+    try {
+        db::Transaction t(rs->database());
+        rs->moveFirst();
+        rs->edit();
+        try {
+            for (int r = 0; r < 9; ++r)
+                rs->setValue(QString::fromLatin1(kVelde[r]), Waarde(r));
+            rs->update();
+        } catch (...) {
+            if (rs->editing())
+                rs->cancelUpdate();
+            throw;
+        }
+        t.commit();
+    } catch (const db::Error &e) {
+        // The rollback reads the rows again, so the recordset holds what
+        // the file holds.
+        desktop::boodskap(&w, e.message(taal()));
+        return false;
+    }
+    return true;
+}
+
+QString PlakkerBlad::PlakFormaat(int aantal, const QString &links, const QString &wydte, const QString &regs)
+{
+    QString f = QStringLiteral("<") + links + QStringLiteral("cm<") + wydte + QStringLiteral("cm");
+    for (int k = 1; k <= aantal; ++k)
+        f += QStringLiteral("|<") + regs + QStringLiteral("cm|<") + wydte + QStringLiteral("cm");
+    return f;
+}
+
+void PlakkerBlad::ToetsUitleg()
+{
+    const int aantal = std::clamp(Heel(Waarde(Aantal)), 1, 3);
+    const int hoog = std::max(0, Heel(Waarde(Hoog)));
+    const int bo = std::max(0, Heel(Waarde(Bo)));
+    const QString formaat = PlakFormaat(aantal, flxPlak->text(Links, 2).trimmed(), flxPlak->text(Wydte, 2).trimmed(),
+                                        flxPlak->text(Regs, 2).trimmed());
+
+    const QString leeg = QString(2 * aantal, QLatin1Char('|'));
+    QStringList rye;
+    for (int ry = 0; ry < 3; ++ry) {
+        for (int lyn = 1; lyn <= hoog; ++lyn) {
+            const QString teks = lyn == 1 ? T("Naam", "Name") : lyn == 2 ? T("Span", "Team") : T("Item", "Event");
+            QString r;
+            for (int k = 1; k <= aantal; ++k)
+                r += QStringLiteral("||") + teks;
+            rye << r;
+        }
+        for (int e = 0; e < bo; ++e)
+            rye << leeg;
+    }
+    rye << leeg;
+
+    printdoc::Dokument &vsp = report::Vsp();
+    // The test sheet writes no file, whatever the last report left set.
+    vsp.UitvoerLeer(QString());
+    vsp.BeginDokument();
+    vsp.BeginTabel();
+    vsp.TabelRand(0);
+    vsp.VoegTabelBy(formaat, QString(), rye.join(QLatin1Char(';')));
+    vsp.EindigTabel();
+    vsp.EindigDokument();
+    report::WysFrmPP();
+}
+
+// ---------------------------------------------------------------------------
+// Marks
 
 void PlakkerBlad::HerstelMerkKnoppie()
 {
     cmdPMerk->setText(T("Merk Atlete", "Mark Athletes"));
+}
+
+void PlakkerBlad::MerkPlakAtleet()
+{
+    const int r = flxAplk->row();
+    if (r < 1 || r >= flxAplk->rows())
+        return;
+    flxAplk->setText(r, 2, flxAplk->text(r, 2).isEmpty() ? QStringLiteral("x") : QString());
+}
+
+void PlakkerBlad::MerkAlleAtlete()
+{
+    if (flxAplk->rows() < 2)
+        return;
+    const bool merk = cmdPMerk->text() == T("Merk Atlete", "Mark Athletes");
+    for (int r = 1; r < flxAplk->rows(); ++r)
+        flxAplk->setText(r, 2, merk ? QStringLiteral("x") : QString());
+    cmdPMerk->setText(merk ? T("Verwyder Merke", "Unmark all") : T("Merk Atlete", "Mark Athletes"));
+}
+
+// ---------------------------------------------------------------------------
+// Sticker sheet
+
+QString PlakkerBlad::StickerLeer()
+{
+    return G().gGidsData + G().gLeerStick + QStringLiteral(".doc");
+}
+
+QString PlakkerBlad::SpanLyn()
+{
+    auto &rs = G().rsAtld20;
+    if (!rs || rs->recordCount() == 0)
+        return QString();
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        if (rs->integer(QStringLiteral("nommer")) == w.HuidigeSpan)
+            return rs->text(QStringLiteral("Naam")) + QStringLiteral(" (") + rs->text(QStringLiteral("Afkort"))
+                   + QStringLiteral(")");
+    return QString();
+}
+
+QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, int maks)
+{
+    Globaal &g = G();
+    const int sleutel = Heel(TeksGetal(flxAplk->text(ry, 3)));
+    QStringList lyne;
+    auto &at = g.rsAtld30;
+    if (!at || at->recordCount() == 0)
+        return lyne;
+    // The list's position names the athlete's record while rsAtld30 has not
+    // been opened again; when it has, the key finds the record.
+    auto isDit = [&] {
+        return AtleetSleutel(int(at->integer(QStringLiteral("SpanNo"))), int(at->integer(QStringLiteral("nommer"))))
+               == sleutel;
+    };
+    const int pos = Heel(TeksGetal(flxAplk->text(ry, 4)));
+    bool gevind = false;
+    if (pos >= 0 && pos < at->recordCount()) {
+        at->setAbsolutePosition(pos);
+        gevind = isDit();
+    }
+    if (!gevind)
+        for (at->moveFirst(); !at->eof() && !gevind; at->moveNext())
+            if (isDit()) {
+                gevind = true;
+                break;
+            }
+    if (!gevind)
+        return lyne;
+
+    lyne << at->text(QStringLiteral("Naam")) + QLatin1Char(' ') + at->text(QStringLiteral("Van"));
+    if (chkID->isChecked())
+        lyne << at->text(QStringLiteral("ID"));
+    lyne << spanLyn;
+
+    auto &ins = g.rsAtld37;
+    if (!ins || ins->recordCount() == 0)
+        return lyne.mid(0, maks);
+    auto &prog = g.rsAtld40;
+    const bool tye = chkTyd->isChecked() && prog && prog->recordCount() > 0;
+    for (ins->moveFirst(); !ins->eof(); ins->moveNext()) {
+        if (ins->integer(QStringLiteral("nommer")) != sleutel)
+            continue;
+        const int tnom = int(ins->integer(QStringLiteral("tnom")));
+        const int x = g.vindItem(tnom);
+        QString lyn;
+        if (x >= g.gAantItems) {
+            // An entry for an item that the catalogue does not hold: its
+            // number stands in for the name.
+            lyn = QString::number(tnom);
+        } else {
+            const ItemRy &item = g.gItem[size_t(x)];
+            const int y = g.vindItemNaam(item.besk);
+            const QString naam = y < g.gAantName ? (en() ? g.gItemNaam[size_t(y)].Ite : g.gItemNaam[size_t(y)].Ita)
+                                                 : QString::number(tnom);
+            lyn = naam + QStringLiteral(" (") + Kategorie(item.SM, item.Oud, taal()) + QLatin1Char('-')
+                  + QString::number(item.Oud) + QLatin1Char(')');
+            if (tye)
+                for (prog->moveFirst(); !prog->eof(); prog->moveNext())
+                    if (prog->integer(QStringLiteral("Tabverw")) == item.nommer)
+                        lyn += QStringLiteral(" - ") + prog->text(QStringLiteral("Tyd"));
+        }
+        if (!lyne.contains(lyn, Qt::CaseSensitive))
+            lyne << lyn;
+    }
+    return lyne.mid(0, maks);
+}
+
+void PlakkerBlad::DrukPlakkers()
+{
+    if (flxAplk->rows() < 2)
+        return;
+    try {
+        pbarPlak->setMaximum(flxAplk->rows() - 1);
+        pbarPlak->setValue(0);
+        pbarPlak->setVisible(true);
+
+        // Layout values, kept to what the sheet can build.
+        const double aantalW = std::max(1.0, Waarde(Aantal));
+        const int aantal = std::max(1, Heel(aantalW));
+        const double links = std::max(0.0, Waarde(Links));
+        const double wydte = std::max(0.0, Waarde(Wydte));
+        const double regs = std::max(0.0, Waarde(Regs));
+        const double bo = std::max(0.0, Waarde(Bo));
+        const int hoog = std::max(0, Heel(Waarde(Hoog)));
+        const int onder = std::max(0, Heel(Waarde(Onder)));
+        const double bladsy = Waarde(Bladsy);
+        const double font = std::max(1.0, Waarde(Font));
+        // Label rows a page holds: the whole part of Number/Page over
+        // Number/line, and at least one, so that no page is left empty.
+        const double p = bladsy / aantalW;
+        const int perBladsy = std::max(1, Heel(p));
+        const QString formaat = PlakFormaat(aantal, Desimaal(links), Desimaal(wydte), Desimaal(regs));
+        const int kolomme = 1 + 2 * aantal;
+        // A sticker holds at most 20 lines, or as many as its label row
+        // prints when that is more.
+        const int maksLyne = std::max(20, hoog + onder);
+
+        const QString spanLyn = SpanLyn();
+
+        // The label row being built: per label, its lines 1..maksLyne.
+        std::vector<QStringList> etikette(size_t(aantal) + 1);
+        auto vee = [&] {
+            for (auto &e : etikette)
+                e = QStringList(maksLyne + 1, QStringLiteral(" "));
+        };
+        vee();
+        QList<QStringList> rye;
+        auto voegLynBy = [&](int j) {
+            QStringList r(kolomme);
+            for (int k = 1; k <= aantal; ++k)
+                r[2 * k] = etikette[size_t(k)][j];
+            rye << r;
+        };
+        auto leegRy = [&] { rye << QStringList(kolomme); };
+
+        printdoc::Dokument &vsp = report::Vsp();
+        auto tabel = [&](bool laaste) {
+            leegRy(); // every table ends with an empty row
+            vsp.BeginTabel();
+            vsp.TabelRand(0);
+            vsp.VoegTabelBy(formaat, QStringList(), rye);
+            if (laaste)
+                vsp.TabelSel(printdoc::Dokument::tsFontGrootte, 0, 0, int(rye.size()) - 1, kolomme - 1, font);
+            vsp.EindigTabel();
+            rye.clear();
+        };
+
+        vsp.UitvoerFormaat(4);
+        vsp.UitvoerLeer(StickerLeer());
+        vsp.KantlynLinks(0);
+        vsp.KantlynBo(Twips(500 * bo));
+        vsp.KantlynRegs(0);
+        vsp.KantlynOnder(720);
+        vsp.Bladsyrigting(0);
+        vsp.Vetdruk(false);
+        vsp.BeginDokument();
+        vsp.Lettergrootte(font);
+
+        int l = 1, r = 0;
+        for (int i = 1; i < flxAplk->rows(); ++i) {
+            pbarPlak->setValue(i);
+            if (flxAplk->text(i, 2).isEmpty())
+                continue;
+            const QStringList lyne = PlakkerLyne(i, spanLyn, maksLyne);
+            for (int j = 0; j < lyne.size(); ++j)
+                etikette[size_t(l)][j + 1] = lyne[j];
+            ++l;
+            if (l <= aantal)
+                continue;
+            ++r;
+            if (r > perBladsy) {
+                tabel(false);
+                vsp.NuweBladsy();
+                r = 1;
+            }
+            l = 1;
+            for (int j = 1; j <= hoog + onder; ++j)
+                voegLynBy(j);
+            leegRy();
+            vee();
+        }
+        if (l > 1) {
+            // The last label row, part filled: on a new page when this one
+            // already holds all the label rows it takes.
+            if (r + 1 > perBladsy) {
+                tabel(false);
+                vsp.NuweBladsy();
+            }
+            for (int j = 1; j <= hoog; ++j)
+                voegLynBy(j);
+        }
+        tabel(true);
+        vsp.EindigDokument();
+        vsp.UitvoerLeer(QString());
+        pbarPlak->setVisible(false);
+        report::WysFrmPP();
+    } catch (const db::Error &e) {
+        report::Vsp().UitvoerLeer(QString());
+        pbarPlak->setVisible(false);
+        desktop::boodskap(&w, e.message(taal()));
+    }
+}
+
+void PlakkerBlad::OpenInWoordverwerker()
+{
+    Globaal &g = G();
+    if (!g.gGidsWord.isEmpty() && !g.gGidsWord.endsWith(QLatin1Char('/')))
+        g.gGidsWord += QLatin1Char('/');
+    g.gWoordPad = g.gGidsWord + g.gWoordExe;
+    if (!g.gWoordExe.isEmpty() && desktop::leerBestaan(g.gWoordPad)) {
+        if (!desktop::beginProgram(g.gWoordPad, {StickerLeer()}))
+            desktop::boodskap(&w, T("U Woordverwerker kon nie begin word nie.", "Your word processor could not be started."));
+        return;
+    }
+    desktop::boodskap(&w, T("U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.",
+                            "Please set the path to your word/spreadsheet processor."));
 }

@@ -1,11 +1,20 @@
 #pragma once
-// The stickers tab: the sticker layout grid and its preview, the athlete
-// list of the selected team with its marks.
+// The stickers tab: the sticker layout grid with its check, preview and
+// store, the test sheet, the athlete list of the selected team with its
+// marks, the sticker sheet and opening it in the word processor.
 
 #include "app/blad.h"
 
-class QPushButton;
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QCheckBox;
+class QFrame;
 class QGroupBox;
+class QProgressBar;
+class QPushButton;
 namespace grid { class Grid; }
 
 class PlakkerBlad : public Blad {
@@ -13,10 +22,21 @@ class PlakkerBlad : public Blad {
 public:
     explicit PlakkerBlad(HoofVenster &venster);
 
+    // Rows of flxPlak column 2.
+    enum Uitleg { Aantal, Links, Wydte, Regs, Bo, Hoog, Onder, Bladsy, Font };
+
     grid::Grid *flxPlak = nullptr;  // nine layout rows, value in column 2
     grid::Grid *flxAplk = nullptr;  // athletes of the team, mark in column 2
     QPushButton *cmdPMerk = nullptr;
     QGroupBox *FraPlUitleg = nullptr;
+    std::array<QFrame *, 6> picS{}; // preview boxes: 0..2 first label row, 3..5 second
+    QPushButton *cmdPsave = nullptr;  // store the layout
+    QPushButton *cmdPToets = nullptr; // test sheet
+    QPushButton *cmdPDruk = nullptr;  // sticker sheet
+    QPushButton *cmdWord = nullptr;   // sticker document in the word processor
+    QCheckBox *chkID = nullptr;
+    QCheckBox *chkTyd = nullptr;
+    QProgressBar *pbarPlak = nullptr;
 
     // Writes the first row of Measure into column 2 of flxPlak.
     void LaaiUitleg();
@@ -24,4 +44,32 @@ public:
     void PlUitleg();
     // The caption of a list without marks.
     void HerstelMerkKnoppie();
+
+    // The leading number of a layout value (row of flxPlak).
+    double Waarde(int ry) const;
+    // cmdPsave: the nine values into the first row of Measure. False when
+    // the store failed (a message was shown and nothing was written).
+    bool StoorUitleg();
+    // cmdPToets: the test sheet in the preview window.
+    void ToetsUitleg();
+    // flxAplk click: toggles the mark of the current row.
+    void MerkPlakAtleet();
+    // cmdPMerk: marks or clears every row.
+    void MerkAlleAtlete();
+    // cmdPDruk: the sticker sheet of the marked athletes, exported to
+    // StickerLeer() and shown in the preview window.
+    void DrukPlakkers();
+    // cmdWord: opens the sticker document in the word processor.
+    void OpenInWoordverwerker();
+    // The sticker document: gGidsData + gLeerStick + ".doc".
+    static QString StickerLeer();
+
+    // The table format of the label rows: "<Links cm<Wydte cm" and
+    // "|<Regs cm|<Wydte cm" once for each label of a row.
+    static QString PlakFormaat(int aantal, const QString &links, const QString &wydte, const QString &regs);
+
+private:
+    // The lines of the sticker of list row `ry` (at most `maks`).
+    QStringList PlakkerLyne(int ry, const QString &spanLyn, int maks);
+    QString SpanLyn();
 };

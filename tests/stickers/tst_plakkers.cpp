@@ -1,0 +1,369 @@
+// The stickers tab driven through the real program: marking athletes, the
+// test sheet, the sticker sheet read back from the print document and its
+// exported file, and opening it in the word processor, in both windows.
+
+#include "plakhulp.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QtTest>
+
+using toets::Gids;
+using toets::ProgramLoop;
+using namespace pk;
+
+namespace {
+
+QString Kol2(HoofVenster *w)
+{
+    QString s;
+    for (int r = 1; r < Aplk(w)->rows(); ++r)
+        s += Aplk(w)->text(r, 2).isEmpty() ? QLatin1Char('.') : QLatin1Char('x');
+    return s;
+}
+
+// The texts of column c of a table, rows in order.
+QStringList Kolom(const printdoc::Tabel &t, int c)
+{
+    QStringList l;
+    for (int r = 0; r < t.rye(); ++r)
+        l << t.teks(r, c);
+    return l;
+}
+
+// Marks the named athletes of team 1 (by a click on each row).
+void Merk(HoofVenster *w, const QStringList &name)
+{
+    for (const QString &n : name) {
+        const int r = AtleetRy(w, n);
+        QVERIFY2(r > 0, qPrintable(n));
+        Aplk(w)->clickCell(r, 0);
+    }
+}
+
+} // namespace
+
+class TstPlakkers : public QObject {
+    Q_OBJECT
+private slots:
+    void lys()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            const bool eng = w == p.eng();
+            grid::Grid *g = Aplk(w);
+            QCOMPARE(g->rows(), 1); // nothing until a team is chosen
+            QCOMPARE(g->cols(), 5);
+            QCOMPARE(g->text(0, 1), eng ? QStringLiteral("G - O") : QStringLiteral("G - O/"));
+            QCOMPARE(g->colWidth(1), eng ? 450 : 810);
+            QVERIFY(g->colHidden(3) && g->colHidden(4));
+            QVERIFY(!g->colHidden(2));
+            QVERIFY(KiesSpan(w, 1));
+            QCOMPARE(g->rows(), 5);
+            // In the order of rsAtld30: Span, SM, Van, Naam.
+            QCOMPARE(g->text(1, 0), QStringLiteral("Sara Smit"));
+            QCOMPARE(g->text(3, 0), QStringLiteral("Jan Botha"));
+            QCOMPARE(g->text(3, 3), QStringLiteral("1001"));
+            QCOMPARE(Kol2(w), QStringLiteral("...."));
+        }
+    }
+
+    void merke_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("stappe"); // "k<row>" row click, "m" button click
+        QTest::addColumn<QStringList>("merke");  // after each step
+        QTest::addColumn<QStringList>("knoppie");
+        const QString af = QStringLiteral("Merk Atlete"), afV = QStringLiteral("Verwyder Merke");
+        const QString en = QStringLiteral("Mark Athletes"), enV = QStringLiteral("Unmark all");
+        QTest::newRow("afr all, one off, all off") << 0 << QStringList{"m", "k2", "m", "m"}
+                                                   << QStringList{"xxxx", "x.xx", "....", "xxxx"}
+                                                   << QStringList{afV, afV, af, afV};
+        QTest::newRow("eng single clicks, then all") << 3 << QStringList{"k1", "k3", "k1", "m", "m"}
+                                                     << QStringList{"x...", "x.x.", "..x.", "xxxx", "...."}
+                                                     << QStringList{en, en, en, enV, en};
+        QTest::newRow("same row twice") << 0 << QStringList{"k4", "k4"}
+                                              << QStringList{"...x", "...."}
+                                              << QStringList{af, af};
+    }
+    void merke()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, stappe);
+        QFETCH(QStringList, merke);
+        QFETCH(QStringList, knoppie);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QVERIFY(KiesSpan(w, 1));
+        for (int i = 0; i < stappe.size(); ++i) {
+            if (stappe[i] == QLatin1String("m"))
+                Knop(w, "cmdPMerk")->click();
+            else
+                Aplk(w)->clickCell(stappe[i].mid(1).toInt(), 0);
+            QCOMPARE(Kol2(w), merke[i]);
+            QCOMPARE(Knop(w, "cmdPMerk")->text(), knoppie[i]);
+        }
+        // Another team: no marks and the mark-all caption again.
+        QVERIFY(KiesSpan(w, 2));
+        QCOMPARE(Kol2(w), QStringLiteral("."));
+        QCOMPARE(Knop(w, "cmdPMerk")->text(), taal ? QStringLiteral("Mark Athletes") : QStringLiteral("Merk Atlete"));
+    }
+
+    void merkTeks()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = p.afr();
+        QVERIFY(KiesSpan(w, 1));
+        Aplk(w)->editCell(2, 2, QStringLiteral("ja"));
+        QCOMPARE(Aplk(w)->text(2, 2), QStringLiteral("ja"));
+        Aplk(w)->clickCell(2, 0);
+        QCOMPARE(Aplk(w)->text(2, 2), QString());
+        Aplk(w)->clickCell(2, 0);
+        QCOMPARE(Aplk(w)->text(2, 2), QStringLiteral("x"));
+        // A list without athletes: the button does nothing.
+        QVERIFY(KiesSpan(w, 2));
+        Aplk(w)->removeItem(1);
+        Knop(w, "cmdPMerk")->click();
+        QCOMPARE(Knop(w, "cmdPMerk")->text(), QStringLiteral("Merk Atlete"));
+    }
+
+    void toetsBlad_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("uitleg");
+        QTest::addColumn<int>("kolomme");
+        QTest::addColumn<int>("rye");
+        QTest::addColumn<QStringList>("etiket"); // one label row: lines then empty rows
+        QTest::newRow("afr 2 x 5, 1 above") << 0 << QStringList{"2", "0.5", "6", "0.3", "1", "5", "2", "10", "10"} << 5 << 19
+                                            << QStringList{"Naam", "Span", "Item", "Item", "Item", ""};
+        QTest::newRow("eng 1 x 6, 0 above") << 3 << QStringList{"1", "0", "4", "0", "0", "6", "2", "10", "10"} << 3 << 19
+                                            << QStringList{"Name", "Team", "Event", "Event", "Event", "Event"};
+        QTest::newRow("2.5 and 5.5 count as 2 and 5") << 0 << QStringList{"2.5", "0", "3", "0", "2", "5.5", "0", "1", "5"} << 5 << 22
+                                                      << QStringList{"Naam", "Span", "Item", "Item", "Item", "", ""};
+    }
+    void toetsBlad()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, uitleg);
+        QFETCH(int, kolomme);
+        QFETCH(int, rye);
+        QFETCH(QStringList, etiket);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        p.vee();
+        Tik(w, uitleg);
+        const QString leer = PlakkerBlad::StickerLeer();
+        QFile::remove(leer);
+        Knop(w, "cmdPToets")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QVERIFY(report::frmPP()->isVisible());
+        printdoc::Dokument &d = Dok();
+        QVERIFY(d.isKlaar());
+        QCOMPARE(d.aantalBladsye(), 1);
+        const auto tabelle = d.tabelle(0);
+        QCOMPARE(tabelle.size(), 1);
+        const printdoc::Tabel &t = tabelle[0];
+        QCOMPARE(t.kolomme(), kolomme);
+        QCOMPARE(t.rye(), rye);
+        QCOMPARE(t.rand, 0);
+        QVERIFY(!t.heeftKop);
+        QStringList verwag;
+        for (int i = 0; i < 3; ++i)
+            verwag += etiket;
+        verwag << QString();
+        for (int k = 2; k < kolomme; k += 2)
+            QCOMPARE(Kolom(t, k), verwag);
+        for (int k = 0; k < kolomme; k += 2 - (k == 0))
+            if (k % 2 == 1 || k == 0)
+                QCOMPARE(Kolom(t, k).join(QString()), QString());
+        QCOMPARE(t.kolomWydtes[2], qRound(printdoc::TwipsVanMaat(uitleg[2] + QStringLiteral("cm"))));
+        QVERIFY(!QFileInfo::exists(leer)); // the test sheet writes no file
+    }
+
+    void plakkers_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("id");
+        QTest::addColumn<bool>("tyd");
+        QTest::addColumn<QStringList>("gemerk");
+        QTest::addColumn<QStringList>("kol2"); // first label's lines 1..Hoog
+        QTest::addColumn<QStringList>("kol4");
+        const QString b = QStringLiteral(" ");
+        QTest::newRow("afr one") << 0 << false << false << QStringList{"Jan Botha"}
+                                 << QStringList{"Jan Botha", "Rooi (RD)", "100m (S-13)", "Verspring (S-13)", b}
+                                 << QStringList{b, b, b, b, b};
+        QTest::newRow("afr id and times") << 0 << true << true << QStringList{"Jan Botha"}
+                                          << QStringList{"Jan Botha", "0101", "Rooi (RD)", "100m (S-13) - 09:00 - 14:30",
+                                                         "Verspring (S-13)"}
+                                          << QStringList{b, b, b, b, b};
+        QTest::newRow("eng gaps left out, letters") << 3 << false << false << QStringList{"Piet Nel", "Anna Venter"}
+                                                    << QStringList{"Anna Venter", "Rooi (RD)", b, b, b}
+                                                    << QStringList{"Piet Nel", "Rooi (RD)", "100m (B-19)", "100m (M-25)", b};
+        QTest::newRow("afr no id, woman") << 0 << true << true << QStringList{"Sara Smit"}
+                                          << QStringList{"Sara Smit", "", "Rooi (RD)", "100m (V-25)", b}
+                                          << QStringList{b, b, b, b, b};
+        QTest::newRow("eng times") << 3 << false << true << QStringList{"Jan Botha", "Sara Smit"}
+                                   << QStringList{"Sara Smit", "Rooi (RD)", "100m (W-25)", b, b}
+                                   << QStringList{"Jan Botha", "Rooi (RD)", "100m (B-13) - 09:00 - 14:30", "Long Jump (B-13)", b};
+    }
+    void plakkers()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, id);
+        QFETCH(bool, tyd);
+        QFETCH(QStringList, gemerk);
+        QFETCH(QStringList, kol2);
+        QFETCH(QStringList, kol4);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, {"3", "0.5", "6", "0.3", "1", "5", "2", "24", "10"});
+        QVERIFY(KiesSpan(w, 1));
+        Merk(w, gemerk);
+        Kies(w, "chkID")->setChecked(id);
+        Kies(w, "chkTyd")->setChecked(tyd);
+        const QString leer = PlakkerBlad::StickerLeer();
+        QCOMPARE(leer, p.gids().pad() + QStringLiteral("Data/Stick.doc"));
+        QFile::remove(leer);
+        p.vee();
+        Knop(w, "cmdPDruk")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QVERIFY(QFileInfo(leer).size() > 0);
+        QVERIFY(report::frmPP()->isVisible());
+        QVERIFY(toets::Kry<QProgressBar>(w, QStringLiteral("pbarPlak"))->isHidden());
+        printdoc::Dokument &d = Dok();
+        QCOMPARE(d.UitvoerLeer(), QString());
+        QCOMPARE(d.KantlynBo(), 500);
+        QCOMPARE(d.aantalBladsye(), 1);
+        const auto t = d.tabelle(0);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0].kolomme(), 7);
+        QCOMPARE(t[0].rand, 0);
+        QCOMPARE(t[0].rye(), 6); // a partial label row: Hoog lines and the closing empty row
+        QCOMPARE(Kolom(t[0], 2), kol2 + QStringList{QString()});
+        QCOMPARE(Kolom(t[0], 4), kol4 + QStringList{QString()});
+        QCOMPARE(Kolom(t[0], 6), (QStringList{" ", " ", " ", " ", " ", ""}));
+        QCOMPARE(t[0].selle[0][2].grootte, 10.0);
+        // The marks stay for another sheet.
+        QCOMPARE(Kol2(w).count(QLatin1Char('x')), gemerk.size());
+    }
+
+    // Pages: label rows per page from Number/Page over Number/line.
+    void bladsye_data()
+    {
+        QTest::addColumn<QString>("bladsy");
+        QTest::addColumn<QString>("onder");
+        QTest::addColumn<QList<int>>("rye"); // table rows per page
+        QTest::addColumn<QStringList>("eerste"); // column 2, row 0, per page
+        // 4 athletes, 3 a row: one full label row and one of one.
+        QTest::newRow("one row a page") << "3" << "2" << QList<int>{5 + 2 + 2, 5 + 1} << QStringList{"Sara Smit", "Piet Nel"};
+        QTest::newRow("below one row a page") << "2" << "0" << QList<int>{5 + 2, 5 + 1} << QStringList{"Sara Smit", "Piet Nel"};
+        QTest::newRow("two rows a page") << "6" << "1" << QList<int>{5 + 1 + 1 + 5 + 1} << QStringList{"Sara Smit"};
+    }
+    void bladsye()
+    {
+        QFETCH(QString, bladsy);
+        QFETCH(QString, onder);
+        QFETCH(QList<int>, rye);
+        QFETCH(QStringList, eerste);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            Tik(w, {"3", "0", "5", "0", "0", "5", onder, bladsy, "9"});
+            QVERIFY(KiesSpan(w, 1));
+            Knop(w, "cmdPMerk")->click();
+            Knop(w, "cmdPDruk")->click();
+            printdoc::Dokument &d = Dok();
+            QCOMPARE(d.aantalBladsye(), rye.size());
+            for (int b = 0; b < rye.size(); ++b) {
+                const auto t = d.tabelle(b);
+                QCOMPARE(t.size(), 1);
+                QCOMPARE(t[0].rye(), rye[b]);
+                QCOMPARE(t[0].teks(0, 2), eerste[b]);
+            }
+            // The full row: three stickers side by side; its Onder lines and
+            // the empty row follow.
+            const auto t0 = d.tabelle(0)[0];
+            QCOMPARE(t0.teks(0, 4), QStringLiteral("Anna Venter"));
+            QCOMPARE(t0.teks(0, 6), QStringLiteral("Jan Botha"));
+            QCOMPARE(QFileInfo::exists(PlakkerBlad::StickerLeer()), true);
+        }
+    }
+
+    // Cell and row separators in a name stay in their cell.
+    void skeitersInNaam()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
+            Span(g, 1, QStringLiteral("A|B;C"), QStringLiteral("X"));
+            Atleet(g, 1, 1, QStringLiteral("Ann|a"), QStringLiteral("Du;Toit"), QStringLiteral("M"), 14);
+        });
+        HoofVenster *w = p.afr();
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        Knop(w, "cmdPDruk")->click();
+        const auto t = Dok().tabelle(0);
+        QCOMPARE(t[0].kolomme(), 7);
+        QCOMPARE(t[0].teks(0, 2), QStringLiteral("Ann|a Du;Toit"));
+        QCOMPARE(t[0].teks(1, 2), QStringLiteral("A|B;C (X)"));
+    }
+
+    void geenAtlete()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = p.afr();
+        Dok().BeginDokument();
+        Dok().EindigDokument();
+        const QString leer = PlakkerBlad::StickerLeer();
+        Knop(w, "cmdPDruk")->click(); // no athlete listed: nothing
+        QVERIFY(!QFileInfo::exists(leer));
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPDruk")->click(); // none marked: one empty row
+        QVERIFY(QFileInfo::exists(leer));
+        const auto t = Dok().tabelle(0);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0].rye(), 1);
+    }
+
+    void woordverwerker_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("bestaan");
+        QTest::newRow("afr found") << 0 << true;
+        QTest::newRow("eng found") << 3 << true;
+        QTest::newRow("afr missing") << 0 << false;
+        QTest::newRow("eng missing") << 3 << false;
+    }
+    void woordverwerker()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, bestaan);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString gids = p.gids().pad() + QStringLiteral("Woord");
+        QDir().mkpath(gids);
+        if (bestaan) {
+            QFile f(gids + QStringLiteral("/skryf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        G().gGidsWord = gids; // no closing "/"
+        G().gWoordExe = QStringLiteral("skryf");
+        p.vee();
+        p.begin_programme.clear();
+        Knop(w, "cmdWord")->click();
+        QCOMPARE(G().gGidsWord, gids + QLatin1Char('/'));
+        QCOMPARE(G().gWoordPad, gids + QStringLiteral("/skryf"));
+        if (bestaan) {
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(p.begin_programme.size(), 1);
+            QCOMPARE(p.begin_programme[0],
+                     (QStringList{gids + QStringLiteral("/skryf"), p.gids().pad() + QStringLiteral("Data/Stick.doc")}));
+        } else {
+            QVERIFY(p.begin_programme.isEmpty());
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text,
+                     taal ? QStringLiteral("Please set the path to your word/spreadsheet processor.")
+                          : QStringLiteral("U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel."));
+        }
+    }
+};
+
+QTEST_MAIN(TstPlakkers)
+#include "tst_plakkers.moc"
