@@ -1,4 +1,5 @@
 #include "data/suitebou.h"
+#include "data/sjablone.h"
 
 #include "platform/db/database.h"
 
@@ -530,6 +531,7 @@ void BouProgramGids(const QString &folder, const Opsies &opsies)
     for (auto *d : {&l.d00, &l.d03, &l.d05, &l.d06, &l.d07, &l.d10, &l.d11, &l.d13})
         (*d)->close();
     skryfLogo(gids + QStringLiteral("Own.bmp"));
+    SkryfSjablone(gids);
     // Templates kept in suite/templates go into the folder as they are.
     const QDir templates(SuiteGids() + QStringLiteral("/templates"));
     for (const QString &f : templates.entryList(QDir::Files)) {
