@@ -132,17 +132,20 @@ PBTyd LeesPBTyd(const QString &typed, bool relay, int taal)
         r.PB2 = 0;
         return r;
     }
-    // At most four parts are read: a text with more colons keeps its text
-    // and reads as its first four parts.
-    QStringList parts = typed.split(QLatin1Char(':'));
-    if (parts.size() > 4)
-        parts = parts.mid(0, 4);
+    // A text with four or more colons reads as minutes and seconds: the
+    // first part times 60 plus the leading number of all after the first
+    // colon (the team workbook's reading, used everywhere).
+    const QStringList parts = typed.split(QLatin1Char(':'));
     static const double weights[4][4] = {
         {1, 0, 0, 0}, {60, 1, 0, 0}, {3600, 60, 1, 0}, {216000, 3600, 60, 1}};
     const int n = int(parts.size());
     double sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += weights[n - 1][i] * TeksGetal(parts.at(i));
+    if (n > 4) {
+        sum = 60 * TeksGetal(parts.at(0)) + TeksGetal(typed.mid(typed.indexOf(QLatin1Char(':')) + 1));
+    } else {
+        for (int i = 0; i < n; ++i)
+            sum += weights[n - 1][i] * TeksGetal(parts.at(i));
+    }
     r.PB1 = typed;
     r.PB2 = sum;
     return r;

@@ -44,8 +44,8 @@ QString PresKodeTeks(double pres);
 // LeesPBTyd: the typed personal best or seed time -> (PB1, PB2).
 // relay: a relay entry's seed time (no personal best is "0" in both
 // languages); an athlete's entry without one is " " in Afrikaans and "0"
-// in English. A text with more than three colons reads its first four
-// parts only.
+// in English. A text with four or more colons reads as its first part
+// times 60 plus the leading number of all after the first colon.
 struct PBTyd {
     QString PB1;
     double PB2 = 0;

@@ -1,11 +1,33 @@
 #pragma once
-// The import tab: the workbook browser (folder list and file list).
+// The import tab: the team workbook exchange. The workbook browser (folder
+// list and file list), the check of a clicked workbook with its preview,
+// the import of a team workbook (team, relay entries, athletes and their
+// entries) in add or replace mode, the item-count test, the export of the
+// selected team to a new workbook made from the language's template, and
+// opening a workbook in the spreadsheet program.
+//
+// There is no drive list: the folder list shows the whole file system from
+// its root, so every folder (mounted media too) is reached through it.
 
 #include "app/blad.h"
 
+#include <QString>
+#include <QStringList>
+#include <array>
+
 class QFileSystemModel;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListView;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 class QTreeView;
+
+namespace grid {
+class Grid;
+}
 
 class InvoerBlad : public Blad {
     Q_OBJECT
@@ -22,8 +44,66 @@ public:
     void StelPatroon(const QString &patroon);
     QStringList lerers() const; // the names the file list shows
 
+    // The file name selected in the file list ("" when none).
+    QString gekies() const { return m_gekies; }
+    // The selected workbook path: the folder, "/" and the selected name.
+    QString GekiesdePad() const;
+
+    // The frame "Span se Data " with the preview and the buttons.
+    QGroupBox *frarRek = nullptr;
+    QLineEdit *txtFileIO = nullptr;   // workbook name in use
+    grid::Grid *flxSpnImp = nullptr;  // preview of a checked workbook
+    QLabel *lblSInfo = nullptr;       // notice of a failed check
+    QPushButton *cmdIn = nullptr;     // import
+    QPushButton *cmdInToets = nullptr;// item-count test
+    QPushButton *cmdUit = nullptr;    // export
+    QPushButton *cmdRedigeer = nullptr; // open in the spreadsheet program
+
+    // Import mode: optImpOv(0) add, optImpOv(1) replace.
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 2> optImpOv{};
+
+    // The import's progress frame.
+    QGroupBox *fraImport = nullptr;
+    QLabel *lblInUit = nullptr;
+    QLabel *lblInv = nullptr;
+    QLabel *lblSpan = nullptr;
+    QLabel *lblMet = nullptr;
+    std::array<QProgressBar *, 3> pbarInv{}; // relays, male, female
+
+    // The item-count test area.
+    QGroupBox *fraToets = nullptr;
+    grid::Grid *flxInToets = nullptr;
+    QPushButton *cmdToetsEnd = nullptr;
+
+    // A click on a file of the file list: selects it and checks it. True
+    // when the workbook passed.
+    bool KiesLeer(const QString &naam);
+    // The check of the selected workbook (sets the preview, the notice and
+    // the two buttons).
+    bool Kontroleer();
+    // The import (cmdIn). True when the workbook was imported.
+    bool VoerIn();
+    // The item-count test (cmdInToets) and the close of its area.
+    void ToetsItems();
+    void SluitToets();
+    // The export of the selected team (cmdUit). True when a workbook was
+    // written.
+    bool VoerUit();
+    // Opens the selected workbook in the spreadsheet program (cmdRedigeer).
+    void Redigeer();
+
+    // The export's target name from a typed name: "" gives the language's
+    // default name; else the text before its first "." and ".xls".
+    QString TeikenNaam(const QString &getik) const;
+
 private:
+    void bouBlad();
+    void stelTekste();
+    void stelOngeldig();
+
     QFileSystemModel *m_dirs = nullptr;
     QFileSystemModel *m_files = nullptr;
     QString m_gids;
+    QString m_gekies;
 };

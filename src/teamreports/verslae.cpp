@@ -1,18 +1,112 @@
 #include "teamreports/verslae.h"
 
 #include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+#include "platform/printdoc/dokument.h"
+#include "report/frmpp.h"
+#include "report/verslag.h"
+#include "teams/spanne.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <algorithm>
+#include <cmath>
 
-SpanVerslagBlad::SpanVerslagBlad(HoofVenster &venster) : Blad(venster)
+QString SpanVerslagBlad::gGeslagFilter;
+QString SpanVerslagBlad::gEposAdres;
+
+namespace {
+
+constexpr int kTabelRye = 30;
+constexpr int kSessieWag = 30000; // ms: the longest wait for a mail session
+
+// A number cell in its plain text form; an empty value gives "".
+QString Getal(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+        return QString();
+    QString s = GetalTeks(v.toDouble());
+    if (s.startsWith(QLatin1Char(' ')))
+        s.remove(0, 1);
+    return s;
+}
+
+QString GeenTab(QString s)
+{
+    s.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return s;
+}
+
+bool IsGetal(const QString &s, double &d)
+{
+    bool ok = false;
+    d = s.trimmed().toDouble(&ok);
+    return ok && !s.trimmed().isEmpty();
+}
+
+// Ascending: numbers by value when both cells are numbers, else as text
+// (an empty cell first).
+int VergelykOp(const QString &a, const QString &b)
+{
+    double x = 0, y = 0;
+    if (IsGetal(a, x) && IsGetal(b, y))
+        return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+
+// Largest first, by the leading number.
+int VergelykAf(const QString &a, const QString &b)
+{
+    const double x = TeksGetal(a), y = TeksGetal(b);
+    return x > y ? -1 : (x < y ? 1 : 0);
+}
+
+struct Sleutel {
+    int kolom;
+    bool af;
+};
+
+QList<Sleutel> Sleutels(int orde)
+{
+    switch (orde) {
+    case 0: return {{9, true}};
+    case 1: return {{4, false}, {9, true}};
+    case 2: return {{1, false}, {2, false}, {9, true}};
+    case 3: return {{4, false}, {1, false}, {2, false}, {9, true}};
+    case 4: return {{4, false}, {5, true}, {1, false}, {2, false}, {9, true}};
+    default: return {{6, false}};
+    }
+}
+
+} // namespace
+
+SpanVerslagBlad::SpanVerslagBlad(HoofVenster &venster) : Blad(venster), MAPISes(&venster)
 {
     sbrMapi = Noem(new QStatusBar(w.blad(0)), QStringLiteral("sbrMapi"));
     sbrMapi->hide();
     panele << new QLabel(sbrMapi);
     paneelSleutels << QString();
     sbrMapi->addWidget(panele.first());
+    bou();
 }
+
+SpanVerslagBlad::~SpanVerslagBlad() = default;
 
 void SpanVerslagBlad::StelPanele()
 {
@@ -22,4 +116,703 @@ void SpanVerslagBlad::StelPanele()
         paneelSleutels << QStringLiteral("MsgCnt");
         sbrMapi->addWidget(panele.last());
     }
+}
+
+QString SpanVerslagBlad::PaneelTeks(const QString &sleutel) const
+{
+    const int i = int(paneelSleutels.indexOf(sleutel));
+    return i >= 0 ? panele[i]->text() : QString();
+}
+
+// --- layout ------------------------------------------------------------------
+
+void SpanVerslagBlad::bou()
+{
+    QWidget *b = w.blad(0);
+    auto knoppie = [&](QWidget *ouer, const QString &naam, const QString &teks, const QString &tip, int x, int y,
+                       int wydte) {
+        auto *k = Noem(new QPushButton(teks, ouer), naam);
+        if (!tip.isEmpty())
+            k->setToolTip(tip);
+        Plaas(k, x, y, wydte, 375);
+        return k;
+    };
+    cmdSpanlys = knoppie(b, QStringLiteral("cmdSpanlys"), T("Spanlys", "Team list"),
+                         T("Vertoon die spanlys vir alle gemerkte spanne", "Display team lists for all marked teams"),
+                         10300, 120, 1600);
+    cmdPItms = knoppie(b, QStringLiteral("cmdPItms"), T("Afkortings", "Participants"),
+                       T("Druk 'n lys van afkortings en kleuer vir alle spanne.",
+                         "display a list of participating teams with team colours"),
+                       11950, 120, 1600);
+    cmdEpos = knoppie(b, QStringLiteral("cmdEpos"), T("E-Pos", "New"),
+                      T("Stuur E-Pos na bestuurders", "Send E-Mail to managers"), 13600, 120, 1600);
+    pbarSpanlys = Noem(new QProgressBar(b), QStringLiteral("pbarSpanlys"));
+    pbarSpanlys->setTextVisible(false);
+    Plaas(pbarSpanlys, 10300, 540, 4900, 200);
+    pbarSpanlys->hide();
+
+    fgRep = Noem(new grid::Grid(b), QStringLiteral("fgRep"));
+    fgRep->setFixedRows(1);
+    fgRep->setCols(10);
+    fgRep->setRows(1);
+    fgRep->hide();
+
+    bouOpsies();
+    bouEpos();
+
+    connect(cmdSpanlys, &QPushButton::clicked, this, [this] {
+        fraSLys->show();
+        fraSLys->raise();
+    });
+    connect(cmdPItms, &QPushButton::clicked, this, [this] { Deelnemers(); });
+    connect(cmdEpos, &QPushButton::clicked, this, [this] {
+        fraEposA->show();
+        fraEposA->raise();
+    });
+}
+
+void SpanVerslagBlad::bouOpsies()
+{
+    fraSLys = Noem(new QGroupBox(T(" Spanlys opsies ", "Team list options "), w.blad(0)), QStringLiteral("fraSLys"));
+    Plaas(fraSLys, 10300, 780, 5050, 7380);
+    fraSLys->hide();
+
+    auto groep = [&](const QString &naam, const QString &opskrif, int x, int y, int wydte, int hoogte) {
+        auto *g = Noem(new QGroupBox(opskrif, fraSLys), naam);
+        Plaas(g, x, y, wydte, hoogte);
+        return g;
+    };
+    auto merk = [&](QWidget *ouer, const QString &naam, const QString &teks, bool aan, int x, int y, int wydte) {
+        auto *c = Noem(new QCheckBox(teks, ouer), naam);
+        c->setChecked(aan);
+        Plaas(c, x, y, wydte, 255);
+        return c;
+    };
+
+    auto *volg = groep(QStringLiteral("fraSvolg"), QStringLiteral(" Volgorde "), 100, 240, 2350, 2000);
+    const char *volgAf[6] = {"Prestasie", "Geslag Prestasie", "Alfabeties", "Geslag Alfabeties",
+                             "Ges, Oud, alfabeties", "Program orde"};
+    const char *volgEn[6] = {"Performance", "Gender Performance", "Alphabetical", "Gender Alphabetical",
+                             "Gen, Age, Alphabetical", "Program order"};
+    for (int i = 0; i < 6; ++i) {
+        optSvolg[i] = Noem(new QRadioButton(T(volgAf[i], volgEn[i]), volg), QStringLiteral("optSvolg(%1)").arg(i));
+        Plaas(optSvolg[i], 100, 240 + i * 285, 2200, 255);
+    }
+    optSvolg[4]->setChecked(true);
+
+    auto *ges = groep(QStringLiteral("fraSSges"), T(" Geslagte ", " Gender "), 2550, 240, 2380, 1050);
+    const char *gesAf[3] = {"Manlik", "Vroulik", "Beide"};
+    const char *gesEn[3] = {"Male", "Female", "Both"};
+    for (int i = 0; i < 3; ++i)
+        chkSSges[i] = merk(ges, QStringLiteral("chkSSges(%1)").arg(i), T(gesAf[i], gesEn[i]), i == 2, 100,
+                           240 + i * 270, 2200);
+
+    auto *eks = groep(QStringLiteral("fraSEks"), T(" Ekstras ", " Exstras "), 2550, 1330, 2380, 910);
+    chkSlys[0] = merk(eks, QStringLiteral("chkSlys(0)"), T("Tyd van elke item", "Time of events"), true, 100, 240, 2200);
+    chkSlys[1] = merk(eks, QStringLiteral("chkSlys(1)"), T("Loting inligting", "Draw information"), false, 100, 540,
+                      2200);
+
+    auto *alg = groep(QStringLiteral("fraSAlg"), T(" Algemeen ", " General "), 100, 2300, 4830, 1900);
+    chkSSpanne = merk(alg, QStringLiteral("chkSSpanne"), T("Alle spanne", "All teams"), false, 100, 240, 2300);
+    chkSPlek = merk(alg, QStringLiteral("chkSPlek"), T("Alle plekke behaal", "All placings"), true, 100, 520, 2300);
+    fraSplek = Noem(new QWidget(alg), QStringLiteral("fraSplek"));
+    Plaas(fraSplek, 2450, 480, 2300, 330);
+    auto *lblTot = Noem(new QLabel(T("Tot en met", "Up to position"), fraSplek), QStringLiteral("lblSPlek(0)"));
+    Plaas(lblTot, 0, 40, en() ? 1150 : 800, 255);
+    txtSPlek = Noem(new QLineEdit(fraSplek), QStringLiteral("txtSPlek"));
+    Plaas(txtSPlek, en() ? 1200 : 820, 0, 500, 300);
+    if (!en()) {
+        auto *lblDe = Noem(new QLabel(QStringLiteral("de plek"), fraSplek), QStringLiteral("lblSPlek(1)"));
+        Plaas(lblDe, 1360, 40, 800, 255);
+    }
+    fraSplek->hide();
+    chkNul = merk(alg, QStringLiteral("chkNul"), T("Ongeplaasde atlete", "Unplaced athletes"), true, 100, 820, 2300);
+    chkUitdun = merk(alg, QStringLiteral("chkUitdun"), T("Sluit uitdunne in", "Include heats"), false, 100, 1100, 2300);
+    chkSIn = merk(alg, QStringLiteral("chkSIn"), T("Tabelpunte", "Table scores"), false, 100, 1380, 2300);
+    connect(chkSPlek, &QCheckBox::toggled, this, [this](bool aan) { fraSplek->setVisible(!aan); });
+
+    auto *epos = groep(QStringLiteral("fraSEpos"), T(" E-Pos ", " E-Mail"), 100, 4260, 4830, 2550);
+    chkSlys[2] = merk(epos, QStringLiteral("chkSlys(2)"), T("Stuur E-Pos", "Send E-Mail"), false, 100, 240, 2200);
+    auto *instruksie = new QLabel(T("Vir dierdie opsie moet u slegs 1 span op 'n slag kies",
+                                    "For this option you must select a single team for reporting"),
+                                  epos);
+    instruksie->setWordWrap(true);
+    Plaas(instruksie, 100, 510, 4600, 420);
+    Plaas(new QLabel(T("Aan:", "To:"), epos), 100, 960, 700, 255);
+    lblEpos = Noem(new QLabel(epos), QStringLiteral("lblEpos"));
+    Plaas(lblEpos, 820, 960, 3900, 255);
+    Plaas(new QLabel(T("Opskrif:", "Heading"), epos), 100, 1260, 700, 255);
+    txtOpsk = Noem(new QLineEdit(T("Spanlys", "Team list."), epos), QStringLiteral("txtOpsk"));
+    Plaas(txtOpsk, 820, 1240, 3900, 285);
+    Plaas(new QLabel(T("Boodskap:", "Message"), epos), 100, 1580, 700, 255);
+    txtBdskp = Noem(new QPlainTextEdit(T("Gaan asb u spanlys na.", "Please check your team list.\n"), epos),
+                    QStringLiteral("txtBdskp"));
+    Plaas(txtBdskp, 820, 1560, 2900, 900);
+    cmdStuur = Noem(new QPushButton(T("Stuur", "Send"), epos), QStringLiteral("cmdStuur"));
+    Plaas(cmdStuur, 3800, 2060, 900, 375);
+    cmdStuur->setEnabled(false);
+    connect(cmdStuur, &QPushButton::clicked, this, [this] { StuurSpanlys(); });
+
+    cmdSlys[1] = Noem(new QPushButton(T("Vertoon", "Display"), fraSLys), QStringLiteral("cmdSlys(1)"));
+    cmdSlys[0] = Noem(new QPushButton(T("Kanseleer", "Cancel"), fraSLys), QStringLiteral("cmdSlys(0)"));
+    for (int i = 0; i < 2; ++i)
+        cmdSlys[i]->setToolTip(QStringLiteral("Sluit af"));
+    Plaas(cmdSlys[1], 100, 6900, 1500, 375);
+    Plaas(cmdSlys[0], 1700, 6900, 1500, 375);
+    connect(cmdSlys[1], &QPushButton::clicked, this, [this] { BouSpanlys(); });
+    connect(cmdSlys[0], &QPushButton::clicked, this, [this] { fraSLys->hide(); });
+}
+
+void SpanVerslagBlad::bouEpos()
+{
+    fraEposA = Noem(new QGroupBox(T(" Algemene E-Pos ", " General E-Mail "), w.blad(0)), QStringLiteral("fraEposA"));
+    Plaas(fraEposA, 10300, 780, 5050, 5400);
+    fraEposA->hide();
+    Plaas(new QLabel(T("Aan:", "To:"), fraEposA), 100, 240, 800, 255);
+    txtEAan = Noem(new QPlainTextEdit(fraEposA), QStringLiteral("txtEAan"));
+    Plaas(txtEAan, 100, 500, 4830, 900);
+    txtEopsk = Noem(new QLineEdit(T("Opskrif", "Heading"), fraEposA), QStringLiteral("txtEopsk"));
+    Plaas(txtEopsk, 100, 1500, 4830, 285);
+    txtEBskp = Noem(new QPlainTextEdit(T("Boodskap", "Message\n"), fraEposA), QStringLiteral("txtEBskp"));
+    Plaas(txtEBskp, 100, 1880, 4830, 2800);
+    cmdSoek = Noem(new QPushButton(T("Bou lys", "Get List"), fraEposA), QStringLiteral("cmdSoek"));
+    cmdEStuur = Noem(new QPushButton(T("Stuur", "Send"), fraEposA), QStringLiteral("cmdEStuur"));
+    cmdEKanseleer = Noem(new QPushButton(T("Kanseleer", "Cancel"), fraEposA), QStringLiteral("cmdEKanseleer"));
+    Plaas(cmdSoek, 100, 4850, 1500, 375);
+    Plaas(cmdEStuur, 1700, 4850, 1500, 375);
+    Plaas(cmdEKanseleer, 3300, 4850, 1500, 375);
+    connect(cmdSoek, &QPushButton::clicked, this, [this] { BouEposLys(); });
+    connect(cmdEStuur, &QPushButton::clicked, this, [this] { StuurAlleEpos(); });
+    connect(cmdEKanseleer, &QPushButton::clicked, this, [this] { fraEposA->hide(); });
+}
+
+// --- team list ---------------------------------------------------------------
+
+QString SpanVerslagBlad::SpanlysLeer() const
+{
+    QString gids = G().gGidsData;
+    if (!gids.endsWith(QLatin1Char('/')))
+        gids += QLatin1Char('/');
+    return gids + T("Spanlys.doc", "Teamlist.doc");
+}
+
+void SpanVerslagBlad::kopLogos(printdoc::Dokument &vsp, const QString &vensterLinks)
+{
+    const QImage logo = w.ImgLogo1 ? w.ImgLogo1->pixmap().toImage() : QImage();
+    report::KopLogos(vsp, logo, vensterLinks);
+}
+
+QList<QStringList> SpanVerslagBlad::SpanRye() const
+{
+    QList<QStringList> rye;
+    for (int r = 1; r < fgRep->rows(); ++r) {
+        QStringList ry;
+        for (int c = 0; c < 10; ++c)
+            ry << fgRep->text(r, c);
+        rye << ry;
+    }
+    return rye;
+}
+
+void SpanVerslagBlad::BouSpanlys()
+{
+    Globaal &g = G();
+    if (!g.rsAtld37 || !g.rsAtld30 || !g.rsAtld20)
+        return;
+    auto &vsp = report::Vsp();
+    try {
+        if (g.rsAtld37->recordCount() == 0 || g.rsAtld30->recordCount() == 0 || g.rsAtld20->recordCount() == 0)
+            return;
+        vsp.UitvoerFormaat(4);
+        vsp.UitvoerLeer(SpanlysLeer());
+        vsp.Bladsyrigting(1);
+        vsp.BeginDokument();
+        kopLogos(vsp, QStringLiteral("12.0cm"));
+        vsp.SkryfTeks(QStringLiteral("\n\n"));
+        for (int i = 0; i < 3; ++i)
+            if (chkSSges[i]->isChecked())
+                gGeslagFilter = i == 0 ? QStringLiteral("S") : (i == 1 ? QStringLiteral("M") : QStringLiteral(" "));
+        vsp.KantlynLinks(400);
+
+        grid::Grid *span = w.spanne().flxSpan[1];
+        auto gemerk = [span](int nommer) {
+            for (int r = 1; r < span->rows(); ++r)
+                if (span->text(r, 2) == QLatin1String("x") && int(TeksGetal(span->text(r, 3))) == nommer)
+                    return true;
+            return false;
+        };
+        bool gedruk = false;
+        auto &rs = *g.rsAtld20;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const int nommer = int(rs.integer(QStringLiteral("nommer")));
+            if (!chkSSpanne->isChecked() && !gemerk(nommer))
+                continue;
+            const QString naam = rs.text(QStringLiteral("Naam"));
+            const QString afkort = rs.text(QStringLiteral("Afkort"));
+            const QString epos = rs.hasField(QStringLiteral("Epos")) ? rs.text(QStringLiteral("Epos")) : QString();
+            const qint64 ry = rs.rowId();
+            if (gedruk) {
+                vsp.NuweBladsy();
+                kopLogos(vsp, QStringLiteral("12.0cm"));
+                vsp.SkryfTeks(QStringLiteral("\n\n"));
+            }
+            gedruk = true;
+            vsp.Lettergrootte(14);
+            vsp.Vetdruk(true);
+            vsp.SkryfTeks(T("Spanverslag vir:  ", "Team report for:  ") + naam + QStringLiteral(" (") + afkort +
+                          QStringLiteral(")\n"));
+            vsp.Lettergrootte(11);
+            vsp.Vetdruk(false);
+            txtOpsk->setText(T("Spanlys vir:  ", "Team list for:  ") + naam + QStringLiteral(" (") + afkort +
+                             QStringLiteral(")"));
+            Goud = Silwer = Brons = 0;
+            if (chkSlys[2]->isChecked()) {
+                int tel = 0;
+                for (int r = 1; r < span->rows(); ++r)
+                    if (span->text(r, 2) == QLatin1String("x"))
+                        ++tel;
+                if (tel == 1 && !epos.isEmpty()) {
+                    lblEpos->setText(epos);
+                    cmdStuur->setEnabled(true);
+                } else {
+                    lblEpos->setText(QStringLiteral(" "));
+                    cmdStuur->setEnabled(false);
+                }
+                if (tel > 1)
+                    chkSlys[2]->setChecked(false);
+            }
+            VulSpanRye(nommer);
+            SorteerSpanRye();
+            VulAflosRye(nommer);
+            if (!chkSPlek->isChecked())
+                vsp.SkryfTeks(T("Slegs plasings tot ", "Placings up to ") + txtSPlek->text() +
+                              T(" ingesluit\n", " included\n"));
+            if (chkUitdun->isChecked())
+                vsp.SkryfTeks(T("Items gemerk met * is uitdunne.\n", "Events marked with * are heats.\n"));
+            if (!chkNul->isChecked())
+                vsp.SkryfTeks(T("Items sonder uitslae is weggelaat.\n", "Events without results excluded.\n"));
+            DrukSpanTabel(vsp, naam, afkort);
+            if (Goud + Silwer + Brons > 0)
+                vsp.SkryfTeks(T("Medaljes (Sonder Aflosse) - Goud: ", "Medals (Without relays) - Gold: ") +
+                              GetalTeks(qint64(Goud)) + T("   Silwer: ", "   Silver: ") + GetalTeks(qint64(Silwer)) +
+                              T("    Brons: ", "    Bronze: ") + GetalTeks(qint64(Brons)) + QStringLiteral("\n"));
+            rs.seekRowId(ry);
+        }
+        vsp.EindigDokument();
+        vsp.UitvoerLeer(QString());
+        report::WysFrmPP();
+    } catch (const db::Error &e) {
+        vsp.UitvoerLeer(QString());
+        desktop::boodskap(&w, e.message(taal()));
+    }
+}
+
+void SpanVerslagBlad::VulSpanRye(int span)
+{
+    Globaal &g = G();
+    fgRep->clearRows();
+    // The first program row of each item: its number and time.
+    QHash<int, QPair<int, QString>> prog;
+    if (g.rsAtld40 && g.rsAtld40->recordCount() > 0) {
+        auto &rp = *g.rsAtld40;
+        for (rp.moveFirst(); !rp.eof(); rp.moveNext()) {
+            const int tnom = int(rp.integer(QStringLiteral("Tabverw")));
+            if (!prog.contains(tnom))
+                prog.insert(tnom, {int(rp.integer(QStringLiteral("nommer"))), rp.text(QStringLiteral("Tyd"))});
+        }
+    }
+    const bool plekGrens = !chkSPlek->isChecked();
+    const double grens = TeksGetal(txtSPlek->text());
+    auto atlete = g.dbMeet->openRecordset(
+        QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {span});
+    if (atlete->recordCount() == 0)
+        return;
+    for (atlete->moveFirst(); !atlete->eof(); atlete->moveNext()) {
+        const QString sm = atlete->text(QStringLiteral("SM"));
+        if ((gGeslagFilter == QLatin1String("S") || gGeslagFilter == QLatin1String("M")) && sm != gGeslagFilter)
+            continue;
+        const int nommer = int(atlete->integer(QStringLiteral("nommer")));
+        const QString atleet = QStringList{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
+                                           GeenTab(atlete->text(QStringLiteral("Naam"))),
+                                           Getal(atlete->value(QStringLiteral("Bnom"))),
+                                           Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())}
+                                   .join(QLatin1Char('\t'));
+        auto insk = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld37 Where Nommer = ?"),
+                                            {AtleetSleutel(span, nommer)});
+        if (insk->recordCount() == 0)
+            continue;
+        for (insk->moveFirst(); !insk->eof(); insk->moveNext()) {
+            const int tnom = int(insk->integer(QStringLiteral("tnom")));
+            const double pres = insk->number(QStringLiteral("Pres"));
+            const double plek = insk->number(QStringLiteral("Plek"));
+            const int vlak = int(insk->integer(QStringLiteral("Uvlak")));
+            if (vlak < 2) {
+                if (plek == 1)
+                    ++Goud;
+                else if (plek == 2)
+                    ++Silwer;
+                else if (plek == 3)
+                    ++Brons;
+            }
+            if (plekGrens && plek > grens)
+                continue;
+            if (vlak > 1 && !chkUitdun->isChecked())
+                continue;
+            const int ii = g.vindItem(tnom);
+            const bool bekend = ii < g.gAantItems;
+            const ItemRy &item = g.gItem[size_t(ii)];
+            QString kort;
+            if (bekend) {
+                const int ni = g.vindItemNaam(item.besk);
+                if (ni < g.gAantName)
+                    kort = en() ? g.gItemNaam[size_t(ni)].Bske : g.gItemNaam[size_t(ni)].Bska;
+            }
+            if (vlak > 1)
+                kort += QLatin1Char('*');
+            QString itemTeks;
+            const auto p = prog.constFind(tnom);
+            if (p != prog.constEnd()) {
+                const int pn = p->first;
+                itemTeks = QStringLiteral(" ") + QString::number(pn);
+                if (pn < 10)
+                    itemTeks.prepend(QStringLiteral("  "));
+                else if (pn < 100)
+                    itemTeks.prepend(QLatin1Char(' '));
+            } else {
+                itemTeks = QStringLiteral("    "); // not on the meet program
+            }
+            itemTeks += QStringLiteral(" - ") + kort;
+            if (chkSlys[0]->isChecked() && p != prog.constEnd())
+                itemTeks += QStringLiteral(" (") + p->second + QStringLiteral(")");
+            if (chkSlys[1]->isChecked())
+                itemTeks += QStringLiteral(" (") + Getal(insk->value(QStringLiteral("Been"))) + QLatin1Char(',') +
+                            Getal(insk->value(QStringLiteral("Baan"))) + QStringLiteral(")");
+            QString k7, k8, k9;
+            if (pres > 0.5) {
+                k7 = PrestasieTeks(pres, bekend ? item.Tipe : 0);
+                k8 = Getal(insk->value(QStringLiteral("Plek")));
+                k9 = Getal(insk->value(QStringLiteral("tPnt")));
+            } else {
+                const QString kode = PresKodeTeks(pres);
+                if (kode.isEmpty() && !chkNul->isChecked())
+                    continue;
+                k7 = QStringLiteral(" ");
+                k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
+                k9 = chkSIn->isChecked() ? Getal(insk->value(QStringLiteral("tPnt"))) : QString();
+            }
+            fgRep->addItem(atleet + QLatin1Char('\t') + (bekend ? QString::number(item.Oud) : QString()) +
+                           QLatin1Char('\t') + GeenTab(itemTeks) + QLatin1Char('\t') + k7 + QLatin1Char('\t') + k8 +
+                           QLatin1Char('\t') + k9);
+        }
+    }
+}
+
+void SpanVerslagBlad::SorteerSpanRye()
+{
+    QList<QStringList> rye = SpanRye();
+    if (rye.isEmpty())
+        return;
+    int orde = 4;
+    for (int i = 0; i < 6; ++i)
+        if (optSvolg[i]->isChecked())
+            orde = i;
+    const QList<Sleutel> sleutels = Sleutels(orde);
+    std::stable_sort(rye.begin(), rye.end(), [&](const QStringList &a, const QStringList &b) {
+        for (const Sleutel &s : sleutels) {
+            const int v = s.af ? VergelykAf(a[s.kolom], b[s.kolom]) : VergelykOp(a[s.kolom], b[s.kolom]);
+            if (v != 0)
+                return v < 0;
+        }
+        return false;
+    });
+    fgRep->clearRows();
+    for (const QStringList &ry : rye)
+        fgRep->addItem(ry.join(QLatin1Char('\t')));
+}
+
+void SpanVerslagBlad::VulAflosRye(int span)
+{
+    Globaal &g = G();
+    if (!g.rsAtld28 || g.rsAtld28->recordCount() == 0)
+        return;
+    auto &rs = *g.rsAtld28;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (int(rs.integer(QStringLiteral("nommer"))) != span)
+            continue;
+        const int tnom = int(rs.integer(QStringLiteral("tnom")));
+        const int ii = g.vindItem(tnom);
+        const bool bekend = ii < g.gAantItems;
+        const ItemRy &item = g.gItem[size_t(ii)];
+        QString kort;
+        if (bekend) {
+            const int ni = g.vindItemNaam(item.besk);
+            if (ni < g.gAantName)
+                kort = en() ? g.gItemNaam[size_t(ni)].Bske : g.gItemNaam[size_t(ni)].Bska;
+        }
+        const bool filter = gGeslagFilter == QLatin1String(" ") || (bekend && gGeslagFilter == item.SM);
+        if (!filter)
+            continue;
+        if (int(rs.integer(QStringLiteral("Uvlak"))) > 1) {
+            if (!chkUitdun->isChecked())
+                continue;
+            kort += QLatin1Char('*');
+        }
+        const double pres = rs.number(QStringLiteral("Pres"));
+        QString k7, k8, k9;
+        if (pres > 0.5) {
+            k7 = PrestasieTeks(pres, 1);
+            k8 = Getal(rs.value(QStringLiteral("Plek")));
+            k9 = Getal(rs.value(QStringLiteral("tPnt")));
+        } else {
+            const QString kode = PresKodeTeks(pres);
+            if (kode.isEmpty() && !chkNul->isChecked())
+                continue;
+            k7 = QStringLiteral(" ");
+            k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
+            k9 = chkSIn->isChecked() ? Getal(rs.value(QStringLiteral("tPnt"))) : QString();
+        }
+        fgRep->addItem(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
+                                   QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()),
+                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9}
+                           .join(QLatin1Char('\t')));
+    }
+}
+
+void SpanVerslagBlad::DrukSpanTabel(printdoc::Dokument &vsp, const QString &naam, const QString &afkort)
+{
+    const bool punte = chkSIn->isChecked();
+    QString formaat = QStringLiteral(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<5.2cm|>2.2cm|^1.4cm");
+    QStringList kop = T("No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", "No|Name|Surname|Gen|Age|Event|Result|Place")
+                          .split(QLatin1Char('|'));
+    if (punte) {
+        formaat += QStringLiteral("|>1.4cm");
+        kop << QStringLiteral("APE");
+    }
+    const int kolomme = int(kop.size());
+    // The cells go in as a matrix: a name that holds "|" or ";" stays whole.
+    auto druk = [&](const QList<QStringList> &data) {
+        vsp.BeginTabel();
+        vsp.VoegTabelBy(formaat, kop, data);
+        vsp.TabelSel(printdoc::Dokument::tsVet, 0, 0, 0, kolomme - 1, true);
+        vsp.EindigTabel();
+    };
+    QList<QStringList> data;
+    int bladsy = 2;
+    for (const QStringList &ry : SpanRye()) {
+        QStringList selle{ry[3], ry[2], ry[1], ry[4], ry[5], ry[6], ry[7], ry[8]};
+        if (punte)
+            selle << ry[9];
+        data << selle;
+        if (data.size() == kTabelRye) {
+            druk(data);
+            vsp.NuweBladsy();
+            kopLogos(vsp, QStringLiteral("12.0cm"));
+            vsp.SkryfTeks(QStringLiteral("\n\n"));
+            vsp.Lettergrootte(14);
+            vsp.Vetdruk(true);
+            vsp.SkryfTeks(T("Spanverslag vir:  ", "Team report for:  ") + naam + QStringLiteral(" (") + afkort +
+                          T(")  Bladsy ", ")  Page ") + GetalTeks(qint64(bladsy)) + QStringLiteral("\n"));
+            vsp.Lettergrootte(11);
+            vsp.Vetdruk(false);
+            ++bladsy;
+            data.clear();
+        }
+    }
+    druk(data);
+    vsp.SkryfTeks(QStringLiteral("\n"));
+}
+
+// --- participating teams -----------------------------------------------------
+
+void SpanVerslagBlad::Deelnemers()
+{
+    Globaal &g = G();
+    if (w.spanne().flxSpan[1]->rows() < 2 || !g.rsAtld20)
+        return;
+    auto &vsp = report::Vsp();
+    try {
+        auto &rs = *g.rsAtld20;
+        pbarSpanlys->setRange(0, std::max(1, rs.recordCount()));
+        pbarSpanlys->setValue(0);
+        pbarSpanlys->show();
+        // This list is shown only, never written to a file.
+        vsp.UitvoerLeer(QString());
+        vsp.BeginDokument();
+        vsp.NuweBladsy();
+        kopLogos(vsp, QStringLiteral("15.0cm"));
+        vsp.SkryfTeks(QStringLiteral("\n"));
+        vsp.SkryfTeks(QStringLiteral("\n"));
+        vsp.SkryfTeks(report::VerslagKop() + QStringLiteral("\n"));
+        vsp.SkryfTeks(QStringLiteral("\n"));
+        vsp.SkryfTeks(T("Deelnemende spanne.", "Participating teams."));
+        vsp.SkryfTeks(QStringLiteral("\n"));
+        g.gBladsyGedruk = 0;
+        QList<QStringList> data;
+        if (rs.recordCount() > 0) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                pbarSpanlys->setValue(rs.absolutePosition());
+                g.gBladsyGedruk = 1;
+                data << QStringList{rs.text(QStringLiteral("Naam")), rs.text(QStringLiteral("Afkort")),
+                                    rs.text(QStringLiteral("Kleure")), rs.text(QStringLiteral("Bestuurder"))};
+            }
+        }
+        vsp.BeginTabel();
+        vsp.VoegTabelBy(QStringLiteral("<4.0cm|<2.5cm|<4.0cm|<4.0cm"),
+                        T("Naam|Afkort|Kleure|Bestuurder", "Name|Abr|Colours|Manager").split(QLatin1Char('|')), data);
+        vsp.TabelSel(printdoc::Dokument::tsVet, 0, 0, 0, 3, true);
+        vsp.EindigTabel();
+        vsp.EindigDokument();
+        pbarSpanlys->hide();
+        report::WysFrmPP();
+    } catch (const db::Error &e) {
+        pbarSpanlys->hide();
+        desktop::boodskap(&w, e.message(taal()));
+    }
+}
+
+// --- e-mail ------------------------------------------------------------------
+
+void SpanVerslagBlad::BouEposLys()
+{
+    Globaal &g = G();
+    grid::Grid *span = w.spanne().flxSpan[1];
+    // Both windows join by ";", the one separator that the send loop splits at.
+    const QString skei = QStringLiteral(";");
+    QString lys;
+    try {
+        for (int r = 1; r < span->rows(); ++r) {
+            if (span->text(r, 2) != QLatin1String("x") || !g.rsAtld20 || g.rsAtld20->recordCount() == 0)
+                continue;
+            const int nommer = int(TeksGetal(span->text(r, 3)));
+            auto &rs = *g.rsAtld20;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                if (int(rs.integer(QStringLiteral("nommer"))) != nommer)
+                    continue;
+                const QString epos = rs.hasField(QStringLiteral("Epos")) ? rs.text(QStringLiteral("Epos")) : QString();
+                if (!epos.isEmpty()) {
+                    if (lys.size() > 1)
+                        lys += skei + epos.trimmed();
+                    else
+                        lys = epos.trimmed();
+                }
+                break;
+            }
+        }
+    } catch (const db::Error &e) {
+        desktop::boodskap(&w, e.message(taal()));
+        return;
+    }
+    txtEAan->setPlainText(lys);
+}
+
+void SpanVerslagBlad::StuurAlleEpos()
+{
+    if (m_posBesig)
+        return;
+    QString rest = txtEAan->toPlainText();
+    do {
+        const int i = int(rest.indexOf(QLatin1Char(';')));
+        if (i >= 0) {
+            gEposAdres = rest.left(i);
+            rest = rest.mid(i + 1);
+        } else {
+            gEposAdres = rest;
+            rest.clear();
+        }
+        StuurEpos();
+    } while (!rest.isEmpty());
+}
+
+void SpanVerslagBlad::skryfSessie()
+{
+    MAPIMes.SessionID = MAPISes.SessionID();
+    const int i = int(paneelSleutels.indexOf(QStringLiteral("SessID")));
+    if (i >= 0)
+        panele[i]->setText(QStringLiteral("ID = ") + QString::number(MAPISes.SessionID()));
+}
+
+void SpanVerslagBlad::posFout(const mail::Fout &f, bool spanlys)
+{
+    const QString kop = en() ? (spanlys ? QStringLiteral("Error: ") : QStringLiteral("Eror: ")) : QStringLiteral("Fout: ");
+    desktop::boodskap(&w, kop + QString::number(f.nommer) + T(" terwyl pos gestuur was.", " while sending e-mail.") +
+                              QStringLiteral("\r\n") + f.beskrywing);
+    if (MAPISes.SessionID() != 0)
+        MAPISes.SignOff();
+    MAPISes.NewSession = false;
+    MapiNuut = false;
+}
+
+void SpanVerslagBlad::StuurEpos()
+{
+    m_posBesig = true;
+    MAPISes.instellingsDb = G().db07.get();
+    MAPISes.taal = taal();
+    try {
+        MAPISes.DownLoadMail = false;
+        MAPISes.LogonUI = true;
+        MAPISes.SignOn();
+        // Wait for the session, the window painting meanwhile; never for ever.
+        QElapsedTimer klok;
+        klok.start();
+        while (MAPISes.SessionID() == 0) {
+            if (klok.elapsed() > kSessieWag)
+                throw mail::Fout{mail::mapAanmeldFout,
+                                 T("Die pos-sessie het nie betyds begin nie.", "The mail session did not start in time.")};
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+        }
+        MAPISes.NewSession = true;
+        MapiNuut = true;
+        skryfSessie();
+        MAPIMes.MsgIndex = -1;
+        MAPIMes.Compose();
+        MAPIMes.RecipDisplayName = gEposAdres.trimmed();
+        MAPIMes.RecipAddress = gEposAdres.trimmed();
+        MAPIMes.AddressResolveUI = true;
+        MAPIMes.ResolveName();
+        MAPIMes.MsgSubject = txtEopsk->text();
+        MAPIMes.MsgNoteText = txtEBskp->toPlainText();
+        MAPIMes.Send(false);
+        desktop::boodskap(&w, T("Boodskap gestuur.", "Message delivered."));
+        MAPISes.SignOff();
+        MAPISes.NewSession = false;
+        MapiNuut = false;
+    } catch (const mail::Fout &f) {
+        posFout(f, false);
+    }
+    m_posBesig = false;
+}
+
+void SpanVerslagBlad::StuurSpanlys()
+{
+    if (m_posBesig)
+        return;
+    m_posBesig = true;
+    MAPISes.instellingsDb = G().db07.get();
+    MAPISes.taal = taal();
+    try {
+        MAPISes.DownLoadMail = false;
+        MAPISes.LogonUI = true;
+        MAPISes.SignOn();
+        MAPISes.NewSession = true;
+        MapiNuut = true;
+        skryfSessie();
+        MAPIMes.MsgIndex = -1;
+        MAPIMes.Compose();
+        MAPIMes.RecipDisplayName = lblEpos->text().trimmed();
+        MAPIMes.RecipAddress = lblEpos->text().trimmed();
+        MAPIMes.AddressResolveUI = true;
+        MAPIMes.ResolveName();
+        MAPIMes.MsgSubject = txtOpsk->text();
+        MAPIMes.MsgNoteText = txtBdskp->toPlainText();
+        MAPIMes.AttachmentIndex = 0;
+        MAPIMes.setAttachmentPathName(SpanlysLeer());
+        MAPIMes.Send(false);
+        desktop::boodskap(&w, T("Boodskap gestuur.", "Message send."));
+        MAPISes.SignOff();
+        MAPISes.NewSession = false;
+        MapiNuut = false;
+    } catch (const mail::Fout &f) {
+        posFout(f, true);
+    }
+    m_posBesig = false;
 }

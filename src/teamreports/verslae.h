@@ -1,22 +1,124 @@
 #pragma once
-// The teams tab's team-list options and e-mail (later); the hidden e-mail
-// status panels.
+// The teams tab's team reports and e-mail: the team list with its options
+// frame fraSLys (filters, sort orders, extras, the e-mail of one team's
+// list), the participating teams list, the general e-mail to the marked
+// teams (fraEposA), and the hidden e-mail status panels.
 
 #include "app/blad.h"
+#include "platform/mail/pos.h"
 
+#include <QList>
 #include <QStringList>
+#include <array>
 
-class QStatusBar;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+namespace grid { class Grid; }
+namespace printdoc { class Dokument; }
 
 class SpanVerslagBlad : public Blad {
     Q_OBJECT
 public:
     explicit SpanVerslagBlad(HoofVenster &venster);
+    ~SpanVerslagBlad() override;
+
     // The hidden status bar of the e-mail session, with keyed panels.
     QStatusBar *sbrMapi = nullptr;
     QStringList paneelSleutels;
     QList<QLabel *> panele;
     // Keys the first panel "SessID" and adds "MsgCnt".
     void StelPanele();
+    // The text of the panel with that key ("" when there is none).
+    QString PaneelTeks(const QString &sleutel) const;
+
+    // Buttons of the teams tab.
+    QPushButton *cmdSpanlys = nullptr; // shows fraSLys
+    QPushButton *cmdPItms = nullptr;   // participating teams list
+    QPushButton *cmdEpos = nullptr;    // shows fraEposA
+    QProgressBar *pbarSpanlys = nullptr;
+
+    // The team list options frame.
+    QGroupBox *fraSLys = nullptr;
+    std::array<QRadioButton *, 6> optSvolg{};
+    std::array<QCheckBox *, 3> chkSSges{};
+    QCheckBox *chkSSpanne = nullptr;
+    QCheckBox *chkSPlek = nullptr;
+    QWidget *fraSplek = nullptr;
+    QLineEdit *txtSPlek = nullptr;
+    QCheckBox *chkNul = nullptr;
+    QCheckBox *chkUitdun = nullptr;
+    QCheckBox *chkSIn = nullptr;
+    std::array<QCheckBox *, 3> chkSlys{};
+    QLabel *lblEpos = nullptr;
+    QLineEdit *txtOpsk = nullptr;
+    QPlainTextEdit *txtBdskp = nullptr;
+    QPushButton *cmdStuur = nullptr;
+    std::array<QPushButton *, 2> cmdSlys{};
+    // The rows of one team (ten columns), never shown.
+    grid::Grid *fgRep = nullptr;
+
+    // The general e-mail frame.
+    QGroupBox *fraEposA = nullptr;
+    QPlainTextEdit *txtEAan = nullptr;
+    QLineEdit *txtEopsk = nullptr;
+    QPlainTextEdit *txtEBskp = nullptr;
+    QPushButton *cmdSoek = nullptr;
+    QPushButton *cmdEStuur = nullptr;
+    QPushButton *cmdEKanseleer = nullptr;
+
+    // The mail session and message of this window.
+    mail::Sessie MAPISes;
+    mail::Boodskap MAPIMes{MAPISes};
+    bool MapiNuut = false;
+
+    // The team's medal counts while a team list is built.
+    int Goud = 0, Silwer = 0, Brons = 0;
+
+    // Program-wide: the team list's sex filter ("S", "M", " ", or "" before
+    // the first build) and the address of the message being sent.
+    static QString gGeslagFilter;
+    static QString gEposAdres;
+
+    // The team list file of this window: gGidsData + "Spanlys.doc"
+    // (English "Teamlist.doc").
+    QString SpanlysLeer() const;
+
+    // cmdSlys(1): builds the team list, writes the team list file and shows it.
+    void BouSpanlys();
+    // The steps of one team.
+    void VulSpanRye(int span);
+    void SorteerSpanRye();
+    void VulAflosRye(int span);
+    void DrukSpanTabel(printdoc::Dokument &vsp, const QString &naam, const QString &afkort);
+    // The rows of fgRep (cells 0..9).
+    QList<QStringList> SpanRye() const;
+
+    // cmdPItms: the participating teams list.
+    void Deelnemers();
+
+    // cmdSoek: the To list of the marked teams into txtEAan.
+    void BouEposLys();
+    // cmdEStuur: one message to each address of txtEAan.
+    void StuurAlleEpos();
+    // One message to gEposAdres.
+    void StuurEpos();
+    // cmdStuur: the team list file to the address in lblEpos.
+    void StuurSpanlys();
+
+private:
+    void bou();
+    void bouOpsies();
+    void bouEpos();
+    void kopLogos(printdoc::Dokument &vsp, const QString &vensterLinks);
+    // Reports a mail failure and signs off.
+    void posFout(const mail::Fout &f, bool spanlys);
+    void skryfSessie();
+    bool m_posBesig = false;
 };

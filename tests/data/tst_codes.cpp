@@ -101,7 +101,8 @@ private slots:
         QTest::newRow("four parts") << "2:00:00:00" << 432000.0;
         QTest::newRow("metres") << "5.23" << 5.23;
         QTest::newRow("empty first part") << ":59" << 59.0;
-        QTest::newRow("too many colons reads four parts") << "1:0:0:0:9" << 216000.0;
+        QTest::newRow("four colons read as minutes") << "1:2:3:4:5" << 62.0;
+        QTest::newRow("three colons") << "0:0:3:45" << 225.0;
     }
     void pbTyd()
     {

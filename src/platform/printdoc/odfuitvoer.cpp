@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace printdoc {
 
 namespace {
@@ -328,8 +331,18 @@ bool werkArgiefBy(QByteArray &odf, const QByteArray &styles, const QList<TabelMa
 {
     zip_error_t ze;
     zip_error_init(&ze);
-    zip_source_t *bron = zip_source_buffer_create(odf.constData(), zip_uint64_t(odf.size()), 0, &ze);
+    // The archive is rewritten in memory: libzip owns (and frees) its own
+    // copy of the bytes, since it replaces the buffer when it writes.
+    void *kopie = malloc(size_t(odf.size()) + 1);
+    if (!kopie) {
+        if (fout)
+            *fout = QStringLiteral("out of memory");
+        return false;
+    }
+    memcpy(kopie, odf.constData(), size_t(odf.size()));
+    zip_source_t *bron = zip_source_buffer_create(kopie, zip_uint64_t(odf.size()), 1, &ze);
     if (!bron) {
+        free(kopie);
         if (fout)
             *fout = QString::fromUtf8(zip_error_strerror(&ze));
         zip_error_fini(&ze);

@@ -1,0 +1,354 @@
+// The workbook import through the real program: the team record, the
+// athletes and their entries by the column map, the relay entries of
+// sheet 3 with their seed times, the two import modes, and imports that
+// fail and change nothing; in both language windows.
+
+#include "support/program.h"
+#include "exchange/invoerhulp.h"
+#include "teams/spanne.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace toets;
+
+namespace {
+
+int N(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+// Meet program rows: 100m boys 13 with heats (3) and final (0); long jump
+// boys 13 as a final only; 4x100 boys 13 heats and a multi-event round.
+void MeetProgram(Gids &g)
+{
+    const QString sql = QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak, Tyd) VALUES (?,?,?,?,?)");
+    g.sql(kMeet, sql, {1, QStringLiteral("a"), N(1, "S", 13), 3, QStringLiteral("09:00")});
+    g.sql(kMeet, sql, {2, QStringLiteral("a"), N(1, "S", 13), 0, QStringLiteral("14:00")});
+    g.sql(kMeet, sql, {3, QStringLiteral("a"), N(10, "S", 13), 0, QStringLiteral("10:00")});
+    g.sql(kMeet, sql, {4, QStringLiteral("a"), N(17, "S", 13), 2, QStringLiteral("11:00")});
+    g.sql(kMeet, sql, {5, QStringLiteral("a"), N(17, "S", 13), 7, QStringLiteral("12:00")});
+}
+
+// Team 5 " OS " with two athletes, their entries and a relay entry; team 7
+// "abc" with one athlete and an entry.
+void Spanne(Gids &g)
+{
+    const QString span = QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee, Kleure) VALUES (?,?,?,'S',?,?)");
+    g.sql(kMeet, span, {5, QStringLiteral("Ou Span"), QStringLiteral(" OS "), 0.8, QStringLiteral("Rooi")});
+    g.sql(kMeet, span, {7, QStringLiteral("Ander"), QStringLiteral("abc"), 1, QStringLiteral("Blou")});
+    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,'','')");
+    g.sql(kMeet, atl, {5, 1, QStringLiteral("Ou1"), QStringLiteral("Een"), QStringLiteral("S"), 13, 101});
+    g.sql(kMeet, atl, {5, 2, QStringLiteral("Ou2"), QStringLiteral("Twee"), QStringLiteral("M"), 14, 102});
+    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander1"), QStringLiteral("Drie"), QStringLiteral("S"), 13, 201});
+    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,0,'0',0)");
+    g.sql(kMeet, ins, {5001, N(2, "S", 13)});
+    g.sql(kMeet, ins, {5002, N(2, "M", 14)});
+    g.sql(kMeet, ins, {7001, N(2, "S", 13)});
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Uvlak, PB1, PB2) VALUES (5, ?, 0, '0', 0)"), {N(19, "S", 13)});
+}
+
+void Klik(HoofVenster *w, const char *naam) { Kry<QPushButton>(w, QString::fromLatin1(naam))->click(); }
+
+QStringList Atlete(ProgramLoop &p, int span)
+{
+    return Rye(p, QStringLiteral("SELECT nommer, Naam, Van, ID, Bnom, SM, Oud FROM Atld30 WHERE SpanNo = ? ORDER BY nommer"),
+               {span});
+}
+QStringList Inskrywings(ProgramLoop &p)
+{
+    return Rye(p, QStringLiteral("SELECT nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2 FROM Atld37 "
+                                 "ORDER BY nommer, tnom"));
+}
+QString E(int sleutel, int tnom, int vlak)
+{
+    return QStringLiteral("%1|%2|0|0|0|0|0|0|0|%3|0|0").arg(sleutel).arg(tnom).arg(vlak);
+}
+
+// The state of every table the import writes.
+QStringList Alles(ProgramLoop &p)
+{
+    QStringList s;
+    s << Rye(p, QStringLiteral("SELECT * FROM Atld20 ORDER BY nommer")) << QStringLiteral("--")
+      << Rye(p, QStringLiteral("SELECT * FROM Atld28 ORDER BY nommer, tnom")) << QStringLiteral("--")
+      << Rye(p, QStringLiteral("SELECT * FROM Atld30 ORDER BY SpanNo, nommer")) << QStringLiteral("--")
+      << Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom"));
+    return s;
+}
+
+} // namespace
+
+class TstInvoer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SluitProgram(); }
+
+    void importNewTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("afr") << 0;
+        QTest::newRow("eng") << 3;
+    }
+
+    void importNewTeam()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, MeetProgram);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString bestuurder = QStringLiteral("Mnr. Bestuurder met 'n baie lang naam");
+        const QString epos = QString(60, QLatin1Char('e'));
+        SkryfSigblad(p, QStringLiteral("nuut.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("  Nuwe Span  "), QStringLiteral("NUWESPAN"),
+                      {bestuurder, QStringLiteral("Straat 1"), QStringLiteral("Buurt"), QStringLiteral("Pretoria"),
+                       QStringLiteral("00123"), QStringLiteral("012 345 6789 ext 12"), QStringLiteral("012 1"),
+                       QStringLiteral("082 123 4567 8888"), epos});
+            SkryfAtlete(wb.sheet(4), {{"12", "13", "Jan", "Botha", "0101", {1, 10, 11}},
+                                      {"x", "27", "Piet", "Nel", "", {1}},
+                                      {"", "-", "Koos", "Smit", "", {1}}});
+            SkryfAtlete(wb.sheet(5), {{"7", "31", "Anri", "Venter", "", {1}},
+                                      {"8", "12.5", "Mia", "Steyn", "", {1}},
+                                      {"9", "14", "Ilse", "Nel", "", {1}}});
+            // A single blank is an entry; item column 57 (BJ) is not read.
+            wb.sheet(5).setText(5, 5 + 3, QStringLiteral(" "));
+            wb.sheet(5).setText(5, 5 + 57, QStringLiteral("x"));
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("nuut.xls")));
+        Klik(w, "cmdIn");
+
+        QVERIFY(p.boodskappe.isEmpty());
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraImport"))->isHidden());
+        QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblSpan"))->text(), QStringLiteral("NUWESPAN"));
+        QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblMet"))->text(), w->T("Data word oorskryf.", "Data is replaced."));
+        QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblInUit"))->text(), w->T("Data word ingevoer vanaf:", "Data is Imported from:"));
+
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, Pkode, Tel, "
+                                       "Fax, Self, Epos FROM Atld20")),
+                 QStringList{QStringLiteral("1|1|Nuwe Span|NUWESP|%1|Straat 1|Buurt|Pretoria|0012|012 345 6789 ex|012 1|"
+                                            "082 123 4567 88|%2")
+                                 .arg(bestuurder.left(25), epos.left(50))});
+        QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel||x|S|27"),
+                                            QStringLiteral("3|Koos|Smit|||S|0"), QStringLiteral("4|Anri|Venter||7|M|31"),
+                                            QStringLiteral("5|Mia|Steyn||8|M|13"), QStringLiteral("6|Ilse|Nel||9|M|14")})
+                                   .replaceInStrings(QStringLiteral("||x|"), QStringLiteral("|||")));
+        QStringList verwag{E(1001, N(1, "S", 13), 3), E(1001, N(10, "S", 13), 0), E(1001, N(11, "S", 13), 0),
+                           E(1002, N(1, "S", 25), 0), E(1006, N(1, "M", 14), 0), E(1006, N(3, "M", 14), 0)};
+        verwag.sort();
+        QStringList is = Inskrywings(p);
+        is.sort();
+        QCOMPARE(is, verwag);
+
+        // The windows show the imported team.
+        grid::Grid *spanne = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+        QCOMPARE(spanne->rows(), 2);
+        QCOMPARE(spanne->text(1, 0), QStringLiteral("Nuwe Span"));
+        QCOMPARE(w->HuidigeSpan, 1);
+        // The buttons stay enabled: the same workbook can be imported again.
+        QVERIFY(Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+    }
+
+    void importExistingTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("afkort");
+        QTest::addColumn<bool>("byvoeg");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<QStringList>("atlete");
+        QTest::addColumn<QStringList>("inskrywings");
+        const QString nuut = QStringLiteral("|Jan|Botha||5|S|13");
+        const QStringList ou{QStringLiteral("1|Ou1|Een||101|S|13"), QStringLiteral("2|Ou2|Twee||102|M|14")};
+        const QString o1 = E(5001, N(2, "S", 13), 0), o2 = E(5002, N(2, "M", 14), 0), a7 = E(7001, N(2, "S", 13), 0);
+        QTest::newRow("afr add") << 0 << "OS" << true << 5 << (ou + QStringList{QStringLiteral("3") + nuut})
+                                 << QStringList{o1, o2, E(5003, N(1, "S", 13), 3), a7};
+        QTest::newRow("eng add") << 3 << " OS " << true << 5 << (ou + QStringList{QStringLiteral("3") + nuut})
+                                 << QStringList{o1, o2, E(5003, N(1, "S", 13), 3), a7};
+        QTest::newRow("afr replace") << 0 << "OS" << false << 5 << QStringList{QStringLiteral("1") + nuut}
+                                     << QStringList{E(5001, N(1, "S", 13), 3), a7};
+        QTest::newRow("eng replace") << 3 << "OS" << false << 5 << QStringList{QStringLiteral("1") + nuut}
+                                     << QStringList{E(5001, N(1, "S", 13), 3), a7};
+        QTest::newRow("case differs: new team") << 0 << "ABC" << false << 8 << QStringList{QStringLiteral("1") + nuut}
+                                                << QStringList{o1, o2, a7, E(8001, N(1, "S", 13), 3)};
+    }
+
+    void importExistingTeam()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, afkort);
+        QFETCH(bool, byvoeg);
+        QFETCH(int, span);
+        QFETCH(QStringList, atlete);
+        QFETCH(QStringList, inskrywings);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [](Gids &g) {
+            MeetProgram(g);
+            Spanne(g);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfSigblad(p, QStringLiteral("ou.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Vernuwe"), afkort, {QStringLiteral("Mev. B")});
+            SkryfAtlete(wb.sheet(4), {{"5", "13", "Jan", "Botha", "", {1}}});
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("ou.xls")));
+        Kry<QRadioButton>(w, QStringLiteral("optImpOv(%1)").arg(byvoeg ? 0 : 1))->setChecked(true);
+        Klik(w, "cmdIn");
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblMet"))->text(),
+                 byvoeg ? w->T("Data word bygevoeg.", "Data is added.") : w->T("Data word oorskryf.", "Data is replaced."));
+
+        QCOMPARE(Atlete(p, span), atlete);
+        QStringList is = Inskrywings(p);
+        is.sort();
+        inskrywings.sort();
+        QCOMPARE(is, inskrywings);
+        if (span == 5) {
+            // Found: its number, handicap and colours stay; the rest is the workbook's.
+            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Kleure, Naam, Afkort, Bestuurder FROM Atld20 WHERE nommer = 5")),
+                     QStringList{QStringLiteral("5|0.8|Rooi|Vernuwe|%1|Mev. B").arg(afkort.left(6))});
+            QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
+        } else {
+            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Naam, Afkort FROM Atld20 WHERE nommer = 8")),
+                     QStringList{QStringLiteral("8|1|Vernuwe|ABC")});
+        }
+        // The team's relay entries are read anew in both modes: sheet 3 has none.
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span}), 0);
+        // Other teams keep theirs.
+        QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+    }
+
+    void relayEntries()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, MeetProgram);
+        HoofVenster *w = p.afr();
+        QVERIFY(N(17, "S", 13) > 0 && N(19, "S", 13) > 0 && N(17, "M", 13) > 0 && N(65, "S", 25) > 0);
+        struct Geval {
+            const char *sel;
+            const char *pb1;
+            double pb2;
+        };
+        const Geval gevalle[] = {
+            {"x", "0", 0},          {"45", "0", 0},           {"45.80", "45.80", 45.8}, {"3:45.2", "3:45.2", 225.2},
+            {"1:03:45", "1:03:45", 3825}, {"0:0:3:45", "0:0:3:45", 225}, {"1:2:3:4:5", "1:2:3:4:5", 62},
+            {"1:02.35", "1:02.35", 62.35},
+        };
+        for (const Geval &g : gevalle) {
+            SkryfSigblad(p, QStringLiteral("aflos.xls"), [&](workbook::Workbook &wb) {
+                SkryfSpan(wb, QStringLiteral("Aflos"), QStringLiteral("AFL"));
+                workbook::Worksheet &s = wb.sheet(3);
+                // Row 10 is age 13: boys' and girls' marks; 4x100 (F) and 4x400 (H).
+                s.setText(10, 4, QStringLiteral("x"));
+                s.setText(10, 5, QStringLiteral("x"));
+                s.setText(10, 6, QString::fromLatin1(g.sel));
+                s.setText(10, 8, QStringLiteral("x"));
+                // Age 25 (row 22): kind 65 in Q for the boys only; girls end at P.
+                s.setText(22, 5, QStringLiteral("x"));
+                s.setText(22, 17, QStringLiteral("x"));
+                // No marks: nothing, whatever the cells hold.
+                s.setText(12, 6, QStringLiteral("x"));
+                // Age U13 (0) and 30: nothing.
+                s.setText(13, 3, QStringLiteral("U13"));
+                s.setText(13, 4, QStringLiteral("x"));
+                s.setText(13, 6, QStringLiteral("x"));
+                s.setNumber(14, 3, 30);
+                s.setText(14, 4, QStringLiteral("x"));
+                s.setText(14, 6, QStringLiteral("x"));
+            });
+            QVERIFY(Kies(p, w, QStringLiteral("aflos.xls")));
+            Klik(w, "cmdIn");
+            QVERIFY(p.boodskappe.isEmpty());
+            const QString pb = QStringLiteral("%1|%2").arg(QString::fromLatin1(g.pb1)).arg(g.pb2);
+            QStringList verwag{QStringLiteral("%1|2|").arg(N(17, "S", 13)) + pb, QStringLiteral("%1|0|0|0").arg(N(19, "S", 13)),
+                               QStringLiteral("%1|0|").arg(N(17, "M", 13)) + pb, QStringLiteral("%1|0|0|0").arg(N(19, "M", 13))};
+            verwag.sort();
+            QStringList is = Rye(p, QStringLiteral("SELECT tnom, Uvlak, PB1, PB2 FROM Atld28 WHERE nommer = 1"));
+            is.sort();
+            QCOMPARE(is, verwag);
+            QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE Pres = 0 AND Plek = 0 AND "
+                                                        "Pnt = 0 AND tPnt = 0 AND Been = 0 AND Baan = 0")),
+                     4);
+        }
+        // With the boys' mark of age 25 the Q cell enters kind 65.
+        SkryfSigblad(p, QStringLiteral("aflos.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Aflos"), QStringLiteral("AFL"));
+            wb.sheet(3).setText(22, 4, QStringLiteral("x"));
+            wb.sheet(3).setText(22, 17, QStringLiteral("52.4"));
+        });
+        QVERIFY(Kies(p, w, QStringLiteral("aflos.xls")));
+        Kry<QRadioButton>(w, QStringLiteral("optImpOv(0)"))->setChecked(true);
+        Klik(w, "cmdIn");
+        QCOMPARE(Rye(p, QStringLiteral("SELECT tnom, Uvlak, PB1, PB2 FROM Atld28 WHERE nommer = 1")),
+                 QStringList{QStringLiteral("%1|0|52.4|52.4").arg(N(65, "S", 25))});
+    }
+
+    void failingImportChangesNothing_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("geval");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("afr workbook gone") << 0 << 0 << QStringLiteral("Niks is verander nie.");
+        QTest::newRow("eng not a workbook") << 3 << 1 << QStringLiteral("Nothing was changed.");
+        QTest::newRow("afr relay sheet missing") << 0 << 2 << QStringLiteral("Niks is verander nie.");
+        QTest::newRow("eng database fails part-way") << 3 << 3 << QStringLiteral("Nothing was changed.");
+        QTest::newRow("afr athlete number above 999") << 0 << 4 << QStringLiteral("999");
+        QTest::newRow("eng athlete number above 999") << 3 << 4 << QStringLiteral("999");
+    }
+
+    void failingImportChangesNothing()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, geval);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [&](Gids &g) {
+            MeetProgram(g);
+            Spanne(g);
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud) VALUES (5, 998, 'Laaste', 'Een', 'S', 13)"));
+            if (geval == 3)
+                g.sql(kMeet, QStringLiteral("CREATE TRIGGER weier BEFORE INSERT ON Atld37 WHEN NEW.nommer = 5002 "
+                                            "BEGIN SELECT RAISE(ABORT, 'geweier'); END"));
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString pad = SkryfSigblad(p, QStringLiteral("fout.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Fout"), QStringLiteral("OS"));
+            wb.sheet(3).setText(10, 4, QStringLiteral("x"));
+            wb.sheet(3).setText(10, 6, QStringLiteral("x"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}, {"", "13", "Piet", "Nel", "", {1}}});
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("fout.xls")));
+        if (geval == 4)
+            Kry<QRadioButton>(w, QStringLiteral("optImpOv(0)"))->setChecked(true);
+        const QStringList voor = Alles(p);
+
+        if (geval == 0)
+            QFile::remove(pad);
+        if (geval == 1) {
+            QFile f(pad);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write("nie 'n sigblad nie");
+        }
+        if (geval == 2) {
+            // The check passes on C5 and the athlete sheets' counts, but the
+            // workbook's sheet 3 cannot be read.
+            auto wb = workbook::Workbook::create({QStringLiteral("1"), QStringLiteral("2")});
+            wb->sheet(2).setText(5, 3, QStringLiteral("Fout"));
+            wb->saveAs(pad);
+        }
+        Klik(w, "cmdIn");
+
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.contains(boodskap), qPrintable(p.boodskappe[0].text));
+        QCOMPARE(Alles(p), voor);
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraImport"))->isHidden());
+        // The program's own recordsets agree with the file.
+        QCOMPARE(G().rsAtld20->recordCount(), 2);
+        QCOMPARE(G().rsAtld30->recordCount(), 4);
+
+        if (geval == 4) {
+            // In replace mode the same workbook goes in, numbered from 1.
+            p.vee();
+            Kry<QRadioButton>(w, QStringLiteral("optImpOv(1)"))->setChecked(true);
+            Klik(w, "cmdIn");
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(Atlete(p, 5), (QStringList{QStringLiteral("1|Jan|Botha|||S|13"), QStringLiteral("2|Piet|Nel|||S|13")}));
+        }
+    }
+};
+
+QTEST_MAIN(TstInvoer)
+#include "tst_invoer.moc"

@@ -1,0 +1,227 @@
+// The import tab's workbook browser, the check of a clicked workbook and
+// the item-count test, through the real program in both language windows.
+
+#include "support/program.h"
+#include "exchange/invoerhulp.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace toets;
+
+namespace {
+
+enum Soort { Geldig, LeeC5, SpasieC5, DrieBlaaie, TeksLeer, VolBlad, Xlsx };
+
+QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
+{
+    naam = soort == Xlsx ? QStringLiteral("span.xlsx") : QStringLiteral("span.xls");
+    switch (soort) {
+    case Geldig:
+    case Xlsx:
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Hoërskool Toets"), QStringLiteral("HTS"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {}}, {"", "14", "Piet", "Nel", "", {}}});
+            // Below a gap: not counted.
+            SkryfAtlete(wb.sheet(4), {{"", "15", "Koos", "Smit", "", {}}}, 6);
+            SkryfAtlete(wb.sheet(5), {{"", "12", "Anri", "Venter", "", {}}});
+        }, en);
+    case LeeC5:
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QString(), QStringLiteral("HTS"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {}}});
+        }, en);
+    case SpasieC5:
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral(" "), QString()); }, en);
+    case DrieBlaaie: {
+        auto wb = workbook::Workbook::create({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        wb->sheet(2).setText(5, 3, QStringLiteral("Span"));
+        const QString pad = p.gids().leer(QStringLiteral("Import/") + naam);
+        wb->saveAs(pad);
+        return pad;
+    }
+    case TeksLeer: {
+        const QString pad = p.gids().leer(QStringLiteral("Import/") + naam);
+        QFile f(pad);
+        f.open(QIODevice::WriteOnly);
+        f.write("Naam,Van\nJan,Botha\n");
+        return pad;
+    }
+    case VolBlad:
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Groot"), QStringLiteral("GR"));
+            for (int r = 3; r <= 1005; ++r)
+                wb.sheet(4).setText(r, 2, QStringLiteral("14"));
+        }, en);
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstSigbladToets : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SluitProgram(); }
+
+    void browserListsWorkbooks()
+    {
+        ProgramLoop p;
+        QString n;
+        Maak(p, Geldig, false, n);
+        Maak(p, Xlsx, false, n);
+        QFile f(p.gids().leer(QStringLiteral("Import/nota.txt")));
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        for (HoofVenster *w : {p.afr(), p.eng()}) {
+            QVERIFY(Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import"))));
+            QCOMPARE(Invoer(w).lerers(), (QStringList{QStringLiteral("span.xls"), QStringLiteral("span.xlsx")}));
+            // The controls start in their rest state.
+            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->isEnabled());
+            QVERIFY(Kry<grid::Grid>(w, QStringLiteral("flxSpnImp"))->isHidden());
+            QVERIFY(Kry<QLabel>(w, QStringLiteral("lblSInfo"))->isHidden());
+            QVERIFY(Kry<QRadioButton>(w, QStringLiteral("optImpOv(1)"))->isChecked());
+        }
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<bool>("geldig");
+        QTest::addColumn<QStringList>("voorskou");
+        const QStringList af{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Atlete - Manlik\t 2"),
+                             QStringLiteral("Atlete - Vroulik\t 1")};
+        const QStringList en{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Athletes - Male\t 2"),
+                             QStringLiteral("Athletes - Female\t 1")};
+        QTest::newRow("afr valid") << 0 << int(Geldig) << true << af;
+        QTest::newRow("eng valid") << 3 << int(Geldig) << true << en;
+        QTest::newRow("afr xlsx") << 0 << int(Xlsx) << true << af;
+        QTest::newRow("afr C5 blank passes") << 0 << int(SpasieC5) << true
+                                             << QStringList{QStringLiteral(" \t"), QStringLiteral("Atlete - Manlik\t 0"),
+                                                            QStringLiteral("Atlete - Vroulik\t 0")};
+        QTest::newRow("eng count stops at 998") << 3 << int(VolBlad) << true
+                                                << QStringList{QStringLiteral("Groot\tGR"), QStringLiteral("Athletes - Male\t 998"),
+                                                               QStringLiteral("Athletes - Female\t 0")};
+        QTest::newRow("afr C5 empty") << 0 << int(LeeC5) << false << QStringList();
+        QTest::newRow("eng C5 empty") << 3 << int(LeeC5) << false << QStringList();
+        QTest::newRow("afr three sheets") << 0 << int(DrieBlaaie) << false << QStringList();
+        QTest::newRow("eng text file") << 3 << int(TeksLeer) << false << QStringList();
+    }
+
+    void check()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, soort);
+        QFETCH(bool, geldig);
+        QFETCH(QStringList, voorskou);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QString naam;
+        // A valid workbook first, so that a failing one has a state to undo.
+        Maak(p, Geldig, taal != 0, naam);
+        QVERIFY(Kies(p, w, naam));
+        Maak(p, Soort(soort), taal != 0, naam);
+        QCOMPARE(Kies(p, w, naam), geldig);
+
+        auto *pre = Kry<grid::Grid>(w, QStringLiteral("flxSpnImp"));
+        QCOMPARE(Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->text(), naam);
+        QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblInv"))->text(), naam);
+        QCOMPARE(Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled(), geldig);
+        QCOMPARE(Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->isEnabled(), geldig);
+        QCOMPARE(pre->isHidden(), !geldig);
+        QLabel *info = Kry<QLabel>(w, QStringLiteral("lblSInfo"));
+        QCOMPARE(info->isHidden(), geldig);
+        QCOMPARE(info->text(), w->T("Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
+                                    "Not the correct format or alternative language format."));
+        if (geldig) {
+            QStringList rye;
+            for (int r = 0; r < pre->rows(); ++r)
+                rye << pre->rowText(r);
+            QCOMPARE(rye, voorskou);
+        }
+        QVERIFY(p.boodskappe.isEmpty());
+        // Clicking again rebuilds the preview.
+        if (geldig) {
+            QVERIFY(Invoer(w).KiesLeer(naam));
+            QCOMPARE(pre->rows(), 3);
+        }
+    }
+
+    void itemCountTest_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("afr") << 0;
+        QTest::newRow("eng") << 3;
+    }
+
+    void itemCountTest()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfSigblad(p, QStringLiteral("toets.xls"), [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Toets"), QStringLiteral("TT"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1, 2, 3, 10}},
+                                      // 54 and 60 lie beyond the counted columns
+                                      {"", "14 jaar", "Piet", "Nel", "", {1, 54, 60}}});
+            // A single blank counts as filled; column BF (53) is the last counted.
+            wb.sheet(4).setText(4, 5 + 53, QStringLiteral(" "));
+            SkryfAtlete(wb.sheet(5), {{"", "U13", "Anri", "Venter", "", {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}}});
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("toets.xls")));
+        Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->click();
+
+        auto *fra = Kry<QGroupBox>(w, QStringLiteral("fraToets"));
+        QVERIFY(!fra->isHidden());
+        QCOMPARE(fra->title(), w->T(" Toets inskrywings ", " Events test "));
+        auto *g = Kry<grid::Grid>(w, QStringLiteral("flxInToets"));
+        QCOMPARE(g->rowText(0), w->T("Geslag\tOuderdom\tNaam\tVan\tItems", "Gender\tAge\tName\tSurname\tEvents"));
+        const QString s = w->T("S", "B"), m = w->T("M", "G");
+        const QStringList verwag{m + QStringLiteral("\t0\tAnri\tVenter\t12"), s + QStringLiteral("\t13\tJan\tBotha\t4"),
+                                 s + QStringLiteral("\t14\tPiet\tNel\t2")};
+        QStringList rye;
+        for (int r = 1; r < g->rows(); ++r)
+            rye << g->rowText(r);
+        QCOMPARE(rye, verwag);
+        QVERIFY(p.boodskappe.isEmpty());
+
+        // A second test replaces the list.
+        Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->click();
+        QCOMPARE(g->rows(), 4);
+
+        // Close empties the list down to its header and hides the area.
+        Kry<QPushButton>(w, QStringLiteral("cmdToetsEnd"))->click();
+        QCOMPARE(g->rows(), 1);
+        QVERIFY(fra->isHidden());
+        Kry<QPushButton>(w, QStringLiteral("cmdToetsEnd"))->click();
+        QCOMPARE(g->rows(), 1);
+    }
+
+    void itemCountTestWorkbookGone()
+    {
+        ProgramLoop p;
+        HoofVenster *w = p.afr();
+        SkryfSigblad(p, QStringLiteral("weg.xls"), [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Toets"), QStringLiteral("TT"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}});
+        });
+        QVERIFY(Kies(p, w, QStringLiteral("weg.xls")));
+        QFile::remove(p.gids().leer(QStringLiteral("Import/weg.xls")));
+        Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->click();
+        // The user is told; the list holds the preview's rows with no items.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe[0].text.contains(QStringLiteral("weg.xls")));
+        auto *g = Kry<grid::Grid>(w, QStringLiteral("flxInToets"));
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->rowText(1), QStringLiteral("S\t\t\t\t0"));
+    }
+};
+
+QTEST_MAIN(TstSigbladToets)
+#include "tst_sigbladtoets.moc"

@@ -1,0 +1,268 @@
+// The export of the selected team to a new workbook from the language's
+// template, the round trip back through the import, and opening a workbook
+// in the spreadsheet program; through the real program in both windows.
+
+#include "support/program.h"
+#include "exchange/invoerhulp.h"
+#include "teams/spanne.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace toets;
+
+namespace {
+
+int N(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+// Team 5 "Ou Span" / " OS ": boys of 13 and 26, a girl of 14, with entries;
+// team 7 with one athlete.
+void Spanne(Gids &g)
+{
+    const QString span = QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (?,?,?,'S',1)");
+    g.sql(kMeet, span, {5, QStringLiteral("Ou Span"), QStringLiteral(" OS ")});
+    g.sql(kMeet, span, {7, QStringLiteral("Ander"), QStringLiteral("AND")});
+    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,'')");
+    g.sql(kMeet, atl, {5, 1, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 101, QStringLiteral("0101")});
+    g.sql(kMeet, atl, {5, 2, QStringLiteral("Anri"), QStringLiteral("Venter"), QStringLiteral("M"), 14, 102, QString()});
+    g.sql(kMeet, atl, {5, 3, QStringLiteral("Oom"), QStringLiteral("Smit"), QStringLiteral("S"), 26, 103, QString()});
+    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander"), QStringLiteral("Een"), QStringLiteral("S"), 13, 201, QString()});
+    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
+                                       "VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)");
+    g.sql(kMeet, ins, {5001, N(2, "S", 13), 0});  // k 2 (G)
+    g.sql(kMeet, ins, {5001, N(10, "S", 13), 0}); // k 10 (O)
+    g.sql(kMeet, ins, {5001, N(43, "S", 13), 0}); // k 18 (W)
+    g.sql(kMeet, ins, {5001, N(10, "S", 13), 3}); // same kind again
+    g.sql(kMeet, ins, {5001, N(19, "S", 13), 0}); // k 68: beyond the written columns
+    g.sql(kMeet, ins, {5001, 99999, 0});          // no such item
+    g.sql(kMeet, ins, {5002, N(3, "M", 14), 0});  // k 3 (H)
+    g.sql(kMeet, ins, {5003, N(1, "S", 25), 0});  // aged 26: no row in the map
+    g.sql(kMeet, ins, {7001, N(1, "S", 13), 0});
+}
+
+void KiesSpan(HoofVenster *w, int span)
+{
+    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 3))) == span) {
+            g->clickCell(r, 0);
+            return;
+        }
+    QFAIL("team not listed");
+}
+
+// The item columns (k) of a sheet row that hold a text.
+QList<int> Kolomme(workbook::Worksheet &s, int r)
+{
+    QList<int> k;
+    for (int c = 6; c <= 90; ++c)
+        if (!s.text(r, c).isEmpty())
+            k << c - 5;
+    return k;
+}
+
+} // namespace
+
+class TstUitvoer : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SluitProgram(); }
+
+    void targetName_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("getik");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("afr empty") << 0 << "" << "NuweSpan.xls";
+        QTest::newRow("eng empty") << 3 << "" << "NewTeam.xls";
+        QTest::newRow("two points") << 0 << "Klub.A.xls" << "Klub.xls";
+        QTest::newRow("no point") << 3 << "Klub" << "Klub.xls";
+        QTest::newRow("leading point") << 0 << ".abc" << ".xls";
+        QTest::newRow("clicked name") << 3 << "span.xlsx" << "span.xls";
+    }
+
+    void targetName()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, getik);
+        QFETCH(QString, naam);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        KiesSpan(w, 7);
+        auto *txt = Kry<QLineEdit>(w, QStringLiteral("txtFileIO"));
+        txt->setText(getik);
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QCOMPARE(txt->text(), naam);
+        QVERIFY(QFile::exists(p.gids().leer(QStringLiteral("Import/") + naam)));
+        QVERIFY(p.boodskappe.isEmpty());
+    }
+
+    void exportCells_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("afr") << 0;
+        QTest::newRow("eng") << 3;
+    }
+
+    void exportCells()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        KiesSpan(w, 5);
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        const QString naam = w->T("NuweSpan.xls", "NewTeam.xls");
+        auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/") + naam));
+        // The template of the window's language.
+        QCOMPARE(wb->sheetName(2), w->T("Span", "Team"));
+        QCOMPARE(wb->sheet(2).text(5, 3), QStringLiteral("Ou Span"));
+        QCOMPARE(wb->sheet(2).text(6, 3), QStringLiteral(" OS "));
+        QCOMPARE(wb->sheet(2).text(7, 3), QString());
+        workbook::Worksheet &s4 = wb->sheet(4);
+        workbook::Worksheet &s5 = wb->sheet(5);
+        // Athletes by surname on their sex's sheet; no bib number.
+        const QStringList rye4{s4.text(3, 1) + "|" + s4.text(3, 2) + "|" + s4.text(3, 3) + "|" + s4.text(3, 4) + "|" + s4.text(3, 5),
+                               s4.text(4, 1) + "|" + s4.text(4, 2) + "|" + s4.text(4, 3) + "|" + s4.text(4, 4) + "|" + s4.text(4, 5)};
+        QCOMPARE(rye4, (QStringList{QStringLiteral("|13|Jan|Botha|0101"), QStringLiteral("|26|Oom|Smit|")}));
+        QCOMPARE(s4.text(5, 2), QString());
+        QCOMPARE(Kolomme(s4, 3), (QList<int>{2, 10, 18}));
+        QCOMPARE(s4.text(3, 5 + 2), QStringLiteral("x"));
+        QCOMPARE(Kolomme(s4, 4), QList<int>());
+        QCOMPARE(s5.text(3, 3), QStringLiteral("Anri"));
+        QCOMPARE(Kolomme(s5, 3), QList<int>{3});
+        QCOMPARE(s5.text(4, 2), QString());
+        // The template stays as it was.
+        auto sj = workbook::Workbook::open(p.gids().leer(w->T("Span.xls", "Team.xls")));
+        QCOMPARE(sj->sheet(2).text(5, 3), QString());
+    }
+
+    void noTeamSelected()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0);
+        HoofVenster *w = p.afr();
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QCOMPARE(Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->text(), QString());
+        QCOMPARE(QDir(p.gids().leer(QStringLiteral("Import"))).entryList(QDir::Files), QStringList());
+        QVERIFY(p.boodskappe.isEmpty());
+    }
+
+    void existingWorkbookAsked_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("afr no") << 0 << false;
+        QTest::newRow("eng yes") << 3 << true;
+    }
+
+    void existingWorkbookAsked()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        // A team's own filled-in workbook, just checked.
+        SkryfSigblad(p, QStringLiteral("klub.xls"), [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Klub"), QStringLiteral("KL"), {QStringLiteral("Bestuurder")});
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("klub.xls")));
+        KiesSpan(w, 7);
+        p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::YesNo);
+        QVERIFY(p.boodskappe[0].text.contains(QStringLiteral("klub.xls")));
+        auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/klub.xls")));
+        QCOMPARE(wb->sheet(2).text(5, 3), ja ? QStringLiteral("Ander") : QStringLiteral("Klub"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("afr") << 0;
+        QTest::newRow("eng") << 3;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString atlSql = QStringLiteral("SELECT nommer, Naam, Van, ID, SM, Oud FROM Atld30 WHERE SpanNo = 5 ORDER BY nommer");
+        const QString insSql = QStringLiteral("SELECT DISTINCT nommer, tnom FROM Atld37 WHERE nommer > 5000 AND nommer < 6000 "
+                                              "ORDER BY nommer, tnom");
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        KiesSpan(w, 5);
+        Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(QStringLiteral("terug"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+        Kry<QPushButton>(w, QStringLiteral("cmdIn"))->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        // The same team, its athletes renumbered in the export's order,
+        // each with the entries the workbook can carry.
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
+        QCOMPARE(Rye(p, atlSql), (QStringList{QStringLiteral("1|Jan|Botha|0101|S|13"), QStringLiteral("2|Oom|Smit||S|26"),
+                                              QStringLiteral("3|Anri|Venter||M|14")}));
+        QStringList verwag{QStringLiteral("5001|%1").arg(N(2, "S", 13)), QStringLiteral("5001|%1").arg(N(10, "S", 13)),
+                           QStringLiteral("5001|%1").arg(N(43, "S", 13)), QStringLiteral("5003|%1").arg(N(3, "M", 14))};
+        QStringList is = Rye(p, insSql);
+        is.sort();
+        verwag.sort();
+        QCOMPARE(is, verwag);
+        // The other team is untouched.
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer = 7001")), 1);
+    }
+
+    void openInSpreadsheet_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("bestaan");
+        QTest::addColumn<QString>("leer");
+        QTest::newRow("afr found") << 0 << true << "my span.xls";
+        QTest::newRow("eng found, nothing selected") << 3 << true << "";
+        QTest::newRow("afr missing") << 0 << false << "span.xls";
+        QTest::newRow("eng missing") << 3 << false << "span.xls";
+    }
+
+    void openInSpreadsheet()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, bestaan);
+        QFETCH(QString, leer);
+        ProgramLoop p(suite::Inhoud::Leeg, taal);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QDir().mkpath(p.gids().leer(QStringLiteral("Sigblad")));
+        if (bestaan) {
+            QFile f(p.gids().leer(QStringLiteral("Sigblad/calc")));
+            f.open(QIODevice::WriteOnly);
+        }
+        G().gGidsExcel = p.gids().leer(QStringLiteral("Sigblad"));
+        G().gExcelExe = QStringLiteral("calc");
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        if (!leer.isEmpty()) {
+            SkryfSigblad(p, leer, [](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral("X"), QStringLiteral("X")); });
+            Invoer(w).KiesLeer(leer);
+        }
+        Kry<QPushButton>(w, QStringLiteral("cmdRedigeer"))->click();
+        QCOMPARE(G().gGidsExcel, p.gids().leer(QStringLiteral("Sigblad/")));
+        QCOMPARE(G().gExcelPad, p.gids().leer(QStringLiteral("Sigblad/calc")));
+        if (bestaan) {
+            QVERIFY(p.boodskappe.isEmpty());
+            const QList<QStringList> verwag{{G().gExcelPad, p.gids().leer(QStringLiteral("Import/")) + leer}};
+            QCOMPARE(p.begin_programme, verwag);
+        } else {
+            QVERIFY(p.begin_programme.isEmpty());
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, w->T("U Sigbladverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                                                "Please set the path to your word/spreadsheet processor."));
+        }
+    }
+};
+
+QTEST_MAIN(TstUitvoer)
+#include "tst_uitvoer.moc"

@@ -1,0 +1,266 @@
+// E-mail end to end against a real SMTP server on loopback (Postfix's
+// smtp-sink): the team list as an attachment, the general e-mail to the
+// marked teams, a refused connection, and the password kept out of every
+// message, file and table.
+
+#include "verslaghulp.h"
+
+#include "platform/mail/pos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace sv;
+
+namespace {
+
+const QString kSink = QStringLiteral("/usr/sbin/smtp-sink");
+const QString kWagwoord = QStringLiteral("Geheim-Wagwoord-9271");
+
+sockaddr_in Lus(int poort)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(poort));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return a;
+}
+
+// A loopback port that nothing listens on (now).
+int VryPoort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = Lus(0);
+    ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+bool Luister(int poort)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = Lus(poort);
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+QList<QByteArray> Boodskappe(const QString &gids)
+{
+    QList<QByteArray> uit;
+    QDir d(gids);
+    for (const QString &n : d.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
+        QFile f(d.filePath(n));
+        if (f.open(QIODevice::ReadOnly))
+            uit << f.readAll();
+    }
+    return uit;
+}
+
+// The decoded text part of a message.
+QString Lyf(const QByteArray &m)
+{
+    const int i = int(m.indexOf("Content-Type: text/plain"));
+    const int b = int(m.indexOf("\r\n\r\n", i) >= 0 ? m.indexOf("\r\n\r\n", i) : m.indexOf("\n\n", i));
+    QByteArray rest = m.mid(b).trimmed();
+    const int e = int(rest.indexOf("--"));
+    if (e >= 0)
+        rest = rest.left(e);
+    return QString::fromUtf8(QByteArray::fromBase64(rest.simplified().replace(" ", "")));
+}
+
+} // namespace
+
+class TstEpos : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(kSink))
+            QSKIP("smtp-sink is not installed");
+        QVERIFY(dump.isValid());
+        QFile::setPermissions(dump.path(), QFileDevice::Permissions(0x7777));
+        poort = VryPoort();
+        QStringList args;
+        if (::geteuid() == 0)
+            args << QStringLiteral("-u") << QStringLiteral("nobody");
+        // No SASL offered: the sink cannot check a password.
+        args << QStringLiteral("-a") << QStringLiteral("-d") << dump.path() + QStringLiteral("/%M.")
+             << QStringLiteral("127.0.0.1:%1").arg(poort) << QStringLiteral("10");
+        sink.start(kSink, args);
+        QVERIFY(sink.waitForStarted());
+        bool op = false;
+        for (int i = 0; i < 50 && !op; ++i) {
+            op = Luister(poort);
+            if (!op)
+                QTest::qWait(100);
+        }
+        QVERIFY(op);
+        p = std::make_unique<toets::ProgramLoop>(suite::Inhoud::Leeg, 0, Meet);
+        QVERIFY(p->begin());
+        mail::stelWagwoordVraer([this](QWidget *, const QString &, const QString &) {
+            ++gevra;
+            return std::optional<QString>(kWagwoord);
+        });
+        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
+                                           QStringLiteral("sekretaris")});
+    }
+    void cleanupTestCase()
+    {
+        p.reset();
+        sink.kill();
+        sink.waitForFinished();
+    }
+
+    void spanlysAanhegsel_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("onderwerp");
+        QTest::addColumn<QString>("lyf");
+        QTest::addColumn<QString>("leer");
+        QTest::addColumn<QString>("kennis");
+        QTest::newRow("afr") << 0 << QStringLiteral("Spanlys vir:  Alfa (ALF)") << QStringLiteral("Gaan asb u spanlys na.")
+                             << QStringLiteral("Spanlys.doc") << QStringLiteral("Boodskap gestuur.");
+        QTest::newRow("eng") << 3 << QStringLiteral("Team list for:  Alfa (ALF)")
+                             << QStringLiteral("Please check your team list.\r\n") << QStringLiteral("Teamlist.doc")
+                             << QStringLiteral("Message send.");
+    }
+    void spanlysAanhegsel()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, onderwerp);
+        QFETCH(QString, lyf);
+        QFETCH(QString, leer);
+        QFETCH(QString, kennis);
+        HoofVenster *w = taal ? p->eng() : p->afr();
+        auto &v = V(w);
+        v.chkSlys[2]->setChecked(true);
+        Merk(w, {QStringLiteral("ALF")});
+        v.cmdSlys[1]->click();
+        QVERIFY(v.cmdStuur->isEnabled());
+        const int voor = int(Boodskappe(dump.path()).size());
+        p->vee();
+        v.cmdStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QCOMPARE(p->boodskappe[0].text, kennis);
+        QVERIFY(v.PaneelTeks(QStringLiteral("SessID")).startsWith(QStringLiteral("ID = ")));
+        QVERIFY(!v.MapiNuut);
+        QList<QByteArray> m;
+        for (int i = 0; i < 50 && m.size() <= voor; ++i) {
+            QTest::qWait(100);
+            m = Boodskappe(dump.path());
+        }
+        QCOMPARE(m.size(), voor + 1);
+        const QByteArray b = m.last();
+        QVERIFY(b.contains("To: span1@skool.example"));
+        QVERIFY(b.contains("Subject: " + onderwerp.toUtf8()));
+        QVERIFY(b.contains("filename=\"" + leer.toUtf8() + "\""));
+        QCOMPARE(Lyf(b), lyf);
+        QVERIFY(!b.contains(kWagwoord.toUtf8()));
+    }
+
+    void algemeen()
+    {
+        HoofVenster *w = p->afr();
+        auto &v = V(w);
+        v.cmdEpos->click();
+        QVERIFY(!v.fraEposA->isHidden());
+        Merk(w, {QStringLiteral("GAM"), QStringLiteral("BET"), QStringLiteral("ALF"), QStringLiteral("DEL")});
+        v.cmdSoek->click();
+        QCOMPARE(v.txtEAan->toPlainText(),
+                 QStringLiteral("span1@skool.example;span4@skool.example;span3@skool.example"));
+        v.txtEopsk->setText(QStringLiteral("Byeenkoms Saterdag"));
+        v.txtEBskp->setPlainText(QStringLiteral("Môre is die byeenkoms."));
+        const int voor = int(Boodskappe(dump.path()).size());
+        p->vee();
+        v.cmdEStuur->click();
+        QCOMPARE(p->boodskappe.size(), 3);
+        for (const auto &b : p->boodskappe)
+            QCOMPARE(b.text, QStringLiteral("Boodskap gestuur."));
+        QList<QByteArray> m;
+        for (int i = 0; i < 50 && m.size() < voor + 3; ++i) {
+            QTest::qWait(100);
+            m = Boodskappe(dump.path());
+        }
+        QCOMPARE(m.size(), voor + 3);
+        QStringList aan;
+        for (int i = voor; i < m.size(); ++i) {
+            const QByteArray &b = m[i];
+            const int a = int(b.indexOf("\nTo: "));
+            aan << QString::fromUtf8(b.mid(a + 5, b.indexOf('\n', a + 1) - a - 5)).trimmed();
+            QCOMPARE(Lyf(b), QStringLiteral("Môre is die byeenkoms."));
+            QVERIFY(b.contains("Subject: Byeenkoms Saterdag"));
+        }
+        aan.sort();
+        QCOMPARE(aan, (QStringList{"span1@skool.example", "span3@skool.example", "span4@skool.example"}));
+        v.cmdEKanseleer->click();
+        QVERIFY(v.fraEposA->isHidden());
+    }
+
+    void foute_data()
+    {
+        QTest::addColumn<QString>("aan");
+        QTest::addColumn<bool>("toe");
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("geweier") << QStringLiteral("span1@skool.example") << true
+                                 << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n");
+        QTest::newRow("onbekend") << QStringLiteral("geen adres") << false
+                                  << QStringLiteral("Fout: 32014 terwyl pos gestuur was.\r\n");
+    }
+    void foute()
+    {
+        QFETCH(QString, aan);
+        QFETCH(bool, toe);
+        QFETCH(QString, begin);
+        HoofVenster *w = p->afr();
+        auto &v = V(w);
+        if (toe)
+            mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), VryPoort(),
+                                               QStringLiteral("sekretaris@meet.example"), QStringLiteral("sekretaris")});
+        v.txtEAan->setPlainText(aan);
+        p->vee();
+        v.cmdEStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QVERIFY2(p->boodskappe[0].text.startsWith(begin), qPrintable(p->boodskappe[0].text));
+        QVERIFY(!p->boodskappe[0].text.contains(kWagwoord));
+        QCOMPARE(v.MAPISes.SessionID(), 0L);
+        QVERIFY(!v.MapiNuut);
+        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
+                                           QStringLiteral("sekretaris")});
+    }
+
+    // The password is asked once per server (the refused case names another
+    // port) and never written anywhere.
+    void wagwoord()
+    {
+        QCOMPARE(gevra, 2);
+        for (const QByteArray &b : Boodskappe(dump.path()))
+            QVERIFY(!b.contains(kWagwoord.toUtf8()));
+        QDir d(p->gids().pad());
+        for (const QString &n : d.entryList(QDir::Files)) {
+            QFile f(d.filePath(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(!f.readAll().contains(kWagwoord.toUtf8()), qPrintable(n));
+        }
+        QCOMPARE(p->gids().tel(QStringLiteral("Tdd07.mdb"), QStringLiteral("SELECT COUNT(*) FROM Epos")), 1);
+        QCOMPARE(G().db07->columns(QStringLiteral("Epos")).size(), size_t(4));
+    }
+
+private:
+    QTemporaryDir dump;
+    QProcess sink;
+    int poort = 0;
+    int gevra = 0;
+    std::unique_ptr<toets::ProgramLoop> p;
+};
+
+QTEST_MAIN(TstEpos)
+#include "tst_epos.moc"
