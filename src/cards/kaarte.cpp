@@ -1,39 +1,229 @@
 #include "cards/kaarte.h"
 
 #include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "draw/loting.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+#include "platform/printdoc/dokument.h"
+#include "report/frmpp.h"
+#include "report/verslag.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QPixmap>
+#include <cmath>
+#include <functional>
+
+using printdoc::Dokument;
+
+// ---------------------------------------------------------------------------
+// Text forms
+
+namespace kaarte {
+
+QString VlakNaam(int kode, int taal)
+{
+    const bool en = taal != 0;
+    switch (kode) {
+    case 1: return en ? QStringLiteral("Final, Time Placing") : QStringLiteral("Finaal, Tyd Plasing");
+    case 2: return en ? QStringLiteral("Semi-Final") : QStringLiteral("Semi-Finaal");
+    case 3: return en ? QStringLiteral("Heat") : QStringLiteral("Uitdun");
+    case 4: return (en ? QStringLiteral("Round ") : QStringLiteral("Rondte ")) + GetalTeks(qint64(kode));
+    case 5: return en ? QStringLiteral("Pentathlon") : QStringLiteral("5 Kamp");
+    case 7: return en ? QStringLiteral("Heptathlon") : QStringLiteral("7 Kamp");
+    case 8: return en ? QStringLiteral("Octathlon") : QStringLiteral("8 Kamp");
+    case 10: return en ? QStringLiteral("Decathlon") : QStringLiteral("10 Kamp");
+    default: return en ? QStringLiteral("Final") : QStringLiteral("Finaal");
+    }
+}
+
+QString GroepTeks(const QString &sm, int oud, int taal)
+{
+    const bool en = taal != 0;
+    const bool man = sm == QLatin1String("S");
+    if (oud == 25)
+        return man ? (en ? QStringLiteral("Men") : QStringLiteral("Mans"))
+                   : (en ? QStringLiteral("Women") : QStringLiteral("Vroue"));
+    QString t;
+    if (oud < 20)
+        t = man ? (en ? QStringLiteral("Boys - U/") : QStringLiteral("Seuns - O/"))
+                : (en ? QStringLiteral("Girls - U/") : QStringLiteral("Dogters - O/"));
+    else
+        t = man ? (en ? QStringLiteral("Men - U/") : QStringLiteral("Mans - O/"))
+                : (en ? QStringLiteral("Women - U/") : QStringLiteral("Vroue - O/"));
+    return t + GetalTeks(qint64(oud));
+}
+
+QString LopieTeks(int lopie, int aantal, int taal)
+{
+    return GetalTeks(qint64(lopie)) + (taal != 0 ? QStringLiteral(" of ") : QStringLiteral(" van "))
+           + GetalTeks(qint64(aantal));
+}
+
+int AantRondtes(const QString &itemNaam)
+{
+    if (itemNaam.left(3) == QLatin1String("10k"))
+        return 25;
+    return int(std::floor(TeksGetal(itemNaam) / 400.0));
+}
+
+Soort KaartSoort(int tipe, const QString &itemNaam, int taal)
+{
+    const QString begin = itemNaam.left(4);
+    const bool en = taal != 0;
+    switch (tipe) {
+    case 3:
+    case 4: return Soort::Aflos;
+    case 7: return begin == (en ? QLatin1String("High") : QLatin1String("Hoog")) ? Soort::Hoogte : Soort::Veld;
+    case 8: return begin == (en ? QLatin1String("Pole") : QLatin1String("Paal")) ? Soort::Hoogte : Soort::Veld;
+    default: return Soort::Baan;
+    }
+}
+
+} // namespace kaarte
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+const QString B = QStringLiteral(" "); // a blank cell of a string table
+
+// A lane beyond this is taken as this: the lane rule writes an empty row for
+// every lane below an athlete's, and a damaged lane must not fill pages.
+constexpr int kMaksBaan = 999;
+
+// Columns of the draw grid that the cards read.
+constexpr int gNaam = LotingBlad::kNaam, gVan = LotingBlad::kVan, gSpan = LotingBlad::kSpan,
+              gLopie = LotingBlad::kLopie, gBaan = LotingBlad::kBaan, gBnom = LotingBlad::kBnom;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The tab's card options and buttons
 
 KaartBlad::KaartBlad(HoofVenster &venster) : Blad(venster)
 {
-    fraKaart = Noem(new QGroupBox(T(" Kaarte ", " Cards "), w.blad(2)), QStringLiteral("fraKaart"));
-    Plaas(fraKaart, 12600, 4500, 2880, 3300);
-    auto *lay = new QVBoxLayout(fraKaart);
-    lay->setContentsMargins(6, 2, 6, 2);
-    lay->setSpacing(0);
-    auto chk = [&](const char *naam, const char *afr, const char *eng, bool aan) {
-        auto *c = Noem(new QCheckBox(T(afr, eng), fraKaart), QString::fromLatin1(naam));
+    bouOpsies();
+
+    cmdDruk = Noem(new QPushButton, QStringLiteral("cmdDruk"));
+    cmdVertoon = Noem(new QPushButton, QStringLiteral("cmdVertoon"));
+    w.loting().PlaasKnop(cmdDruk, 0, 1, 0);
+    w.loting().PlaasKnop(cmdVertoon, 1, 1, 0);
+    connect(cmdDruk, &QPushButton::clicked, this, [this] {
+        w.AlleKaarte = 1;
+        DrukKaarte();
+    });
+    connect(cmdVertoon, &QPushButton::clicked, this, [this] {
+        w.AlleKaarte = 0;
+        DrukKaarte();
+    });
+
+    // The heading template with its design-time texts.
+    flxOpskrif = Noem(new grid::Grid(w.blad(2)), QStringLiteral("flxOpskrif"));
+    flxOpskrif->setCols(5);
+    flxOpskrif->setRows(7);
+    flxOpskrif->hide();
+    flxOpskrif->setText(0, 3, T("REKORDS", "RECORDS"));
+    flxOpskrif->setText(1, 0, T("DATUM:  ", "DATE:  "));
+    flxOpskrif->setText(2, 0, T("BAAN:  ", "TRACK:  "));
+    flxOpskrif->setText(3, 0, T("ITEM NO:  ", "EVENT NO:  "));
+    flxOpskrif->setText(4, 0, T("ITEM:  ", "EVENT:  "));
+    flxOpskrif->setText(5, 0, QStringLiteral("TYD:  "));
+
+    stelTekste();
+}
+
+void KaartBlad::bouOpsies()
+{
+    // The area right of x 12600 above the font size: the layout frame, the
+    // card options and the general options, one below the other. The
+    // Afrikaans window frames the check boxes in " Kaart opsies " and
+    // " Algemene opsies "; the English window shows them without a frame.
+    QWidget *b = w.blad(2);
+    fraKaart = Noem(new QGroupBox(b), QStringLiteral("fraKaart"));
+    fraKaart->setFlat(true);
+    fraKaart->setStyleSheet(QStringLiteral("QGroupBox#fraKaart { border: none; margin: 0; padding: 0; }"));
+    Plaas(fraKaart, 12600, 3960, 2880, 3600);
+
+    constexpr int ry = 240;
+    fraUitleg = Noem(new QGroupBox(fraKaart), QStringLiteral("fraUitleg"));
+    Plaas(fraUitleg, 0, 0, 2880, 840);
+    for (int i = 0; i < 2; ++i) {
+        OptUitleg[size_t(i)] = Noem(new QRadioButton(fraUitleg), QStringLiteral("OptUitleg(%1)").arg(i));
+        Plaas(OptUitleg[size_t(i)], 120, 300 + i * ry, 2640, ry);
+    }
+    // The design selects the names-first layout.
+    OptUitleg[1]->setChecked(true);
+
+    fraOpsies = Noem(new QGroupBox(fraKaart), QStringLiteral("fraOpsies"));
+    Plaas(fraOpsies, 0, 900, 2880, 1560);
+    fraAlgemeen = Noem(new QGroupBox(fraKaart), QStringLiteral("fraAlgemeen"));
+    Plaas(fraAlgemeen, 0, 2520, 2880, 1080);
+    if (en()) {
+        for (QGroupBox *f : {fraOpsies, fraAlgemeen}) {
+            f->setFlat(true);
+            f->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+        }
+    }
+    const int bo = en() ? 60 : 300; // below the frame's title
+    auto chk = [&](QGroupBox *raam, int i, const char *naam, bool aan) {
+        auto *c = Noem(new QCheckBox(raam), QString::fromLatin1(naam));
+        Plaas(c, 120, bo + i * ry, 2700, ry);
         c->setChecked(aan);
-        lay->addWidget(c);
         return c;
     };
-    chkWind = chk("chkWind", "Windmeter", "Wind meter", false);
-    chkRondte = chk("chkRondte", "Rondteteller", "Lap counter", false);
-    chkUitslag = chk("chkUitslag", "Uitslag area", "Result area", true);
-    chkOnder = chk("chkOnder", "Sertifseer", "Certify", false);
-    chkKombi = chk("chkKombi", "Kombineer lopies", "Combine heats", true);
-    chkLogo = chk("chkLogo", "Eie Logo", "Own Lopgo", true);
-    chkBlkLeeg = chk("chkBlkLeeg", "Blanko leë bane", "Blank empty lanes", true);
-    chkBlanko = chk("chkBlanko", "Blanko kaarte", "Blank cards", false);
-    for (int i = 0; i < 2; ++i) {
-        OptUitleg[i] = Noem(new QRadioButton(i == 0 ? T("Een kolom", "One column") : T("Twee kolomme", "Two columns"), fraKaart),
-                            QStringLiteral("OptUitleg(%1)").arg(i));
-        lay->addWidget(OptUitleg[i]);
-    }
-    OptUitleg[1]->setChecked(true);
+    chkWind = chk(fraOpsies, 0, "chkWind", false);
+    chkUitslag = chk(fraOpsies, 1, "chkUitslag", true);
+    chkRondte = chk(fraOpsies, 2, "chkRondte", false);
+    chkOnder = chk(fraOpsies, 3, "chkOnder", false);
+    chkKombi = chk(fraOpsies, 4, "chkKombi", true);
+    chkBlanko = chk(fraAlgemeen, 0, "chkBlanko", false);
+    chkLogo = chk(fraAlgemeen, 1, "chkLogo", true);
+    chkBlkLeeg = chk(fraAlgemeen, 2, "chkBlkLeeg", true);
+}
+
+void KaartBlad::stelTekste()
+{
+    auto stel = [](QAbstractButton *k, const QString &teks, const QString &wenk) {
+        k->setText(teks);
+        k->setToolTip(wenk);
+    };
+    fraUitleg->setTitle(T(" Uitleg ", "  Layout "));
+    fraOpsies->setTitle(en() ? QString() : QStringLiteral(" Kaart opsies "));
+    fraAlgemeen->setTitle(en() ? QString() : QStringLiteral(" Algemene opsies "));
+    OptUitleg[0]->setText(T("ASA Standaard", "ASA Standard"));
+    OptUitleg[1]->setText(T("Alternatief", "Alternative"));
+    chkWind->setText(T("Windmeter", "Wind meter"));
+    stel(chkUitslag, T("Uitslag area", "Result area"),
+         T("Druk uitslag area onder aan die kaarte", "Add a result area to the draw sheet"));
+    stel(chkRondte, T("Rondteteller", "Lap counter"),
+         T("Druk rondeteteller kaarte vir middelafstande, stap, hindernis",
+           "Print lap counter sheets for middle distances, Walk"));
+    stel(chkOnder, T("Sertifseer", "Certify"),
+         T("Voeg ASA sertifisering by (Nodig vir ASA rekord goedkeuring)",
+           "Add certification data (Required whe applying for SA records)"));
+    stel(chkKombi, T("Kombineer lopies", "Combine heats"),
+         T("Kombineer 2 of 3 lopies op 'n enkele kaart", "Combine 2 or 3 heat on 1 draw sheet"));
+    stel(chkBlanko, T("Druk blanko kaarte", "Print blank sheets"),
+         T("Ignoreer atlete en druk kaarte vir die gemerkte items",
+           "Ignore athletes and print blank sheet for the selected events"));
+    stel(chkLogo, T("Eie Logo", "Own Lopgo"), T("Gebruik eie logo op die kaarte", "Use your own logo on draw sheets"));
+    stel(chkBlkLeeg, T("Blanko kaarte vir Items sonder atlete", "Blank sheets for empty events"),
+         T("Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
+           "Print blank sheets for events with no athletes"));
+    stel(cmdDruk, T("Vertoon &Kaarte", "Display Sheets"),
+         T("Vertoon die gemerkte kaarte", "Display the selected draw sheets"));
+    stel(cmdVertoon, T("&Vertoon", "Display"), T("Vertoon die lotingskaart", "Display the draw sheet"));
 }
 
 void KaartBlad::StelBeginOpsies()
@@ -43,4 +233,705 @@ void KaartBlad::StelBeginOpsies()
     chkUitslag->setChecked(true);
     chkOnder->setChecked(false);
     chkKombi->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Shared pieces of the cards
+
+QString KaartBlad::TrekLeer()
+{
+    return G().gGidsData + G().gLeerDraw + QStringLiteral(".doc");
+}
+
+printdoc::Dokument &KaartBlad::vsp()
+{
+    return report::Vsp();
+}
+
+bool KaartBlad::naamEerste() const
+{
+    return OptUitleg[1]->isChecked();
+}
+
+void KaartBlad::blanko()
+{
+    if (chkBlanko->isChecked())
+        w.loting().flxAtlete->setRows(10);
+}
+
+int KaartBlad::veldPlekke() const
+{
+    const double n = w.loting().BaneInWerking();
+    // Below 1 leaves no room for athletes: the table keeps its title row.
+    if (!(n >= 1))
+        return 0;
+    return int(std::min(n, double(kMaksBaan)));
+}
+
+void KaartBlad::stringTabel(const QString &formaat, const QStringList &kop, const QList<QStringList> &rye)
+{
+    Dokument &d = vsp();
+    d.BeginTabel();
+    d.Lettergrootte(G().gFontGrootte);
+    // The cells go in whole: a "|" or ";" in a name stays in its cell.
+    d.VoegTabelBy(formaat, kop, rye);
+    d.EindigTabel();
+    d.SkryfTeks(LF);
+}
+
+// ---------------------------------------------------------------------------
+// The card dispatcher
+
+void KaartBlad::DrukKaarte()
+{
+    LotingBlad &l = w.loting();
+    grid::Grid *lys = l.flxILys;
+    if (lys->rows() < 2)
+        return;
+    Globaal &g = G();
+    m_logo = w.ImgLogo1 ? w.ImgLogo1->pixmap().toImage() : QImage();
+    Dokument &d = vsp();
+
+    g.gBladsyGedruk = 0;
+    d.UitvoerFormaat(4);
+    d.UitvoerLeer(TrekLeer());
+    d.BeginDokument();
+    d.KantlynLinks(500);
+    d.KantlynRegs(0);
+    d.KantlynOnder(0);
+    // The first heading of a document would take whatever size the last
+    // report left; it takes the size that every card leaves instead.
+    d.Lettergrootte(10);
+    d.Vetdruk(false);
+
+    const QString veldTitel = T("DEELNAME VOLGORDE", "PARTICIPATION ORDER");
+    QProgressBar *pbar = l.pbarLoot;
+    try {
+        if (w.AlleKaarte == 0) {
+            KaartTitel = veldTitel;
+            g.gItemTipe = int(TeksGetal(lys->text(w.HuidigeItemRy, 7)));
+            dispatch();
+        } else {
+            const int rye = lys->rows();
+            pbar->reset();
+            pbar->setRange(0, rye - 1);
+            pbar->show();
+            for (int r = 0; r < rye; ++r) {
+                pbar->setValue(r);
+                // Paint the window and the bar; the user's input waits.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                KaartTitel = veldTitel;
+                if (r < 1 || lys->text(r, 0).trimmed().isEmpty())
+                    continue;
+                g.gItemTipe = int(TeksGetal(lys->text(r, 7)));
+                if (r != w.HuidigeItemRy) {
+                    if (w.HuidigeItemRy >= 1 && w.HuidigeItemRy < rye)
+                        lys->setCellFlood(w.HuidigeItemRy, 1, 0);
+                    w.HuidigeItemRy = r;
+                    lys->setCellFlood(r, 1, 100);
+                    l.KryBane();
+                    l.LeesLoting();
+                }
+                // Blank cards: heat 1 of every marked item. (chkBlkLeeg, "blank
+                // sheets for empty events", changes no printed card: an item
+                // without entries has no heats and gets no card, as the
+                // Parts' run does; the spreadsheet cards read the option.)
+                if (chkBlanko->isChecked())
+                    g.gAantLopies = 1;
+                dispatch();
+            }
+            pbar->hide();
+        }
+    } catch (const db::Error &e) {
+        // The run ends: the document is closed without replacing the draw
+        // document, and the preview is not shown.
+        pbar->hide();
+        d.UitvoerLeer(QString());
+        d.EindigDokument();
+        desktop::boodskap(&w, e.message(taal()));
+        return;
+    }
+    d.EindigDokument();
+    d.UitvoerLeer(QString());
+    report::WysFrmPP();
+}
+
+void KaartBlad::dispatch()
+{
+    Globaal &g = G();
+    const int tipe = g.gItemTipe;
+    const kaarte::Soort soort = kaarte::KaartSoort(tipe, w.loting().flxILys->text(w.HuidigeItemRy, 4), taal());
+    // The bound of each heat loop is read once, before the first card.
+    const int lopies = g.gAantLopies;
+    switch (soort) {
+    case kaarte::Soort::Baan:
+        KaartTitel = T("BAANLOTING", "LANE DRAW");
+        if (chkKombi->isChecked()) {
+            gHuidigeLopie = 1;
+            BaanKaart();
+        } else {
+            for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie)
+                BaanKaart();
+        }
+        break;
+    case kaarte::Soort::Aflos:
+        KaartTitel = T("BAANLOTING", "LANE DRAW");
+        for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie)
+            AflosKaart();
+        break;
+    case kaarte::Soort::Hoogte:
+        for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie)
+            HoogteKaart();
+        break;
+    case kaarte::Soort::Veld:
+        KaartTitel = T("DEELNAME VOLGORDE", "PARTICIPATION ORDER");
+        for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie)
+            VeldKaart();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The card heading
+
+void KaartBlad::KaartOpskrif()
+{
+    Globaal &g = G();
+    grid::Grid *lys = w.loting().flxILys;
+    const int ry = w.HuidigeItemRy;
+    Dokument &d = vsp();
+    grid::Grid *t = flxOpskrif;
+
+    // Round, group, distance and laps.
+    gRondteKode = int(TeksGetal(lys->text(ry, 5)));
+    const QString vlak = kaarte::VlakNaam(gRondteKode, taal());
+    const QString groep = kaarte::GroepTeks(lys->text(ry, 8), int(TeksGetal(lys->text(ry, 9))), taal());
+    const QString itemNaam = lys->text(ry, 4);
+    gAfstand = TeksGetal(itemNaam);
+    AantRondtes = kaarte::AantRondtes(itemNaam);
+
+    // The template.
+    const Byeenkoms &b = g.gByeenkoms;
+    t->setText(0, 0, b.Opm);
+    t->setText(1, 1, b.Datum.toString(QStringLiteral("dd/MM/yyyy")));
+    t->setText(2, 1, b.Plek);
+    t->setText(3, 1, lys->text(ry, 1));
+    const QString punt = lys->text(ry, 12);
+    t->setText(4, 1, itemNaam
+                         + (punt.trimmed().isEmpty() ? QStringLiteral("   ")
+                                                     : QStringLiteral("  (") + punt + QStringLiteral(")   "))
+                         + groep);
+    t->setText(5, 1, lys->text(ry, 2));
+    t->setText(6, 0, vlak + QStringLiteral("  "));
+    t->setText(6, 1, kaarte::LopieTeks(gHuidigeLopie, g.gAantLopies, taal()));
+
+    // The records: one row per active set, at most six.
+    auto &r61 = g.rsAtld61;
+    auto &r60 = g.rsAtld60;
+    int r = 1;
+    if (r61 && !r61->isEmpty()) {
+        const QString fVerw = QStringLiteral("Verw");
+        for (r61->moveFirst(); !r61->eof() && r <= 6; r61->moveNext()) {
+            if (r61->integer(QStringLiteral("Aktief")) != 1)
+                continue;
+            const QString verw = r61->text(fVerw);
+            bool gevind = false;
+            double rek = 0;
+            if (r60 && !r60->isEmpty()) {
+                for (r60->moveFirst(); !r60->eof(); r60->moveNext()) {
+                    if (r60->integer(QStringLiteral("tnom")) == gItemTnom
+                        && r60->text(fVerw).compare(verw, Qt::CaseInsensitive) == 0) {
+                        gevind = true;
+                        rek = r60->number(QStringLiteral("Rek"));
+                        break;
+                    }
+                }
+            }
+            t->setText(r, 3, QStringLiteral("  ") + r61->text(QStringLiteral("Naam")));
+            t->setText(r, 4, gevind ? RekordTeksKaart(rek, g.gItemTipe) : T("Geen", "None"));
+            ++r;
+        }
+    }
+
+    // Page: every heading but the first of the document starts a new page.
+    if (g.gBladsyGedruk == 1)
+        d.NuweBladsy();
+    else
+        g.gBladsyGedruk = 1;
+
+    report::KopLogos(d, m_logo, QStringLiteral("14.0cm"), chkLogo->isChecked(), QStringLiteral("4.0cm"));
+
+    // The title.
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 1);
+    d.TabelSel(Dokument::tsRye, 1);
+    d.TabelRand(Dokument::randGeen);
+    d.TabelSel(Dokument::tsKolomWydte, 1, 1, 10400);
+    d.TabelSel(Dokument::tsBelyning, 1, 1, int(Dokument::belMiddel));
+    d.TabelSel(Dokument::tsFontGrootte, 1, 1, 14);
+    d.TabelSel(Dokument::tsVet, 1, 1, true);
+    d.TabelSel(Dokument::tsTeks, 1, 1, KaartTitel);
+    d.EindigTabel();
+    d.SkryfTeks(LF);
+
+    // The heading table.
+    d.BeginTabel();
+    d.TabelRand(Dokument::randAlles);
+    d.TabelSel(Dokument::tsKolomme, 5);
+    d.TabelSel(Dokument::tsRye, 7);
+    const int wydtes[5] = {1700, 4000, 1100, 2000, 1600};
+    for (int k = 1; k <= 5; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, 7, k, wydtes[k - 1]);
+    d.TabelSel(Dokument::tsSpan, 1, 1, 2);
+    d.TabelSel(Dokument::tsSpan, 1, 4, 2);
+    d.TabelSel(Dokument::tsBelyning, 2, 1, 7, 1, int(Dokument::belRegs));
+    d.TabelSel(Dokument::tsBelyning, 2, 4, 7, 4, int(Dokument::belRegs));
+    d.TabelSel(Dokument::tsBelyning, 1, 1, int(Dokument::belMiddel));
+    d.TabelSel(Dokument::tsBelyning, 1, 4, int(Dokument::belMiddel));
+    // The component's setting 41 on cell (1, 3); this component has none.
+    d.TabelSel(41, 1, 3, 7);
+    for (int i = 1; i <= 7; ++i) {
+        d.TabelSel(Dokument::tsTeks, i, 1, t->text(i - 1, 0));
+        d.TabelSel(Dokument::tsTeks, i, 2, t->text(i - 1, 1));
+        d.TabelSel(Dokument::tsTeks, i, 4, t->text(i - 1, 3));
+        if (i > 1)
+            d.TabelSel(Dokument::tsTeks, i, 5, t->text(i - 1, 4));
+    }
+    d.EindigTabel();
+    d.Vetdruk(false);
+    d.SkryfTeks(LF);
+}
+
+// ---------------------------------------------------------------------------
+// The certification block
+
+void KaartBlad::KaartSertifiseer()
+{
+    Dokument &d = vsp();
+    const double font = G().gFontGrootte;
+    const QString ja = T("J", "Y"), nee = QStringLiteral("N");
+
+    // The statements.
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 6);
+    d.TabelSel(Dokument::tsRye, 3);
+    d.TabelSel(Dokument::tsFontGrootte, 1, 1, 3, 6, font);
+    d.TabelSel(7, 0, 3, 250); // the component's setting 7; this component has none
+    const int wydtes[6] = {4500, 350, 350, 4500, 340, 340};
+    for (int k = 1; k <= 6; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, 3, k, wydtes[k - 1]);
+    const QString stellings[3][2] = {
+        {T("Die item het plaasgevind volgens IAAF/ASA reëls", "The event was completed under IAAF/ASA rules"),
+         T("Die wen prestasie is geverifieer teenoor bostaande rekords",
+           "The winning performance was verified against the above records")},
+        {T("Die windmeter lesings is aangeteken", "The windmeter reading is recorded"),
+         T("Die eerste 8 plasings is korrek aangeteken", "The first 8 placings is placed correctly")},
+        {T("Die tyd aangeteken is elektronies", "The time recorded is electronic"),
+         T("Die eerste 8 prestasies is korrek aangeteken", "The first 8 performances is correctly recorded")},
+    };
+    for (int r = 1; r <= 3; ++r) {
+        d.TabelSel(Dokument::tsTeks, r, 1, stellings[r - 1][0]);
+        d.TabelSel(Dokument::tsTeks, r, 2, ja);
+        d.TabelSel(Dokument::tsTeks, r, 3, nee);
+        d.TabelSel(Dokument::tsTeks, r, 4, stellings[r - 1][1]);
+        d.TabelSel(Dokument::tsTeks, r, 5, ja);
+        d.TabelSel(Dokument::tsTeks, r, 6, nee);
+    }
+    d.EindigTabel();
+
+    // The question.
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 3);
+    d.TabelSel(Dokument::tsRye, 1);
+    d.TabelSel(Dokument::tsFontGrootte, 1, 1, 1, 3, font);
+    d.TabelSel(7, 0, 3, 250);
+    d.TabelSel(Dokument::tsKolomWydte, 1, 1, 9700);
+    d.TabelSel(Dokument::tsKolomWydte, 1, 2, 340);
+    d.TabelSel(Dokument::tsKolomWydte, 1, 3, 340);
+    d.TabelSel(Dokument::tsTeks, 1, 1,
+               T("Indien enig van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
+                 "If any of the above is 'N'o, the athletes and LOC was informed that the event is not official"));
+    d.TabelSel(Dokument::tsTeks, 1, 2, ja);
+    d.TabelSel(Dokument::tsTeks, 1, 3, nee);
+    d.EindigTabel();
+    d.SkryfTeks(LF);
+
+    // The officials' signatures.
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 4);
+    d.TabelSel(Dokument::tsRye, 1);
+    for (int k = 1; k <= 4; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, 2590);
+    d.TabelSel(Dokument::tsTeks, 1, 1, T("Baanbeoordeelaar", "Track Judge"));
+    d.TabelSel(Dokument::tsTeks, 1, 3, T("Tydhouer", "Timekeeper"));
+    d.EindigTabel();
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 6);
+    d.TabelSel(Dokument::tsRye, 1);
+    for (int k = 1; k <= 6; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, 1727);
+    d.TabelSel(Dokument::tsTeks, 1, 1, T("Skeidsregter", "Referee"));
+    d.TabelSel(Dokument::tsTeks, 1, 3, T("Nuwe rekord", "New record"));
+    d.TabelSel(Dokument::tsTeks, 1, 5, T("Aangekondig", "Anounced"));
+    d.EindigTabel();
+}
+
+// ---------------------------------------------------------------------------
+// The track lane card and the relay card
+
+namespace {
+
+// One lane card's layout: format, header and how a row is made.
+struct BaanUitleg {
+    QString formaat;
+    QStringList kop;
+    // The cells of an athlete's (or team's) row and of an empty lane.
+    std::function<QStringList(grid::Grid *, int, int)> atleet;
+    std::function<QStringList(int)> leeg;
+};
+
+// The rows of heat `lopie`: one lane counter from 1; an empty row for every
+// lane below an athlete's; each athlete under the counter's lane; empty rows
+// up to `bane` after the last.
+QList<QStringList> BaanRye(grid::Grid *f, int lopie, double bane, const BaanUitleg &u)
+{
+    QList<QStringList> rye;
+    int c = 1;
+    const int n = f->rows();
+    for (int i = 1; i < n; ++i) {
+        if (TeksGetal(f->text(i, gLopie)) != lopie)
+            continue;
+        const double baan = std::min(TeksGetal(f->text(i, gBaan)), double(kMaksBaan));
+        while (baan > c) {
+            rye << u.leeg(c);
+            ++c;
+        }
+        rye << u.atleet(f, i, c);
+        ++c;
+    }
+    while (c <= std::min(bane, double(kMaksBaan))) {
+        rye << u.leeg(c);
+        ++c;
+    }
+    return rye;
+}
+
+QStringList Blanko(int n)
+{
+    return QStringList(n, B);
+}
+
+} // namespace
+
+void KaartBlad::BaanKaart()
+{
+    Globaal &g = G();
+    LotingBlad &l = w.loting();
+    grid::Grid *f = l.flxAtlete;
+    Dokument &d = vsp();
+    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gAantBane = TeksGetal(l.txtBane->text());
+    KaartOpskrif();
+
+    BaanUitleg u;
+    const bool naam = naamEerste();
+    if (naam) {
+        u.formaat = QStringLiteral("<3.4cm|<3.4cm|<2cm|>1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm");
+        // The Afrikaans header ends in a separator; its empty tenth text has
+        // no column and is left out.
+        u.kop = T("Naam|Van|Span|Baan|Nom|Prestasie|Rek|Wind|Plek|", "Name|Surname|Team|Lane|Num|Perform.|Rec|Wind|Place")
+                    .split(QLatin1Char('|'));
+        u.atleet = [](grid::Grid *f, int i, int c) {
+            return QStringList{f->text(i, gNaam), f->text(i, gVan), f->text(i, gSpan), QString::number(c),
+                               f->text(i, gBnom), B, B, B, B};
+        };
+        u.leeg = [](int c) { return QStringList{B, B, B, QString::number(c), B, B, B, B, B}; };
+    } else {
+        u.formaat = QStringLiteral(">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<3.4cm|<3.4cm|<2cm");
+        u.kop = T("Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span", "Track|Num|Preform|Rec|Wind|Plce|Name|Surname|Team")
+                    .split(QLatin1Char('|'));
+        u.atleet = [](grid::Grid *f, int i, int c) {
+            return QStringList{QString::number(c), f->text(i, gBnom), B, B, B, B,
+                               f->text(i, gNaam), f->text(i, gVan), f->text(i, gSpan)};
+        };
+        u.leeg = [](int c) { return QStringList{QString::number(c), B, B, B, B, B, B, B, B}; };
+    }
+    blanko();
+
+    const bool kombi = chkKombi->isChecked();
+    const int lopies = g.gAantLopies;
+    if (!kombi) {
+        stringTabel(u.formaat, u.kop, BaanRye(f, gHuidigeLopie, gAantBane, u));
+    } else {
+        QList<QStringList> rye;
+        for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie) {
+            rye = BaanRye(f, gHuidigeLopie, gAantBane, u);
+            if (gHuidigeLopie != lopies) {
+                stringTabel(u.formaat, u.kop, rye);
+                rye.clear();
+                d.SkryfTeks(T("Lopie ", "Heat ") + GetalTeks(qint64(gHuidigeLopie + 1)) + T(" van ", " of ")
+                            + GetalTeks(qint64(lopies)) + LF);
+            }
+        }
+        stringTabel(u.formaat, u.kop, rye);
+    }
+
+    if (chkUitslag->isChecked()) {
+        d.SkryfTeks(T("Uitslae", "Results") + LF);
+        d.SkryfTeks(LF);
+        QList<QStringList> rye;
+        // The English window numbers the places in the place column.
+        const int plek = naam ? 8 : 5;
+        for (int k = 1; k <= 8; ++k) {
+            QStringList ry = Blanko(9);
+            if (en())
+                ry[plek] = QString::number(k);
+            rye << ry;
+        }
+        stringTabel(u.formaat, u.kop, rye);
+    }
+    if (chkOnder->isChecked())
+        KaartSertifiseer();
+    const int tipe = g.gItemTipe;
+    if (chkRondte->isChecked() && (tipe == 2 || tipe == 6 || tipe == 9)) {
+        if (kombi) {
+            // After a combined card: one lap-counter card for each heat,
+            // each under a heading that names its heat.
+            const int na = gHuidigeLopie;
+            for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie)
+                RondteTellerKaart();
+            gHuidigeLopie = na;
+        } else {
+            RondteTellerKaart();
+        }
+    }
+}
+
+void KaartBlad::AflosKaart()
+{
+    LotingBlad &l = w.loting();
+    grid::Grid *f = l.flxAtlete;
+    Dokument &d = vsp();
+    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gAantBane = TeksGetal(l.txtBane->text());
+    KaartOpskrif();
+
+    BaanUitleg u;
+    if (naamEerste()) {
+        u.formaat = QStringLiteral("<6.8cm|<2cm|>1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm");
+        u.kop = T("Span|Afk|Baan|Nom|Prestasie|Rek|Wind|Plek", "Team|Abr|Lane|Num|Perform|Rec|Wind|Place")
+                    .split(QLatin1Char('|'));
+        u.atleet = [](grid::Grid *f, int i, int c) {
+            return QStringList{f->text(i, gNaam), f->text(i, gSpan), QString::number(c), f->text(i, gBnom), B, B, B, B};
+        };
+        u.leeg = [](int c) { return QStringList{B, B, QString::number(c), B, B, B, B, B}; };
+    } else {
+        u.formaat = QStringLiteral(">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<6.8cm|<2cm");
+        u.kop = T("Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk", "Lane|Num|Perform.|Rec|Wind|Place|Team|Abr")
+                    .split(QLatin1Char('|'));
+        u.atleet = [](grid::Grid *f, int i, int c) {
+            return QStringList{QString::number(c), f->text(i, gBnom), B, B, B, B, f->text(i, gNaam), f->text(i, gSpan)};
+        };
+        u.leeg = [](int c) { return QStringList{QString::number(c), B, B, B, B, B, B, B}; };
+    }
+    blanko();
+    stringTabel(u.formaat, u.kop, BaanRye(f, gHuidigeLopie, gAantBane, u));
+
+    if (chkUitslag->isChecked()) {
+        d.SkryfTeks(T("Uitslae", "Results") + LF);
+        d.SkryfTeks(LF);
+        QList<QStringList> rye;
+        for (int k = 1; k <= 9; ++k)
+            rye << Blanko(8);
+        stringTabel(u.formaat, u.kop, rye);
+    }
+    if (chkOnder->isChecked())
+        KaartSertifiseer();
+}
+
+// ---------------------------------------------------------------------------
+// The lap-counter card
+
+void KaartBlad::RondteTellerKaart()
+{
+    if (AantRondtes < 3)
+        return;
+    const QString vorige = KaartTitel;
+    KaartTitel = T("Rondte teller", "Round counter");
+    KaartOpskrif();
+    KaartTitel = vorige;
+
+    QString formaat = QStringLiteral("<1.3cm|<2.9cm|<3.0cm|<1.6cm");
+    QStringList kop = T("Nom|Naam|Van|Span", "Num|Name|Surname|Team").split(QLatin1Char('|'));
+    for (int k = 1; k <= AantRondtes; ++k) {
+        formaat += QStringLiteral("|^0.4cm");
+        kop << GetalTeks(qint64(k));
+    }
+    grid::Grid *f = w.loting().flxAtlete;
+    QList<QStringList> rye;
+    for (int i = 1; i < f->rows(); ++i)
+        if (TeksGetal(f->text(i, gLopie)) == gHuidigeLopie && TeksGetal(f->text(i, gBaan)) > 0)
+            rye << QStringList{f->text(i, gBnom), f->text(i, gNaam), f->text(i, gVan), f->text(i, gSpan)};
+    stringTabel(formaat, kop, rye);
+}
+
+// ---------------------------------------------------------------------------
+// The field cards
+
+void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
+{
+    Dokument &d = vsp();
+    grid::Grid *f = w.loting().flxAtlete;
+    for (int i = 1; i < f->rows(); ++i) {
+        if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
+            continue;
+        const double b = TeksGetal(f->text(i, gBaan));
+        // An order beyond the places has no row: it is left off the card.
+        if (!(b >= 1) || b > plekke)
+            continue;
+        const int ry = int(b) + 1;
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[0], f->text(i, gNaam));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[1], f->text(i, gVan));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[2], f->text(i, gSpan));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(int(b)));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[4], f->text(i, gBnom));
+    }
+}
+
+void KaartBlad::veldUitslag(const QString &titel, const QStringList &kop)
+{
+    Dokument &d = vsp();
+    d.SkryfTeks(titel + LF);
+    d.SkryfTeks(LF);
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 9);
+    d.TabelSel(Dokument::tsRye, 9);
+    const int wydtes[9] = {1000, 1620, 900, 840, 750, 1500, 2000, 1000, 890};
+    for (int k = 1; k <= 9; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, 9, k, wydtes[k - 1]);
+    d.TabelSel(Dokument::tsBelyning, 1, 1, 9, 9, int(Dokument::belLinks));
+    d.TabelSel(Dokument::tsBelyning, 1, 5, 9, 5, int(Dokument::belMiddel));
+    d.TabelSel(Dokument::tsVet, 1, 1, 1, 9, true);
+    d.TabelSel(Dokument::tsFontGrootte, 2, 1, 9, 9, 10);
+    for (int k = 1; k <= 9; ++k)
+        d.TabelSel(Dokument::tsTeks, 1, k, kop.value(k - 1));
+    for (int r = 2; r <= 9; ++r)
+        d.TabelSel(Dokument::tsTeks, r, 5, QString::number(r - 1));
+    d.EindigTabel();
+    d.SkryfTeks(LF);
+}
+
+void KaartBlad::HoogteKaart()
+{
+    LotingBlad &l = w.loting();
+    Dokument &d = vsp();
+    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    KaartOpskrif();
+    const int n = veldPlekke();
+    d.Lettergrootte(G().gFontGrootte);
+
+    const bool naam = naamEerste();
+    d.BeginTabel();
+    d.TabelSel(Dokument::tsKolomme, 32);
+    d.TabelSel(Dokument::tsRye, n + 1);
+    // Columns of first name, surname, team, order and bib number, and the
+    // first of the 27 attempt columns.
+    const std::array<int, 5> kolomme = naam ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{30, 31, 32, 1, 2};
+    const int hoogte = naam ? 6 : 3;
+    for (int k = hoogte; k < hoogte + 27; ++k)
+        d.TabelSel(Dokument::tsKolomWydte, 1, k, n + 1, k, 200);
+    const int wydtes[5] = {1500, 1600, 950, 400, 800};
+    for (int j = 0; j < 5; ++j)
+        d.TabelSel(Dokument::tsKolomWydte, 1, kolomme[size_t(j)], n + 1, kolomme[size_t(j)], wydtes[j]);
+    d.TabelSel(Dokument::tsTeks, 1, kolomme[0], T("Naam", "Name"));
+    d.TabelSel(Dokument::tsTeks, 1, kolomme[1], T("Van", "Surname"));
+    d.TabelSel(Dokument::tsTeks, 1, kolomme[2], T("Span", "Team"));
+    d.TabelSel(Dokument::tsTeks, 1, kolomme[4], QStringLiteral("No."));
+    for (int k = hoogte; k < hoogte + 27; k += 3)
+        d.TabelSel(Dokument::tsSpan, 1, k, 3);
+
+    blanko();
+    plaasVeldAtlete(n, kolomme);
+    d.EindigTabel();
+    d.SkryfTeks(LF);
+    d.Lettergrootte(10);
+
+    if (chkUitslag->isChecked()) {
+        const QString titel = en() ? (naam ? QStringLiteral("Result") : QStringLiteral("Results")) : QStringLiteral("Uitslag");
+        const QString prestasie = en() ? (naam ? QStringLiteral("Performance") : QStringLiteral("Perform"))
+                                       : QStringLiteral("Prestasie");
+        veldUitslag(titel, {T("Nommer", "Number"), prestasie, T("Rek", "Rec"), QStringLiteral("Wind"), T("Plk", "Plc"),
+                            T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), T("Tabel", "Table")});
+    }
+    if (chkOnder->isChecked())
+        KaartSertifiseer();
+}
+
+void KaartBlad::VeldKaart()
+{
+    LotingBlad &l = w.loting();
+    Dokument &d = vsp();
+    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    KaartOpskrif();
+    int n = veldPlekke();
+    d.Lettergrootte(G().gFontGrootte);
+
+    const bool naam = naamEerste();
+    const QString beste = T("Beste", "Best");
+    // The main card: widths and row-1 titles of the chosen layout.
+    const QList<int> wydtesAlt{1500, 1600, 800, 400, 700, 600, 600, 600, 690, 600, 600, 600, 690, 600};
+    const QStringList titelsAlt{T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), QString(),
+                                QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                beste, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), beste,
+                                T("Plk", "Plc")};
+    const QList<int> wydtesAsa{400, 700, 600, 600, 600, 690, 600, 600, 600, 690, 600, 1500, 1600, 800};
+    const QStringList titelsAsa{QString(), QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
+                                QStringLiteral("3"), beste, QStringLiteral("4"), QStringLiteral("5"),
+                                QStringLiteral("6"), beste, T("Plk", "Plc"), T("Naam", "Name"), T("Van", "Surname"),
+                                T("Span", "Team")};
+    const std::array<int, 5> kolomme = naam ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{12, 13, 14, 1, 2};
+    auto tabel = [&](const QList<int> &wydtes, const QStringList &titels) {
+        d.BeginTabel();
+        d.TabelSel(Dokument::tsKolomme, 14);
+        d.TabelSel(Dokument::tsRye, n + 1);
+        for (int k = 1; k <= 14; ++k)
+            d.TabelSel(Dokument::tsKolomWydte, 1, k, n + 1, k, wydtes[k - 1]);
+        for (int k = 1; k <= 14; ++k)
+            if (!titels[k - 1].isEmpty())
+                d.TabelSel(Dokument::tsTeks, 1, k, titels[k - 1]);
+    };
+    tabel(naam ? wydtesAlt : wydtesAsa, naam ? titelsAlt : titelsAsa);
+    blanko();
+    plaasVeldAtlete(n, kolomme);
+    d.EindigTabel();
+    d.Lettergrootte(10);
+    d.SkryfTeks(LF);
+
+    if (chkUitslag->isChecked())
+        veldUitslag(T("Uitslae", "Results"),
+                    {T("Nommer", "Number"), T("Prestasie", "Perform"), T("Rek", "Rec"), QStringLiteral("Wind"),
+                     T("Plk", "Plc"), T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), T("Tabel", "Table")});
+    if (chkOnder->isChecked())
+        KaartSertifiseer();
+
+    if (chkWind->isChecked() && G().gItemTipe == 7) {
+        KaartTitel = T("Windmeter kaart", "Windmeter");
+        KaartOpskrif();
+        KaartTitel = T("DEELNAME VOLGORDE", "PARTICIPATION ORDER");
+        n = veldPlekke();
+        const QList<int> windAlt{1500, 1600, 800, 400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600};
+        const QStringList windTitelsAlt{T("Naam", "Name"), T("Van", "Suname"), T("Span", "Team"), QString(),
+                                        QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
+                                        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                        QStringLiteral("6"), QString(), QString(), QString()};
+        const QList<int> windAsa{400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600, 1500, 1600, 800};
+        const QStringList windTitelsAsa{QString(), QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
+                                        QStringLiteral("3"), QString(), QStringLiteral("4"), QStringLiteral("5"),
+                                        QStringLiteral("6"), QString(), QString(), T("Naam", "Name"),
+                                        T("Van", "Surname"), T("Span", "Team")};
+        tabel(naam ? windAlt : windAsa, naam ? windTitelsAlt : windTitelsAsa);
+        plaasVeldAtlete(n, kolomme);
+        d.EindigTabel();
+        d.SkryfTeks(LF);
+    }
 }

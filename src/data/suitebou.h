@@ -25,8 +25,9 @@ struct Opsies {
 
 // Makes the folder (and its Data, Import and Excel2 subfolders) and writes
 // every database file anew. Leeg writes only the rows every folder needs:
-// Opsies, Prog (Orde 13 naming Tdd00.mdb), Paths, Measure, Atld00, Atld95
-// and Atld61/Atld11 empty. Throws db::Error on a failure.
+// Opsies, Prog (Orde 13 naming Tdd00.mdb), Paths, Measure, Atld95 and the
+// item catalogue; Atld00, teams, athletes, the program and the records stay
+// empty. Throws db::Error on a failure.
 void BouProgramGids(const QString &folder, const Opsies &opsies = Opsies());
 
 // Fills the item kinds and the item catalogue (Tdd11/Tdd06) of a folder

@@ -1,0 +1,517 @@
+// The card dispatcher: the card kind by item type and name, the card
+// buttons and options of the draw tab, the cards of every marked item (the
+// current item from the screen, the others loaded), blank cards in that
+// run, items without entries, an empty item list, and the exported draw
+// document.
+
+#include "kaarthulp.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+
+using namespace kt;
+
+namespace {
+
+// The items of the choice test, one program row each (rows 1 to 14), with
+// one athlete (or team) in heat 1, lane 1.
+struct Keuse {
+    const char *naam;
+    int soort; // item kind
+    const char *sm;
+    int oud;
+    int tipe;
+    int kolomme; // columns of the card's first table: 9 track, 8 relay, 32 vertical, 14 horizontal
+};
+
+const Keuse kKeuses[] = {
+    {"100m", 1, "S", 17, 1, 9},         {"800m", 4, "S", 17, 2, 9},
+    {"80m hurdles", 7, "M", 13, 5, 9},  {"3000m walk", 43, "S", 17, 6, 9},
+    {"2000m steeple", 35, "S", 19, 9, 9}, {"4x100m relay", 17, "S", 17, 3, 8},
+    {"4x400m relay", 19, "S", 17, 4, 8}, {"long jump", 10, "S", 15, 7, 14},
+    {"high jump", 11, "M", 13, 7, 32},  {"triple jump", 12, "M", 19, 7, 14},
+    {"shot put", 13, "S", 17, 8, 14},   {"pole vault", 16, "S", 19, 8, 32},
+    {"discus", 14, "M", 15, 8, 14},     {"hammer", 38, "S", 19, 8, 14},
+};
+constexpr int kAantalKeuses = int(sizeof kKeuses / sizeof kKeuses[0]);
+
+int Nommer(const Keuse &k) { return suite::ItemNommer(k.soort, QString::fromLatin1(k.sm), k.oud); }
+
+void KeuseMeet(toets::Gids &g)
+{
+    Meet(g);
+    Spanne(g);
+    for (int i = 0; i < kAantalKeuses; ++i) {
+        const Keuse &k = kKeuses[i];
+        const int tnom = Nommer(k);
+        Prog(g, i + 1, QString(), tnom, 0);
+        if (k.tipe == 3 || k.tipe == 4)
+            Aflos(g, 1, tnom, 0, 1, 1);
+        else
+            Deelnemer(g, 1, i + 1, tnom, 0, 1, 1);
+    }
+}
+
+int Item100() { return suite::ItemNommer(1, QStringLiteral("S"), 17); }
+int Ver() { return suite::ItemNommer(10, QStringLiteral("S"), 15); }
+int Aflos4x100() { return suite::ItemNommer(17, QStringLiteral("S"), 17); }
+
+// The meet of the run over marked items:
+// row 1 100m heats (round 3): athletes 1..5 of team 1, not drawn;
+// row 2 long jump: athletes of team 2 in groups 1 and 2 (orders 1, 2 / 1);
+// row 3 100m final (round 0) of the same item: athletes 1, 2 of team 3, drawn;
+// row 4 4x100m relay: teams 1 and 2 in lanes 3 and 4;
+// row 5 long jump again (round 3), no entries.
+void AllesMeet(toets::Gids &g)
+{
+    Meet(g);
+    Spanne(g);
+    Prog(g, 1, QString(), Item100(), 3, QStringLiteral("08:00"));
+    Prog(g, 2, QString(), Ver(), 0, QStringLiteral("08:30"));
+    Prog(g, 3, QString(), Item100(), 0, QStringLiteral("16:00"));
+    Prog(g, 4, QString(), Aflos4x100(), 0, QStringLiteral("16:30"));
+    Prog(g, 5, QString(), Ver(), 3, QStringLiteral("17:00"));
+    for (int a = 1; a <= 5; ++a)
+        Deelnemer(g, 1, a, Item100(), 3, 0, 0);
+    Deelnemer(g, 2, 1, Ver(), 0, 1, 1);
+    Deelnemer(g, 2, 2, Ver(), 0, 1, 2);
+    Deelnemer(g, 2, 3, Ver(), 0, 2, 1);
+    Deelnemer(g, 3, 1, Item100(), 0, 1, 2);
+    Deelnemer(g, 3, 2, Item100(), 0, 1, 5);
+    Aflos(g, 1, Aflos4x100(), 0, 1, 3);
+    Aflos(g, 2, Aflos4x100(), 0, 1, 4);
+}
+
+// The texts of a zipped ODF document's content.
+QString OdfTeks(const QString &pad)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray Begin(const QString &pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(4);
+}
+
+} // namespace
+
+class TstKaartKeuse : public QObject {
+    Q_OBJECT
+private slots:
+    void keuse_data();
+    void keuse();
+    void naamToets_data();
+    void naamToets();
+    void knoppies_data();
+    void knoppies();
+    void opsies_data();
+    void opsies();
+    void leeLys();
+    void alleGemerk_data();
+    void alleGemerk();
+    void alleGemerkBlanko();
+    void geenGemerk();
+    void sonderInskrywings_data();
+    void sonderInskrywings();
+    void uitvoer();
+};
+
+// --- the card kind ------------------------------------------------------------------
+
+void TstKaartKeuse::keuse_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("ry");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<int>("kolomme");
+    for (int taal : {0, 3})
+        for (int i = 0; i < kAantalKeuses; ++i) {
+            const Keuse &k = kKeuses[i];
+            const bool baan = k.kolomme == 9 || k.kolomme == 8;
+            const QString titel = baan ? (taal ? "LANE DRAW" : "BAANLOTING")
+                                       : (taal ? "PARTICIPATION ORDER" : "DEELNAME VOLGORDE");
+            QTest::addRow("%s %s", taal ? "eng" : "afr", k.naam) << taal << i + 1 << titel << k.kolomme;
+        }
+}
+
+void TstKaartKeuse::keuse()
+{
+    QFETCH(int, taal);
+    QFETCH(int, ry);
+    QFETCH(QString, titel);
+    QFETCH(int, kolomme);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, KeuseMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    p.vee();
+    Stel(w, {.uitslag = false});
+    Kies(w, ry);
+    QCOMPARE(Lys(w)->rows(), 2);
+    Vertoon(w);
+    QVERIFY(p.boodskappe.isEmpty());
+    QCOMPARE(w->AlleKaarte, 0);
+    QCOMPARE(G().gItemTipe, kKeuses[ry - 1].tipe);
+    const QList<Kaart> k = Kaarte();
+    QCOMPARE(k.size(), 1);
+    QCOMPARE(k[0].titel, titel);
+    QCOMPARE(k[0].tabelle.first().kolomme(), kolomme);
+    QCOMPARE(k[0].kop.teks(3, 1), QString::number(ry));
+}
+
+void TstKaartKeuse::naamToets_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("ry"); // a type-7 or type-8 row of the choice meet
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("kolomme");
+    const int hoog = 9, paal = 12, ver = 8;
+    QTest::newRow("afr Hoog") << 0 << ver << "Hoog" << 32;
+    QTest::newRow("afr hoog in lower case") << 0 << hoog << "hoogspring" << 14;
+    QTest::newRow("afr High in the Afrikaans window") << 0 << hoog << "High Jump" << 14;
+    QTest::newRow("eng High") << 3 << ver << "High" << 32;
+    QTest::newRow("eng high in lower case") << 3 << hoog << "high jump" << 14;
+    QTest::newRow("eng Hoog in the English window") << 3 << hoog << "Hoogspring" << 14;
+    QTest::newRow("afr Paal") << 0 << 11 << "Paal" << 32;
+    QTest::newRow("afr paal in lower case") << 0 << paal << "paalspring" << 14;
+    QTest::newRow("eng Pole") << 3 << 11 << "Pole vault" << 32;
+    QTest::newRow("eng Paal in the English window") << 3 << paal << "Paalspring" << 14;
+    QTest::newRow("afr leading blank") << 0 << paal << " Paalspring" << 14;
+}
+
+void TstKaartKeuse::naamToets()
+{
+    QFETCH(int, taal);
+    QFETCH(int, ry);
+    QFETCH(QString, naam);
+    QFETCH(int, kolomme);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, KeuseMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    Stel(w, {.uitslag = false});
+    Kies(w, ry);
+    ILys(w)->setText(ry, 4, naam);
+    Vertoon(w);
+    const QList<Kaart> k = Kaarte();
+    QCOMPARE(k.size(), 1);
+    QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
+    QCOMPARE(k[0].tabelle.first().kolomme(), kolomme);
+}
+
+// --- buttons and options -------------------------------------------------------------
+
+void TstKaartKeuse::knoppies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QStringList>("tekste"); // cmdDruk caption, tooltip; cmdVertoon caption, tooltip
+    QTest::newRow("afr") << 0
+                         << QStringList{"Vertoon &Kaarte", "Vertoon die gemerkte kaarte", "&Vertoon", "Vertoon die lotingskaart"};
+    QTest::newRow("eng") << 3
+                         << QStringList{"Display Sheets", "Display the selected draw sheets", "Display", "Display the draw sheet"};
+}
+
+void TstKaartKeuse::knoppies()
+{
+    QFETCH(int, taal);
+    QFETCH(QStringList, tekste);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AllesMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    auto *druk = toets::Kry<QPushButton>(w, QStringLiteral("cmdDruk"));
+    auto *vertoon = toets::Kry<QPushButton>(w, QStringLiteral("cmdVertoon"));
+    QVERIFY(druk && vertoon);
+    QCOMPARE(druk->parentWidget(), static_cast<QWidget *>(L(w).FraTipe[0]));
+    QCOMPARE(vertoon->parentWidget(), static_cast<QWidget *>(L(w).FraTipe[1]));
+    const QRect plek = LotingBlad::KnopPlek(1, 0);
+    QCOMPARE(druk->geometry(), QRect(Px(plek.x()), Px(plek.y()), Px(plek.width()), Px(plek.height())));
+    QCOMPARE(vertoon->geometry(), druk->geometry());
+    QCOMPARE(QStringList({druk->text(), druk->toolTip(), vertoon->text(), vertoon->toolTip()}), tekste);
+    QCOMPARE(w->AlleKaarte, 0);
+    Merk(w, {2});
+    DrukAlles(w);
+    QCOMPARE(w->AlleKaarte, 1);
+    QVERIFY(report::frmPP()->isVisible());
+    Vertoon(w);
+    QCOMPARE(w->AlleKaarte, 0);
+}
+
+void TstKaartKeuse::opsies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QStringList>("tekste");
+    QTest::addColumn<QStringList>("rame"); // layout, card options, general options
+    QTest::newRow("afr") << 0
+                         << QStringList{"ASA Standaard", "Alternatief", "Windmeter", "Uitslag area", "Rondteteller",
+                                        "Sertifseer", "Kombineer lopies", "Druk blanko kaarte", "Eie Logo",
+                                        "Blanko kaarte vir Items sonder atlete"}
+                         << QStringList{" Uitleg ", " Kaart opsies ", " Algemene opsies "};
+    QTest::newRow("eng") << 3
+                         << QStringList{"ASA Standard", "Alternative", "Wind meter", "Result area", "Lap counter",
+                                        "Certify", "Combine heats", "Print blank sheets", "Own Lopgo",
+                                        "Blank sheets for empty events"}
+                         << QStringList{"  Layout ", "", ""};
+}
+
+void TstKaartKeuse::opsies()
+{
+    QFETCH(int, taal);
+    QFETCH(QStringList, tekste);
+    QFETCH(QStringList, rame);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AllesMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    KaartBlad &k = K(w);
+    const QList<QAbstractButton *> knoppe{k.OptUitleg[0], k.OptUitleg[1], k.chkWind,  k.chkUitslag, k.chkRondte,
+                                          k.chkOnder,     k.chkKombi,     k.chkBlanko, k.chkLogo,   k.chkBlkLeeg};
+    QStringList t;
+    QList<bool> aan;
+    for (QAbstractButton *b : knoppe) {
+        t << b->text();
+        aan << b->isChecked();
+    }
+    QCOMPARE(t, tekste);
+    // After the load: names-first layout, result area, combined heats, own
+    // logo and blank sheets for empty events ticked; the rest not.
+    QCOMPARE(aan, (QList<bool>{false, true, false, true, false, false, true, false, true, true}));
+    QCOMPARE(QStringList({k.fraUitleg->title(), k.fraOpsies->title(), k.fraAlgemeen->title()}), rame);
+    QCOMPARE(toets::Kry<QCheckBox>(w, QStringLiteral("chkKombi")), k.chkKombi);
+    QCOMPARE(toets::Kry<QRadioButton>(w, QStringLiteral("OptUitleg(1)")), k.OptUitleg[1]);
+    QCOMPARE(k.chkUitslag->toolTip(), taal ? QStringLiteral("Add a result area to the draw sheet")
+                                           : QStringLiteral("Druk uitslag area onder aan die kaarte"));
+    QCOMPARE(k.chkBlanko->toolTip(), taal ? QStringLiteral("Ignore athletes and print blank sheet for the selected events")
+                                          : QStringLiteral("Ignoreer atlete en druk kaarte vir die gemerkte items"));
+    // The options lie on the draw tab, clear of the font size below them.
+    QCOMPARE(k.fraKaart->parentWidget(), w->blad(2));
+    QVERIFY(k.fraKaart->geometry().bottom() < w->velle().cmbFomt->geometry().top());
+}
+
+// --- an empty item list -----------------------------------------------------------------
+
+void TstKaartKeuse::leeLys()
+{
+    for (bool blanko : {false, true}) {
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [](toets::Gids &g) {
+            Meet(g);
+            Spanne(g);
+        });
+        HoofVenster *w = p.afr();
+        QCOMPARE(ILys(w)->rows(), 1);
+        Stel(w, {.blanko = blanko});
+        QFile f(KaartBlad::TrekLeer());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("vorige");
+        f.close();
+        report::frmPP()->hide();
+        Dok().UitvoerLeer(QString());
+        Dok().BeginDokument();
+        Dok().SkryfTeks(QStringLiteral("ander verslag\n"));
+        Dok().EindigDokument();
+        Vertoon(w);
+        DrukAlles(w);
+        QVERIFY(!report::frmPP()->isVisible());
+        QCOMPARE(Dok().tekste(0), QStringList{"ander verslag"});
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("vorige"));
+        QVERIFY(p.boodskappe.isEmpty());
+    }
+}
+
+// --- every marked item -----------------------------------------------------------------------
+
+void TstKaartKeuse::alleGemerk_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::newRow("afr") << 0;
+    QTest::newRow("eng") << 3;
+}
+
+void TstKaartKeuse::alleGemerk()
+{
+    QFETCH(int, taal);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AllesMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    p.vee();
+    Stel(w, {.uitslag = false, .kombi = true});
+    Bane(w, QStringLiteral("8"));
+    // The current item (row 1) drawn on screen and not stored.
+    Kies(w, 1);
+    L(w).SaaiToeval(11);
+    Druk(w, QStringLiteral("cmdLoot"));
+    QCOMPARE(G().gAantLopies, 1);
+    QStringList geloot;
+    for (int r = 1; r < Lys(w)->rows(); ++r)
+        geloot << Lys(w)->text(r, 4);
+    // Two places a heat for the items the run loads.
+    L(w).txtBane->setText(QStringLiteral("2"));
+    Merk(w, {1, 2, 3, 4, 5});
+    DrukAlles(w);
+    QVERIFY(p.boodskappe.isEmpty());
+    QVERIFY(report::frmPP()->isVisible());
+    const QList<Kaart> k = Kaarte();
+    const QString baan = taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING");
+    const QString veld = taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE");
+    // Row 1 (one combined card), row 2 (two groups), row 3 (the final of the
+    // same item, a card of its own), row 4 (the relay); row 5 has no entries.
+    QCOMPARE(Titels(k), (QStringList{baan, veld, veld, baan, baan}));
+    QStringList nommers;
+    for (const Kaart &c : k)
+        nommers << c.kop.teks(3, 1);
+    QCOMPARE(nommers, (QStringList{"1", "2", "2", "3", "4"}));
+    // Row 1 from the screen: five athletes in the lanes the draw gave them.
+    const printdoc::Tabel &t1 = k[0].tabelle[0];
+    QStringList bane;
+    for (int r = 1; r < t1.rye(); ++r)
+        if (t1.teks(r, 0) != QStringLiteral(" "))
+            bane << t1.teks(r, 3);
+    QCOMPARE(bane, geloot);
+    QCOMPARE(Vlak(k[0]), taal ? QStringLiteral("Heat  ") : QStringLiteral("Uitdun  "));
+    // Rows 2 to 4 from the stored entries.
+    QCOMPARE(Lopie(k[1]), kaarte::LopieTeks(1, 2, taal));
+    QCOMPARE(Lopie(k[2]), kaarte::LopieTeks(2, 2, taal));
+    QCOMPARE(k[1].tabelle[0].teks(2, 0), QStringLiteral("N2_2"));
+    QCOMPARE(k[2].tabelle[0].teks(1, 0), QStringLiteral("N2_3"));
+    QCOMPARE(Vlak(k[3]), taal ? QStringLiteral("Final  ") : QStringLiteral("Finaal  "));
+    QCOMPARE(Rye(k[3].tabelle[0]).mid(1, 5),
+             (QStringList{" | | |1| | | | | ", "N3_1|V3_1|CHA|2|301| | | | ", " | | |3| | | | | ", " | | |4| | | | | ",
+                          "N3_2|V3_2|CHA|5|302| | | | "}));
+    QCOMPARE(Rye(k[4].tabelle[0]).mid(3, 2),
+             (QStringList{"Alfa Hoërskool|ALF|3| | | | | ", "Bravo Kollege|BRA|4| | | | | "}));
+    // The last marked item is the current item, with its mark and its entries.
+    QCOMPARE(w->HuidigeItemRy, 5);
+    for (int r = 1; r < ILys(w)->rows(); ++r)
+        QCOMPARE(ILys(w)->cellFloodPercent(r, 1), r == 5 ? 100 : 0);
+    QCOMPARE(Lys(w)->rows(), 1);
+    QCOMPARE(G().gAantLopies, 0);
+    // Nothing was stored: the draw of row 1 stays on the screen only.
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("select count(*) from Atld37 where Been > 0 and tnom = ? and Uvlak = 3"),
+                          {Item100()}),
+             0);
+    // The progress bar ran over every row and is hidden.
+    QVERIFY(!L(w).pbarLoot->isVisible());
+    QCOMPARE(L(w).pbarLoot->maximum(), ILys(w)->rows() - 1);
+    QCOMPARE(L(w).pbarLoot->value(), ILys(w)->rows() - 1);
+    QCOMPARE(w->AlleKaarte, 1);
+}
+
+void TstKaartKeuse::alleGemerkBlanko()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, AllesMeet);
+    HoofVenster *w = p.afr();
+    Stel(w, {.uitslag = false, .kombi = false, .blanko = true});
+    Bane(w, QStringLiteral("1"));
+    Kies(w, 3);
+    QCOMPARE(G().gAantLopies, 2);
+    Merk(w, {2, 3, 5});
+    DrukAlles(w);
+    // One card (heat 1) for every marked item, the empty one included.
+    const QList<Kaart> k = Kaarte();
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
+    for (const Kaart &c : k)
+        QCOMPARE(Lopie(c), QStringLiteral(" 1 van  1"));
+    QCOMPARE(G().gAantLopies, 1);
+    QCOMPARE(w->HuidigeItemRy, 5);
+    QCOMPARE(Lys(w)->rows(), 10);
+    // A later single-item run prints the one heat the run left.
+    Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
+    Vertoon(w);
+    QCOMPARE(Kaarte().size(), 1);
+}
+
+void TstKaartKeuse::geenGemerk()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, AllesMeet);
+    HoofVenster *w = p.afr();
+    QFile::remove(KaartBlad::TrekLeer());
+    DrukAlles(w);
+    // An empty document, exported and shown; the current item stays.
+    QVERIFY(report::frmPP()->isVisible());
+    QCOMPARE(Kaarte().size(), 0);
+    QCOMPARE(Dok().aantalBladsye(), 1);
+    QVERIFY(Dok().tekste(0).isEmpty());
+    QVERIFY(QFileInfo::exists(KaartBlad::TrekLeer()));
+    QCOMPARE(w->HuidigeItemRy, 1);
+    QCOMPARE(Lys(w)->rows(), 6);
+}
+
+// --- items without entries ------------------------------------------------------------------
+
+void TstKaartKeuse::sonderInskrywings_data()
+{
+    QTest::addColumn<int>("soort");
+    QTest::addColumn<bool>("kombi");
+    QTest::addColumn<int>("kaarte");
+    QTest::newRow("track, combined heats") << 1 << true << 1;
+    QTest::newRow("track, heat by heat") << 1 << false << 0;
+    QTest::newRow("relay") << 17 << true << 0;
+    QTest::newRow("horizontal") << 10 << true << 0;
+    QTest::newRow("vertical") << 11 << true << 0;
+}
+
+void TstKaartKeuse::sonderInskrywings()
+{
+    QFETCH(int, soort);
+    QFETCH(bool, kombi);
+    QFETCH(int, kaarte);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+        Meet(g);
+        Spanne(g);
+        Prog(g, 1, QString(), suite::ItemNommer(soort, QStringLiteral("S"), 17), 0);
+    });
+    HoofVenster *w = p.afr();
+    p.vee();
+    Stel(w, {.uitslag = true, .kombi = kombi});
+    QCOMPARE(Lys(w)->rows(), 1);
+    QCOMPARE(G().gAantLopies, 0);
+    Vertoon(w);
+    QVERIFY(p.boodskappe.isEmpty());
+    QVERIFY(report::frmPP()->isVisible());
+    const QList<Kaart> k = Kaarte();
+    QCOMPARE(k.size(), kaarte);
+    if (kaarte == 1) {
+        // The heading and one table holding only its header row, then the
+        // result area.
+        QCOMPARE(k[0].tabelle[0].rye(), 1);
+        QCOMPARE(Rye(k[0].tabelle[0]).first(), QStringLiteral("Naam|Van|Span|Baan|Nom|Prestasie|Rek|Wind|Plek"));
+        QCOMPARE(Lopie(k[0]), QStringLiteral(" 1 van  0"));
+        QCOMPARE(k[0].tabelle.size(), 2);
+    }
+}
+
+// --- the exported draw document ------------------------------------------------------------
+
+void TstKaartKeuse::uitvoer()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 3, AllesMeet);
+    HoofVenster *w = p.eng();
+    const QString leer = KaartBlad::TrekLeer();
+    QCOMPARE(leer, p.gids().pad() + QStringLiteral("Data/Draw.doc"));
+    QFile::remove(leer);
+    Kies(w, 2);
+    Vertoon(w);
+    QVERIFY(QFileInfo::exists(leer));
+    QCOMPARE(Begin(leer), QByteArray("PK\x03\x04"));
+    QString inhoud = OdfTeks(leer);
+    QVERIFY(inhoud.contains(QStringLiteral("PARTICIPATION ORDER")));
+    QVERIFY(inhoud.contains(QStringLiteral("Long Jump")));
+    QVERIFY(inhoud.contains(QStringLiteral("N2_1")));
+    QCOMPARE(Dok().UitvoerLeer(), QString());
+    QCOMPARE(Dok().UitvoerFormaat(), 4);
+    QVERIFY(Dok().isKlaar());
+    // The next run replaces it.
+    Kies(w, 4);
+    Vertoon(w);
+    inhoud = OdfTeks(leer);
+    QVERIFY(inhoud.contains(QStringLiteral("LANE DRAW")));
+    QVERIFY(inhoud.contains(QStringLiteral("Bravo Kollege")));
+    QVERIFY(!inhoud.contains(QStringLiteral("PARTICIPATION ORDER")));
+    // A report after the cards exports only when it names a file itself.
+    Dok().BeginDokument();
+    Dok().SkryfTeks(QStringLiteral("x\n"));
+    QVERIFY(Dok().EindigDokument());
+    QVERIFY(OdfTeks(leer).contains(QStringLiteral("Bravo Kollege")));
+}
+
+QTEST_MAIN(TstKaartKeuse)
+#include "tst_kaartkeuse.moc"
