@@ -1,6 +1,7 @@
 #include "platform/printdoc/odfuitvoer.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -36,7 +37,12 @@ QString cm(double twips)
 class Bouer {
 public:
     // bovenkant: the top margin of the exported pages, twips.
-    Bouer(QTextDocument *uit, double bovenkant) : m_uit(uit), m_c(uit), m_bovenkant(bovenkant) {}
+    // The whole document is built in one edit block, so that the document
+    // takes in its changes once at the end instead of after every table.
+    Bouer(QTextDocument *uit, double bovenkant) : m_uit(uit), m_c(uit), m_bovenkant(bovenkant) { m_c.beginEditBlock(); }
+    ~Bouer() { m_c.endEditBlock(); }
+    Bouer(const Bouer &) = delete;
+    Bouer &operator=(const Bouer &) = delete;
 
     void bladsy(int nommer, const OdfBladsy &b)
     {
@@ -265,20 +271,32 @@ QByteArray pasInhoudAan(QByteArray inhoud, const QList<TabelMaat> &kantlyne, con
     QStringList name;
     for (auto it = tabel.globalMatch(teks); it.hasNext();)
         name << it.next().captured(1);
-    QString uit = teks;
-    for (int i = 0; i < name.size() && i < kantlyne.size(); ++i) {
-        const QString styl = QStringLiteral("<style:style style:name=\"%1\" style:family=\"table\">").arg(name[i]);
-        const int p = int(uit.indexOf(styl));
-        if (p < 0)
+    // The table styles are found in one pass over the text (a long
+    // document holds thousands of tables).
+    QHash<QString, int> maat; // style name -> its table's measures
+    for (int i = 0; i < name.size() && i < kantlyne.size(); ++i)
+        maat.insert(name[i], i);
+    static const QRegularExpression styl(QStringLiteral("<style:style style:name=\"([^\"]+)\" style:family=\"table\">"));
+    const QString eienskappe = QStringLiteral("<style:table-properties");
+    QString uit;
+    uit.reserve(teks.size() + int(maat.size()) * 64);
+    qsizetype klaar = 0;
+    for (auto it = styl.globalMatch(teks); it.hasNext();) {
+        const auto m = it.next();
+        const auto gevind = maat.find(m.captured(1));
+        if (gevind == maat.end())
             continue;
-        const QString eienskappe = QStringLiteral("<style:table-properties");
-        const int q = int(uit.indexOf(eienskappe, p));
-        if (q < 0)
+        const qsizetype q = teks.indexOf(eienskappe, m.capturedEnd());
+        if (q < 0 || q < klaar)
             continue;
-        uit.insert(q + eienskappe.size(), QStringLiteral(" fo:margin-left=\"%1pt\" style:width=\"%2pt\"")
-                                              .arg(QString::number(kantlyne[i].links, 'f', 2),
-                                                   QString::number(kantlyne[i].wydte, 'f', 2)));
+        const TabelMaat &k = kantlyne[gevind.value()];
+        maat.erase(gevind);
+        uit += QStringView(teks).mid(klaar, q + eienskappe.size() - klaar);
+        uit += QStringLiteral(" fo:margin-left=\"%1pt\" style:width=\"%2pt\"")
+                   .arg(QString::number(k.links, 'f', 2), QString::number(k.wydte, 'f', 2));
+        klaar = q + eienskappe.size();
     }
+    uit += QStringView(teks).mid(klaar);
     // Hairline paragraphs: their empty line takes the paragraph's font, so
     // the paragraph style gets the smallest size too.
     static const QRegularExpression haarlyn(
