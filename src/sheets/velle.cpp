@@ -143,6 +143,17 @@ QString VelBlad::TrekDokument()
     return g.gGidsData + g.gLeerDraw + QStringLiteral(".doc");
 }
 
+// The head of a sheet's page: the logos, two empty lines, the head line and
+// an empty line.
+void VelBlad::kopReels(printdoc::Dokument &vsp)
+{
+    kopLogos(vsp);
+    vsp.SkryfTeks(kLf);
+    vsp.SkryfTeks(kLf);
+    vsp.SkryfTeks(report::VerslagKopReel());
+    vsp.SkryfTeks(kLf);
+}
+
 void VelBlad::begin(printdoc::Dokument &vsp, int links, int onder)
 {
     vsp.UitvoerFormaat(4);
@@ -349,11 +360,7 @@ void VelBlad::Opsom()
     w.LynTeller = 0;
     printdoc::Dokument &vsp = report::Vsp();
     begin(vsp, 500, 0);
-    kopLogos(vsp);
-    vsp.SkryfTeks(kLf);
-    vsp.SkryfTeks(kLf);
-    vsp.SkryfTeks(report::VerslagKopReel());
-    vsp.SkryfTeks(kLf);
+    kopReels(vsp);
     try {
         for (int i = 1; i < f->rows(); ++i) {
             pbar->setValue(i);
@@ -427,11 +434,7 @@ void VelBlad::Tydkaart()
     const QString plekDatum =
         g.gByeenkoms.Plek + QStringLiteral("     ") + g.gByeenkoms.Datum.toString(QStringLiteral("dd/MM/yyyy")) + kLf;
     auto kop = [&](int bladsy) {
-        kopLogos(vsp);
-        vsp.SkryfTeks(kLf);
-        vsp.SkryfTeks(kLf);
-        vsp.SkryfTeks(report::VerslagKopReel());
-        vsp.SkryfTeks(kLf);
+        kopReels(vsp);
         vsp.Lettergrootte(14);
         vsp.Vetdruk(true);
         if (bladsy == 1)
@@ -532,11 +535,7 @@ void VelBlad::Windkaart()
 
     printdoc::Dokument &vsp = report::Vsp();
     begin(vsp, 1000, 500);
-    kopLogos(vsp);
-    vsp.SkryfTeks(kLf);
-    vsp.SkryfTeks(kLf);
-    vsp.SkryfTeks(report::VerslagKopReel());
-    vsp.SkryfTeks(kLf);
+    kopReels(vsp);
     vsp.Lettergrootte(14);
     vsp.Vetdruk(true);
     vsp.SkryfTeks(T("Windmeterkaart", "Wind meter Sheet") + kLf);

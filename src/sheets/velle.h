@@ -54,6 +54,7 @@ protected:
 
 private:
     void stelFont();
+    void kopReels(printdoc::Dokument &vsp);
     void begin(printdoc::Dokument &vsp, int links, int onder);
     void kopLogos(printdoc::Dokument &vsp);
     void eindig(printdoc::Dokument &vsp);

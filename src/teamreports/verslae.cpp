@@ -742,6 +742,27 @@ void SpanVerslagBlad::posFout(const mail::Fout &f, bool spanlys)
     MapiNuut = false;
 }
 
+// A new message to one address, with its subject and text, in the order
+// of the mail operations.
+void SpanVerslagBlad::Stel(const QString &adres, const QString &onderwerp, const QString &teks)
+{
+    MAPIMes.MsgIndex = -1;
+    MAPIMes.Compose();
+    MAPIMes.RecipDisplayName = adres.trimmed();
+    MAPIMes.RecipAddress = adres.trimmed();
+    MAPIMes.AddressResolveUI = true;
+    MAPIMes.ResolveName();
+    MAPIMes.MsgSubject = onderwerp;
+    MAPIMes.MsgNoteText = teks;
+}
+
+void SpanVerslagBlad::MeldAf()
+{
+    MAPISes.SignOff();
+    MAPISes.NewSession = false;
+    MapiNuut = false;
+}
+
 void SpanVerslagBlad::StuurEpos()
 {
     m_posBesig = true;
@@ -763,19 +784,10 @@ void SpanVerslagBlad::StuurEpos()
         MAPISes.NewSession = true;
         MapiNuut = true;
         skryfSessie();
-        MAPIMes.MsgIndex = -1;
-        MAPIMes.Compose();
-        MAPIMes.RecipDisplayName = gEposAdres.trimmed();
-        MAPIMes.RecipAddress = gEposAdres.trimmed();
-        MAPIMes.AddressResolveUI = true;
-        MAPIMes.ResolveName();
-        MAPIMes.MsgSubject = txtEopsk->text();
-        MAPIMes.MsgNoteText = txtEBskp->toPlainText();
+        Stel(gEposAdres, txtEopsk->text(), txtEBskp->toPlainText());
         MAPIMes.Send(false);
         desktop::boodskap(&w, T("Boodskap gestuur.", "Message delivered."));
-        MAPISes.SignOff();
-        MAPISes.NewSession = false;
-        MapiNuut = false;
+        MeldAf();
     } catch (const mail::Fout &f) {
         posFout(f, false);
     }
@@ -796,21 +808,12 @@ void SpanVerslagBlad::StuurSpanlys()
         MAPISes.NewSession = true;
         MapiNuut = true;
         skryfSessie();
-        MAPIMes.MsgIndex = -1;
-        MAPIMes.Compose();
-        MAPIMes.RecipDisplayName = lblEpos->text().trimmed();
-        MAPIMes.RecipAddress = lblEpos->text().trimmed();
-        MAPIMes.AddressResolveUI = true;
-        MAPIMes.ResolveName();
-        MAPIMes.MsgSubject = txtOpsk->text();
-        MAPIMes.MsgNoteText = txtBdskp->toPlainText();
+        Stel(lblEpos->text(), txtOpsk->text(), txtBdskp->toPlainText());
         MAPIMes.AttachmentIndex = 0;
         MAPIMes.setAttachmentPathName(SpanlysLeer());
         MAPIMes.Send(false);
         desktop::boodskap(&w, T("Boodskap gestuur.", "Message send."));
-        MAPISes.SignOff();
-        MAPISes.NewSession = false;
-        MapiNuut = false;
+        MeldAf();
     } catch (const mail::Fout &f) {
         posFout(f, true);
     }

@@ -113,6 +113,8 @@ public:
     void StuurSpanlys();
 
 private:
+    void Stel(const QString &adres, const QString &onderwerp, const QString &teks);
+    void MeldAf();
     void bou();
     void bouOpsies();
     void bouEpos();
