@@ -143,6 +143,16 @@ QString VelBlad::TrekDokument()
     return g.gGidsData + g.gLeerDraw + QStringLiteral(".doc");
 }
 
+// The draw tab's progress bar, shown from 0 for a walk of the item list.
+QProgressBar *VelBlad::wysVordering(int maks)
+{
+    QProgressBar *pbar = w.loting().pbarLoot;
+    pbar->setRange(0, maks);
+    pbar->setValue(0);
+    pbar->show();
+    return pbar;
+}
+
 // The head of a sheet's page: the logos, two empty lines, the head line and
 // an empty line.
 void VelBlad::kopReels(printdoc::Dokument &vsp)
@@ -353,10 +363,7 @@ void VelBlad::Opsom()
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
         return;
-    QProgressBar *pbar = l.pbarLoot;
-    pbar->setRange(0, f->rows() - 1);
-    pbar->setValue(0);
-    pbar->show();
+    QProgressBar *pbar = wysVordering(f->rows() - 1);
     w.LynTeller = 0;
     printdoc::Dokument &vsp = report::Vsp();
     begin(vsp, 500, 0);
@@ -421,10 +428,7 @@ void VelBlad::Tydkaart()
     if (f->rows() < 2)
         return;
     Globaal &g = G();
-    QProgressBar *pbar = l.pbarLoot;
-    pbar->setRange(0, f->rows() - 1);
-    pbar->setValue(0);
-    pbar->show();
+    QProgressBar *pbar = wysVordering(f->rows() - 1);
     g.gBladsyGedruk = 0;
     const int P = std::clamp(int(TeksGetal(txtPlekke->text())), 3, 10);
     const int L = int(TeksGetal(txtLyn->text()));
@@ -527,10 +531,7 @@ void VelBlad::Windkaart()
     if (f->rows() < 2)
         return;
     Globaal &g = G();
-    QProgressBar *pbar = l.pbarLoot;
-    pbar->setRange(0, f->rows() - 1);
-    pbar->setValue(0);
-    pbar->show();
+    QProgressBar *pbar = wysVordering(f->rows() - 1);
     g.gBladsyGedruk = 0;
 
     printdoc::Dokument &vsp = report::Vsp();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QProgressBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,7 @@ protected:
 private:
     void stelFont();
     void kopReels(printdoc::Dokument &vsp);
+    QProgressBar *wysVordering(int maks);
     void begin(printdoc::Dokument &vsp, int links, int onder);
     void kopLogos(printdoc::Dokument &vsp);
     void eindig(printdoc::Dokument &vsp);
