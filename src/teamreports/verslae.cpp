@@ -461,12 +461,7 @@ void SpanVerslagBlad::VulSpanRye(int span)
             const int ii = g.vindItem(tnom);
             const bool bekend = ii < g.gAantItems;
             const ItemRy &item = g.gItem[size_t(ii)];
-            QString kort;
-            if (bekend) {
-                const int ni = g.vindItemNaam(item.besk);
-                if (ni < g.gAantName)
-                    kort = en() ? g.gItemNaam[size_t(ni)].Bske : g.gItemNaam[size_t(ni)].Bska;
-            }
+            QString kort = g.itemKort(tnom, taal());
             if (vlak > 1)
                 kort += QLatin1Char('*');
             QString itemTeks;
@@ -543,12 +538,7 @@ void SpanVerslagBlad::VulAflosRye(int span)
         const int ii = g.vindItem(tnom);
         const bool bekend = ii < g.gAantItems;
         const ItemRy &item = g.gItem[size_t(ii)];
-        QString kort;
-        if (bekend) {
-            const int ni = g.vindItemNaam(item.besk);
-            if (ni < g.gAantName)
-                kort = en() ? g.gItemNaam[size_t(ni)].Bske : g.gItemNaam[size_t(ni)].Bska;
-        }
+        QString kort = g.itemKort(tnom, taal());
         const bool filter = gGeslagFilter == QLatin1String(" ") || (bekend && gGeslagFilter == item.SM);
         if (!filter)
             continue;
