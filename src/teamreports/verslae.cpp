@@ -53,30 +53,6 @@ QString GeenTab(QString s)
     return s;
 }
 
-bool IsGetal(const QString &s, double &d)
-{
-    bool ok = false;
-    d = s.trimmed().toDouble(&ok);
-    return ok && !s.trimmed().isEmpty();
-}
-
-// Ascending: numbers by value when both cells are numbers, else as text
-// (an empty cell first).
-int VergelykOp(const QString &a, const QString &b)
-{
-    double x = 0, y = 0;
-    if (IsGetal(a, x) && IsGetal(b, y))
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return QString::compare(a, b, Qt::CaseInsensitive);
-}
-
-// Largest first, by the leading number.
-int VergelykAf(const QString &a, const QString &b)
-{
-    const double x = TeksGetal(a), y = TeksGetal(b);
-    return x > y ? -1 : (x < y ? 1 : 0);
-}
-
 struct Sleutel {
     int kolom;
     bool af;
@@ -504,25 +480,18 @@ void SpanVerslagBlad::VulSpanRye(int span)
 
 void SpanVerslagBlad::SorteerSpanRye()
 {
-    QList<QStringList> rye = SpanRye();
-    if (rye.isEmpty())
+    if (fgRep->rows() < 3)
         return;
     int orde = 4;
     for (int i = 0; i < 6; ++i)
         if (optSvolg[i]->isChecked())
             orde = i;
+    // The grid's stable sort, key by key from the last: ascending keys put
+    // numbers by value and texts without regard to case, descending keys
+    // the largest leading number first.
     const QList<Sleutel> sleutels = Sleutels(orde);
-    std::stable_sort(rye.begin(), rye.end(), [&](const QStringList &a, const QStringList &b) {
-        for (const Sleutel &s : sleutels) {
-            const int v = s.af ? VergelykAf(a[s.kolom], b[s.kolom]) : VergelykOp(a[s.kolom], b[s.kolom]);
-            if (v != 0)
-                return v < 0;
-        }
-        return false;
-    });
-    fgRep->clearRows();
-    for (const QStringList &ry : rye)
-        fgRep->addItem(ry.join(QLatin1Char('\t')));
+    for (auto it = sleutels.crbegin(); it != sleutels.crend(); ++it)
+        fgRep->sortBy(it->kolom, it->af ? grid::Sorteer::NumericDescending : grid::Sorteer::GenericAscending);
 }
 
 void SpanVerslagBlad::VulAflosRye(int span)
