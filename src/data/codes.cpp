@@ -1,6 +1,8 @@
 #include "data/codes.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 double TeksGetal(const QString &text)
@@ -254,4 +256,58 @@ QString RekordTeksSigblad(double rek, int tipe)
         return QString::number(m) + QLatin1Char(':') + Formaat(sek, 2, 2);
     }
     return Formaat(rek, 1, 2);
+}
+
+GetalInvoer LeesGetal(const QString &text, double min, double max, bool heel)
+{
+    GetalInvoer g;
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression vorm(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!vorm.match(t).hasMatch()) {
+        g.fout = GetalFout::NieGetal;
+        return g;
+    }
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) {
+        g.fout = GetalFout::BuiteGrens;
+        return g;
+    }
+    g.waarde = d;
+    if (heel && d != std::floor(d))
+        g.fout = GetalFout::NieHeel;
+    else if (d < min || d > max)
+        g.fout = GetalFout::BuiteGrens;
+    return g;
+}
+
+QString GetalFoutTeks(const GetalInvoer &g, const QString &veld, double min, double max, int taal)
+{
+    const QString grens = QString::number(min, 'g', 15) + QStringLiteral(" - ") + QString::number(max, 'g', 15);
+    switch (g.fout) {
+    case GetalFout::Geen: return {};
+    case GetalFout::NieGetal:
+        return taal ? QStringLiteral("%1 must be a number.").arg(veld)
+                    : QStringLiteral("%1 moet 'n getal wees.").arg(veld);
+    case GetalFout::NieHeel:
+        return taal ? QStringLiteral("%1 must be a whole number (%2).").arg(veld, grens)
+                    : QStringLiteral("%1 moet 'n heelgetal wees (%2).").arg(veld, grens);
+    case GetalFout::BuiteGrens:
+        return taal ? QStringLiteral("%1 must lie between %2.").arg(veld, grens)
+                    : QStringLiteral("%1 moet tussen %2 wees.").arg(veld, grens);
+    }
+    return {};
+}
+
+QString SnyTeks(const QString &text, int max)
+{
+    if (text.size() <= max)
+        return text;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+    f.setPosition(max);
+    if (!f.isAtBoundary())
+        f.toPreviousBoundary();
+    const qsizetype cut = f.position() < 0 ? 0 : f.position();
+    return text.left(cut);
 }

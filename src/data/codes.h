@@ -72,3 +72,25 @@ QString RekordTeksTydhouer(double rek, int tipe);
 // RekordTeks, spreadsheet form: types 2, 4, 9, 10 above 60 s "m:ss.00",
 // else "##0.00".
 QString RekordTeksSigblad(double rek, int tipe);
+
+// A number typed or read where the program stores one, checked before it is
+// stored. A decimal comma counts as a decimal point, as the secretary means
+// it; blanks around it are ignored. Anything else that is not a plain finite
+// number (letters, a date, "1e308" beyond the range, "inf", "nan") is refused.
+enum class GetalFout { Geen, NieGetal, BuiteGrens, NieHeel };
+struct GetalInvoer {
+    double waarde = 0;
+    GetalFout fout = GetalFout::Geen;
+    bool ok() const { return fout == GetalFout::Geen; }
+};
+// heel: only whole numbers are taken ("12.5" is refused).
+GetalInvoer LeesGetal(const QString &text, double min, double max, bool heel = false);
+// The message for a refused number, naming the field and the range, in the
+// language taal (0 Afrikaans, else English).
+QString GetalFoutTeks(const GetalInvoer &g, const QString &veld, double min, double max, int taal);
+
+// A text cut to at most `max` characters as a person counts them: never
+// inside a surrogate pair or between a letter and its combining marks.
+QString SnyTeks(const QString &text, int max);
+// The longest text the program stores in a name or address field.
+constexpr int kMaksTeks = 255;

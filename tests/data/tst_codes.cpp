@@ -158,6 +158,53 @@ private slots:
         QCOMPARE(PresKodeTeks(0.5), QStringLiteral("DQ"));
         QVERIFY(PresKodeTeks(0.25).isEmpty());
     }
+
+    void getalKeuring_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<bool>("heel");
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<double>("waarde");
+        const int geen = int(GetalFout::Geen), nie = int(GetalFout::NieGetal), buite = int(GetalFout::BuiteGrens),
+                  nieHeel = int(GetalFout::NieHeel);
+        QTest::newRow("whole") << " 14 " << true << geen << 14.0;
+        QTest::newRow("decimal comma") << "1,5" << false << geen << 1.5;
+        QTest::newRow("decimal point") << "1.5" << false << geen << 1.5;
+        QTest::newRow("huge") << "1e308" << true << buite << 1e308;
+        QTest::newRow("beyond double") << "1e999" << true << buite << 0.0;
+        QTest::newRow("negative") << "-5" << true << buite << -5.0;
+        QTest::newRow("fraction where whole") << "12.5" << true << nieHeel << 12.5;
+        QTest::newRow("inf") << "inf" << false << nie << 0.0;
+        QTest::newRow("nan") << "nan" << false << nie << 0.0;
+        QTest::newRow("date") << "2010/05/04" << true << nie << 0.0;
+        QTest::newRow("letters") << "12a" << true << nie << 0.0;
+        QTest::newRow("empty") << "" << true << nie << 0.0;
+    }
+    void getalKeuring()
+    {
+        QFETCH(QString, teks);
+        QFETCH(bool, heel);
+        QFETCH(int, fout);
+        QFETCH(double, waarde);
+        const GetalInvoer g = LeesGetal(teks, 0, 150, heel);
+        QCOMPARE(int(g.fout), fout);
+        if (fout != int(GetalFout::NieGetal) && waarde != 0)
+            QCOMPARE(g.waarde, waarde);
+        if (!g.ok()) {
+            QVERIFY(GetalFoutTeks(g, QStringLiteral("Age"), 0, 150, 1).startsWith(QStringLiteral("Age must")));
+            QVERIFY(GetalFoutTeks(g, QStringLiteral("Ouderdom"), 0, 150, 0).startsWith(QStringLiteral("Ouderdom moet")));
+        }
+    }
+
+    void snyTeksHeleKarakters()
+    {
+        const QString emoji = QString::fromUtf8("ab\xF0\x9F\x8F\x83" "cd"); // a runner between b and c
+        QCOMPARE(SnyTeks(emoji, 3), QStringLiteral("ab"));
+        QCOMPARE(SnyTeks(emoji, 4), QString::fromUtf8("ab\xF0\x9F\x8F\x83"));
+        const QString e = QString::fromUtf8("Rene\xCC\x81" "e"); // e + combining acute
+        QCOMPARE(SnyTeks(e, 4), QStringLiteral("Ren"));
+        QCOMPARE(SnyTeks(QStringLiteral("kort"), 255), QStringLiteral("kort"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCodes)
