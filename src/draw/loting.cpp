@@ -553,6 +553,20 @@ void LotingBlad::meldBane()
                             "tick 'Use for all events'."));
 }
 
+LotingBlad::EenMelding::EenMelding(LotingBlad &l) : m_l(l), m_stil(l.m_stil), m_gemeld(l.m_baneGemeld)
+{
+    if (!m_stil) {
+        m_l.m_stil = true;
+        m_l.m_baneGemeld = false;
+    }
+}
+
+LotingBlad::EenMelding::~EenMelding()
+{
+    m_l.m_stil = m_stil;
+    m_l.m_baneGemeld = m_gemeld;
+}
+
 void LotingBlad::telLopies(bool laai)
 {
     const int n = flxAtlete->rows() - 1;
@@ -887,6 +901,7 @@ void LotingBlad::SkraapUitLoting()
         return;
     }
     flxAtlete->removeItem(r);
+    lblAantal->setText(QString::number(flxAtlete->rows() - 1));
     telLopies();
 }
 
