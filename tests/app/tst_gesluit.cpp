@@ -6,6 +6,7 @@
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTimer>
 #include <QtTest>
@@ -71,10 +72,14 @@ private slots:
         g->editCell(1, 0, QStringLiteral("Ander Naam"));
         p.vee();
         int tikke = 0;
+        QElapsedTimer klok;
         {
             Slot slot(pad);
+            klok.start();
             tikke = Tikke([&] { Klik(w, "cmdSStoor"); });
         }
+        // One wait of a few seconds for the whole save, the window painting.
+        QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
         QVERIFY2(tikke >= 10, qPrintable(QString::number(tikke)));
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, db::InGebruikTeks(pad, taal));
@@ -101,10 +106,13 @@ private slots:
         }, taal != 0);
         QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
         p.vee();
+        QElapsedTimer klok;
         {
             Slot slot(pad);
+            klok.start();
             Klik(w, "cmdIn");
         }
+        QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
         // The handler ends the import itself: one message, the frame gone.
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, w->T("Die invoer het misluk. ", "The import failed. ") + db::InGebruikTeks(pad, taal));

@@ -491,7 +491,7 @@ void TstLootMetodes::pbBreeBaan()
     QFETCH(int, L);
     QList<int> alle;
     for (const auto &poel : loting::BaanPoele(L))
-        alle << poel;
+        alle.append(QList<int>(poel.begin(), poel.end()));
     std::sort(alle.begin(), alle.end());
     QList<int> verwag(L);
     std::iota(verwag.begin(), verwag.end(), 1);

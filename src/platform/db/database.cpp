@@ -59,6 +59,8 @@ bool isLockedText(const QString &t)
 // not freeze; Database::run tries again until kSluitWag has passed.
 constexpr int kBesigMs = 50;
 constexpr int kSluitWag = 3000;
+// A file whose wait ran out less than this ago counts as still locked.
+constexpr int kOnlangs = 1000;
 
 } // namespace
 
@@ -163,11 +165,16 @@ bool Database::probeer(const QSqlQuery &q, const std::function<bool()> &stap) co
 {
     QElapsedTimer tyd;
     tyd.start();
+    const bool wag = !m_uitgewag.isValid() || m_uitgewag.hasExpired(kOnlangs);
     for (;;) {
         if (stap())
             return true;
-        if (!isLockedText(q.lastError().text()) || tyd.hasExpired(kSluitWag))
+        if (!isLockedText(q.lastError().text()))
             return false;
+        if (!wag || tyd.hasExpired(kSluitWag)) {
+            m_uitgewag.start();
+            return false;
+        }
         // Each try waits kBesigMs inside SQLite; between tries the window
         // paints. The user's input waits until the statement is done.
         if (QCoreApplication::instance())

@@ -4,6 +4,7 @@
 // Recordset (recordset.h) is a result set kept in memory that writes every
 // change through to the file at once.
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -119,6 +120,9 @@ private:
     std::vector<Change> m_changes;
     quint64 m_changeBase = 0;
     std::vector<std::pair<QString, std::vector<Column>>> m_columnCache;
+    // When the last wait for a locked file ran out: the statements right
+    // after it (an error path's re-read) try once and do not wait again.
+    mutable QElapsedTimer m_uitgewag;
 };
 
 // Runs a batch of writes as one transaction: commits on commit(), rolls
