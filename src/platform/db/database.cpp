@@ -3,8 +3,8 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -56,7 +56,7 @@ bool isLockedText(const QString &t)
 }
 
 // SQLite's own wait on a locked file, kept short so that the window does
-// not freeze; Database::run tries again until kSluitWag has passed.
+// not freeze; Database::probeer tries again until kSluitWag has passed.
 constexpr int kBesigMs = 50;
 constexpr int kSluitWag = 3000;
 // A file whose wait ran out less than this ago counts as still locked.
