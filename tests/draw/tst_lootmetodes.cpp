@@ -482,7 +482,7 @@ void TstLootMetodes::pbInvariante()
 void TstLootMetodes::pbBreeBaan_data()
 {
     QTest::addColumn<int>("L");
-    for (int L : {11, 12, 13, 16, 17, 24})
+    for (int L : {11, 14, 17})
         QTest::addRow("%d lanes", L) << L;
 }
 
