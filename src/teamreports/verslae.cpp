@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/mail/instellingsvenster.h"
 #include "platform/printdoc/dokument.h"
 #include "report/frmpp.h"
 #include "report/verslag.h"
@@ -101,6 +102,24 @@ QString SpanVerslagBlad::PaneelTeks(const QString &sleutel) const
 }
 
 // --- layout ------------------------------------------------------------------
+
+QPushButton *SpanVerslagBlad::posInstellingsKnop(QWidget *ouer, int i)
+{
+    auto *k = Noem(new QPushButton(i == 0 ? T("Bediener", "Server") : T("Pos-instellings", "Mail settings"), ouer),
+                   QStringLiteral("cmdPosInstellings(%1)").arg(i));
+    k->setToolTip(T("Stel die pos-bediener op", "Set up the mail server"));
+    connect(k, &QPushButton::clicked, this, [this] { PosInstellings(); });
+    return k;
+}
+
+void SpanVerslagBlad::PosInstellings()
+{
+    if (!G().db07)
+        return;
+    auto *venster = new mail::InstellingsVenster(&w, *G().db07, taal());
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->open();
+}
 
 void SpanVerslagBlad::bou()
 {
@@ -216,7 +235,9 @@ void SpanVerslagBlad::bouOpsies()
     Plaas(instruksie, 100, 510, 4600, 420);
     Plaas(new QLabel(T("Aan:", "To:"), epos), 100, 960, 700, 255);
     lblEpos = Noem(new QLabel(epos), QStringLiteral("lblEpos"));
-    Plaas(lblEpos, 820, 960, 3900, 255);
+    Plaas(lblEpos, 820, 960, 2900, 255);
+    cmdPosInstellings[0] = posInstellingsKnop(epos, 0);
+    Plaas(cmdPosInstellings[0], 3780, 900, 940, 345);
     Plaas(new QLabel(T("Opskrif:", "Heading"), epos), 100, 1260, 700, 255);
     txtOpsk = Noem(new QLineEdit(T("Spanlys", "Team list."), epos), QStringLiteral("txtOpsk"));
     Plaas(txtOpsk, 820, 1240, 3900, 285);
@@ -245,6 +266,8 @@ void SpanVerslagBlad::bouEpos()
     Plaas(fraEposA, 10300, 780, 5050, 5400);
     fraEposA->hide();
     Plaas(new QLabel(T("Aan:", "To:"), fraEposA), 100, 240, 800, 255);
+    cmdPosInstellings[1] = posInstellingsKnop(fraEposA, 1);
+    Plaas(cmdPosInstellings[1], 3430, 130, 1500, 345);
     txtEAan = Noem(new QPlainTextEdit(fraEposA), QStringLiteral("txtEAan"));
     Plaas(txtEAan, 100, 500, 4830, 900);
     txtEopsk = Noem(new QLineEdit(T("Opskrif", "Heading"), fraEposA), QStringLiteral("txtEopsk"));
@@ -318,6 +341,11 @@ void SpanVerslagBlad::BouSpanlys()
             return false;
         };
         bool gedruk = false;
+        // A new list: the recipient of an earlier one is not offered with it.
+        lblEpos->setText(QStringLiteral(" "));
+        cmdStuur->setEnabled(false);
+        int gelys = 0;
+        QString eenAdres;
         auto &rs = *g.rsAtld20;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const int nommer = int(rs.integer(QStringLiteral("nommer")));
@@ -347,16 +375,14 @@ void SpanVerslagBlad::BouSpanlys()
                 for (int r = 1; r < span->rows(); ++r)
                     if (span->text(r, 2) == QLatin1String("x"))
                         ++tel;
-                if (tel == 1 && !epos.isEmpty()) {
-                    lblEpos->setText(epos);
-                    cmdStuur->setEnabled(true);
-                } else {
-                    lblEpos->setText(QStringLiteral(" "));
-                    cmdStuur->setEnabled(false);
-                }
+                // A team's list goes to that team alone: only a document of
+                // one marked team is offered to its manager (after the loop).
+                if (tel == 1 && !epos.isEmpty() && gemerk(nommer))
+                    eenAdres = epos;
                 if (tel > 1)
                     chkSlys[2]->setChecked(false);
             }
+            ++gelys;
             VulSpanRye(nommer);
             SorteerSpanRye();
             VulAflosRye(nommer);
@@ -376,6 +402,10 @@ void SpanVerslagBlad::BouSpanlys()
         }
         vsp.EindigDokument();
         vsp.UitvoerLeer(QString());
+        if (gelys == 1 && !eenAdres.isEmpty()) {
+            lblEpos->setText(eenAdres);
+            cmdStuur->setEnabled(true);
+        }
         report::WysFrmPP();
     } catch (const db::Error &e) {
         vsp.UitvoerLeer(QString());
