@@ -176,12 +176,41 @@ QByteArray Adres(const QByteArray &kop, const QString &naam, const QString &adre
             uit += "\r\n";
         return uit + " " + a + "\r\n";
     }
-    const QList<QByteArray> woorde = EnkodeerWoorde(n, kop.size() + 2);
-    QByteArray uit = kop + ": " + woorde.join("\r\n ");
-    const qsizetype laaste = woorde.size() == 1 ? kop.size() + 2 + woorde[0].size() : 1 + woorde.last().size();
-    if (laaste + 1 + a.size() > kReel)
-        uit += "\r\n";
-    return uit + " " + a + "\r\n";
+    // Word by word: ASCII words stay as they are (quoted when they hold
+    // specials), each run of words outside ASCII becomes encoded words, so
+    // that the blanks between the words stay where they were.
+    static const QByteArray spesiaal = "()<>[]:;@\\,.\"";
+    QList<QByteArray> woorde;
+    QString reeks;
+    auto klaar = [&] {
+        if (!reeks.isEmpty())
+            woorde << EnkodeerWoorde(reeks, 1);
+        reeks.clear();
+    };
+    for (const QString &w : n.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!DrukbaarAscii(w)) {
+            reeks += (reeks.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+            continue;
+        }
+        klaar();
+        bool kaal = true;
+        for (const char c : w.toLatin1())
+            kaal = kaal && !spesiaal.contains(c);
+        woorde << (kaal ? w.toLatin1() : Aanhalings(w));
+    }
+    klaar();
+    woorde << a;
+    QByteArray uit = kop + ":";
+    qsizetype reel = uit.size();
+    for (const QByteArray &w : woorde) {
+        if (reel + 1 + w.size() > kReel && reel > kop.size() + 1) {
+            uit += "\r\n";
+            reel = 0;
+        }
+        uit += " " + w;
+        reel += 1 + w.size();
+    }
+    return uit + "\r\n";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace mail {
 
@@ -49,7 +51,10 @@ int Ontfout(CURL *, curl_infotype soort, char *data, size_t n, void *user)
         reel = reel.trimmed();
         if (reel.isEmpty())
             continue;
-        a->laaste = reel;
+        // The last refusal tells most; otherwise the last reply.
+        if (reel.startsWith('4') || reel.startsWith('5') || a->laaste.isEmpty() ||
+            !(a->laaste.startsWith('4') || a->laaste.startsWith('5')))
+            a->laaste = reel;
         // A greeting or the start of TLS: the extensions are told anew.
         if (reel.startsWith("220"))
             a->smtpUtf8 = false;
@@ -57,6 +62,26 @@ int Ontfout(CURL *, curl_infotype soort, char *data, size_t n, void *user)
             a->smtpUtf8 = true;
     }
     return 0;
+}
+
+// The conversation's open sockets, so that Cancel can cut them at once: a
+// closed connection is given up without waiting for the server.
+struct Sokke {
+    QList<curl_socket_t> oop;
+};
+
+curl_socket_t MaakSok(void *user, curlsocktype, curl_sockaddr *adres)
+{
+    const curl_socket_t s = ::socket(adres->family, adres->socktype, adres->protocol);
+    if (s != CURL_SOCKET_BAD)
+        static_cast<Sokke *>(user)->oop << s;
+    return s;
+}
+
+int SluitSok(void *user, curl_socket_t s)
+{
+    static_cast<Sokke *>(user)->oop.removeAll(s);
+    return ::close(s);
 }
 
 QByteArray Bediener(const QString &gasheer)
@@ -145,6 +170,11 @@ Uitslag Praat(const Gesprek &g, const std::atomic<bool> &kanselleer, const Stel 
     curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, Ontfout);
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, &antwoorde);
+    Sokke sokke;
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, MaakSok);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &sokke);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, SluitSok);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, &sokke);
 
     CURLcode res = CURLE_OK;
     CURLM *mh = curl_multi_init();
@@ -153,6 +183,8 @@ Uitslag Praat(const Gesprek &g, const std::atomic<bool> &kanselleer, const Stel 
     while (loop) {
         if (kanselleer) {
             u.gekanselleer = true;
+            for (const curl_socket_t s : sokke.oop)
+                ::shutdown(s, SHUT_RDWR);
             break;
         }
         if (curl_multi_perform(mh, &loop) != CURLM_OK || !loop)
