@@ -65,6 +65,18 @@ QList<QByteArray> Boodskappe(const QString &gids)
     return uit;
 }
 
+// The sink offers no TLS: a server on this machine may go without.
+mail::Instellings Ins(int poort)
+{
+    mail::Instellings i;
+    i.gasheer = QStringLiteral("127.0.0.1");
+    i.poort = poort;
+    i.sender = QStringLiteral("sekretaris@meet.example");
+    i.gebruiker = QStringLiteral("sekretaris");
+    i.sekuriteit = mail::Sekuriteit::Geen;
+    return i;
+}
+
 // The decoded text part of a message.
 QString Lyf(const QByteArray &m)
 {
@@ -110,8 +122,7 @@ private slots:
             ++gevra;
             return std::optional<QString>(kWagwoord);
         });
-        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
-                                           QStringLiteral("sekretaris")});
+        mail::StoorInstellings(*G().db07, Ins(poort));
     }
     void cleanupTestCase()
     {
@@ -223,8 +234,7 @@ private slots:
         HoofVenster *w = p->afr();
         auto &v = V(w);
         if (toe)
-            mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), VryPoort(),
-                                               QStringLiteral("sekretaris@meet.example"), QStringLiteral("sekretaris")});
+            mail::StoorInstellings(*G().db07, Ins(VryPoort()));
         v.txtEAan->setPlainText(aan);
         p->vee();
         v.cmdEStuur->click();
@@ -233,8 +243,7 @@ private slots:
         QVERIFY(!p->boodskappe[0].text.contains(kWagwoord));
         QCOMPARE(v.MAPISes.SessionID(), 0L);
         QVERIFY(!v.MapiNuut);
-        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
-                                           QStringLiteral("sekretaris")});
+        mail::StoorInstellings(*G().db07, Ins(poort));
     }
 
     // The password is asked once per server (the refused case names another
@@ -251,7 +260,7 @@ private slots:
             QVERIFY2(!f.readAll().contains(kWagwoord.toUtf8()), qPrintable(n));
         }
         QCOMPARE(p->gids().tel(QStringLiteral("Tdd07.mdb"), QStringLiteral("SELECT COUNT(*) FROM Epos")), 1);
-        QCOMPARE(G().db07->columns(QStringLiteral("Epos")).size(), size_t(4));
+        QCOMPARE(G().db07->columns(QStringLiteral("Epos")).size(), size_t(6));
     }
 
 private:
