@@ -8,6 +8,7 @@
 
 #include "verslaghulp.h"
 
+#include "platform/db/database.h"
 #include "platform/mail/instellingsvenster.h"
 #include "platform/mail/pos.h"
 #include "platform/mail/smtp.h"
@@ -424,6 +425,34 @@ private slots:
                      qPrintable(p->boodskappe[0].text));
             QCOMPARE(b.boodskappe().size(), 0);
         }
+    }
+
+    // A table Epos of an older file (four columns) gets the new columns;
+    // its row keeps TLS on port 465 and takes STARTTLS otherwise.
+    void ouerTabel_data()
+    {
+        QTest::addColumn<int>("poort");
+        QTest::addColumn<int>("sekuriteit");
+        QTest::newRow("465") << 465 << int(mail::Sekuriteit::Tls);
+        QTest::newRow("25") << 25 << int(mail::Sekuriteit::StartTls);
+        QTest::newRow("587") << 587 << int(mail::Sekuriteit::StartTls);
+    }
+    void ouerTabel()
+    {
+        QFETCH(int, poort);
+        QFETCH(int, sekuriteit);
+        QTemporaryDir gids;
+        auto d = db::Database::create(gids.filePath(QStringLiteral("Tdd07.mdb")));
+        d->execute(QStringLiteral("CREATE TABLE Epos (Gasheer TEXT, Poort INTEGER, Sender TEXT, Gebruiker TEXT)"));
+        d->execute(QStringLiteral("INSERT INTO Epos VALUES ('pos.skool.example', ?, 'a@skool.example', 'a')"), {poort});
+        const mail::Instellings ins = mail::LeesInstellings(*d);
+        QCOMPARE(int(ins.sekuriteit), sekuriteit);
+        QCOMPARE(ins.poort, poort);
+        QCOMPARE(ins.gasheer, QStringLiteral("pos.skool.example"));
+        QCOMPARE(ins.senderNaam, QString());
+        QCOMPARE(d->scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('Epos')")).toInt(), 6);
+        mail::StoorInstellings(*d, ins);
+        QCOMPARE(d->scalar(QStringLiteral("SELECT Sekuriteit FROM Epos")).toString(), mail::SekuriteitTeks(ins.sekuriteit));
     }
 
     // The passwords are written nowhere in the program folder.
