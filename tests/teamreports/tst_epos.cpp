@@ -221,26 +221,43 @@ private slots:
         QTest::addColumn<QString>("aan");
         QTest::addColumn<bool>("toe");
         QTest::addColumn<QString>("begin");
+        QTest::addColumn<bool>("starttls");
+        QTest::addColumn<QString>("bevat");
         QTest::newRow("geweier") << QStringLiteral("span1@skool.example") << true
-                                 << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n");
+                                 << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n") << false << QString();
         QTest::newRow("onbekend") << QStringLiteral("geen adres") << false
-                                  << QStringLiteral("Fout: 32014 terwyl pos gestuur was.\r\n");
+                                  << QStringLiteral("Fout: 32014 terwyl pos gestuur was.\r\n") << false << QString();
+        // STARTTLS asked for and the sink offers none: nothing goes out.
+        QTest::newRow("geen-starttls") << QStringLiteral("span1@skool.example") << false
+                                       << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n") << true
+                                       << QStringLiteral("bied nie STARTTLS nie; niks is gestuur nie");
     }
     void foute()
     {
         QFETCH(QString, aan);
         QFETCH(bool, toe);
         QFETCH(QString, begin);
+        QFETCH(bool, starttls);
+        QFETCH(QString, bevat);
         HoofVenster *w = p->afr();
         auto &v = V(w);
         if (toe)
             mail::StoorInstellings(*G().db07, Ins(VryPoort()));
+        if (starttls) {
+            mail::Instellings ins = Ins(poort);
+            ins.sekuriteit = mail::Sekuriteit::StartTls;
+            mail::StoorInstellings(*G().db07, ins);
+        }
+        const qsizetype voor = Boodskappe(dump.path()).size();
         v.txtEAan->setPlainText(aan);
         p->vee();
         v.cmdEStuur->click();
         QCOMPARE(p->boodskappe.size(), 1);
         QVERIFY2(p->boodskappe[0].text.startsWith(begin), qPrintable(p->boodskappe[0].text));
         QVERIFY(!p->boodskappe[0].text.contains(kWagwoord));
+        QVERIFY2(p->boodskappe[0].text.contains(bevat), qPrintable(p->boodskappe[0].text));
+        QTest::qWait(200);
+        QCOMPARE(Boodskappe(dump.path()).size(), voor);
         QCOMPARE(v.MAPISes.SessionID(), 0L);
         QVERIFY(!v.MapiNuut);
         mail::StoorInstellings(*G().db07, Ins(poort));

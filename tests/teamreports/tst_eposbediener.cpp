@@ -221,6 +221,33 @@ private slots:
         QVERIFY(b[QStringLiteral("foute")].toArray().isEmpty());
     }
 
+    // TLS from the start, and "localhost" (held to its loopback addresses)
+    // with STARTTLS.
+    void beveiliging_data()
+    {
+        QTest::addColumn<QString>("gasheer");
+        QTest::addColumn<QString>("tls");
+        QTest::newRow("tls") << QStringLiteral("127.0.0.1") << QStringLiteral("tls");
+        QTest::newRow("localhost-starttls") << QStringLiteral("localhost") << QStringLiteral("starttls");
+    }
+    void beveiliging()
+    {
+        QFETCH(QString, gasheer);
+        QFETCH(QString, tls);
+        toets::PosBediener b;
+        QVERIFY(b.begin(sert.path(), kGebruiker, kWagwoord, QStringLiteral("goed"), true, tls));
+        mail::StoorInstellings(*G().db07, Ins(b.poort, tls == QLatin1String("tls") ? mail::Sekuriteit::Tls
+                                                                                  : mail::Sekuriteit::StartTls,
+                                              gasheer));
+        auto &v = V(p->afr());
+        v.txtEAan->setPlainText(QStringLiteral("span3@skool.example"));
+        v.cmdEStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QVERIFY2(p->boodskappe[0].text == QStringLiteral("Boodskap gestuur."), qPrintable(p->boodskappe[0].text));
+        QCOMPARE(b.boodskappe().size(), 1);
+        QCOMPARE(b.boodskappe()[0][QStringLiteral("aan")].toArray()[0].toString(), QStringLiteral("span3@skool.example"));
+    }
+
     // A wrong password: the sign-on is refused, the password forgotten and
     // asked again at the next message; one failure per address.
     void verkeerdeWagwoord()
