@@ -254,7 +254,7 @@ void SpanVerslagBlad::bouEpos()
     fraEposA->hide();
     Plaas(new QLabel(T("Aan:", "To:"), fraEposA), 100, 240, 800, 255);
     cmdPosInstellings[1] = posInstellingsKnop(fraEposA, 1);
-    Plaas(cmdPosInstellings[1], 3430, 130, 1500, 345);
+    Plaas(cmdPosInstellings[1], 3430, 150, 1500, 330);
     txtEAan = Noem(new QPlainTextEdit(fraEposA), QStringLiteral("txtEAan"));
     Plaas(txtEAan, 100, 500, 4830, 900);
     txtEopsk = Noem(new QLineEdit(T("Opskrif", "Heading"), fraEposA), QStringLiteral("txtEopsk"));
