@@ -86,6 +86,20 @@ private slots:
         mail::stelVertroudeSertifikate(QString());
     }
 
+    // Out of the box no server is set up: the failure points to the
+    // settings window.
+    void geenBediener()
+    {
+        auto &v = V(p->eng());
+        v.txtEAan->setPlainText(QStringLiteral("span1@skool.example"));
+        v.cmdEStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QCOMPARE(p->boodskappe[0].text,
+                 QStringLiteral("Eror: 32003 while sending e-mail.\r\nNo mail server has been set up yet: set it up "
+                                "with the button \"Server\" or \"Mail settings\"."));
+        QCOMPARE(gevra, 0);
+    }
+
     // The settings window from the e-mail frame: the connection test with a
     // right and a wrong password, then Save.
     void instellingsVenster_data()

@@ -128,8 +128,9 @@ void Sessie::SignOn()
     }
     if (m_ins.gasheer.isEmpty())
         gooi(mapAanmeldFout,
-             TaalTeks(taal, "Geen pos-bediener is nog opgestel nie: stel dit op met \"Pos-instellings\".",
-                      "No mail server has been set up yet: set it up with \"Mail settings\"."));
+             TaalTeks(taal, "Geen pos-bediener is nog opgestel nie: stel dit op met die knoppie \"Bediener\" of "
+                            "\"Pos-instellings\".",
+                      "No mail server has been set up yet: set it up with the button \"Server\" or \"Mail settings\"."));
     if (const QString f = BedienerFout(m_ins, taal); !f.isEmpty())
         gooi(mapAanmeldFout, f);
     if (!IsAdres(m_ins.sender))

@@ -96,6 +96,7 @@ struct Stel {
     int koppel;
     int antwoord;
     QByteArray ca;
+    QStringList lus; // the loopback addresses of the host, looked up once
 };
 
 Uitslag Praat(const Gesprek &g, const std::atomic<bool> &kanselleer, const Stel &stel)
@@ -127,7 +128,7 @@ Uitslag Praat(const Gesprek &g, const std::atomic<bool> &kanselleer, const Stel 
     // "localhost" goes to the loopback addresses that were checked, and to
     // no other that a later look-up might give.
     curl_slist *vas = nullptr;
-    const QStringList lus = LusAdresse(ins.gasheer);
+    const QStringList &lus = stel.lus;
     if (!lus.isEmpty() && ins.gasheer.trimmed().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
         QStringList adresse;
         for (const QString &a : lus)
@@ -244,7 +245,15 @@ Uitslag Voer(QWidget *venster, int taal, const QString &wat, const Gesprek &g)
         Uitslag uitslag;
     };
     auto gedeel = std::make_shared<Gedeel>();
-    const Stel stel{gKoppelTyd, gAntwoordTyd, gCaLeer.toLocal8Bit()};
+    // The look-up that allows a connection without protection is the one
+    // that the connection then uses.
+    const Stel stel{gKoppelTyd, gAntwoordTyd, gCaLeer.toLocal8Bit(), LusAdresse(g.ins.gasheer)};
+    if (g.ins.sekuriteit == Sekuriteit::Geen && stel.lus.isEmpty()) {
+        Uitslag u;
+        u.kode = CURLE_USE_SSL_FAILED;
+        u.weier = BedienerFout(g.ins, taal);
+        return u;
+    }
     std::unique_ptr<QThread> draad(QThread::create([gedeel, g, stel] {
         gedeel->uitslag = Praat(g, gedeel->kanselleer, stel);
     }));
@@ -276,6 +285,8 @@ QString Beskryf(const Uitslag &u, const Instellings &ins, int taal)
     QString oorsaak = u.fout;
     if (!u.antwoord.isEmpty() && !oorsaak.contains(u.antwoord))
         oorsaak += QStringLiteral("; ") + TaalTeks(taal, "die bediener sê: ", "the server says: ") + u.antwoord;
+    if (!u.weier.isEmpty())
+        return u.weier;
     if (u.gekanselleer)
         return TaalTeks(taal, "Die verbinding met die pos-bediener %1 is gekanselleer.",
                         "The connection to the mail server %1 was cancelled.")

@@ -30,6 +30,7 @@ struct Uitslag {
     QString antwoord;          // the server's last reply line
     bool gekanselleer = false; // the user cancelled
     bool geenSmtpUtf8 = false; // not sent: the server does not offer SMTPUTF8
+    QString weier;             // not begun: why these settings may not be used
     bool geslaag() const { return kode == 0 && !gekanselleer && !geenSmtpUtf8; }
 };
 
