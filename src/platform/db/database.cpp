@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace db {
 
@@ -177,7 +178,8 @@ bool Database::probeer(const QSqlQuery &q, const std::function<bool()> &stap) co
         }
         // Each try waits kBesigMs inside SQLite; between tries the window
         // paints. The user's input waits until the statement is done.
-        if (QCoreApplication::instance())
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
