@@ -8,6 +8,10 @@
 // rsSpanAtlete, its own selected athlete (HuidigeAtleet, mirrored into
 // G().gHuidigeAtleet for the rest of the program) and its own entry grids,
 // so that a save in one window never writes through the other's list.
+//
+// atlete.cpp holds the layout, the athlete list, the entry grids, saving and
+// deleting; veelkamp.cpp the multi-event registration; kombineer.cpp
+// combining, linking and unlinking; skuif.cpp the move to another team.
 
 #include "app/blad.h"
 
