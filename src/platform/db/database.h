@@ -4,6 +4,7 @@
 // Recordset (recordset.h) is a result set kept in memory that writes every
 // change through to the file at once.
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -78,6 +79,11 @@ public:
     struct Column { QString name; char kind; };
     std::vector<Column> columns(const QString &table);
 
+    // How often this connection has written a table (lower-case name), and
+    // SQLite's data version, which moves when another connection commits.
+    quint64 writeCount(const QString &table) const { return m_writes.value(table); }
+    qint64 dataVersion();
+
     // --- change tracking between recordsets of one file (internal) ---
     struct Change {
         enum Kind { Update, Delete, All };
@@ -104,6 +110,7 @@ private:
     std::vector<Change> m_changes;
     quint64 m_changeBase = 0;
     std::vector<std::pair<QString, std::vector<Column>>> m_columnCache;
+    QHash<QString, quint64> m_writes;
 };
 
 // Runs a batch of writes as one transaction: commits on commit(), rolls
