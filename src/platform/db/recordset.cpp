@@ -101,6 +101,7 @@ void Recordset::load()
     }
     rebuildIndex();
     m_pos = m_rows.empty() ? 0 : 0;
+    ++m_loads;
     m_spelled.clear();
     dropKeyIndexes();
     m_outOfOrder = false;
@@ -268,9 +269,12 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     if (field < 0 || field >= int(m_fields.size()))
         throw Error(Error::NoField, m_db->path(), m_table);
     // Changes before `since` are taken in as usual.
+    const quint64 loads = m_loads;
     sync(since);
-    if (m_seenSeq >= m_db->changeSeq())
-        return; // nothing since, or the sync read every row again
+    if (m_loads != loads)
+        return; // the sync read every row again
+    // (Rows added by statements are noted in no change: the range is read
+    // whatever the change log holds.)
     if (!m_writable || !m_orderKnown || m_outOfOrder) {
         requery();
         return;
@@ -279,13 +283,34 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     const int pos = m_pos;
     m_mode = None;
 
-    std::vector<Row> kept;
-    kept.reserve(m_rows.size());
-    for (Row &r : m_rows) {
-        const qint64 k = keyOf(r.values[size_t(field)]);
-        if (k < lo || k > hi)
-            kept.push_back(std::move(r));
+    // The rows that leave: from the field's key index when it is built,
+    // else by reading each row's key.
+    const int n = int(m_rows.size());
+    std::vector<char> weg(size_t(n), 0);
+    const KeyIndex *eie = nullptr;
+    for (const auto &ix : m_keyIndexes)
+        if (ix.field == field && ix.built)
+            eie = &ix;
+    if (eie) {
+        for (auto it = eie->rows.constBegin(); it != eie->rows.constEnd(); ++it)
+            if (it.key() >= lo && it.key() <= hi)
+                for (int p : it.value())
+                    weg[size_t(p)] = 1;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const qint64 k = keyOf(m_rows[size_t(i)].values[size_t(field)]);
+            weg[size_t(i)] = k >= lo && k <= hi;
+        }
     }
+    std::vector<Row> kept;
+    std::vector<int> keptFrom; // old position of each kept row
+    kept.reserve(m_rows.size());
+    keptFrom.reserve(m_rows.size());
+    for (int i = 0; i < n; ++i)
+        if (!weg[size_t(i)]) {
+            kept.push_back(std::move(m_rows[size_t(i)]));
+            keptFrom.push_back(i);
+        }
 
     std::vector<Row> fresh;
     {
@@ -315,20 +340,59 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     std::sort(fresh.begin(), fresh.end(), before);
 
     // Each row read again goes after the kept rows that come before it.
+    // nieuPos: old position -> new position (-1 for a row that left).
+    std::vector<int> nieuPos(size_t(n), -1);
+    std::vector<int> freshPos;
+    freshPos.reserve(fresh.size());
     m_rows.clear();
     m_rows.reserve(kept.size() + fresh.size());
     size_t k = 0;
-    for (Row &n : fresh) {
-        const size_t upto = size_t(std::upper_bound(kept.begin() + long(k), kept.end(), n, before) - kept.begin());
-        for (; k < upto; ++k)
+    auto hou = [&](size_t upto) {
+        for (; k < upto; ++k) {
+            nieuPos[size_t(keptFrom[k])] = int(m_rows.size());
             m_rows.push_back(std::move(kept[k]));
-        m_rows.push_back(std::move(n));
+        }
+    };
+    for (Row &r : fresh) {
+        hou(size_t(std::upper_bound(kept.begin() + long(k), kept.end(), r, before) - kept.begin()));
+        freshPos.push_back(int(m_rows.size()));
+        m_rows.push_back(std::move(r));
     }
-    for (; k < kept.size(); ++k)
-        m_rows.push_back(std::move(kept[k]));
+    hou(kept.size());
 
-    rebuildIndex();
-    dropKeyIndexes();
+    // The row identities and key indexes follow the moves: the kept rows
+    // keep their order, so each list of positions stays sorted.
+    for (auto it = m_byRowId.begin(); it != m_byRowId.end();) {
+        const int p = it.value() >= 0 && it.value() < n ? nieuPos[size_t(it.value())] : -1;
+        if (p < 0) {
+            it = m_byRowId.erase(it);
+        } else {
+            it.value() = p;
+            ++it;
+        }
+    }
+    for (int p : freshPos)
+        m_byRowId.insert(m_rows[size_t(p)].rowid, p);
+    for (auto &ix : m_keyIndexes) {
+        if (!ix.built)
+            continue;
+        for (auto it = ix.rows.begin(); it != ix.rows.end();) {
+            std::vector<int> &v = it.value();
+            size_t o = 0;
+            for (int p : v)
+                if (nieuPos[size_t(p)] >= 0)
+                    v[o++] = nieuPos[size_t(p)];
+            v.resize(o);
+            if (v.empty())
+                it = ix.rows.erase(it);
+            else
+                ++it;
+        }
+        for (int p : freshPos) {
+            auto &v = ix.rows[keyOf(m_rows[size_t(p)].values[size_t(ix.field)])];
+            v.insert(std::upper_bound(v.begin(), v.end(), p), p);
+        }
+    }
     m_pos = std::clamp(pos, 0, int(m_rows.size()));
 }
 

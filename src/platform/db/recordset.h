@@ -155,6 +155,7 @@ private:
     bool m_outOfOrder = false; // an added row, or an edit of an order field
     bool orderField(int field) const;
     bool rowBefore(const Row &a, const Row &b) const;
+    quint64 m_loads = 0; // reads of every row
     quint64 m_loadWrites = 0;
     qint64 m_loadDataVersion = 0;
 };
