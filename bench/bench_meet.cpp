@@ -181,10 +181,10 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
     }
     u.plakPerAtleet = u.plakAtlete ? plak / u.plakAtlete : 0;
 
-    // Imports: four new teams, one workbook each.
+    // Imports: eight new teams, one workbook each.
     InvoerBlad &in = w->invoer();
     std::vector<double> invoerTye;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= 8; ++n) {
         const QString naam = SkryfWerkboek(gids, n);
         in.StelGids(gids + QStringLiteral("/Import"));
         if (!in.KiesLeer(naam))
