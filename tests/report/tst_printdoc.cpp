@@ -5,13 +5,9 @@
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -97,16 +93,7 @@ QStringList odfInhoud(const QString &pad, QString *stylesXml = nullptr, QStringL
 // The lowest point of anything laid out on a page, in twips.
 double onderkant(const Dokument &d, int bladsy)
 {
-    const QTextDocument *doc = d.bladsyDokument(bladsy);
-    double y = 0;
-    QTextFrame *wortel = doc->rootFrame();
-    for (auto it = wortel->begin(); !it.atEnd(); ++it) {
-        if (it.currentFrame())
-            y = std::max(y, doc->documentLayout()->frameBoundingRect(it.currentFrame()).bottom());
-        else if (!it.currentBlock().text().isEmpty())
-            y = std::max(y, doc->documentLayout()->blockBoundingRect(it.currentBlock()).bottom());
-    }
-    return y;
+    return d.onderkant(bladsy);
 }
 
 } // namespace
@@ -264,6 +251,8 @@ private slots:
         Dokument d;
         d.Lettergrootte(8);
         d.BeginDokument();
+        d.KantlynLinks(500);
+        d.KantlynRegs(0);
         d.BeginTabel();
         d.TabelRand(7);
         d.TabelSel(Dokument::tsKolomme, 5);
@@ -307,11 +296,10 @@ private slots:
         QCOMPARE(t.selle[1][0].grootte, 8.0);
 
         // The widths are what the page shows: the table is as wide as its
-        // columns.
-        const QTextDocument *doc = d.bladsyDokument(0);
-        QTextFrame *f = doc->rootFrame()->childFrames().first();
-        const QRectF r = doc->documentLayout()->frameBoundingRect(f);
-        QVERIFY2(qAbs(r.width() - t.links - 10400) < 80, qPrintable(QString::number(r.width())));
+        // columns, from the left margin.
+        const QRectF r = d.inhoud(0).first().kas;
+        QCOMPARE(r.left(), 500.0);
+        QCOMPARE(r.width(), 10400.0);
     }
 
     // Consecutive tables stand one under the other; an LF after a table is
@@ -333,20 +321,14 @@ private slots:
                 d.SkryfTeks("\n");
             d.SkryfTeks("daarna\n");
         };
-        auto bo = [](const Dokument &d) {
-            const QTextDocument *doc = d.bladsyDokument(0);
-            return doc->documentLayout()->blockBoundingRect(doc->lastBlock().previous()).top();
-        };
+        auto bo = [](const Dokument &d) { return d.inhoud(0).last().kas.top(); };
         Dokument met, sonder;
         bou(met, true);
         bou(sonder, false);
-        const QTextDocument *doc = met.bladsyDokument(0);
-        const auto rame = doc->rootFrame()->childFrames();
-        QCOMPARE(rame.size(), 2);
-        const QRectF a = doc->documentLayout()->frameBoundingRect(rame[0]);
-        const QRectF b = doc->documentLayout()->frameBoundingRect(rame[1]);
-        // The layout's frame rectangles start at the cell contents; both
-        // are shifted alike, so the gap between them is the true gap.
+        const auto e = met.inhoud(0);
+        QCOMPARE(e.size(), 4);
+        const QRectF a = e[0].kas;
+        const QRectF b = e[1].kas;
         QVERIFY2(b.top() - a.bottom() < 40, qPrintable(QString::number(b.top() - a.bottom())));
         QCOMPARE(met.reels(0), (QStringList{"", "daarna"}));
         QCOMPARE(sonder.reels(0), (QStringList{"daarna"}));
@@ -402,12 +384,14 @@ private slots:
         QCOMPARE(e[1].soort, printdoc::Element::Tabel_);
     }
 
-    // Font size, bold, table lines, margins, orientation and the export file
-    // keep their values into the next document.
-    void instellingsOorgedra()
+    // Font size, bold, table lines, margins and orientation set before
+    // BeginDokument hold for that document; the document's end returns them
+    // to the defaults, so that the next report starts from those and not
+    // from the margins and fonts of the report before. The export file and
+    // format keep their values.
+    void instellingsTotEindeVanDokument()
     {
         Dokument d;
-        d.BeginDokument();
         d.Lettergrootte(14);
         d.Vetdruk(true);
         d.TabelRand(0);
@@ -417,9 +401,6 @@ private slots:
         d.KantlynOnder(300);
         d.Bladsyrigting(1);
         d.UitvoerFormaat(4);
-        d.SkryfTeks("eerste\n");
-        d.EindigDokument();
-
         d.BeginDokument();
         QCOMPARE(d.Lettergrootte(), 14.0);
         QVERIFY(d.Vetdruk());
@@ -428,16 +409,17 @@ private slots:
         QCOMPARE(d.KantlynBo(), 700);
         QCOMPARE(d.KantlynOnder(), 300);
         QCOMPARE(d.Bladsyrigting(), 1);
-        QCOMPARE(d.UitvoerFormaat(), 4);
-        d.SkryfTeks("tweede\n");
+        d.SkryfTeks("eerste\n");
         d.BeginTabel();
         d.VoegTabelBy("<2cm", "", "x");
         d.EindigTabel();
         d.EindigDokument();
 
         QCOMPARE(d.aantalBladsye(), 1);
-        QCOMPARE(d.tekste(0), QStringList{"tweede"});
+        QCOMPARE(d.tekste(0), QStringList{"eerste"});
         QVERIFY(d.isLandskap(0));
+        QCOMPARE(d.bladsyBo(0), 700);
+        QCOMPARE(d.bladsyOnder(0), 300);
         const auto e = d.inhoud(0);
         QCOMPARE(e[0].grootte, 14.0);
         QVERIFY(e[0].vet);
@@ -447,11 +429,35 @@ private slots:
         QVERIFY(t.selle[0][0].vet);
         QCOMPARE(t.selle[0][0].grootte, 14.0);
         // The text stands at the top margin and the left margin.
-        const QTextDocument *doc = d.bladsyDokument(0);
-        const QTextBlock b = doc->firstBlock();
-        QCOMPARE(b.text(), QStringLiteral("tweede"));
-        QCOMPARE(qRound(doc->documentLayout()->blockBoundingRect(b).top()), 700);
-        QCOMPARE(qRound(b.blockFormat().leftMargin()), 400);
+        QCOMPARE(e[0].teks, QStringLiteral("eerste"));
+        QCOMPARE(qRound(e[0].kas.top()), 700);
+        QCOMPARE(qRound(e[0].kas.left()), 400);
+
+        // The next report, setting nothing.
+        QCOMPARE(d.Lettergrootte(), 10.0);
+        QVERIFY(!d.Vetdruk());
+        QCOMPARE(d.TabelRand(), int(Dokument::randAlles));
+        QCOMPARE(d.KantlynLinks(), 1440);
+        QCOMPARE(d.KantlynRegs(), 1440);
+        QCOMPARE(d.KantlynBo(), 1440);
+        QCOMPARE(d.KantlynOnder(), 720);
+        QCOMPARE(d.Bladsyrigting(), 0);
+        QCOMPARE(d.UitvoerFormaat(), 4);
+        d.BeginDokument();
+        d.SkryfTeks("tweede\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<2cm", "", "y");
+        d.EindigTabel();
+        d.EindigDokument();
+        QVERIFY(!d.isLandskap(0));
+        QCOMPARE(d.bladsyBo(0), 1440);
+        const auto f = d.inhoud(0);
+        QCOMPARE(f[0].grootte, 10.0);
+        QVERIFY(!f[0].vet);
+        QCOMPARE(qRound(f[0].kas.top()), 1440);
+        QCOMPARE(f[1].tabel.links, 1440);
+        QCOMPARE(f[1].tabel.rand, int(Dokument::randAlles));
+        QVERIFY(!f[1].tabel.selle[0][0].vet);
     }
 
     // A table longer than a page goes on over the next pages with its
@@ -844,9 +850,9 @@ private slots:
             d.VoegTabelBy("<2cm", "", "y");
             d.EindigTabel();
         }
+        QCOMPARE(d.Lettergrootte(), 8.0);
         d.EindigDokument();
         QVERIFY(d.aantalBladsye() >= 1);
-        QCOMPARE(d.Lettergrootte(), 8.0);
     }
 
 private:
