@@ -34,29 +34,49 @@ QString pt(double punte)
     return QString::number(punte, 'g', 6) + QStringLiteral("pt");
 }
 
-// The automatic styles of content.xml, each written once and named by its
-// properties.
+// The automatic styles of content.xml, each written once. A style is found
+// by a short key of its numbers; its properties are written only the first
+// time.
 class Style {
 public:
-    // Returns the name of the style of this family and properties.
-    QString naam(const QString &familie, const QString &eienskappe, const char *voorvoegsel)
+    template <class Eienskappe>
+    QString naam(const QByteArray &sleutel, const QString &familie, const char *voorvoegsel, Eienskappe eienskappe)
     {
-        const QString sleutel = familie + QLatin1Char('\n') + eienskappe;
         auto it = m_name.constFind(sleutel);
         if (it != m_name.constEnd())
             return *it;
         const QString n = QString::fromLatin1(voorvoegsel) + QString::number(++m_teller);
         m_name.insert(sleutel, n);
         m_xml += QStringLiteral("<style:style style:name=\"%1\" style:family=\"%2\"%3</style:style>")
-                     .arg(n, familie, eienskappe);
+                     .arg(n, familie, eienskappe());
         return n;
     }
     const QString &xml() const { return m_xml; }
 
 private:
-    QHash<QString, QString> m_name;
+    QHash<QByteArray, QString> m_name;
     QString m_xml;
     int m_teller = 0;
+};
+
+// A key of numbers (and a text) for Style::naam.
+class Sleutel {
+public:
+    explicit Sleutel(char soort) { m_b.append(soort); }
+    Sleutel &operator<<(double x)
+    {
+        m_b.append(reinterpret_cast<const char *>(&x), sizeof x);
+        return *this;
+    }
+    Sleutel &operator<<(const QString &t)
+    {
+        m_b.append(t.toUtf8()).append('\0');
+        return *this;
+    }
+    const QByteArray &b() const { return m_b; }
+
+private:
+    QByteArray m_b;
 };
 
 QString teksEienskappe(double grootte, bool vet)
@@ -224,25 +244,31 @@ private:
     {
         const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
         const bool vet = !stukke.isEmpty() && stukke.first().vet;
-        QString e = begin.xml() + QStringLiteral("><style:paragraph-properties fo:margin-left=\"%1\" "
-                                                 "fo:margin-right=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
-                                                 "fo:line-height=\"%4\" fo:text-indent=\"0in\" fo:orphans=\"0\" "
-                                                 "fo:widows=\"0\"%5%6/>")
-                                      .arg(in(links), in(std::max(0.0, regs)), in(bo), in(reelHoogte),
-                                           belyning.isEmpty() ? QString()
-                                                              : QStringLiteral(" fo:text-align=\"%1\"").arg(belyning),
-                                           begin.breekXml());
-        e += teksEienskappe(grootte, vet);
+        const QString naam = m_style.naam(
+            (Sleutel('P') << links << regs << bo << reelHoogte << grootte << double(vet) << belyning << begin.meester
+                          << double(begin.breek))
+                .b(),
+            QStringLiteral("paragraph"), "P", [&] {
+                return begin.xml() +
+                       QStringLiteral("><style:paragraph-properties fo:margin-left=\"%1\" "
+                                      "fo:margin-right=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
+                                      "fo:line-height=\"%4\" fo:text-indent=\"0in\" fo:orphans=\"0\" "
+                                      "fo:widows=\"0\"%5%6/>")
+                           .arg(in(links), in(std::max(0.0, regs)), in(bo), in(reelHoogte),
+                                belyning.isEmpty() ? QString() : QStringLiteral(" fo:text-align=\"%1\"").arg(belyning),
+                                begin.breekXml()) +
+                       teksEienskappe(grootte, vet);
+            });
         m_w.writeStartElement(QStringLiteral("text:p"));
-        m_w.writeAttribute(QStringLiteral("text:style-name"), m_style.naam(QStringLiteral("paragraph"), e, "P"));
+        m_w.writeAttribute(QStringLiteral("text:style-name"), naam);
         bool eerste = true;
         for (const Stuk &s : stukke) {
             const bool span = s.grootte != grootte || s.vet != vet;
             if (span) {
                 m_w.writeStartElement(QStringLiteral("text:span"));
                 m_w.writeAttribute(QStringLiteral("text:style-name"),
-                                   m_style.naam(QStringLiteral("text"),
-                                                QStringLiteral(">") + teksEienskappe(s.grootte, s.vet), "T"));
+                                   m_style.naam((Sleutel('T') << s.grootte << double(s.vet)).b(), QStringLiteral("text"),
+                                                "T", [&] { return QStringLiteral(">") + teksEienskappe(s.grootte, s.vet); }));
             }
             teks(s.teks, eerste);
             if (span)
@@ -257,56 +283,75 @@ private:
         const Tabel &t = e.tabel;
         const bool rand = t.rand != Dokument::randGeen;
         const QString ts = m_style.naam(
-            QStringLiteral("table"),
-            begin.xml() + QStringLiteral("><style:table-properties style:width=\"%1\" table:align=\"left\" "
-                                         "fo:margin-left=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
-                                         "table:border-model=\"collapsing\"%4/>")
-                              .arg(in(e.kas.width()), in(e.kas.left()), in(bo), begin.breekXml()),
-            "Tb");
+            (Sleutel('B') << e.kas.width() << e.kas.left() << bo << begin.meester << double(begin.breek)).b(),
+            QStringLiteral("table"), "Tb", [&] {
+                return begin.xml() +
+                       QStringLiteral("><style:table-properties style:width=\"%1\" table:align=\"left\" "
+                                      "fo:margin-left=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
+                                      "table:border-model=\"collapsing\"%4/>")
+                           .arg(in(e.kas.width()), in(e.kas.left()), in(bo), begin.breekXml());
+            });
         m_w.writeStartElement(QStringLiteral("table:table"));
         m_w.writeAttribute(QStringLiteral("table:name"), QStringLiteral("Tabel%1").arg(++m_tabelle));
         m_w.writeAttribute(QStringLiteral("table:style-name"), ts);
+        const QString selStyl =
+            m_style.naam((Sleutel('C') << double(rand)).b(), QStringLiteral("table-cell"), "C", [&] {
+                const QString rand1 =
+                    rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte)) : QStringLiteral("none");
+                return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" fo:padding-left=\"%2\" "
+                                      "fo:padding-right=\"%2\" fo:padding-top=\"%3\" fo:padding-bottom=\"0in\" "
+                                      "style:vertical-align=\"top\"/>")
+                    .arg(rand1, in(SelOpvullingKant), in(0));
+            });
+        // The cells take the cell style of their column.
         for (int k = 0; k < t.kolomme();) {
             int n = 1;
             while (k + n < t.kolomme() && t.kolomWydtes[k + n] == t.kolomWydtes[k])
                 ++n;
             m_w.writeEmptyElement(QStringLiteral("table:table-column"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
-                               m_style.naam(QStringLiteral("table-column"),
-                                            QStringLiteral("><style:table-column-properties style:column-width=\"%1\"/>")
-                                                .arg(in(t.kolomWydtes[k])),
-                                            "Co"));
+                               m_style.naam((Sleutel('K') << double(t.kolomWydtes[k])).b(),
+                                            QStringLiteral("table-column"), "Co", [&] {
+                                                return QStringLiteral(
+                                                           "><style:table-column-properties style:column-width=\"%1\"/>")
+                                                    .arg(in(t.kolomWydtes[k]));
+                                            }));
             if (n > 1)
                 m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl);
             k += n;
         }
-        const QString rand1 = rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte)) : QStringLiteral("none");
-        const QString selStyl = m_style.naam(
-            QStringLiteral("table-cell"),
-            QStringLiteral("><style:table-cell-properties fo:border=\"%1\" fo:padding-left=\"%2\" "
-                           "fo:padding-right=\"%2\" fo:padding-top=\"%3\" fo:padding-bottom=\"0in\" "
-                           "style:vertical-align=\"top\"/>")
-                .arg(rand1, in(SelOpvullingKant), in(0)),
-            "C");
         for (int r = 0; r < t.rye(); ++r) {
             m_w.writeStartElement(QStringLiteral("table:table-row"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
-                               m_style.naam(QStringLiteral("table-row"),
-                                            QStringLiteral("><style:table-row-properties style:row-height=\"%1\" "
+                               m_style.naam((Sleutel('R') << t.ryHoogtes[r]).b(), QStringLiteral("table-row"), "R",
+                                            [&] {
+                                                return QStringLiteral(
+                                                           "><style:table-row-properties style:row-height=\"%1\" "
                                                            "fo:keep-together=\"always\"/>")
-                                                .arg(in(t.ryHoogtes[r])),
-                                            "R"));
+                                                    .arg(in(t.ryHoogtes[r]));
+                                            }));
             for (int k = 0; k < t.kolomme(); ++k) {
                 const Sel &s = t.selle[r][k];
                 if (s.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
                     continue;
                 }
+                // An empty cell holds no paragraph (its row keeps its
+                // height); empty cells side by side are written once.
+                if (s.teks.isEmpty() && s.span == 1) {
+                    int n = 1;
+                    while (k + n < t.kolomme() && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty())
+                        ++n;
+                    m_w.writeEmptyElement(QStringLiteral("table:table-cell"));
+                    if (n > 1)
+                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+                    k += n - 1;
+                    continue;
+                }
                 m_w.writeStartElement(QStringLiteral("table:table-cell"));
-                m_w.writeAttribute(QStringLiteral("table:style-name"), selStyl);
                 if (s.span > 1)
                     m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(s.span));
-                m_w.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
@@ -404,17 +449,18 @@ bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, 
 
 bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
 {
-    QByteArray lyf;
-    QBuffer buf(&lyf);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
+    // Into a string, which grows by doubling (a buffer device would grow by
+    // each small write).
+    QString lyfTeks;
+    QXmlStreamWriter w(&lyfTeks);
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
     s.prente();
     for (size_t i = 0; i < model.bladsye.size(); ++i)
         s.bladsy(i);
     w.writeEndElement();
-    buf.close();
+    QByteArray lyf = lyfTeks.toUtf8();
+    lyfTeks = QString();
 
     QByteArray inhoud = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
     inhoud += Naamruimtes;

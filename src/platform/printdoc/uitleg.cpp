@@ -62,13 +62,26 @@ const Maat &Meet(double punte, bool vet)
     if (it != kas.constEnd())
         return **it;
     const QFont f(basisFont(punte, vet), twipToestel());
-    auto m = std::make_shared<Maat>(Maat{f, QFontMetricsF(f, twipToestel())});
+    auto m = std::make_shared<Maat>(f, QFontMetricsF(f, twipToestel()));
     // Whole twips, so that every line height is the same on every page and
     // in the exported document.
     m->bo = std::ceil(m->fm.ascent());
     m->onder = std::ceil(m->fm.descent());
     kas.insert(k, m);
     return *m;
+}
+
+double Maat::wydte(const QString &teks) const
+{
+    if (teks.isEmpty())
+        return 0;
+    auto it = m_wydtes.constFind(teks);
+    if (it != m_wydtes.constEnd())
+        return *it;
+    const double w = fm.horizontalAdvance(teks);
+    if (m_wydtes.size() < 200000)
+        m_wydtes.insert(teks, w);
+    return w;
 }
 
 QFont TekenFont(double punte, bool vet, double dpi)

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -36,12 +37,18 @@ double BruikbareGrootte(double punte);
 
 // Metrics of one size and weight, in twips.
 struct Maat {
+    Maat(const QFont &f, const QFontMetricsF &m) : font(f), fm(m) {}
     QFont font; // for measuring (1440 dpi)
     QFontMetricsF fm;
     double bo = 0;    // ascent
     double onder = 0; // descent
     double hoogte() const { return bo + onder; }
-    double wydte(const QString &teks) const { return fm.horizontalAdvance(teks); }
+    // The advance of a text; the texts of a meet repeat, so each is
+    // measured once.
+    double wydte(const QString &teks) const;
+
+private:
+    mutable QHash<QString, double> m_wydtes;
 };
 // Cached per size and weight; the reference stays valid.
 const Maat &Meet(double punte, bool vet);
