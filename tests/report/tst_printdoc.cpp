@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
 
 using printdoc::Belyning;
 using printdoc::Dokument;
@@ -853,6 +854,201 @@ private slots:
         QCOMPARE(d.Lettergrootte(), 8.0);
         d.EindigDokument();
         QVERIFY(d.aantalBladsye() >= 1);
+    }
+
+    // A font size that cannot be printed (0 from letters typed in a font
+    // box, negative, not a number, beyond any paper) prints at 8 points, in
+    // lines and in table cells alike; a usable size prints as asked.
+    void onbruikbareLettergrootte_data()
+    {
+        QTest::addColumn<double>("punte");
+        QTest::addColumn<double>("gedruk");
+        QTest::newRow("nul") << 0.0 << 8.0;
+        QTest::newRow("negatief") << -3.0 << 8.0;
+        QTest::newRow("nie 'n getal") << std::nan("") << 8.0;
+        QTest::newRow("te klein") << 0.5 << 8.0;
+        QTest::newRow("te groot") << 1000.0 << 8.0;
+        QTest::newRow("bruikbaar") << 12.0 << 12.0;
+    }
+    void onbruikbareLettergrootte()
+    {
+        QFETCH(double, punte);
+        QFETCH(double, gedruk);
+        auto bou = [](Dokument &d, double g, bool selGrootte) {
+            d.BeginDokument();
+            d.Lettergrootte(selGrootte ? 10 : g);
+            d.SkryfTeks("reel\n");
+            d.BeginTabel();
+            d.VoegTabelBy("<3cm|<3cm", "", "a|b");
+            if (selGrootte)
+                d.TabelSel(Dokument::tsFontGrootte, 0, 0, 0, 1, g);
+            d.EindigTabel();
+            d.EindigDokument();
+        };
+        Dokument d, verwag, sel;
+        bou(d, punte, false);
+        bou(verwag, gedruk, false);
+        bou(sel, punte, true);
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[0].grootte, gedruk);
+        QCOMPARE(e[1].tabel.selle[0][0].grootte, gedruk);
+        QCOMPARE(sel.tabelle(0).first().selle[0][1].grootte, gedruk);
+        // Lines and rows as tall as at that size.
+        QCOMPARE(e[0].kas.height(), verwag.inhoud(0)[0].kas.height());
+        QCOMPARE(e[1].tabel.ryHoogtes, verwag.inhoud(0)[1].tabel.ryHoogtes);
+        QCOMPARE(sel.tabelle(0).first().ryHoogtes, verwag.inhoud(0)[1].tabel.ryHoogtes);
+    }
+
+    // A table wider than the page between its margins is narrowed to fit,
+    // each column keeping its share; one that fits keeps the widths asked.
+    // (The time sheet at 10 places asks for 21.4 cm beside a margin of 500
+    // twips.)
+    void tabelTeBreed_data()
+    {
+        QTest::addColumn<int>("rigting");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("regs");
+        QTest::addColumn<QList<int>>("wydtes");
+        const QList<int> tydkaart{1300, 3000, 850, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100};
+        QTest::newRow("tydkaart 10 plekke") << 0 << 500 << 0 << tydkaart;
+        QTest::newRow("tydkaart landskap pas") << 1 << 500 << 0 << tydkaart;
+        QTest::newRow("kaart pas presies") << 0 << 500 << 0 << QList<int>{1700, 4000, 1100, 2000, 2606};
+        QTest::newRow("standaard kantlyne") << 0 << 1440 << 1440 << QList<int>{3000, 3000, 3000, 3000};
+        QTest::newRow("een kolom") << 0 << 0 << 0 << QList<int>{20000};
+    }
+    void tabelTeBreed()
+    {
+        QFETCH(int, rigting);
+        QFETCH(int, links);
+        QFETCH(int, regs);
+        QFETCH(QList<int>, wydtes);
+        Dokument d;
+        d.Bladsyrigting(rigting);
+        d.BeginDokument();
+        d.KantlynLinks(links);
+        d.KantlynRegs(regs);
+        d.BeginTabel();
+        d.TabelKolomme(int(wydtes.size()));
+        d.TabelRye(2);
+        for (int k = 0; k < wydtes.size(); ++k) {
+            d.TabelKolomWydte(k + 1, wydtes[k]);
+            d.TabelSelTeks(2, k + 1, QString::number(k + 1));
+        }
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const double beskikbaar = d.bladsyGrootte(0).width() - links - regs;
+        double gevra = 0;
+        for (int w : wydtes)
+            gevra += w;
+        const printdoc::Element e = d.inhoud(0).first();
+        const QList<int> gedruk = e.tabel.kolomWydtes;
+        QCOMPARE(gedruk.size(), wydtes.size());
+        if (gevra <= beskikbaar) {
+            QCOMPARE(gedruk, wydtes);
+            return;
+        }
+        QVERIFY2(e.kas.right() <= d.bladsyGrootte(0).width() - regs,
+                 qPrintable(QString::number(e.kas.right())));
+        QVERIFY(e.kas.width() >= beskikbaar - 1);
+        for (int k = 0; k < wydtes.size(); ++k)
+            QVERIFY2(qAbs(gedruk[k] - wydtes[k] * beskikbaar / gevra) <= 1, qPrintable(QString::number(k)));
+        QCOMPARE(e.tabel.teks(1, wydtes.size() - 1), QString::number(wydtes.size()));
+    }
+
+    // The head line and titles start below the logos at the top of the page,
+    // whatever the top margin; lines beside the logos, or below them, stay
+    // where they are; the rows that the reports count still fit.
+    void kopOnderLogos_data()
+    {
+        QTest::addColumn<int>("rigting");
+        QTest::addColumn<int>("bo");
+        QTest::addColumn<int>("rye");
+        QTest::newRow("ontleding, bo 720") << 0 << 720 << 36;
+        QTest::newRow("rusperiodes landskap, bo 720") << 1 << 720 << 26;
+        QTest::newRow("geen bokantlyn") << 0 << 0 << 36;
+        QTest::newRow("bo 1440") << 0 << 1440 << 36;
+    }
+    void kopOnderLogos()
+    {
+        QFETCH(int, rigting);
+        QFETCH(int, bo);
+        QFETCH(int, rye);
+        Dokument d;
+        d.Bladsyrigting(rigting);
+        d.KantlynBo(bo);
+        d.BeginDokument();
+        d.TekenPrent(prent(50, 50, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.TekenPrent(prent(50, 50, Qt::blue), "14.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.Lettergrootte(10);
+        d.SkryfTeks("\n\nTD Atletiek                  Datum: 01/02/2024   10:00\n\nTitel.\n\n");
+        QString lyf;
+        for (int i = 1; i <= rye; ++i)
+            lyf += (i > 1 ? ";" : "") + QStringLiteral("%1|Item %1|8|1").arg(i);
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<6cm|^2cm|^2cm", "No|Item|Atlete|Lopies", lyf);
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const double logoOnder = printdoc::TwipsVanMaat("3.1cm");
+        QCOMPARE(d.aantalBladsye(), 1);
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[2].teks, QStringLiteral("TD Atletiek                  Datum: 01/02/2024   10:00"));
+        QVERIFY2(e[2].kas.top() >= logoOnder - 0.5, qPrintable(QString::number(e[2].kas.top())));
+        if (bo + 2 * e[0].kas.height() >= logoOnder) // already below: not moved
+            QCOMPARE(e[2].kas.top(), bo + 2 * e[0].kas.height());
+        for (int i = 3; i < e.size(); ++i)
+            QVERIFY(e[i].kas.top() >= e[i - 1].kas.bottom() - 0.5);
+        QCOMPARE(d.tabelle(0).first().rye(), rye + 1);
+        QVERIFY(d.onderkant(0) <= d.bladsyGrootte(0).height() - 720 + 0.5);
+    }
+
+    // After a report with a top margin of 720 twips, the card that follows
+    // (setting no top margin) has its title and heading below its logos.
+    void geenLekNaVolgendeVerslag()
+    {
+        Dokument d;
+        d.KantlynBo(720);
+        d.BeginDokument();
+        d.SkryfTeks("vel\n");
+        d.EindigDokument();
+
+        d.BeginDokument();
+        d.KantlynLinks(500);
+        d.KantlynRegs(0);
+        d.KantlynOnder(0);
+        d.TekenPrent(prent(50, 50, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.TekenPrent(prent(50, 50, Qt::blue), "14.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.BeginTabel();
+        d.TabelKolomme(5);
+        d.TabelRye(2);
+        for (int k = 1; k <= 5; ++k)
+            d.TabelKolomWydte(k, 2080);
+        d.TabelSelTeks(1, 1, "Byeenkoms");
+        d.TabelSelTeks(1, 4, "REKORDS");
+        d.EindigTabel();
+        d.EindigDokument();
+        QCOMPARE(d.bladsyBo(0), 1440);
+        QVERIFY(d.inhoud(0).first().kas.top() >= printdoc::TwipsVanMaat("3.1cm") - 0.5);
+    }
+
+    // The exported document keeps a cell's and a line's leading blanks and
+    // every blank of a run.
+    void uitvoerHouSpasies()
+    {
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("s.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.SkryfTeks("  twee voor en   drie binne \n");
+        d.BeginTabel();
+        d.VoegTabelBy("<3cm|>3cm", QStringList(), Matriks{{" 1 of  1", " 1:05.30"}, {"DATUM:  ", "a"}});
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        const QStringList odf = odfInhoud(pad);
+        QVERIFY2(odf.contains("  twee voor en   drie binne "), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains("[ 1 of  1| 1:05.30;DATUM:  |a]"), qPrintable(odf.join('/')));
     }
 
 private:
