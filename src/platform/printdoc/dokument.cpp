@@ -369,7 +369,8 @@ struct Dokument::Privaat {
             rySpan(bron.first(), x1, x2);
             const double y0 = x1 < x2 ? onderPrente(b, b.y, hoogtes[bron.first()], x1, x2) : b.y;
             int pas = 0, betekenisvol = 0;
-            double y = y0;
+            const double onderrand = rand ? RandDikte : 0; // the table's lower edge
+            double y = y0 + onderrand;
             while (pas < bron.size() && y + hoogtes[bron[pas]] <= b.limiet() + 0.5) {
                 y += hoogtes[bron[pas]];
                 if (!isKop(bron[pas]))
@@ -400,6 +401,7 @@ struct Dokument::Privaat {
                 t.ryHoogtes << hoogtes[bron[i]];
                 h += hoogtes[bron[i]];
             }
+            h += onderrand;
             e.kas = QRectF(x.first(), y0, x.last() - x.first(), h);
             b.elemente << e;
             b.y = y0 + h;

@@ -356,7 +356,7 @@ private:
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
                 paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{s.teks, s.grootte, s.vet}}, s.grootte, 0,
-                          0, Meet(s.grootte, s.vet).hoogte(), SelBo(rand), Begin(), bel);
+                          0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
                 m_w.writeEndElement();
             }
             m_w.writeEndElement();

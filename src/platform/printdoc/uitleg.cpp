@@ -185,7 +185,7 @@ QList<Loop> ReelLope(const QList<Stuk> &stukke, double x, double y, double wydte
 
 double SelBo(bool rand)
 {
-    return rand ? RandDikte / 2 : 0;
+    return rand ? 12 : 0;
 }
 
 double SelHoogte(const Sel &s, double selWydte)

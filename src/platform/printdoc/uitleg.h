@@ -22,7 +22,8 @@ constexpr int A4Hoogte = 16838;
 // Room beside a cell's text, twips.
 constexpr double SelOpvullingKant = 60;
 // Table lines, twips: one line on each row edge and column edge; a row of a
-// table with lines is this much taller than its text.
+// table with lines is this much taller than its text, and the table one
+// line more (its lower edge), as a word processor lays out the same table.
 constexpr double RandDikte = 15;
 // The size that stands in for a font size that cannot be printed (0 from
 // letters typed in a font box, a negative size, one beyond any paper).
@@ -84,7 +85,8 @@ QList<Loop> ReelLope(const QList<Stuk> &stukke, double x, double y, double wydte
 double SelHoogte(const Sel &s, double selWydte);
 QList<Loop> SelLope(const Sel &s, double x, double y, double selWydte);
 
-// Where a cell's text starts below the top of its row, twips.
+// Where a cell's text starts below the top of its row, twips: in a table
+// with lines, below the line and the room a word processor keeps there.
 double SelBo(bool rand);
 
 } // namespace printdoc::uitleg
