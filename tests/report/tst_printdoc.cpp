@@ -1051,6 +1051,27 @@ private slots:
         QVERIFY2(odf.contains("[ 1 of  1| 1:05.30;DATUM:  |a]"), qPrintable(odf.join('/')));
     }
 
+    // A long document tells its progress while it is written as PDF, page
+    // counts rising to the whole.
+    void pdfVordering()
+    {
+        QTemporaryDir gids;
+        Dokument d;
+        d.BeginDokument();
+        for (int i = 0; i < 60; ++i) {
+            if (i > 0)
+                d.NuweBladsy();
+            d.SkryfTeks(QStringLiteral("Bladsy %1\n").arg(i + 1));
+        }
+        d.EindigDokument();
+        QList<QPair<int, int>> stappe;
+        QVERIFY(d.skryfPdf(gids.filePath("v.pdf"), [&](int gedoen, int totaal) { stappe << qMakePair(gedoen, totaal); }));
+        QVERIFY(stappe.size() >= 2);
+        for (int i = 1; i < stappe.size(); ++i)
+            QVERIFY(stappe[i].first > stappe[i - 1].first);
+        QCOMPARE(stappe.last(), qMakePair(60, 60));
+    }
+
 private:
     QStringList m_boodskappe;
 };

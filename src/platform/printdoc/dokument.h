@@ -31,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -226,8 +227,11 @@ public:
     // --- Output ---
     // Draws a page on a painter whose unit is the twip (scale it first).
     void tekenBladsy(QPainter &p, int bladsy) const;
-    bool skryfPdf(const QString &pad) const;
-    bool druk(QPrinter &drukker) const;
+    // Pages done and pages in all, told now and then while a long document
+    // is written; the window keeps painting meanwhile.
+    using Vordering = std::function<void(int gedoen, int totaal)>;
+    bool skryfPdf(const QString &pad, const Vordering &vordering = {}) const;
+    bool druk(QPrinter &drukker, const Vordering &vordering = {}) const;
     // The ODF text document (the same pages: page size, margins, positions
     // and breaks as laid out); replaces the file only when all went well.
     bool skryfOdf(const QString &pad, QString *fout = nullptr) const;

@@ -108,7 +108,8 @@ QPageLayout a4Uitleg(bool landskap)
 
 // Pages one by one on a device that starts a new page with newPage; the
 // window keeps painting on a long run.
-template <class Toestel> bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi)
+template <class Toestel>
+bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi, const Dokument::Vordering &vordering)
 {
     if (model.bladsye.empty())
         return false;
@@ -125,8 +126,11 @@ template <class Toestel> bool tekenAlles(const BladsyModel &model, Toestel &t, d
         p.scale(dpi / 1440.0, dpi / 1440.0);
         TekenBladsy(p, model, model.bladsye[i], dpi);
         p.restore();
-        if (i % 25 == 24)
+        if (i % 25 == 24 || i + 1 == model.bladsye.size()) {
+            if (vordering)
+                vordering(int(i + 1), int(model.bladsye.size()));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     return p.end();
 }
@@ -164,19 +168,19 @@ void Dokument::tekenBladsy(QPainter &p, int bladsy) const
     TekenBladsy(p, m, m.bladsye[bladsy], dpi);
 }
 
-bool Dokument::skryfPdf(const QString &pad) const
+bool Dokument::skryfPdf(const QString &pad, const Vordering &vordering) const
 {
     QPdfWriter w(pad);
     const int dpi = 600;
     w.setResolution(dpi);
     w.setCreator(QStringLiteral("TD Atletiek"));
-    return tekenAlles(model(), w, dpi);
+    return tekenAlles(model(), w, dpi, vordering);
 }
 
-bool Dokument::druk(QPrinter &drukker) const
+bool Dokument::druk(QPrinter &drukker, const Vordering &vordering) const
 {
     drukker.setFullPage(true);
-    return tekenAlles(model(), drukker, drukker.resolution());
+    return tekenAlles(model(), drukker, drukker.resolution(), vordering);
 }
 
 } // namespace printdoc
