@@ -1,6 +1,6 @@
 // The exported document shows the same pages in the word processor as in
 // the preview: a sticker sheet and a draw card, exported by the real
-// program, converted to PDF by LibreOffice (when it is installed), hold the
+// program, and a document of pages in both orientations, converted to PDF by LibreOffice (when it is installed), hold the
 // same pages with every word within 1 mm of where the program's own PDF
 // puts it (word boxes from pdftotext -bbox).
 
@@ -25,7 +25,7 @@ struct Woord {
     QString teks;
     double x = 0, y = 0; // top left corner, points
 };
-using Bladsye = QList<QList<Woord>>;
+using Bladsye = QList<QList<Woord>>; // a page's size first, as a word "" at (width, height)
 
 // The words of each page of a PDF, from pdftotext -bbox.
 Bladsye Woorde(const QString &pdf, QString *fout)
@@ -43,7 +43,8 @@ Bladsye Woorde(const QString &pdf, QString *fout)
         if (!x.isStartElement())
             continue;
         if (x.name() == QLatin1String("page")) {
-            b << QList<Woord>();
+            b << QList<Woord>{Woord{QString(), x.attributes().value(QLatin1String("width")).toDouble(),
+                                    x.attributes().value(QLatin1String("height")).toDouble()}};
         } else if (x.name() == QLatin1String("word") && !b.isEmpty()) {
             Woord w;
             w.x = x.attributes().value(QLatin1String("xMin")).toDouble();
@@ -83,7 +84,9 @@ void Vergelyk(const QString &eie, const QString &lo)
         QStringList tekste;
         for (const Woord &w : a[p])
             tekste << w.teks;
-        QVERIFY2(!a[p].isEmpty(), qPrintable(QString::number(p)));
+        QVERIFY2(a[p].size() > 1, qPrintable(QString::number(p)));
+        // The same paper the same way round: the page's size stands as its
+        // first "word".
         for (const Woord &w : a[p]) {
             int beste = -1;
             double afstand = 1e9;
@@ -182,6 +185,49 @@ private slots:
         const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
         QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
         QVERIFY(report::frmPP()->Vsp().aantalBladsye() >= 1);
+        const QString lo = NaPdf(m_soffice, doc, gids.path());
+        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        Vergelyk(eie, lo);
+    }
+
+    // Pages of both orientations and top margins, a table that flows over
+    // pages under its header row, and logos on every page.
+    void rigtingsEnVloei()
+    {
+        QTemporaryDir gids;
+        const QString doc = gids.filePath(QStringLiteral("Spanlys.doc"));
+        printdoc::Dokument d;
+        QImage logo(40, 40, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        d.UitvoerLeer(doc);
+        d.Bladsyrigting(1);
+        d.BeginDokument();
+        d.KantlynLinks(400);
+        for (int b = 0; b < 3; ++b) {
+            if (b > 0) {
+                d.Bladsyrigting(b % 2 ? 0 : 1);
+                d.KantlynBo(b == 1 ? 720 : 1440);
+                d.NuweBladsy();
+            }
+            d.TekenPrent(logo, "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+            d.Lettergrootte(14);
+            d.Vetdruk(true);
+            d.SkryfTeks(QStringLiteral("\n\nSpan %1 (S%1)\n").arg(b + 1));
+            d.Lettergrootte(11);
+            d.Vetdruk(false);
+            QList<QStringList> rye;
+            for (int i = 1; i <= (b == 1 ? 70 : 12); ++i)
+                rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), QStringLiteral(" 1:05.%1").arg(i)};
+            d.BeginTabel();
+            d.VoegTabelBy(">1.4cm|<4.5cm|>2.2cm", QStringList{"No", "Naam", "Uitslag"}, rye);
+            d.TabelVet(0, 0, 0, 2, true);
+            d.EindigTabel();
+            d.SkryfTeks(QStringLiteral("Medaljes:  %1\n").arg(b));
+        }
+        QVERIFY(d.EindigDokument());
+        QVERIFY(d.aantalBladsye() >= 4);
+        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
+        QVERIFY(d.skryfPdf(eie));
         const QString lo = NaPdf(m_soffice, doc, gids.path());
         QVERIFY2(QFile::exists(lo), qPrintable(lo));
         Vergelyk(eie, lo);
