@@ -9,8 +9,6 @@
 #include <QXmlStreamWriter>
 #include <zip.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <map>
 
 namespace printdoc {

@@ -124,7 +124,7 @@ bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi, const Dokument
         }
         p.save();
         p.scale(dpi / 1440.0, dpi / 1440.0);
-        TekenBladsy(p, model, model.bladsye[i], dpi);
+        TekenBladsy(p, model.bladsye[i], dpi);
         p.restore();
         if (i % 25 == 24 || i + 1 == model.bladsye.size()) {
             if (vordering)
@@ -137,9 +137,8 @@ bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi, const Dokument
 
 } // namespace
 
-void TekenBladsy(QPainter &p, const BladsyModel &model, const Bladsy &b, double dpi)
+void TekenBladsy(QPainter &p, const Bladsy &b, double dpi)
 {
-    Q_UNUSED(model);
     p.save();
     p.fillRect(QRectF(QPointF(0, 0), b.grootte()), Qt::white);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -165,7 +164,7 @@ void Dokument::tekenBladsy(QPainter &p, int bladsy) const
         return;
     // The painter is scaled to the twip: fonts are sized for its device.
     const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    TekenBladsy(p, m, m.bladsye[bladsy], dpi);
+    TekenBladsy(p, m.bladsye[bladsy], dpi);
 }
 
 bool Dokument::skryfPdf(const QString &pad, const Vordering &vordering) const
