@@ -128,27 +128,34 @@ void SpanVerslagBlad::MeldAf()
     MapiNuut = false;
 }
 
+// Signs on to the mail server (asking for the password when the session
+// has none yet) and opens the session; wagVirSessie waits for its number,
+// the window painting meanwhile, never for ever.
+void SpanVerslagBlad::MeldAan(bool wagVirSessie)
+{
+    MAPISes.instellingsDb = G().db07.get();
+    MAPISes.taal = taal();
+    MAPISes.DownLoadMail = false;
+    MAPISes.LogonUI = true;
+    MAPISes.SignOn();
+    QElapsedTimer klok;
+    klok.start();
+    while (wagVirSessie && MAPISes.SessionID() == 0) {
+        if (klok.elapsed() > kSessieWag)
+            throw mail::Fout{mail::mapAanmeldFout,
+                             T("Die pos-sessie het nie betyds begin nie.", "The mail session did not start in time.")};
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    }
+    MAPISes.NewSession = true;
+    MapiNuut = true;
+    skryfSessie();
+}
+
 void SpanVerslagBlad::StuurEpos()
 {
     m_posBesig = true;
-    MAPISes.instellingsDb = G().db07.get();
-    MAPISes.taal = taal();
     try {
-        MAPISes.DownLoadMail = false;
-        MAPISes.LogonUI = true;
-        MAPISes.SignOn();
-        // Wait for the session, the window painting meanwhile; never for ever.
-        QElapsedTimer klok;
-        klok.start();
-        while (MAPISes.SessionID() == 0) {
-            if (klok.elapsed() > kSessieWag)
-                throw mail::Fout{mail::mapAanmeldFout,
-                                 T("Die pos-sessie het nie betyds begin nie.", "The mail session did not start in time.")};
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        }
-        MAPISes.NewSession = true;
-        MapiNuut = true;
-        skryfSessie();
+        MeldAan(true);
         Stel(gEposAdres, txtEopsk->text(), txtEBskp->toPlainText());
         MAPIMes.Send(false);
         desktop::boodskap(&w, T("Boodskap gestuur.", "Message delivered."));
@@ -164,15 +171,8 @@ void SpanVerslagBlad::StuurSpanlys()
     if (m_posBesig)
         return;
     m_posBesig = true;
-    MAPISes.instellingsDb = G().db07.get();
-    MAPISes.taal = taal();
     try {
-        MAPISes.DownLoadMail = false;
-        MAPISes.LogonUI = true;
-        MAPISes.SignOn();
-        MAPISes.NewSession = true;
-        MapiNuut = true;
-        skryfSessie();
+        MeldAan(false);
         Stel(lblEpos->text(), txtOpsk->text(), txtBdskp->toPlainText());
         MAPIMes.AttachmentIndex = 0;
         MAPIMes.setAttachmentPathName(SpanlysLeer());

@@ -119,6 +119,7 @@ public:
 
 private:
     void Stel(const QString &adres, const QString &onderwerp, const QString &teks);
+    void MeldAan(bool wagVirSessie);
     void MeldAf();
     void bou();
     void bouOpsies();
