@@ -71,5 +71,5 @@ public:
 private:
     // The lines of the sticker of list row `ry` (at most `maks`).
     QStringList PlakkerLyne(int ry, const QString &spanLyn, int maks);
-    QString SpanLyn();
+    QString SpanLyn(int span);
 };

@@ -7,11 +7,14 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
-#include <freexl.h>
 #include <set>
 #include <zip.h>
 
+#include "platform/workbook/deel.h"
+
 namespace workbook {
+
+using namespace deel;
 
 namespace {
 
@@ -21,7 +24,6 @@ constexpr qint64 kMaxPart = 96LL * 1024 * 1024;     // one part, unpacked
 constexpr qint64 kMaxTotal = 384LL * 1024 * 1024;   // all parts, unpacked
 constexpr zip_int64_t kMaxEntries = 20000;
 constexpr int kMaxSharedStrings = 4 * 1024 * 1024;
-constexpr qint64 kMaxBiffCells = 8LL * 1024 * 1024;
 
 const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kMainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
@@ -47,175 +49,14 @@ QString kindText(Error::Kind k, bool en)
     case Error::WriteFailed:
         return en ? QStringLiteral("The workbook could not be saved: %1")
                   : QStringLiteral("Die sigblad kon nie gestoor word nie: %1");
+    case Error::TooLarge:
+        return en ? QStringLiteral("The workbook is too large to read (it holds more than a team workbook can): %1")
+                  : QStringLiteral("Die sigblad is te groot om te lees (dit hou meer as wat 'n spansigblad kan): %1");
     case Error::Closed:
         break;
     }
     return en ? QStringLiteral("The workbook is already closed: %1")
               : QStringLiteral("Die sigblad is reeds gesluit: %1");
-}
-
-// Text for XML content and attribute values; characters XML cannot hold
-// are left out.
-QString esc(const QString &s)
-{
-    QString out;
-    out.reserve(s.size() + 8);
-    for (const QChar ch : s) {
-        const ushort u = ch.unicode();
-        if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
-            continue;
-        if (u == 0xFFFE || u == 0xFFFF)
-            continue;
-        switch (u) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case 0x0A: out += QLatin1String("&#10;"); break;
-        case 0x0D: out += QLatin1String("&#13;"); break;
-        case 0x09: out += QLatin1String("&#9;"); break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
-
-QString numberText(double d)
-{
-    if (!std::isfinite(d))
-        return QString();
-    if (d == std::floor(d) && std::fabs(d) < 1e15)
-        return QString::number(qint64(d));
-    QString s = QString::number(d, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        const int exp = int(std::floor(std::log10(std::fabs(d))));
-        s = QString::number(d, 'f', std::clamp(14 - exp, 0, 330));
-    }
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
-}
-
-// "C5" to (5, 3); false when it is no cell reference.
-bool parseRef(const QString &ref, int &row, int &col)
-{
-    int i = 0;
-    qint64 c = 0, r = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (c > kMaxKolomme)
-            return false;
-        ++i;
-    }
-    if (i == 0 || i == ref.size())
-        return false;
-    for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
-            return false;
-        r = r * 10 + ref[i].digitValue();
-        if (r > kMaxRye)
-            return false;
-    }
-    if (r < 1)
-        return false;
-    row = int(r);
-    col = int(c);
-    return true;
-}
-
-// The part a relationship points at, from the part that holds it. Only a
-// name inside the zip: never used as a path on disk.
-QString resolvePart(const QString &sourcePart, const QString &target)
-{
-    QStringList segs;
-    QString t = target;
-    if (!t.startsWith(QLatin1Char('/'))) {
-        const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            t = sourcePart.left(slash + 1) + t;
-    }
-    for (const QString &s : t.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (s == QLatin1String("."))
-            continue;
-        if (s == QLatin1String("..")) {
-            if (!segs.isEmpty())
-                segs.removeLast();
-            continue;
-        }
-        segs << s;
-    }
-    return segs.join(QLatin1Char('/'));
-}
-
-QString relsPartOf(const QString &part)
-{
-    const int slash = part.lastIndexOf(QLatin1Char('/'));
-    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
-}
-
-struct Rel {
-    QString id, type, target;
-    bool external = false;
-};
-
-std::vector<Rel> parseRels(const QByteArray &xml)
-{
-    std::vector<Rel> rels;
-    QXmlStreamReader x(xml);
-    while (!x.atEnd()) {
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("Relationship")) {
-            const auto a = x.attributes();
-            rels.push_back({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
-                            a.value(QLatin1String("Target")).toString(),
-                            a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0});
-        }
-    }
-    if (x.hasError())
-        rels.clear();
-    return rels;
-}
-
-const Rel *relOfType(const std::vector<Rel> &rels, const char *suffix)
-{
-    for (const Rel &r : rels)
-        if (!r.external && r.type.endsWith(QLatin1String(suffix)))
-            return &r;
-    return nullptr;
-}
-
-// The text of a string item (<si> or <is>): its <t> texts, without the
-// phonetic runs. The reader stands on the item's start element.
-QString readStringItem(QXmlStreamReader &x)
-{
-    QString out;
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto t = x.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            if (x.name() == QLatin1String("rPh")) {
-                x.skipCurrentElement();
-            } else if (x.name() == QLatin1String("t")) {
-                out += x.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else {
-                ++depth;
-            }
-        } else if (t == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return out;
-}
-
-QString fromUtf8Part(const QByteArray &data)
-{
-    QByteArray d = data;
-    if (d.startsWith("\xEF\xBB\xBF"))
-        d.remove(0, 3);
-    return QString::fromUtf8(d);
 }
 
 QByteArray zipBytes(const std::vector<QByteArray> &names, const std::vector<const QByteArray *> &datas,
@@ -631,6 +472,31 @@ void Worksheet::setFont(int row, int col, const Font &font)
     m_book->m_structureDirty = true;
 }
 
+void Worksheet::setTextFormat(int row1, int col1, int row2, int col2)
+{
+    check(row1, col1);
+    check(row2, col2);
+    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
+        for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col) {
+            Cell &c = m_rows[r].cells[col];
+            c.style = m_book->textStyle(std::max(c.style, 0));
+            if (c.raw.isEmpty())
+                c.raw = QLatin1Char('<') + m_ns + QStringLiteral("c r=\"") + SelVerwysing(r, col) + QStringLiteral("\"/>");
+            c.raw = setStartTagAttr(c.raw, QStringLiteral("s"), QString::number(c.style));
+        }
+    m_dirty = true;
+    m_book->m_structureDirty = true;
+}
+
+void Worksheet::setFitToWidth(bool landscape)
+{
+    m_book->checkOpen();
+    m_fit = true;
+    m_landscape = landscape;
+    m_dirty = true;
+    m_book->m_structureDirty = true;
+}
+
 void Worksheet::setColumnWidth(int col, double width)
 {
     check(1, col);
@@ -733,6 +599,22 @@ QByteArray Worksheet::serialize() const
     out += QStringLiteral("</") + m_ns + QStringLiteral("sheetData>");
 
     QString suffix = m_suffix;
+    if (m_fit) {
+        static const QRegularExpression oud(QStringLiteral("<(\\w+:)?(sheetPr|pageSetup)\\b[^>]*/>|<(\\w+:)?sheetPr\\b[^>]*>.*?</(\\w+:)?sheetPr>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        out.remove(oud);
+        suffix.remove(oud);
+        static const QRegularExpression wb(QStringLiteral("<(\\w+:)?worksheet\\b[^>]*>"));
+        const auto m = wb.match(out);
+        if (m.hasMatch())
+            out.insert(m.capturedEnd(), QLatin1Char('<') + m_ns + QStringLiteral("sheetPr><") + m_ns
+                                            + QStringLiteral("pageSetUpPr fitToPage=\"1\"/></") + m_ns + QStringLiteral("sheetPr>"));
+        static const QRegularExpression na(QStringLiteral("<(\\w+:)?pageMargins\\b[^>]*/>"));
+        const auto p = na.match(suffix);
+        suffix.insert(p.hasMatch() ? p.capturedEnd() : 0,
+                      QLatin1Char('<') + m_ns + QStringLiteral("pageSetup paperSize=\"9\" orientation=\"%1\" fitToWidth=\"1\" fitToHeight=\"0\"/>")
+                                                    .arg(m_landscape ? QStringLiteral("landscape") : QStringLiteral("portrait")));
+    }
     if (!m_merges.isEmpty()) {
         QString items;
         for (const QString &m : m_merges)
@@ -981,69 +863,6 @@ void Workbook::load(const QByteArray &zipData)
     }
 }
 
-void Workbook::loadBiff(const QString &path)
-{
-    const void *h = nullptr;
-    const int rc = freexl_open(QFile::encodeName(path).constData(), &h);
-    if (rc != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        damaged(QStringLiteral("BIFF %1").arg(rc));
-    }
-    struct Closer {
-        const void *h;
-        ~Closer() { freexl_close(h); }
-    } closer{h};
-    unsigned int count = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0 || count > 1000)
-        damaged(QStringLiteral("BIFF"));
-    QStringList names;
-    for (unsigned short i = 0; i < count; ++i) {
-        const char *n = nullptr;
-        names << (freexl_get_worksheet_name(h, i, &n) == FREEXL_OK && n ? QString::fromUtf8(n) : QStringLiteral("Sheet%1").arg(i + 1));
-    }
-    std::unique_ptr<Workbook> fresh = create(names);
-    m_entries = std::move(fresh->m_entries);
-    load(QByteArray());
-    qint64 cells = 0;
-    for (unsigned short i = 0; i < count; ++i) {
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
-            damaged(QStringLiteral("BIFF"));
-        if (rows > unsigned(kMaxRye) || cols > kMaxKolomme || (cells += qint64(rows) * cols) > kMaxBiffCells)
-            damaged(QStringLiteral("size"));
-        Worksheet &ws = sheet(i + 1);
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                    damaged(QStringLiteral("BIFF"));
-                switch (v.type) {
-                case FREEXL_CELL_INT:
-                    ws.setNumber(int(r) + 1, c + 1, v.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    ws.setNumber(int(r) + 1, c + 1, v.value.double_value);
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    if (v.value.text_value)
-                        ws.setText(int(r) + 1, c + 1, QString::fromUtf8(v.value.text_value));
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    }
-    m_format = Format::Biff;
-    m_structureDirty = false;
-}
-
 bool Workbook::isModified() const
 {
     return m_structureDirty;
@@ -1143,7 +962,7 @@ void Workbook::dropCalcChain()
 
 int Workbook::fontStyle(int xf, const Font &font)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(xf).arg(font.bold).arg(font.italic).arg(font.colorIndex).arg(font.size);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6").arg(xf).arg(font.bold).arg(font.italic).arg(font.colorIndex).arg(font.size).arg(font.right);
     const auto hit = m_fontStyles.find(key);
     if (hit != m_fontStyles.end())
         return hit->second;
@@ -1195,12 +1014,75 @@ int Workbook::fontStyle(int xf, const Font &font)
         damaged(m_stylesPart);
     QString nx = setStartTagAttr(xfRaw, QStringLiteral("fontId"), QString::number(newFont));
     nx = setStartTagAttr(nx, QStringLiteral("applyFont"), QStringLiteral("1"));
+    if (font.right) {
+        static const QRegularExpression align(QStringLiteral("<(\\w+:)?alignment\\b[^>]*/>"));
+        nx.remove(align);
+        nx = setStartTagAttr(nx, QStringLiteral("applyAlignment"), QStringLiteral("1"));
+        const QString a = QLatin1Char('<') + p + QStringLiteral("alignment horizontal=\"right\"/>");
+        if (nx.endsWith(QLatin1String("/>")))
+            nx = nx.left(nx.size() - 2) + QLatin1Char('>') + a + QStringLiteral("</") + p + QStringLiteral("xf>");
+        else
+            nx.insert(nx.indexOf(QLatin1Char('>')) + 1, a);
+    }
     appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
     const int newXf = int(xfs.size());
     setPart(m_stylesPart, s.toUtf8(), QString());
     m_fontStyles[key] = newXf;
     m_stylesDirty = true;
     return newXf;
+}
+
+int Workbook::textStyle(int xf)
+{
+    const QString key = QStringLiteral("@|%1").arg(xf);
+    const auto hit = m_fontStyles.find(key);
+    if (hit != m_fontStyles.end())
+        return hit->second;
+    QString s = fromUtf8Part(partData(m_stylesPart));
+    QStringList xfs;
+    qsizetype xStart = 0, xClose = 0;
+    if (m_stylesPart.isEmpty() || !rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
+        damaged(m_stylesPart);
+    const QString xfRaw = xf < xfs.size() ? xfs[xf]
+                                          : QStringLiteral("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
+    QString nx = setStartTagAttr(xfRaw, QStringLiteral("numFmtId"), QStringLiteral("49"));
+    nx = setStartTagAttr(nx, QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
+    const int newXf = int(xfs.size());
+    setPart(m_stylesPart, s.toUtf8(), QString());
+    m_fontStyles[key] = newXf;
+    m_stylesDirty = true;
+    return newXf;
+}
+
+void Workbook::setPrintColumns(int position, int col1, int col2)
+{
+    checkOpen();
+    if (position < 1 || position > int(m_refs.size()))
+        throw Error(Error::NoSheet, m_path, QString::number(position));
+    Entry *e = entry(m_workbookPart);
+    if (!e)
+        damaged(m_workbookPart);
+    QString s = fromUtf8Part(e->data);
+    QString naam = m_refs[size_t(position - 1)].name;
+    naam.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString def = QStringLiteral("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"%1\">%2</definedName>")
+                            .arg(position - 1)
+                            .arg(esc(QStringLiteral("'%1'!$%2:$%3").arg(naam, KolomLetters(col1), KolomLetters(col2))));
+    static const QRegularExpression oud(QStringLiteral("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"(\\d+)\">[^<]*</definedName>"));
+    for (auto it = oud.globalMatch(s); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).toInt() == position - 1) {
+            s.remove(m.capturedStart(), m.capturedLength());
+            break;
+        }
+    }
+    if (s.contains(QLatin1String("</definedNames>")))
+        s.replace(QLatin1String("</definedNames>"), def + QStringLiteral("</definedNames>"));
+    else
+        s.replace(QLatin1String("</sheets>"), QStringLiteral("</sheets><definedNames>") + def + QStringLiteral("</definedNames>"));
+    e->data = s.toUtf8();
+    m_structureDirty = true;
 }
 
 void Workbook::saveAs(const QString &path)
