@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "exchange/kantoor.h"
+#include "platform/workbook/waardes.h"
 #include <zip.h>
 
 using workbook::Error;
@@ -702,6 +705,44 @@ private slots:
         QCOMPARE(back->sheet(1).text(14, 7), QStringLiteral("Anké Nel"));
         QCOMPARE(back->sheet(1).text(12, 7), QStringLiteral("Naam / Name"));
         QCOMPARE(back->sheet(1).text(5, 32), QStringLiteral("Hoërskool Noord"));
+    }
+
+    // Cells as LibreOffice writes them when a person types them: a time is
+    // read as the time typed, an ID typed as a number as its digits, a date
+    // as a date; in xlsx and in the legacy binary format.
+    void libreOfficeTypedCells_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("verwag");
+        const QStringList xlsx{"3:45.2", "1:03:45", "801015000087", "0801015000087", "2010-05-03", "12.5", "0:52.4"};
+        QTest::newRow("xlsx") << "xlsx" << xlsx;
+        QTest::newRow("xls") << "xls:MS Excel 97" << xlsx;
+    }
+    void libreOfficeTypedCells()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, verwag);
+        if (toets::Soffice().isEmpty())
+            QSKIP("soffice (LibreOffice) is not installed");
+        toets::FodsBlad b;
+        b[{1, 1}] = toets::FodsTyd(0, 3, 45.2);
+        b[{2, 1}] = toets::FodsTyd(1, 3, 45);
+        b[{3, 1}] = toets::FodsGetal(801015000087.0);
+        b[{4, 1}] = toets::FodsTeks(QStringLiteral("0801015000087"));
+        b[{5, 1}] = toets::FodsDatum(QStringLiteral("2010-05-03"));
+        b[{6, 1}] = toets::FodsGetal(12.5);
+        b[{7, 1}] = toets::FodsTyd(0, 0, 52.4);
+        const QString bron = pad(QStringLiteral("getik.fods"));
+        writeFile(bron, toets::Fods({QStringLiteral("Een")}, {b}));
+        const QString uit = toets::Omskakel(bron, filter, pad(QStringLiteral("getik-") + filter.left(4)), pad(QStringLiteral("lo-profiel")));
+        QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+        const auto w = workbook::Waardes::lees(uit, {{1, 10, 3}});
+        QStringList is;
+        for (int r = 1; r <= 7; ++r)
+            is << w.text(1, r, 1);
+        QCOMPARE(is, verwag);
+        QVERIFY(w.isNumber(1, 6, 1));
+        QVERIFY(!w.isNumber(1, 1, 1));
     }
 
     // LibreOffice reads what we write: the first sheet as csv.

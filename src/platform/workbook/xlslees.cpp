@@ -7,6 +7,12 @@
 
 #include <QFile>
 #include <freexl.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace workbook {
 
@@ -32,6 +38,145 @@ QString biffTeks(const FreeXL_CellValue &v)
     default:
         return QString();
     }
+}
+
+quint32 u32(const QByteArray &d, qint64 at)
+{
+    if (at < 0 || at + 4 > d.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint16 u16(const QByteArray &d, qint64 at)
+{
+    if (at < 0 || at + 2 > d.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+// The Workbook stream of a compound (OLE2) file; empty when it cannot be
+// found. Chains are followed at most as far as the file holds sectors.
+QByteArray WerkboekStroom(const QByteArray &f)
+{
+    if (f.size() < 512)
+        return {};
+    const int skuif = u16(f, 0x1E);
+    if (skuif != 9 && skuif != 12)
+        return {};
+    const qint64 ss = qint64(1) << skuif;
+    const qint64 sektore = (f.size() - 512) / ss + 1;
+    auto sektor = [&](quint32 n) { return f.mid(qsizetype(512 + qint64(n) * ss), qsizetype(ss)); };
+    // The sector allocation table, from the header's list and its chain.
+    std::vector<quint32> fatSektore;
+    for (int i = 0; i < 109; ++i) {
+        const quint32 n = u32(f, 0x4C + 4 * i);
+        if (n < quint32(sektore))
+            fatSektore.push_back(n);
+    }
+    quint32 difat = u32(f, 0x44);
+    for (qint64 stap = 0; difat < quint32(sektore) && stap < sektore; ++stap) {
+        const QByteArray d = sektor(difat);
+        for (qint64 i = 0; i + 1 < ss / 4; ++i) {
+            const quint32 n = u32(d, 4 * i);
+            if (n < quint32(sektore))
+                fatSektore.push_back(n);
+        }
+        difat = u32(d, ss - 4);
+    }
+    QByteArray fat;
+    for (quint32 n : fatSektore)
+        fat += sektor(n);
+    auto ketting = [&](quint32 begin, const QByteArray &tabel, const std::function<QByteArray(quint32)> &lees, qint64 maks) {
+        QByteArray uit;
+        quint32 n = begin;
+        for (qint64 stap = 0; n < 0xFFFFFFFA && stap < maks && qint64(n) * 4 < tabel.size(); ++stap) {
+            uit += lees(n);
+            n = u32(tabel, qint64(n) * 4);
+        }
+        return uit;
+    };
+    const QByteArray gids = ketting(u32(f, 0x30), fat, sektor, sektore);
+    QByteArray wortel;
+    for (qint64 at = 0; at + 128 <= gids.size(); at += 128) {
+        const int lengte = u16(gids, at + 0x40);
+        const QString naam = QString::fromUtf16(reinterpret_cast<const char16_t *>(gids.constData() + at),
+                                                std::clamp(lengte / 2 - 1, 0, 31));
+        const int soort = uchar(gids[qsizetype(at + 0x42)]);
+        const quint32 begin = u32(gids, at + 0x74);
+        const qint64 grootte = u32(gids, at + 0x78);
+        if (soort == 5) {
+            wortel = ketting(begin, fat, sektor, sektore).left(qsizetype(grootte));
+        } else if (soort == 2 && (naam == QLatin1String("Workbook") || naam == QLatin1String("Book"))) {
+            if (grootte >= qint64(u32(f, 0x38)))
+                return ketting(begin, fat, sektor, sektore).left(qsizetype(grootte));
+            // A small stream lies in the root's mini stream.
+            const QByteArray miniFat = ketting(u32(f, 0x3C), fat, sektor, sektore);
+            const qint64 ms = qint64(1) << u16(f, 0x20);
+            auto mini = [&](quint32 n) { return wortel.mid(qsizetype(qint64(n) * ms), qsizetype(ms)); };
+            return ketting(begin, miniFat, mini, wortel.size() / std::max<qint64>(ms, 1) + 1).left(qsizetype(grootte));
+        }
+    }
+    return {};
+}
+
+double RkGetal(quint32 rk)
+{
+    double d;
+    if (rk & 0x02) {
+        d = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&d, &bits, sizeof d);
+    }
+    return (rk & 0x01) ? d / 100 : d;
+}
+
+// The numbers of a sheet's cells as the file stores them (NUMBER, RK and
+// MULRK records), by row and column from 0: freexl gives a time only to the
+// second, the stored day fraction keeps the tenths that were typed.
+std::map<std::pair<int, int>, double> BiffGetalle(const QString &path, int blad)
+{
+    std::map<std::pair<int, int>, double> uit;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return uit;
+    const QByteArray w = WerkboekStroom(f.readAll());
+    // The sheets' substreams, from the workbook globals.
+    std::vector<quint32> blaaie;
+    qint64 at = 0;
+    while (at + 4 <= w.size()) {
+        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
+        if (tipe == 0x0085)
+            blaaie.push_back(u32(w, at + 4));
+        at += 4 + lengte;
+        if (tipe == 0x000A)
+            break;
+    }
+    if (blad < 1 || blad > int(blaaie.size()))
+        return uit;
+    at = blaaie[size_t(blad - 1)];
+    bool eerste = true;
+    while (at + 4 <= w.size()) {
+        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
+        const qint64 d = at + 4;
+        if (tipe == 0x0203 && lengte >= 14) {
+            double v;
+            std::memcpy(&v, w.constData() + d + 6, sizeof v);
+            uit[{u16(w, d), u16(w, d + 2)}] = v;
+        } else if (tipe == 0x027E && lengte >= 10) {
+            uit[{u16(w, d), u16(w, d + 2)}] = RkGetal(u32(w, d + 6));
+        } else if (tipe == 0x00BD && lengte >= 6) {
+            const int ry = u16(w, d), kol = u16(w, d + 2);
+            for (int i = 0; 4 + 6 * i + 6 <= lengte - 2; ++i)
+                uit[{ry, kol + i}] = RkGetal(u32(w, d + 4 + 6 * i + 2));
+        } else if (tipe == 0x000A || (tipe == 0x0809 && !eerste)) {
+            break;
+        }
+        eerste = false;
+        at = d + lengte;
+    }
+    return uit;
 }
 
 struct Hanteer {
@@ -65,6 +210,7 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
                 throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
             const unsigned int rye = std::min(rows, unsigned(std::max(b.rye, 0)));
             const unsigned short kolomme = (unsigned short)std::min<int>(cols, std::max(b.kolomme, 0));
+            std::optional<std::map<std::pair<int, int>, double>> getalle;
             for (unsigned int r = 0; r < rye; ++r)
                 for (unsigned short c = 0; c < kolomme; ++c) {
                     FreeXL_CellValue v;
@@ -77,6 +223,18 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
                         s = {numberText(v.value.double_value), true};
                     } else {
                         s.teks = biffTeks(v);
+                        if (v.type == FREEXL_CELL_TIME) {
+                            // The time as typed, tenths and all.
+                            if (!getalle)
+                                getalle = BiffGetalle(path, b.blad);
+                            const auto g = getalle->find({int(r), int(c)});
+                            Formaat tyd;
+                            tyd.soort = Formaat::Tyd;
+                            tyd.sekondes = true;
+                            tyd.ure = !s.teks.isEmpty() && s.teks.count(QLatin1Char(':')) == 2;
+                            if (g != getalle->end() && std::isfinite(g->second) && g->second >= 0)
+                                s.teks = selTeks(g->second, tyd);
+                        }
                     }
                     if (!s.teks.isEmpty())
                         uit.m_selle[Waardes::sleutel(b.blad, int(r) + 1, c + 1)] = s;
