@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -668,6 +669,84 @@ private slots:
             for (int c : {1, 4, 5, 7, 8})
                 QCOMPARE(s.text(r, c), QString());
         QCOMPARE(s.text(12, 7), QStringLiteral("Naam / Name"));
+    }
+
+    // A card template prints one card on one A4 page, its labels whole.
+    void cardTemplatesPrint_data()
+    {
+        QTest::addColumn<QString>("leer");
+        for (const char *l : {"Veld1.xls", "Veld2.xls", "Veld3.xls", "Baan1.xls", "Baan2.xls"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void cardTemplatesPrint()
+    {
+        QFETCH(QString, leer);
+        if (toets::Soffice().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("soffice (LibreOffice) or pdftotext is not installed");
+        const QString uit = toets::Omskakel(QDir(gids).filePath(leer), QStringLiteral("pdf"), pad(QStringLiteral("pdf")),
+                                            pad(QStringLiteral("lo-profiel")));
+        QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {uit});
+        QVERIFY(info.waitForFinished(60000));
+        const QString i = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(i));
+        QVERIFY2(i.contains(QStringLiteral("841.89 x 595.304 pts (A4)")), qPrintable(i)); // A4 on its side
+        QProcess teks;
+        teks.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), uit, QStringLiteral("-")});
+        QVERIFY(teks.waitForFinished(60000));
+        const QString t = QString::fromUtf8(teks.readAllStandardOutput());
+        for (const char *etiket : {"Datum / Date:", "Tyd / Time:", "Rondte / Round:", "Groep / Group:", "Ouderdom / Age:",
+                                   "Rekords / Records:", "Sleutel / Key", "Reeks / Heat", "Span / Team", "Plek / Place",
+                                   "Afk / Abbr", "Spanne / Teams"})
+            QVERIFY2(t.contains(QLatin1String(etiket)), etiket);
+    }
+
+    // Seed times and ID numbers are text in the team templates, so that a
+    // spreadsheet keeps what is typed there.
+    void teamTemplatesTextColumns()
+    {
+        for (const char *leer : {"Span.xls", "Team.xls"}) {
+            QByteArray stylesXml, s3, s4;
+            zip_t *za = zip_open(QFile::encodeName(QDir(gids).filePath(QLatin1String(leer))).constData(), ZIP_RDONLY, nullptr);
+            QVERIFY(za);
+            auto deel = [za](const char *n) {
+                QByteArray d;
+                zip_file_t *f = zip_fopen(za, n, 0);
+                char buf[65536];
+                for (zip_int64_t r; f && (r = zip_fread(f, buf, sizeof buf)) > 0;)
+                    d.append(buf, qsizetype(r));
+                if (f)
+                    zip_fclose(f);
+                return d;
+            };
+            stylesXml = deel("xl/styles.xml");
+            s3 = deel("xl/worksheets/sheet3.xml");
+            s4 = deel("xl/worksheets/sheet4.xml");
+            zip_close(za);
+            // The style of a cell, and whether that style is the text format.
+            auto teks = [&](const QByteArray &blad, const QString &ref) {
+                const QRegularExpression c(QStringLiteral("<c r=\"%1\" s=\"(\\d+)\"").arg(ref));
+                const auto m = c.match(QString::fromUtf8(blad));
+                if (!m.hasMatch())
+                    return false;
+                const QString st = QString::fromUtf8(stylesXml);
+                const int xfs = int(st.indexOf(QLatin1String("<cellXfs")));
+                QRegularExpression xf(QStringLiteral("<xf\\b[^>]*>"));
+                auto it = xf.globalMatch(st, xfs);
+                for (int i = 0; it.hasNext(); ++i) {
+                    const QString x = it.next().captured();
+                    if (i == m.captured(1).toInt())
+                        return x.contains(QLatin1String("numFmtId=\"49\""));
+                }
+                return false;
+            };
+            QVERIFY2(teks(s4, QStringLiteral("E3")), leer);
+            QVERIFY2(teks(s4, QStringLiteral("E1000")), leer);
+            QVERIFY2(teks(s3, QStringLiteral("F3")), leer);
+            QVERIFY2(teks(s3, QStringLiteral("Q22")), leer);
+            QVERIFY2(!teks(s4, QStringLiteral("B3")), leer);
+        }
     }
 
     // A card as the draw cards fill it: italic red add-below line.
