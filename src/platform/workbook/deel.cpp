@@ -2,6 +2,7 @@
 #include "platform/workbook/workbook.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -167,6 +168,76 @@ QString fromUtf8Part(const QByteArray &data)
         d.remove(0, 3);
     return QString::fromUtf8(d);
 }
+
+
+const QByteArray kNewStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"10\"/><name val=\"Arial\"/><family val=\"2\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+    "</styleSheet>";
+
+// The raw children <child> of the first <parent> block of an XML text, with
+// the offset of the parent's closing tag. False when there is no such block
+// with a closing tag.
+bool rawChildren(const QString &xml, const QString &parent, const QString &child, QStringList &out,
+                 qsizetype &parentStart, qsizetype &closeAt)
+{
+    const QRegularExpression open(QStringLiteral("<(\\w+:)?%1\\b[^>]*?(/?)>").arg(parent));
+    const auto m = open.match(xml);
+    if (!m.hasMatch() || m.captured(2) == QLatin1String("/"))
+        return false;
+    parentStart = m.capturedStart();
+    const QRegularExpression close(QStringLiteral("</(\\w+:)?%1>").arg(parent));
+    const auto c = close.match(xml, m.capturedEnd());
+    if (!c.hasMatch())
+        return false;
+    closeAt = c.capturedStart();
+    const QString inner = xml.mid(m.capturedEnd(), closeAt - m.capturedEnd());
+    const QRegularExpression item(
+        QStringLiteral("<(\\w+:)?%1\\b[^>]*/>|<(\\w+:)?%1\\b[^>]*>.*?</(\\w+:)?%1>").arg(child),
+        QRegularExpression::DotMatchesEverythingOption);
+    out.clear();
+    for (auto it = item.globalMatch(inner); it.hasNext();)
+        out << it.next().captured();
+    return true;
+}
+
+// Adds one child before the parent's closing tag and sets its count.
+void appendChild(QString &xml, qsizetype parentStart, qsizetype closeAt,
+                 const QString &raw, int newCount)
+{
+    xml.insert(closeAt, raw);
+    const qsizetype tagEnd = xml.indexOf(QLatin1Char('>'), parentStart);
+    QString tag = xml.mid(parentStart, tagEnd - parentStart);
+    static const QRegularExpression count(QStringLiteral("\\bcount=\"\\d*\""));
+    tag.replace(count, QStringLiteral("count=\"%1\"").arg(newCount));
+    xml.replace(parentStart, tagEnd - parentStart, tag);
+}
+
+// Sets (or adds) an attribute on the start tag at the front of raw.
+QString setStartTagAttr(const QString &raw, const QString &name, const QString &value)
+{
+    qsizetype end = raw.indexOf(QLatin1Char('>'));
+    if (end < 0)
+        return raw;
+    if (raw[end - 1] == QLatin1Char('/'))
+        --end;
+    QString tag = raw.left(end);
+    const QRegularExpression re(QStringLiteral("\\s%1=\"[^\"]*\"").arg(QRegularExpression::escape(name)));
+    const QString attr = QStringLiteral(" %1=\"%2\"").arg(name, esc(value));
+    if (tag.contains(re))
+        tag.replace(re, attr);
+    else
+        tag += attr;
+    return tag + raw.mid(end);
+}
+
 
 } // namespace workbook::deel
 

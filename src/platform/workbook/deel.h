@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QXmlStreamReader;
@@ -33,6 +34,18 @@ const Rel *relOfType(const std::vector<Rel> &rels, const char *suffix);
 // The text of a string item (<si> or <is>), the reader on its start element.
 QString readStringItem(QXmlStreamReader &x);
 QString fromUtf8Part(const QByteArray &data);
+
+// The styles part of a new workbook.
+extern const QByteArray kNewStyles;
+// The raw children <child> of the first <parent> block of an XML text, with
+// the offset of the parent's closing tag. False when there is no such block
+// with a closing tag.
+bool rawChildren(const QString &xml, const QString &parent, const QString &child, QStringList &out,
+                 qsizetype &parentStart, qsizetype &closeAt);
+// Adds one child before the parent's closing tag and sets its count.
+void appendChild(QString &xml, qsizetype parentStart, qsizetype closeAt, const QString &raw, int newCount);
+// Sets (or adds) an attribute on the start tag at the front of raw.
+QString setStartTagAttr(const QString &raw, const QString &name, const QString &value);
 
 // What a number format makes of a number: the number itself, a time of
 // day or a duration, a date, a date with a time, or text ("@").
