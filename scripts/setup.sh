@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libzip-dev
       libfreexl-dev libcurl4-openssl-dev fonts-dejavu-core pkg-config
-      xvfb postfix poppler-utils)
+      xvfb postfix poppler-utils python3-aiosmtpd openssl)
 # The word processor and spreadsheet program that the program starts with
 # its documents (LibreOffice); the run command asks for them, tests do not.
 if [ "${WITH_OFFICE:-0}" = "1" ]; then

@@ -12,8 +12,6 @@
 #include "teams/spanne.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -32,7 +30,6 @@ QString SpanVerslagBlad::gEposAdres;
 namespace {
 
 constexpr int kTabelRye = 30;
-constexpr int kSessieWag = 30000; // ms: the longest wait for a mail session
 
 // A number cell in its plain text form; an empty value gives "".
 QString Getal(const QVariant &v)
@@ -101,6 +98,15 @@ QString SpanVerslagBlad::PaneelTeks(const QString &sleutel) const
 }
 
 // --- layout ------------------------------------------------------------------
+
+QPushButton *SpanVerslagBlad::posInstellingsKnop(QWidget *ouer, int i)
+{
+    auto *k = Noem(new QPushButton(i == 0 ? T("Bediener", "Server") : T("Pos-instellings", "Mail settings"), ouer),
+                   QStringLiteral("cmdPosInstellings(%1)").arg(i));
+    k->setToolTip(T("Stel die pos-bediener op", "Set up the mail server"));
+    connect(k, &QPushButton::clicked, this, [this] { PosInstellings(); });
+    return k;
+}
 
 void SpanVerslagBlad::bou()
 {
@@ -216,7 +222,9 @@ void SpanVerslagBlad::bouOpsies()
     Plaas(instruksie, 100, 510, 4600, 420);
     Plaas(new QLabel(T("Aan:", "To:"), epos), 100, 960, 700, 255);
     lblEpos = Noem(new QLabel(epos), QStringLiteral("lblEpos"));
-    Plaas(lblEpos, 820, 960, 3900, 255);
+    Plaas(lblEpos, 820, 960, 2900, 255);
+    cmdPosInstellings[0] = posInstellingsKnop(epos, 0);
+    Plaas(cmdPosInstellings[0], 3780, 900, 940, 345);
     Plaas(new QLabel(T("Opskrif:", "Heading"), epos), 100, 1260, 700, 255);
     txtOpsk = Noem(new QLineEdit(T("Spanlys", "Team list."), epos), QStringLiteral("txtOpsk"));
     Plaas(txtOpsk, 820, 1240, 3900, 285);
@@ -245,6 +253,8 @@ void SpanVerslagBlad::bouEpos()
     Plaas(fraEposA, 10300, 780, 5050, 5400);
     fraEposA->hide();
     Plaas(new QLabel(T("Aan:", "To:"), fraEposA), 100, 240, 800, 255);
+    cmdPosInstellings[1] = posInstellingsKnop(fraEposA, 1);
+    Plaas(cmdPosInstellings[1], 3430, 150, 1500, 330);
     txtEAan = Noem(new QPlainTextEdit(fraEposA), QStringLiteral("txtEAan"));
     Plaas(txtEAan, 100, 500, 4830, 900);
     txtEopsk = Noem(new QLineEdit(T("Opskrif", "Heading"), fraEposA), QStringLiteral("txtEopsk"));
@@ -318,6 +328,11 @@ void SpanVerslagBlad::BouSpanlys()
             return false;
         };
         bool gedruk = false;
+        // A new list: the recipient of an earlier one is not offered with it.
+        lblEpos->setText(QStringLiteral(" "));
+        cmdStuur->setEnabled(false);
+        int gelys = 0;
+        QString eenAdres;
         auto &rs = *g.rsAtld20;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const int nommer = int(rs.integer(QStringLiteral("nommer")));
@@ -347,16 +362,14 @@ void SpanVerslagBlad::BouSpanlys()
                 for (int r = 1; r < span->rows(); ++r)
                     if (span->text(r, 2) == QLatin1String("x"))
                         ++tel;
-                if (tel == 1 && !epos.isEmpty()) {
-                    lblEpos->setText(epos);
-                    cmdStuur->setEnabled(true);
-                } else {
-                    lblEpos->setText(QStringLiteral(" "));
-                    cmdStuur->setEnabled(false);
-                }
+                // A team's list goes to that team alone: only a document of
+                // one marked team is offered to its manager (after the loop).
+                if (tel == 1 && !epos.isEmpty() && gemerk(nommer))
+                    eenAdres = epos;
                 if (tel > 1)
                     chkSlys[2]->setChecked(false);
             }
+            ++gelys;
             VulSpanRye(nommer);
             SorteerSpanRye();
             VulAflosRye(nommer);
@@ -376,6 +389,10 @@ void SpanVerslagBlad::BouSpanlys()
         }
         vsp.EindigDokument();
         vsp.UitvoerLeer(QString());
+        if (gelys == 1 && !eenAdres.isEmpty()) {
+            lblEpos->setText(eenAdres);
+            cmdStuur->setEnabled(true);
+        }
         report::WysFrmPP();
     } catch (const db::Error &e) {
         vsp.UitvoerLeer(QString());
@@ -627,154 +644,4 @@ void SpanVerslagBlad::Deelnemers()
         pbarSpanlys->hide();
         desktop::boodskap(&w, e.message(taal()));
     }
-}
-
-// --- e-mail ------------------------------------------------------------------
-
-void SpanVerslagBlad::BouEposLys()
-{
-    Globaal &g = G();
-    grid::Grid *span = w.spanne().flxSpan[1];
-    // Both windows join by ";", the one separator that the send loop splits at.
-    const QString skei = QStringLiteral(";");
-    QString lys;
-    try {
-        for (int r = 1; r < span->rows(); ++r) {
-            if (span->text(r, 2) != QLatin1String("x") || !g.rsAtld20 || g.rsAtld20->recordCount() == 0)
-                continue;
-            const int nommer = int(TeksGetal(span->text(r, 3)));
-            auto &rs = *g.rsAtld20;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (int(rs.integer(QStringLiteral("nommer"))) != nommer)
-                    continue;
-                const QString epos = rs.hasField(QStringLiteral("Epos")) ? rs.text(QStringLiteral("Epos")) : QString();
-                if (!epos.isEmpty()) {
-                    if (lys.size() > 1)
-                        lys += skei + epos.trimmed();
-                    else
-                        lys = epos.trimmed();
-                }
-                break;
-            }
-        }
-    } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
-        return;
-    }
-    txtEAan->setPlainText(lys);
-}
-
-void SpanVerslagBlad::StuurAlleEpos()
-{
-    if (m_posBesig)
-        return;
-    QString rest = txtEAan->toPlainText();
-    do {
-        const int i = int(rest.indexOf(QLatin1Char(';')));
-        if (i >= 0) {
-            gEposAdres = rest.left(i);
-            rest = rest.mid(i + 1);
-        } else {
-            gEposAdres = rest;
-            rest.clear();
-        }
-        StuurEpos();
-    } while (!rest.isEmpty());
-}
-
-void SpanVerslagBlad::skryfSessie()
-{
-    MAPIMes.SessionID = MAPISes.SessionID();
-    const int i = int(paneelSleutels.indexOf(QStringLiteral("SessID")));
-    if (i >= 0)
-        panele[i]->setText(QStringLiteral("ID = ") + QString::number(MAPISes.SessionID()));
-}
-
-void SpanVerslagBlad::posFout(const mail::Fout &f, bool spanlys)
-{
-    const QString kop = en() ? (spanlys ? QStringLiteral("Error: ") : QStringLiteral("Eror: ")) : QStringLiteral("Fout: ");
-    desktop::boodskap(&w, kop + QString::number(f.nommer) + T(" terwyl pos gestuur was.", " while sending e-mail.") +
-                              QStringLiteral("\r\n") + f.beskrywing);
-    if (MAPISes.SessionID() != 0)
-        MAPISes.SignOff();
-    MAPISes.NewSession = false;
-    MapiNuut = false;
-}
-
-// A new message to one address, with its subject and text, in the order
-// of the mail operations.
-void SpanVerslagBlad::Stel(const QString &adres, const QString &onderwerp, const QString &teks)
-{
-    MAPIMes.MsgIndex = -1;
-    MAPIMes.Compose();
-    MAPIMes.RecipDisplayName = adres.trimmed();
-    MAPIMes.RecipAddress = adres.trimmed();
-    MAPIMes.AddressResolveUI = true;
-    MAPIMes.ResolveName();
-    MAPIMes.MsgSubject = onderwerp;
-    MAPIMes.MsgNoteText = teks;
-}
-
-void SpanVerslagBlad::MeldAf()
-{
-    MAPISes.SignOff();
-    MAPISes.NewSession = false;
-    MapiNuut = false;
-}
-
-void SpanVerslagBlad::StuurEpos()
-{
-    m_posBesig = true;
-    MAPISes.instellingsDb = G().db07.get();
-    MAPISes.taal = taal();
-    try {
-        MAPISes.DownLoadMail = false;
-        MAPISes.LogonUI = true;
-        MAPISes.SignOn();
-        // Wait for the session, the window painting meanwhile; never for ever.
-        QElapsedTimer klok;
-        klok.start();
-        while (MAPISes.SessionID() == 0) {
-            if (klok.elapsed() > kSessieWag)
-                throw mail::Fout{mail::mapAanmeldFout,
-                                 T("Die pos-sessie het nie betyds begin nie.", "The mail session did not start in time.")};
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        }
-        MAPISes.NewSession = true;
-        MapiNuut = true;
-        skryfSessie();
-        Stel(gEposAdres, txtEopsk->text(), txtEBskp->toPlainText());
-        MAPIMes.Send(false);
-        desktop::boodskap(&w, T("Boodskap gestuur.", "Message delivered."));
-        MeldAf();
-    } catch (const mail::Fout &f) {
-        posFout(f, false);
-    }
-    m_posBesig = false;
-}
-
-void SpanVerslagBlad::StuurSpanlys()
-{
-    if (m_posBesig)
-        return;
-    m_posBesig = true;
-    MAPISes.instellingsDb = G().db07.get();
-    MAPISes.taal = taal();
-    try {
-        MAPISes.DownLoadMail = false;
-        MAPISes.LogonUI = true;
-        MAPISes.SignOn();
-        MAPISes.NewSession = true;
-        MapiNuut = true;
-        skryfSessie();
-        Stel(lblEpos->text(), txtOpsk->text(), txtBdskp->toPlainText());
-        MAPIMes.AttachmentIndex = 0;
-        MAPIMes.setAttachmentPathName(SpanlysLeer());
-        MAPIMes.Send(false);
-        desktop::boodskap(&w, T("Boodskap gestuur.", "Message send."));
-        MeldAf();
-    } catch (const mail::Fout &f) {
-        posFout(f, true);
-    }
-    m_posBesig = false;
 }

@@ -73,6 +73,11 @@ public:
     QPushButton *cmdEStuur = nullptr;
     QPushButton *cmdEKanseleer = nullptr;
 
+    // The mail settings window, from the team list's e-mail box (0) and the
+    // general e-mail frame (1).
+    std::array<QPushButton *, 2> cmdPosInstellings{};
+    void PosInstellings();
+
     // The mail session and message of this window.
     mail::Sessie MAPISes;
     mail::Boodskap MAPIMes{MAPISes};
@@ -118,6 +123,7 @@ private:
     void bou();
     void bouOpsies();
     void bouEpos();
+    QPushButton *posInstellingsKnop(QWidget *ouer, int i);
     void kopLogos(printdoc::Dokument &vsp, const QString &vensterLinks);
     // Reports a mail failure and signs off.
     void posFout(const mail::Fout &f, bool spanlys);

@@ -4,6 +4,7 @@
 #include "data/globaal.h"
 #include "draw/loting.h"
 #include "platform/grid/grid.h"
+#include "sheets/velle.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -143,6 +144,32 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) { StelProgramme(g, woord, sigblad); });
         QCOMPARE(Tekste(p), boodskappe);
         QVERIFY(p.afr()->isVisible());
+    }
+
+    // The test folders name the test tree's own office stand-in: the start
+    // finds it on any machine, and the draw document really opens in it.
+    void wordProcessorOfTheTestFolderIsStarted()
+    {
+        ProgramLoop p;
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(G().gWoordPad, toets::Kantoor());
+        QCOMPARE(G().gExcelPad, toets::Kantoor());
+        const QString log = p.gids().leer(QStringLiteral("kantoor.log"));
+        qputenv("TD_KANTOOR_LOG", log.toLocal8Bit());
+        desktop::stelBeginHanteerder({});
+        HoofVenster *w = p.afr();
+        w->velle().cmdWind->click();
+        const QString dok = G().gGidsData + G().gLeerDraw + QStringLiteral(".doc");
+        QVERIFY(QFile::exists(dok));
+        p.vee();
+        w->velle().cmdEdit->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        auto gelog = [&log] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
+        };
+        QTRY_COMPARE(gelog(), dok);
+        qunsetenv("TD_KANTOOR_LOG");
     }
 
     void missingMeetDatabaseIsTold()

@@ -33,7 +33,7 @@ private slots:
             QVERIFY(QString::compare(vorige, n, Qt::CaseInsensitive) <= 0);
             vorige = n;
         }
-        QCOMPARE(x.gWoordExe, QStringLiteral("libreoffice"));
+        QCOMPARE(x.gWoordExe, QFileInfo(toets::Kantoor()).fileName());
         QCOMPARE(x.gGidsData, g.pad() + QStringLiteral("Data/"));
         QCOMPARE(x.gGidsExcel2, g.pad() + QStringLiteral("Excel2/"));
 

@@ -3,6 +3,8 @@
 #include "data/globaal.h"
 #include "platform/db/database.h"
 
+#include <QFileInfo>
+
 namespace toets {
 
 Gids::Gids(suite::Inhoud inhoud, int taal)
@@ -11,6 +13,19 @@ Gids::Gids(suite::Inhoud inhoud, int taal)
     o.inhoud = inhoud;
     o.taal = taal;
     suite::BouProgramGids(m_dir.path(), o);
+    // The folder names the test tree's own stand-in for the word processor
+    // and the spreadsheet program, so that the start-up finds both on every
+    // machine, whether or not an office suite is installed.
+    const QFileInfo kantoor(Kantoor());
+    sql(QStringLiteral("Tdd07.mdb"),
+        QStringLiteral("UPDATE Paths SET Word = ?, Excel = ?, WP = ?, SH = ? WHERE Word IS NOT NULL"),
+        {kantoor.absolutePath() + QLatin1Char('/'), kantoor.absolutePath() + QLatin1Char('/'), kantoor.fileName(),
+         kantoor.fileName()});
+}
+
+QString Kantoor()
+{
+    return QStringLiteral(TD_KANTOOR);
 }
 
 QVariant Gids::sql(const QString &leerNaam, const QString &text, const QVariantList &params) const

@@ -24,6 +24,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The stand-in word processor and spreadsheet program that every test
+// folder names in Paths: it records each start in the file named by the
+// environment variable TD_KANTOOR_LOG.
+QString Kantoor();
+
 // Closes the program's files and forgets its caches (between tests).
 void SluitProgram();
 

@@ -65,6 +65,18 @@ QList<QByteArray> Boodskappe(const QString &gids)
     return uit;
 }
 
+// The sink offers no TLS: a server on this machine may go without.
+mail::Instellings Ins(int poort)
+{
+    mail::Instellings i;
+    i.gasheer = QStringLiteral("127.0.0.1");
+    i.poort = poort;
+    i.sender = QStringLiteral("sekretaris@meet.example");
+    i.gebruiker = QStringLiteral("sekretaris");
+    i.sekuriteit = mail::Sekuriteit::Geen;
+    return i;
+}
+
 // The decoded text part of a message.
 QString Lyf(const QByteArray &m)
 {
@@ -110,8 +122,7 @@ private slots:
             ++gevra;
             return std::optional<QString>(kWagwoord);
         });
-        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
-                                           QStringLiteral("sekretaris")});
+        mail::StoorInstellings(*G().db07, Ins(poort));
     }
     void cleanupTestCase()
     {
@@ -210,31 +221,46 @@ private slots:
         QTest::addColumn<QString>("aan");
         QTest::addColumn<bool>("toe");
         QTest::addColumn<QString>("begin");
+        QTest::addColumn<bool>("starttls");
+        QTest::addColumn<QString>("bevat");
         QTest::newRow("geweier") << QStringLiteral("span1@skool.example") << true
-                                 << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n");
+                                 << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n") << false << QString();
         QTest::newRow("onbekend") << QStringLiteral("geen adres") << false
-                                  << QStringLiteral("Fout: 32014 terwyl pos gestuur was.\r\n");
+                                  << QStringLiteral("Fout: 32014 terwyl pos gestuur was.\r\n") << false << QString();
+        // STARTTLS asked for and the sink offers none: nothing goes out.
+        QTest::newRow("geen-starttls") << QStringLiteral("span1@skool.example") << false
+                                       << QStringLiteral("Fout: 32002 terwyl pos gestuur was.\r\n") << true
+                                       << QStringLiteral("bied nie STARTTLS nie; niks is gestuur nie");
     }
     void foute()
     {
         QFETCH(QString, aan);
         QFETCH(bool, toe);
         QFETCH(QString, begin);
+        QFETCH(bool, starttls);
+        QFETCH(QString, bevat);
         HoofVenster *w = p->afr();
         auto &v = V(w);
         if (toe)
-            mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), VryPoort(),
-                                               QStringLiteral("sekretaris@meet.example"), QStringLiteral("sekretaris")});
+            mail::StoorInstellings(*G().db07, Ins(VryPoort()));
+        if (starttls) {
+            mail::Instellings ins = Ins(poort);
+            ins.sekuriteit = mail::Sekuriteit::StartTls;
+            mail::StoorInstellings(*G().db07, ins);
+        }
+        const qsizetype voor = Boodskappe(dump.path()).size();
         v.txtEAan->setPlainText(aan);
         p->vee();
         v.cmdEStuur->click();
         QCOMPARE(p->boodskappe.size(), 1);
         QVERIFY2(p->boodskappe[0].text.startsWith(begin), qPrintable(p->boodskappe[0].text));
         QVERIFY(!p->boodskappe[0].text.contains(kWagwoord));
+        QVERIFY2(p->boodskappe[0].text.contains(bevat), qPrintable(p->boodskappe[0].text));
+        QTest::qWait(200);
+        QCOMPARE(Boodskappe(dump.path()).size(), voor);
         QCOMPARE(v.MAPISes.SessionID(), 0L);
         QVERIFY(!v.MapiNuut);
-        mail::StoorInstellings(*G().db07, {QStringLiteral("127.0.0.1"), poort, QStringLiteral("sekretaris@meet.example"),
-                                           QStringLiteral("sekretaris")});
+        mail::StoorInstellings(*G().db07, Ins(poort));
     }
 
     // The password is asked once per server (the refused case names another
@@ -251,7 +277,7 @@ private slots:
             QVERIFY2(!f.readAll().contains(kWagwoord.toUtf8()), qPrintable(n));
         }
         QCOMPARE(p->gids().tel(QStringLiteral("Tdd07.mdb"), QStringLiteral("SELECT COUNT(*) FROM Epos")), 1);
-        QCOMPARE(G().db07->columns(QStringLiteral("Epos")).size(), size_t(4));
+        QCOMPARE(G().db07->columns(QStringLiteral("Epos")).size(), size_t(6));
     }
 
 private:

@@ -214,11 +214,12 @@ private slots:
         QTest::newRow("twee") << QStringList{QStringLiteral("GAM"), QStringLiteral("ALF")} << false
                               << QStringList{QStringLiteral("Alfa (ALF)"), QStringLiteral("Gamma (GAM)")}
                               << QStringLiteral(" ") << false << false;
-        // All teams with one mark: the last team in name order decides.
+        // All teams with one mark: the document holds every team's list, so
+        // it is offered to no team.
         QTest::newRow("alle") << QStringList{QStringLiteral("ALF")} << true
                               << QStringList{QStringLiteral("Alfa (ALF)"), QStringLiteral("Beta (BET)"),
                                              QStringLiteral("Delta (DEL)"), QStringLiteral("Gamma (GAM)")}
-                              << QStringLiteral("span3@skool.example") << true << true;
+                              << QStringLiteral(" ") << false << true;
     }
     void spanKeuseEnEpos()
     {
@@ -245,12 +246,13 @@ private slots:
         QCOMPARE(v.lblEpos->text(), aan);
         QCOMPARE(v.cmdStuur->isEnabled(), stuur);
         QCOMPARE(v.chkSlys[2]->isChecked(), bly);
-        // Without "Stuur E-Pos" a later build leaves the button as it was.
+        // A later build without "Stuur E-Pos" makes a new document: the
+        // earlier recipient is not offered with it.
         v.chkSlys[2]->setChecked(false);
-        Merk(w, {QStringLiteral("BET"), QStringLiteral("GAM")});
+        Merk(w, {QStringLiteral("ALF")});
         v.cmdSlys[1]->click();
-        QCOMPARE(v.cmdStuur->isEnabled(), stuur);
-        QCOMPARE(v.lblEpos->text(), aan);
+        QVERIFY(!v.cmdStuur->isEnabled());
+        QCOMPARE(v.lblEpos->text(), QStringLiteral(" "));
     }
 
     void geenSpanGemerk()

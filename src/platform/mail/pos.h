@@ -2,12 +2,15 @@
 // The mail layer: a mail session and a message with the operations of a
 // simple messaging interface (sign on, compose, recipient, resolve,
 // subject, body, attachment, send, sign off), carried out as SMTP through
-// libcurl. The SMTP server (host, port, sender address, user name) is kept
-// in the table Epos of Tdd07.mdb, made when missing; the password is never
-// stored: it is asked for at the first sign-on that needs it and kept in
-// memory until the program ends (or until the server refuses it).
+// libcurl off the window's thread. The SMTP server is kept in the table
+// Epos of Tdd07.mdb (instellings.h) and set up in the settings window
+// (instellingsvenster.h); the password is never stored: it is asked for at
+// the first sign-on that needs it and kept in memory until the program
+// ends (or until the server refuses it).
 //
 // Every failing operation throws mail::Fout with a number and a text.
+
+#include "platform/mail/instellings.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,22 +38,6 @@ struct Fout {
     QString beskrywing;
 };
 
-// The server settings (table Epos of Tdd07.mdb).
-struct Instellings {
-    QString gasheer;   // Gasheer: host name or address
-    int poort = 25;    // Poort: 25, 587 (STARTTLS) or 465 (TLS from the start)
-    QString sender;    // Sender: the From address
-    QString gebruiker; // Gebruiker: user name for SMTP AUTH; empty: no login
-};
-
-// Makes the table Epos when the file lacks it.
-void MaakTabel(db::Database &db);
-// The first row of Epos (the table is made when missing; no row gives
-// empty settings).
-Instellings LeesInstellings(db::Database &db);
-// Writes the settings as the only row of Epos.
-void StoorInstellings(db::Database &db, const Instellings &ins);
-
 // The password prompt: given the parent window, the user name and the host
 // (with the window's language in gTaal); returns the password, or nothing
 // when the user cancels. Tests install their own; the default shows a
@@ -59,6 +46,15 @@ using WagwoordVraer = std::function<std::optional<QString>(QWidget *, const QStr
 void stelWagwoordVraer(WagwoordVraer vraer);
 // Forgets every password held in memory.
 void VergeetWagwoorde();
+
+// Connects to the server of these settings, protects the connection and
+// signs on (asking for the password when none is held), then signs off;
+// `geslaag` tells whether all went well, the text what happened.
+struct ToetsUitslag {
+    bool geslaag = false;
+    QString teks;
+};
+ToetsUitslag ToetsVerbinding(QWidget *venster, int taal, const Instellings &ins);
 
 // The mail session (a session control).
 class Sessie {
@@ -74,8 +70,9 @@ public:
     db::Database *instellingsDb = nullptr;
     int taal = 0;
 
-    // Reads the settings, asks for the password when one is needed and
-    // none is held, and opens the session (SessionID becomes non-zero).
+    // Reads the settings, checks them, asks for the password when one is
+    // needed and none is held, and opens the session (SessionID becomes
+    // non-zero).
     void SignOn();
     // Closes the session; without one it does nothing.
     void SignOff();
@@ -84,6 +81,7 @@ public:
     // For the message of this session.
     const Instellings &instellings() const { return m_ins; }
     QString wagwoord() const;
+    void vergeetWagwoord();
     QWidget *venster() const { return m_venster; }
 
 private:
@@ -113,8 +111,10 @@ public:
     QString AttachmentPathName() const;
     // Checks the recipient's address; throws mapOnbekendeOntvanger.
     void ResolveName();
-    // Sends the message through the session's server. The window keeps
-    // painting while it waits; a dead server gives up after a time.
+    // Sends the message through the session's server on a worker thread,
+    // with a progress window (Cancel) over the session's window, which
+    // keeps answering meanwhile. An address outside ASCII goes only to a
+    // server that offers SMTPUTF8.
     void Send(bool dialoog = false);
 
     // The MIME text of the message as it goes out (tests).
@@ -125,8 +125,5 @@ private:
     bool m_opgelos = false;
     QStringList m_aanhegsels;
 };
-
-// Tests: the time limits (seconds) of a connection and of a whole send.
-void stelTydperke(int koppel, int totaal);
 
 } // namespace mail
