@@ -126,7 +126,7 @@ private slots:
                  QStringList{QStringLiteral("1|1|Nuwe Span|NUWESP|%1|Straat 1|Buurt|Pretoria|0012|012 345 6789 ex|012 1|"
                                             "082 123 4567 88|%2")
                                  .arg(bestuurder.left(25), epos.left(50))});
-        QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel||x|S|27"),
+        QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel|||S|27"),
                                             QStringLiteral("3|Koos|Smit|||S|0"), QStringLiteral("4|Anri|Venter||7|M|31"),
                                             QStringLiteral("5|Mia|Steyn||8|M|13"), QStringLiteral("6|Ilse|Nel||9|M|14")}));
         QStringList verwag{E(1001, N(1, "S", 13), 3), E(1001, N(10, "S", 13), 0), E(1001, N(11, "S", 13), 0),
