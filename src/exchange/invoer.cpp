@@ -267,8 +267,12 @@ bool InvoerBlad::Kontroleer()
         cmdIn->setEnabled(true);
         cmdInToets->setEnabled(true);
         return true;
-    } catch (const workbook::Error &) {
+    } catch (const workbook::Error &e) {
         stelOngeldig();
+        // A workbook too large to read says why; others only show the
+        // notice.
+        if (e.kind() == workbook::Error::TooLarge)
+            desktop::boodskap(&w, e.message(taal()));
         return false;
     }
 }

@@ -316,6 +316,22 @@ private slots:
         QCOMPARE(QDir(p.gids().pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), voor);
     }
 
+    // A workbook too large to read is refused by the check, which says why.
+    void tooLargeRefused()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 3);
+        HoofVenster *w = p.eng();
+        QFile f(p.gids().leer(QStringLiteral("Import/groot.xls")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04");
+        QVERIFY(f.resize(70LL * 1024 * 1024));
+        f.close();
+        QVERIFY(!Kies(p, w, QStringLiteral("groot.xls")));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.startsWith(QStringLiteral("The workbook is too large to read")), qPrintable(p.boodskappe[0].text));
+    }
+
     // Another folder: Import and Test wait for a file of that folder.
     void folderChangeDisables()
     {

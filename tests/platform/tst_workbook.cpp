@@ -786,6 +786,83 @@ private slots:
         QCOMPARE(back->sheet(1).text(5, 32), QStringLiteral("Hoërskool Noord"));
     }
 
+    // The value reader: the text a person reads by each cell's number
+    // format, shared strings, and only the block asked for.
+    void valueReader_data()
+    {
+        QTest::addColumn<QString>("cell");  // the <c> inside row 1 of sheet 1
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("getal");
+        QTest::newRow("time mm:ss.0") << "<c r=\"A1\" s=\"1\"><v>0.0026064814814814815</v></c>" << "3:45.2" << false;
+        QTest::newRow("time [h]:mm:ss built in") << "<c r=\"A1\" s=\"2\"><v>0.044270833333333336</v></c>" << "1:03:45" << false;
+        QTest::newRow("date built in") << "<c r=\"A1\" s=\"3\"><v>40301</v></c>" << "2010-05-03" << false;
+        QTest::newRow("number in a text column") << "<c r=\"A1\" s=\"4\"><v>801015000087</v></c>" << "801015000087" << true;
+        QTest::newRow("number with decimals format") << "<c r=\"A1\" s=\"5\"><v>12.5</v></c>" << "12.5" << true;
+        QTest::newRow("general") << "<c r=\"A1\"><v>801015000087</v></c>" << "801015000087" << true;
+        QTest::newRow("quoted h is no time") << "<c r=\"A1\" s=\"6\"><v>7</v></c>" << "7" << true;
+        QTest::newRow("shared string") << "<c r=\"A1\" t=\"s\"><v>1</v></c>" << "Hoërskool " << false;
+        QTest::newRow("inline string") << "<c r=\"A1\" t=\"inlineStr\"><is><t>0801</t></is></c>" << "0801" << false;
+    }
+    void valueReader()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, tekst);
+        QFETCH(bool, getal);
+        QList<QPair<QString, QByteArray>> parts = handParts();
+        for (auto &p : parts) {
+            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
+                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
+            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
+                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
+                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
+        }
+        parts << qMakePair(QStringLiteral("xl/styles.xml"),
+                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
+                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/></numFmts>"
+                                      "<cellXfs count=\"7\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
+                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>"));
+        const QString p = pad(QStringLiteral("waardes.xlsx"));
+        writeZip(p, parts);
+        const auto w = workbook::Waardes::lees(p, {{1, 2, 3}, {2, 1, 2}});
+        QCOMPARE(w.sheetCount(), 2);
+        QCOMPARE(w.text(1, 1, 1), tekst);
+        QCOMPARE(w.isNumber(1, 1, 1), getal);
+        // Outside the block: not read.
+        QCOMPARE(w.text(1, 1, 26), QString());
+        QCOMPARE(w.text(1, 3, 1), QString());
+        QCOMPARE(w.text(2, 1, 1), QStringLiteral("Span"));
+        QCOMPARE(w.text(2, 1, 2), QStringLiteral("Hoërskool "));
+        try {
+            workbook::Waardes::lees(p, {{3, 1, 1}});
+            QFAIL("sheet 3");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::NoSheet));
+        }
+    }
+
+    // A file larger than a team workbook can be is refused before it is
+    // read, with a message that says so.
+    void valueReaderTooLarge()
+    {
+        const QString p = pad(QStringLiteral("groot.xlsx"));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04");
+        QVERIFY(f.resize(70LL * 1024 * 1024));
+        f.close();
+        try {
+            workbook::Waardes::lees(p, {{2, 6, 3}});
+            QFAIL("read");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::TooLarge));
+            QVERIFY2(e.message(1).startsWith(QStringLiteral("The workbook is too large to read")), qPrintable(e.message(1)));
+            QVERIFY2(e.message(0).startsWith(QStringLiteral("Die sigblad is te groot om te lees")), qPrintable(e.message(0)));
+        }
+    }
+
     // Cells as LibreOffice writes them when a person types them: a time is
     // read as the time typed, an ID typed as a number as its digits, a date
     // as a date; in xlsx and in the legacy binary format.
