@@ -6,6 +6,8 @@
 // of the process.
 //
 //   bench_sigblad --maak FILE   writes the workbook (xlsx) and stops
+//   bench_sigblad --maak-breed FILE   the same with the numbers to the
+//                               right of the athletes (rows that are read)
 //   bench_sigblad FILE          checks and imports FILE (xlsx or legacy
 //                               xls, for instance FILE saved by LibreOffice)
 
@@ -58,8 +60,11 @@ void Vul(QByteArray &x, int van, int kolomme, qint64 grootte)
     }
 }
 
-QByteArray Atlete(const char *sm, qint64 ekstra)
+// breed: the extra numbers stand to the right of the athletes, in the
+// rows that are read, instead of below them.
+QByteArray Atlete(const char *sm, qint64 ekstra, bool breed)
 {
+    auto *rng = QRandomGenerator::global();
     QByteArray x = Kop();
     for (int r = 3; r <= 501; ++r) {
         x += "<row r=\"" + QByteArray::number(r) + "\">";
@@ -70,9 +75,12 @@ QByteArray Atlete(const char *sm, qint64 ekstra)
         x += Sel(r, 5, Teks("08010150000" + QByteArray::number(r)));
         for (int k = 1; k <= 80; ++k)
             x += Sel(r, k + 5, Teks("x"));
+        for (int c = 86; breed && c < 86 + ekstra / (499 * 34); ++c)
+            x += Sel(r, c, Getal(rng->generateDouble() * 1e6));
         x += "</row>";
     }
-    Vul(x, 1002, 20, x.size() + ekstra);
+    if (!breed)
+        Vul(x, 1002, 20, x.size() + ekstra);
     return x + "</sheetData></worksheet>";
 }
 
@@ -104,7 +112,7 @@ void Skryf(const QString &pad, const std::vector<std::pair<const char *, QByteAr
     zip_close(za);
 }
 
-void Werkboek(const QString &pad)
+void Werkboek(const QString &pad, bool breed)
 {
     QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -133,8 +141,8 @@ void Werkboek(const QString &pad)
                 {"xl/worksheets/sheet1.xml", blad1},
                 {"xl/worksheets/sheet2.xml", Span()},
                 {"xl/worksheets/sheet3.xml", Aflosse()},
-                {"xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024)},
-                {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024)}});
+                {"xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024, breed)},
+                {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed)}});
 }
 
 long PiekMB()
@@ -167,8 +175,8 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const QStringList args = app.arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("--maak")) {
-        Werkboek(args[2]);
+    if (args.size() >= 3 && (args[1] == QLatin1String("--maak") || args[1] == QLatin1String("--maak-breed"))) {
+        Werkboek(args[2], args[1] == QLatin1String("--maak-breed"));
         return 0;
     }
     if (args.size() < 2) {
