@@ -253,10 +253,10 @@ bool KaartBlad::naamEerste() const
     return OptUitleg[1]->isChecked();
 }
 
-void KaartBlad::blanko()
+int KaartBlad::kaartRye() const
 {
-    if (chkBlanko->isChecked())
-        w.loting().flxAtlete->setRows(10);
+    const int n = w.loting().flxAtlete->rows();
+    return chkBlanko->isChecked() ? std::min(n, 10) : n;
 }
 
 int KaartBlad::veldPlekke() const
@@ -289,6 +289,18 @@ void KaartBlad::DrukKaarte()
     if (lys->rows() < 2)
         return;
     Globaal &g = G();
+    if (w.AlleKaarte != 0) {
+        // Without a marked item the run would replace the draw document
+        // with an empty one: it is left alone.
+        bool gemerk = false;
+        for (int r = 1; r < lys->rows() && !gemerk; ++r)
+            gemerk = !lys->text(r, 0).trimmed().isEmpty();
+        if (!gemerk) {
+            desktop::boodskap(&w, T("Geen item is gemerk nie. Merk die items waarvan die kaarte gedruk moet word.",
+                                    "No event is marked. Mark the events whose sheets must be printed."));
+            return;
+        }
+    }
     m_logo = w.ImgLogo1 ? w.ImgLogo1->pixmap().toImage() : QImage();
     Dokument &d = vsp();
 
@@ -313,6 +325,7 @@ void KaartBlad::DrukKaarte()
             dispatch();
         } else {
             const int rye = lys->rows();
+            LotingBlad::EenMelding eenMelding(l);
             pbar->reset();
             pbar->setRange(0, rye - 1);
             pbar->show();
@@ -590,14 +603,13 @@ struct BaanUitleg {
     std::function<QStringList(int)> leeg;
 };
 
-// The rows of heat `lopie`: one lane counter from 1; an empty row for every
-// lane below an athlete's; each athlete under the counter's lane; empty rows
-// up to `bane` after the last.
-QList<QStringList> BaanRye(grid::Grid *f, int lopie, double bane, const BaanUitleg &u)
+// The rows of heat `lopie` among grid rows 1 .. n - 1: one lane counter
+// from 1; an empty row for every lane below an athlete's; each athlete under
+// the counter's lane; empty rows up to `bane` after the last.
+QList<QStringList> BaanRye(grid::Grid *f, int n, int lopie, double bane, const BaanUitleg &u)
 {
     QList<QStringList> rye;
     int c = 1;
-    const int n = f->rows();
     for (int i = 1; i < n; ++i) {
         if (TeksGetal(f->text(i, gLopie)) != lopie)
             continue;
@@ -656,16 +668,15 @@ void KaartBlad::BaanKaart()
         };
         u.leeg = [](int c) { return QStringList{QString::number(c), B, B, B, B, B, B, B, B}; };
     }
-    blanko();
 
     const bool kombi = chkKombi->isChecked();
     const int lopies = g.gAantLopies;
     if (!kombi) {
-        stringTabel(u.formaat, u.kop, BaanRye(f, gHuidigeLopie, gAantBane, u));
+        stringTabel(u.formaat, u.kop, BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u));
     } else {
         QList<QStringList> rye;
         for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie) {
-            rye = BaanRye(f, gHuidigeLopie, gAantBane, u);
+            rye = BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u);
             if (gHuidigeLopie != lopies) {
                 stringTabel(u.formaat, u.kop, rye);
                 rye.clear();
@@ -734,8 +745,7 @@ void KaartBlad::AflosKaart()
         };
         u.leeg = [](int c) { return QStringList{QString::number(c), B, B, B, B, B, B, B}; };
     }
-    blanko();
-    stringTabel(u.formaat, u.kop, BaanRye(f, gHuidigeLopie, gAantBane, u));
+    stringTabel(u.formaat, u.kop, BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u));
 
     if (chkUitslag->isChecked()) {
         d.SkryfTeks(T("Uitslae", "Results") + LF);
@@ -769,7 +779,8 @@ void KaartBlad::RondteTellerKaart()
     }
     grid::Grid *f = w.loting().flxAtlete;
     QList<QStringList> rye;
-    for (int i = 1; i < f->rows(); ++i)
+    const int n = kaartRye();
+    for (int i = 1; i < n; ++i)
         if (TeksGetal(f->text(i, gLopie)) == gHuidigeLopie && TeksGetal(f->text(i, gBaan)) > 0)
             rye << QStringList{f->text(i, gBnom), f->text(i, gNaam), f->text(i, gVan), f->text(i, gSpan)};
     stringTabel(formaat, kop, rye);
@@ -782,7 +793,8 @@ void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
 {
     Dokument &d = vsp();
     grid::Grid *f = w.loting().flxAtlete;
-    for (int i = 1; i < f->rows(); ++i) {
+    const int n = kaartRye();
+    for (int i = 1; i < n; ++i) {
         if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
             continue;
         const double b = TeksGetal(f->text(i, gBaan));
@@ -850,7 +862,6 @@ void KaartBlad::HoogteKaart()
     for (int k = hoogte; k < hoogte + 27; k += 3)
         d.TabelSel(Dokument::tsSpan, 1, k, 3);
 
-    blanko();
     plaasVeldAtlete(n, kolomme);
     d.EindigTabel();
     d.SkryfTeks(LF);
@@ -901,7 +912,6 @@ void KaartBlad::VeldKaart()
                 d.TabelSel(Dokument::tsTeks, 1, k, titels[k - 1]);
     };
     tabel(naam ? wydtesAlt : wydtesAsa, naam ? titelsAlt : titelsAsa);
-    blanko();
     plaasVeldAtlete(n, kolomme);
     d.EindigTabel();
     d.Lettergrootte(10);

@@ -112,8 +112,10 @@ private:
     void dispatch();
     printdoc::Dokument &vsp();
     bool naamEerste() const;
-    // Sets the draw grid to ten rows when chkBlanko is ticked.
-    void blanko();
+    // The draw-grid rows a card reads: with chkBlanko ticked only the
+    // header row and the first nine entry rows (a blank card has nine
+    // rows), else every row. The grid itself keeps all its rows.
+    int kaartRye() const;
     // The places per field group: txtBane when chkForseer is ticked, else
     // the lanes per heat of the loaded item; below 1 counts as 0.
     int veldPlekke() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace loting {
@@ -20,7 +21,8 @@ int OpRond(double q)
 
 // Lane pools by the number of lanes of the track: the best seeds of a heat
 // draw among the lanes of the first pool, the next among the second, and so
-// on. Counts without an entry place in plain order (1, 2, 3, ...).
+// on: the middle lanes first, slower seeds outward. Counts beyond the table
+// take pools made by the same rule as its rows from 8 lanes on (MaakPoele).
 struct PoelRy {
     int bane;
     std::vector<std::vector<int>> poele;
@@ -39,8 +41,37 @@ const std::vector<PoelRy> &PoelTabel()
         {8, {{3, 4, 5, 6}, {7, 8}, {1, 2}}},
         {9, {{4, 5, 6}, {3, 7}, {8, 9}, {1, 2}}},
         {10, {{4, 5, 6, 7}, {3, 8}, {9, 10}, {1, 2}}},
+        {11, {{5, 6, 7}, {4, 8}, {3, 9}, {10, 11}, {1, 2}}},
+        {12, {{5, 6, 7, 8}, {4, 9}, {3, 10}, {11, 12}, {1, 2}}},
+        {13, {{6, 7, 8}, {5, 9}, {4, 10}, {3, 11}, {12, 13}, {1, 2}}},
+        {14, {{6, 7, 8, 9}, {5, 10}, {4, 11}, {3, 12}, {13, 14}, {1, 2}}},
+        {15, {{7, 8, 9}, {6, 10}, {5, 11}, {4, 12}, {3, 13}, {14, 15}, {1, 2}}},
+        {16, {{7, 8, 9, 10}, {6, 11}, {5, 12}, {4, 13}, {3, 14}, {15, 16}, {1, 2}}},
     };
     return tabel;
+}
+
+// Lane counts above this place in plain order: no track has them, and a
+// damaged count must not build pools of millions of lanes.
+constexpr int kMaksPoelBane = 999;
+
+// The pools of a count beyond the table: the middle three lanes (four for an
+// even count), then the pairs of lanes outward from them down to lanes 3 and
+// L - 2, then the two outer lanes at the top, and lanes 1 and 2 last.
+std::vector<std::vector<int>> MaakPoele(int L)
+{
+    const int m = L % 2 ? 3 : 4;
+    const int eerste = (L - m) / 2 + 1;
+    std::vector<std::vector<int>> poele;
+    std::vector<int> middel;
+    for (int b = eerste; b < eerste + m; ++b)
+        middel.push_back(b);
+    poele.push_back(middel);
+    for (int b = eerste - 1; b >= 3; --b)
+        poele.push_back({b, L + 1 - b});
+    poele.push_back({L - 1, L});
+    poele.push_back({1, 2});
+    return poele;
 }
 
 } // namespace
@@ -154,7 +185,14 @@ const std::vector<std::vector<int>> &BaanPoele(int bane)
     for (const PoelRy &p : PoelTabel())
         if (p.bane == bane)
             return p.poele;
-    return geen;
+    if (bane < 1 || bane > kMaksPoelBane)
+        return geen;
+    // Made once per count, on the window's thread.
+    static std::map<int, std::vector<std::vector<int>>> gemaak;
+    auto it = gemaak.find(bane);
+    if (it == gemaak.end())
+        it = gemaak.emplace(bane, MaakPoele(bane)).first;
+    return it->second;
 }
 
 void PBPlasing(std::vector<Deelnemer> &d, const Raam &r, int tipe, std::mt19937 &toeval)

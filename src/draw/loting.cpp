@@ -180,11 +180,11 @@ struct LotingBlad::Kas {
     {
         QSqlQuery q(d.sql());
         q.setForwardOnly(true);
-        if (!q.prepare(sql))
+        if (!d.prepare(q, sql))
             d.fail(q, sql);
         for (const QVariant &p : params)
             q.addBindValue(p);
-        if (!q.exec())
+        if (!d.run(q))
             d.fail(q, QString());
         return q;
     }
@@ -553,6 +553,20 @@ void LotingBlad::meldBane()
                             "tick 'Use for all events'."));
 }
 
+LotingBlad::EenMelding::EenMelding(LotingBlad &l) : m_l(l), m_stil(l.m_stil), m_gemeld(l.m_baneGemeld)
+{
+    if (!m_stil) {
+        m_l.m_stil = true;
+        m_l.m_baneGemeld = false;
+    }
+}
+
+LotingBlad::EenMelding::~EenMelding()
+{
+    m_l.m_stil = m_stil;
+    m_l.m_baneGemeld = m_gemeld;
+}
+
 void LotingBlad::telLopies(bool laai)
 {
     const int n = flxAtlete->rows() - 1;
@@ -831,7 +845,7 @@ void LotingBlad::skryfLoting()
     QSqlQuery q(d.sql());
     const QString sql = QStringLiteral("UPDATE %1 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ? AND nommer = ? AND tnom = ?")
                             .arg(tabel);
-    if (!q.prepare(sql))
+    if (!d.prepare(q, sql))
         d.fail(q, sql);
     for (int r = 1; r < rye; ++r) {
         bool ok = false;
@@ -844,7 +858,7 @@ void LotingBlad::skryfLoting()
         q.bindValue(3, id);
         q.bindValue(4, qint64(TeksGetal(flxAtlete->text(r, kSleutel))));
         q.bindValue(5, m_tnom);
-        if (!q.exec())
+        if (!d.run(q))
             d.fail(q, QString());
         if (q.numRowsAffected() > 0)
             d.noteChange(tabel, id, db::Database::Change::Update, nullptr);
@@ -887,6 +901,7 @@ void LotingBlad::SkraapUitLoting()
         return;
     }
     flxAtlete->removeItem(r);
+    lblAantal->setText(QString::number(flxAtlete->rows() - 1));
     telLopies();
 }
 

@@ -148,6 +148,22 @@ public:
     void MerkAlles();
     void WisselRaam();
 
+    // A walk of the item list by another tab (cards, summary, sheets): while
+    // an EenMelding lives, lanes per heat below 1 are reported once, not
+    // once for every item loaded.
+    class EenMelding {
+    public:
+        explicit EenMelding(LotingBlad &l);
+        ~EenMelding();
+        EenMelding(const EenMelding &) = delete;
+        EenMelding &operator=(const EenMelding &) = delete;
+
+    private:
+        LotingBlad &m_l;
+        bool m_stil;
+        bool m_gemeld;
+    };
+
     // The lanes in force: txtBane when chkForseer is ticked, else the lanes
     // per heat of the loaded item.
     double BaneInWerking() const;

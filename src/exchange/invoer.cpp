@@ -490,16 +490,18 @@ bool InvoerBlad::VoerIn()
         }
         t.commit();
     } catch (const db::Error &e) {
+        // The file may still be unreadable (locked): a re-read that fails
+        // is owed to the next use and must not escape this handler.
         for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
             if (rs && rs->isOpen())
-                rs->requery();
+                rs->tryRequery();
         return einde(T("Die invoer het misluk. ", "The import failed. ") + e.message(taal())
-                     + T(" Niks is verander nie.", " Nothing was changed."));
+                     + (e.kind() == db::Error::Locked ? QString() : T(" Niks is verander nie.", " Nothing was changed.")));
     }
 
     for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
         if (rs && rs->isOpen())
-            rs->requery();
+            rs->tryRequery();
     w.VulAlles();
     einde(QString());
     if (!oorgeslaan.isEmpty())

@@ -59,6 +59,7 @@ void VelBlad::ExcelLoot()
         gids += QLatin1Char('/');
 
     const int rye = f->rows();
+    LotingBlad::EenMelding eenMelding(l);
     try {
         for (int r = 1; r < rye; ++r) {
             if (f->text(r, 0).trimmed().isEmpty())

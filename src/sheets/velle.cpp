@@ -22,9 +22,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLf = QStringLiteral("\n");
+
+// A lane or order beyond this is taken as this, as on the cards: the summary
+// writes a row for every lane below an athlete's, and a damaged lane must
+// not fill pages.
+constexpr int kMaksBaan = 999;
+
+// The lane or order of a draw-grid cell, at most kMaksBaan.
+int BaanVan(const grid::Grid *a, int r)
+{
+    return int(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
+}
 
 QPushButton *Knop(QWidget *ouer, const QString &naam)
 {
@@ -283,7 +296,7 @@ void VelBlad::opsomBane(int ry, int lopie, int lopies, bool aflos)
     int teller = 1;
     for (int r = 1; r < a->rows();) {
         const int been = int(TeksGetal(a->text(r, 3)));
-        const int baan = int(TeksGetal(a->text(r, 4)));
+        const int baan = BaanVan(a, r);
         if (been != lopie || baan <= 0) {
             ++r;
             continue;
@@ -324,7 +337,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
         if (int(TeksGetal(a->text(r, 3))) != lopie)
             continue;
         ++n;
-        hoogste = std::max(hoogste, int(TeksGetal(a->text(r, 4))));
+        hoogste = std::max(hoogste, BaanVan(a, r));
     }
     opsomOpskrif(ry, lopie, lopies);
     w.LynTeller += 2;
@@ -343,7 +356,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     for (int r = 1; r < a->rows(); ++r) {
         if (int(TeksGetal(a->text(r, 3))) != lopie)
             continue;
-        const int o = int(TeksGetal(a->text(r, 4)));
+        const int o = BaanVan(a, r);
         if (o <= 0)
             continue;
         vsp.TabelSelTeks(o + 1, 1, QString::number(o));
@@ -363,6 +376,7 @@ void VelBlad::Opsom()
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
         return;
+    LotingBlad::EenMelding eenMelding(l);
     QProgressBar *pbar = wysVordering(f->rows() - 1);
     w.LynTeller = 0;
     printdoc::Dokument &vsp = report::Vsp();
@@ -427,6 +441,7 @@ void VelBlad::Tydkaart()
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
         return;
+    LotingBlad::EenMelding eenMelding(l);
     Globaal &g = G();
     QProgressBar *pbar = wysVordering(f->rows() - 1);
     g.gBladsyGedruk = 0;
@@ -530,6 +545,7 @@ void VelBlad::Windkaart()
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
         return;
+    LotingBlad::EenMelding eenMelding(l);
     Globaal &g = G();
     QProgressBar *pbar = wysVordering(f->rows() - 1);
     g.gBladsyGedruk = 0;

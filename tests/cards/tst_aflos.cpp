@@ -209,17 +209,18 @@ void TstAflos::blanko()
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 2);
         // Only the first nine rows are considered: heat 2 keeps team 9 alone.
-        QCOMPARE(Lys(w)->rows(), 10);
+        // The grid keeps every team.
+        QCOMPARE(Lys(w)->rows(), 13);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1), VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
         QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
     }
 
-    // Three teams: the grid gains six empty rows, which never print.
+    // Three teams: the card's other lanes are empty; the grid gains no rows.
     toets::ProgramLoop q(suite::Inhoud::Leeg, 0, AflosMeet({"1:3", "1:1", "1:2"}));
     HoofVenster *w = q.afr();
     Stel(w, {.uitslag = false, .blanko = true});
     Vertoon(w);
-    QCOMPARE(Lys(w)->rows(), 10);
+    QCOMPARE(Lys(w)->rows(), 4);
     QCOMPARE(Rye(Kaarte()[0].tabelle[0]).mid(1), VerwagRye({"1=2", "2=3", "3=1", "4", "5", "6", "7", "8"}, true));
 }
 

@@ -287,21 +287,36 @@ void TstBaanKaart::blanko()
         // entry rows, so heat 1 keeps athletes 1 to 8 and heat 2 only athlete 9.
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 3);
-        QCOMPARE(Lys(w)->rows(), 10);
+        QCOMPARE(Lys(w)->rows(), 21);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1),
                  VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
         QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
         QCOMPARE(Rye(k[2].tabelle[0]).mid(1), VerwagRye({"1", "2", "3", "4", "5", "6", "7", "8"}, true));
-        // The rows the card keeps are the first nine; a store writes nothing
-        // for rows it added.
-        QCOMPARE(Lys(w)->text(9, 0), QStringLiteral("N1_9"));
+        // The blank rows are the card's: the grid keeps every athlete.
+        QCOMPARE(Lys(w)->text(20, 0), QStringLiteral("N1_20"));
+        // A new draw printed on blank cards and stored: every athlete's entry
+        // gets the heat and lane the grid shows.
+        Bane(w, QStringLiteral("8"));
+        Druk(w, QStringLiteral("cmdLoot"));
+        Vertoon(w);
+        QCOMPARE(Lys(w)->rows(), 21);
+        Druk(w, QStringLiteral("cmdStoor(1)"));
+        QVERIFY(p.boodskappe.isEmpty());
+        for (int r = 1; r < Lys(w)->rows(); ++r) {
+            const int been = int(TeksGetal(Lys(w)->text(r, 3))), baan = int(TeksGetal(Lys(w)->text(r, 4)));
+            QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"),
+                                  QStringLiteral("select count(*) from Atld37 where nommer = ? and Been = ? and Baan = ?"),
+                                  {int(TeksGetal(Lys(w)->text(r, 12))), been, baan}),
+                     1);
+        }
+        QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("select count(*) from Atld37 where Been = 3")), 6);
     }
     // Fewer entries: the grid gains empty rows, which never print.
     toets::ProgramLoop p(suite::Inhoud::Leeg, 0, EenItem(Item100(), 0, {"1:2"}));
     HoofVenster *w = Venster(p, 0);
     Stel(w, {.uitslag = false, .blanko = true});
     Vertoon(w);
-    QCOMPARE(Lys(w)->rows(), 10);
+    QCOMPARE(Lys(w)->rows(), 2);
     QCOMPARE(Rye(Kaarte()[0].tabelle[0]).mid(1), VerwagRye({"1", "2=1", "3", "4", "5", "6", "7", "8"}, true));
     Druk(w, QStringLiteral("cmdStoor(1)"));
     QVERIFY(p.boodskappe.isEmpty());

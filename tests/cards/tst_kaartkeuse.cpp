@@ -412,7 +412,8 @@ void TstKaartKeuse::alleGemerkBlanko()
         QCOMPARE(Lopie(c), QStringLiteral(" 1 van  1"));
     QCOMPARE(G().gAantLopies, 1);
     QCOMPARE(w->HuidigeItemRy, 5);
-    QCOMPARE(Lys(w)->rows(), 10);
+    // The blank rows are the card's: the grid keeps the item's entries (none).
+    QCOMPARE(Lys(w)->rows(), 1);
     // A later single-item run prints the one heat the run left.
     Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
     Vertoon(w);
@@ -421,18 +422,30 @@ void TstKaartKeuse::alleGemerkBlanko()
 
 void TstKaartKeuse::geenGemerk()
 {
-    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, AllesMeet);
-    HoofVenster *w = p.afr();
-    QFile::remove(KaartBlad::TrekLeer());
-    DrukAlles(w);
-    // An empty document, exported and shown; the current item stays.
-    QVERIFY(report::frmPP()->isVisible());
-    QCOMPARE(Kaarte().size(), 0);
-    QCOMPARE(Dok().aantalBladsye(), 1);
-    QVERIFY(Dok().tekste(0).isEmpty());
-    QVERIFY(QFileInfo::exists(KaartBlad::TrekLeer()));
-    QCOMPARE(w->HuidigeItemRy, 1);
-    QCOMPARE(Lys(w)->rows(), 6);
+    for (int taal : {0, 3}) {
+        toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AllesMeet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        // The draw document of an earlier run.
+        Vertoon(w);
+        report::frmPP()->hide();
+        QFile f(KaartBlad::TrekLeer());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray voor = f.readAll();
+        f.close();
+        QVERIFY(voor.size() > 0);
+        p.vee();
+        DrukAlles(w);
+        // Nothing marked: the user is told, and the document stays as it was.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text,
+                 taal ? QStringLiteral("No event is marked. Mark the events whose sheets must be printed.")
+                      : QStringLiteral("Geen item is gemerk nie. Merk die items waarvan die kaarte gedruk moet word."));
+        QVERIFY(!report::frmPP()->isVisible());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), voor);
+        QCOMPARE(w->HuidigeItemRy, 1);
+        QCOMPARE(Lys(w)->rows(), 6);
+    }
 }
 
 // --- items without entries ------------------------------------------------------------------

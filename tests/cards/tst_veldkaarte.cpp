@@ -450,7 +450,7 @@ void TstVeldKaarte::blanko()
         const QList<Kaart> kk = Kaarte();
         const printdoc::Tabel &t = kk[0].tabelle[0];
         QCOMPARE(t.rye(), 13);
-        QCOMPARE(Lys(w)->rows(), 10);
+        QCOMPARE(Lys(w)->rows(), 13);
         for (int r = 1; r <= 12; ++r)
             QCOMPARE(t.teks(r, 0), r <= 9 ? QStringLiteral("N1_%1").arg(r) : QString());
     }
@@ -474,7 +474,7 @@ void TstVeldKaarte::blanko()
     for (int r = 1; r < 9; ++r)
         for (int c = 0; c < t.kolomme(); ++c)
             QCOMPARE(t.teks(r, c), QString());
-    QCOMPARE(Lys(w)->rows(), 10);
+    QCOMPARE(Lys(w)->rows(), 1);
 }
 
 // --- font sizes --------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 using namespace lt;
 
@@ -79,6 +81,8 @@ private slots:
     void pbVeld();
     void pbInvariante_data();
     void pbInvariante();
+    void pbBreeBaan_data();
+    void pbBreeBaan();
     void vlakVanLoting_data();
     void vlakVanLoting();
     void alleVlakke();
@@ -471,6 +475,50 @@ void TstLootMetodes::pbInvariante()
     QCOMPARE(grootte.size(), H);
     const auto [min, max] = std::minmax_element(grootte.cbegin(), grootte.cend());
     QVERIFY(*max - *min <= 1);
+}
+
+// A track of 11 lanes or more, one full heat: the best in the middle lanes,
+// the slowest in lanes 1 and 2; the pools hold every lane once.
+void TstLootMetodes::pbBreeBaan_data()
+{
+    QTest::addColumn<int>("L");
+    for (int L : {11, 14, 17})
+        QTest::addRow("%d lanes", L) << L;
+}
+
+void TstLootMetodes::pbBreeBaan()
+{
+    QFETCH(int, L);
+    QList<int> alle;
+    for (const auto &poel : loting::BaanPoele(L))
+        alle.append(QList<int>(poel.begin(), poel.end()));
+    std::sort(alle.begin(), alle.end());
+    QList<int> verwag(L);
+    std::iota(verwag.begin(), verwag.end(), 1);
+    QCOMPARE(alle, verwag);
+
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+        Prog(g, 1, Item100(), 0);
+        Span(g, 1, Naam(1), Afk(1));
+        for (int a = 1; a <= L; ++a) {
+            Atleet(g, 1, a, QStringLiteral("R%1").arg(a), QStringLiteral("V"));
+            Inskryf(g, AtleetSleutel(1, a), Item100(), 0, QStringLiteral("11.%1").arg(a, 2, 10, QLatin1Char('0')),
+                    11 + a / 100.0);
+        }
+    });
+    HoofVenster *w = p.afr();
+    Bane(w, QString::number(L));
+    ILys(w)->clickCell(1, 4);
+    Trek(w, 2);
+    ToetsGeplaas(w, L);
+    const double middel = (L + 1) / 2.0;
+    for (const Ry &y : LeesLys(w)) {
+        const int rang = y.naam.mid(1).toInt();
+        if (rang <= 3)
+            QVERIFY2(std::fabs(y.baan - middel) <= 1.5, qPrintable(QStringLiteral("R%1 lane %2").arg(rang).arg(y.baan)));
+        if (rang > L - 2)
+            QVERIFY2(y.baan <= 2, qPrintable(QStringLiteral("R%1 lane %2").arg(rang).arg(y.baan)));
+    }
 }
 
 // --- the round of a draw ----------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "lotinghulp.h"
 
+#include <QLabel>
 #include <QProgressBar>
 
 using namespace lt;
@@ -185,8 +186,11 @@ void TstLotingStoor::skraapTelLopies()
         Bane(w, bane);
     ILys(w)->clickCell(1, 4);
     Lys(w)->clickCell(1, 0);
+    QCOMPARE(w->loting().lblAantal->text(), QString::number(inskrywings));
     Druk(w, QStringLiteral("cmdSkraap(1)"));
     QCOMPARE(Lys(w)->rows(), inskrywings);
+    // The count beside the list follows the delete.
+    QCOMPARE(w->loting().lblAantal->text(), QString::number(inskrywings - 1));
     QCOMPARE(G().gAantLopies, lopies);
     QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()).size(), inskrywings - 1);
 }

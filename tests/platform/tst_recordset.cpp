@@ -1,7 +1,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -165,6 +167,70 @@ private slots:
         other->close();
         QCOMPARE(rs->text(QStringLiteral("Naam")), QStringLiteral("Delta"));
         QCOMPARE(d->scalar(QStringLiteral("select Naam from Atld20 where nommer = 1")).toString(), QStringLiteral("Delta"));
+    }
+
+    // Another program holds the file for writing: reads and writes wait a
+    // few seconds with the events flowing, then fail with the program's own
+    // message in the language asked for, without the library's text.
+    void lockedWaitKeepsEventsAndTellsInOwnWords_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("afr") << 0 << "in gebruik en deur 'n ander program gesluit. Niks is verander nie";
+        QTest::newRow("eng") << 3 << "in use and locked by another program. Nothing was changed";
+    }
+    void lockedWaitKeepsEventsAndTellsInOwnWords()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, teks);
+        auto other = Database::open(path);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        int tik = 0;
+        QTimer t;
+        t.setInterval(20);
+        connect(&t, &QTimer::timeout, [&] { ++tik; });
+        t.start();
+        QElapsedTimer klok;
+        klok.start();
+        try {
+            d->openRecordset(QStringLiteral("Select * from Atld20"));
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::Locked);
+            QCOMPARE(e.message(taal), db::InGebruikTeks(path, taal));
+            QVERIFY(e.message(taal).contains(teks));
+            QVERIFY(e.message(taal).contains(QStringLiteral("t.mdb")));
+            QVERIFY(!e.message(taal).contains(QStringLiteral("database is locked")));
+            QVERIFY(!e.message(taal).contains(QStringLiteral("fetch")));
+        }
+        t.stop();
+        // It waited, and the timer kept ticking all the while.
+        QVERIFY(klok.elapsed() >= 2500);
+        QVERIFY2(tik >= 20, qPrintable(QString::number(tik)));
+        other->execute(QStringLiteral("ROLLBACK"));
+        other->close();
+    }
+
+    // An error path's re-read on a file that cannot be read: no throw, the
+    // rows stay, and the next use after the file is free reads it again.
+    void failedReReadIsOwedToNextUse()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        auto other = Database::open(path);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        other->execute(QStringLiteral("INSERT INTO Atld20 VALUES (5, 'Echo', 1, NULL)"));
+        bool gelees = true;
+        try {
+            gelees = rs->tryRequery();
+        } catch (...) {
+            QFAIL("tryRequery threw");
+        }
+        QVERIFY(!gelees);
+        other->execute(QStringLiteral("COMMIT"));
+        other->close();
+        QCOMPARE(rs->recordCount(), 5);
+        QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo", "Echo"}));
+        QVERIFY(rs->tryRequery());
     }
 
     void badFiles()

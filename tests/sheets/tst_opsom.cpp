@@ -156,6 +156,75 @@ private slots:
         QCOMPARE(w->LynTeller, 10);
     }
 
+    // A damaged lane or order is taken as 999, as on the cards: the summary
+    // ends at once, its athlete stands in the row of 999 and no row goes
+    // beyond it.
+    void perk_data()
+    {
+        QTest::addColumn<int>("soort");
+        QTest::newRow("track") << 1;
+        QTest::newRow("field") << 10;
+    }
+    void perk()
+    {
+        QFETCH(int, soort);
+        const int tnom = Item(soort);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+            ProgTyd(g, 1, tnom, 0, QStringLiteral("09:00"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            Geloot(g, 1, 1, tnom, 0, 1, 20000);
+            Geloot(g, 1, 2, tnom, 0, 1, 1);
+        });
+        HoofVenster *w = p.afr();
+        Merk(w, {1});
+        w->velle().cmdOpsom->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        int hoogste = 0;
+        QString by999;
+        for (int b = 0; b < Vsp().aantalBladsye(); ++b)
+            for (const printdoc::Tabel &t : Vsp().tabelle(b))
+                for (const QStringList &ry : Lyf(t)) {
+                    const int baan = ry.value(0).toInt();
+                    hoogste = std::max(hoogste, baan);
+                    if (baan == 999)
+                        by999 = ry.value(2);
+                }
+        QCOMPARE(hoogste, 999);
+        QCOMPARE(by999, QStringLiteral("N1_1"));
+    }
+
+    // Lanes per heat of 0: each sheet run over many items says so once.
+    void eenBaneMelding_data()
+    {
+        QTest::addColumn<QString>("knop");
+        for (const char *k : {"cmdOpsom", "cmdTyd", "cmdWind", "cmdExcelLoot", "cmdDruk"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void eenBaneMelding()
+    {
+        QFETCH(QString, knop);
+        const int t100 = Item(1);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            for (int i = 1; i <= 4; ++i)
+                ProgTyd(g, i, t100, 0, QStringLiteral("09:00"));
+            Geloot(g, 1, 1, t100, 0, 1, 1);
+            g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET B100 = 0"));
+        });
+        HoofVenster *w = p.afr();
+        Merk(w, {1, 2, 3, 4});
+        p.vee();
+        auto *k = toets::Kry<QPushButton>(w, knop);
+        QVERIFY(k);
+        k->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.contains(QStringLiteral("bane per uitdun")), qPrintable(p.boodskappe[0].text));
+        // The next run says it once again.
+        p.vee();
+        k->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+    }
+
     // No marked row: only the head, exported all the same; the current
     // item stays. An empty item list gives no document.
     void geenMerk()

@@ -2,13 +2,16 @@
 #include "platform/db/recordset.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace db {
 
@@ -24,8 +27,10 @@ QString kindText(Error::Kind k, bool en)
         return en ? QStringLiteral("The file is not a database this program can read: %1")
                   : QStringLiteral("Die lêer is nie 'n databasis wat die program kan lees nie: %1");
     case Error::Locked:
-        return en ? QStringLiteral("The database file is locked by another program; try again: %1")
-                  : QStringLiteral("Die databasislêer is deur 'n ander program gesluit; probeer weer: %1");
+        return en ? QStringLiteral("The database file %1 is in use and locked by another program. Nothing was changed; "
+                                   "try again later.")
+                  : QStringLiteral("Die databasislêer %1 is in gebruik en deur 'n ander program gesluit. Niks is "
+                                   "verander nie; probeer later weer.");
     case Error::NoTable:
         return en ? QStringLiteral("A table is missing in the database file %1")
                   : QStringLiteral("'n Tabel ontbreek in die databasislêer %1");
@@ -51,7 +56,19 @@ bool isLockedText(const QString &t)
         || t.contains(QLatin1String("busy"), Qt::CaseInsensitive);
 }
 
+// SQLite's own wait on a locked file, kept short so that the window does
+// not freeze; Database::probeer tries again until kSluitWag has passed.
+constexpr int kBesigMs = 50;
+constexpr int kSluitWag = 3000;
+// A file whose wait ran out less than this ago counts as still locked.
+constexpr int kOnlangs = 1000;
+
 } // namespace
+
+QString InGebruikTeks(const QString &file, int taal)
+{
+    return kindText(Error::Locked, taal != 0).arg(QDir::toNativeSeparators(file));
+}
 
 Error::Error(Kind kind, const QString &file, const QString &detail)
     : std::runtime_error((kindText(kind, true).arg(file) + (detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')'))).toStdString()),
@@ -61,6 +78,10 @@ Error::Error(Kind kind, const QString &file, const QString &detail)
 
 QString Error::message(int taal) const
 {
+    // A locked file is told in the window's own words only: the database
+    // library's text says nothing more to the user.
+    if (m_kind == Locked)
+        return InGebruikTeks(m_file, taal);
     QString t = kindText(m_kind, taal != 0).arg(QDir::toNativeSeparators(m_file));
     if (!m_detail.isEmpty())
         t += QStringLiteral("\n\n") + m_detail;
@@ -87,7 +108,7 @@ static void openConnection(const QString &connection, const QString &path)
 {
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     d.setDatabaseName(path);
-    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBesigMs));
     if (!d.open())
         throw Error(Error::NotDatabase, path, d.lastError().text());
 }
@@ -111,7 +132,7 @@ std::shared_ptr<Database> Database::open(const QString &path)
     openConnection(d->m_connection, path);
     d->m_open = true;
     QSqlQuery q(d->sql());
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    if (!d->run(q, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         const QString t = q.lastError().text();
         d->close();
         throw Error(isLockedText(t) ? Error::Locked : Error::NotDatabase, path, t);
@@ -139,6 +160,43 @@ void Database::close()
             d.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool Database::probeer(const QSqlQuery &q, const std::function<bool()> &stap) const
+{
+    QElapsedTimer tyd;
+    tyd.start();
+    const bool wag = !m_uitgewag.isValid() || m_uitgewag.hasExpired(kOnlangs);
+    for (;;) {
+        if (stap())
+            return true;
+        if (!isLockedText(q.lastError().text()))
+            return false;
+        if (!wag || tyd.hasExpired(kSluitWag)) {
+            m_uitgewag.start();
+            return false;
+        }
+        // Each try waits kBesigMs inside SQLite; between tries the window
+        // paints. The user's input waits until the statement is done.
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+bool Database::run(QSqlQuery &q) const
+{
+    return probeer(q, [&q] { return q.exec(); });
+}
+
+bool Database::run(QSqlQuery &q, const QString &sqlText) const
+{
+    return probeer(q, [&] { return q.exec(sqlText); });
+}
+
+bool Database::prepare(QSqlQuery &q, const QString &sqlText) const
+{
+    return probeer(q, [&] { return q.prepare(sqlText); });
 }
 
 void Database::fail(const QSqlQuery &q, const QString &what) const
@@ -176,11 +234,11 @@ static QString writtenTable(const QString &sqlText, bool &wholeTableChange)
 int Database::execute(const QString &sqlText, const QVariantList &params)
 {
     QSqlQuery q(sql());
-    if (!q.prepare(sqlText))
+    if (!prepare(q, sqlText))
         fail(q, sqlText);
     for (const QVariant &p : params)
         q.addBindValue(p);
-    if (!q.exec())
+    if (!run(q))
         fail(q, QString());
     bool whole = false;
     const QString table = writtenTable(sqlText, whole);
@@ -217,11 +275,11 @@ QVariant Database::scalar(const QString &sqlText, const QVariantList &params)
 {
     QSqlQuery q(sql());
     q.setForwardOnly(true);
-    if (!q.prepare(sqlText))
+    if (!prepare(q, sqlText))
         fail(q, sqlText);
     for (const QVariant &p : params)
         q.addBindValue(p);
-    if (!q.exec())
+    if (!run(q))
         fail(q, QString());
     return q.next() ? q.value(0) : QVariant();
 }
@@ -232,7 +290,7 @@ void Database::begin()
         m_rollbackOnly = false;
         m_tablesInBatch.clear();
         QSqlQuery q(sql());
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        if (!run(q, QStringLiteral("BEGIN IMMEDIATE"))) {
             m_depth = 0;
             fail(q, QString());
         }
@@ -251,7 +309,7 @@ void Database::commit()
         return;
     }
     QSqlQuery q(sql());
-    if (!q.exec(QStringLiteral("COMMIT"))) {
+    if (!run(q, QStringLiteral("COMMIT"))) {
         ++m_depth;
         rollback();
         fail(q, QString());
@@ -293,7 +351,7 @@ std::vector<Database::Column> Database::columns(const QString &table)
             return e.second;
     std::vector<Column> cols;
     QSqlQuery q(sql());
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(table).remove(QLatin1Char('"')))))
+    if (!run(q, QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(table).remove(QLatin1Char('"')))))
         fail(q, QString());
     while (q.next()) {
         const QString type = q.value(2).toString().toUpper();

@@ -4,10 +4,12 @@
 // Recordset (recordset.h) is a result set kept in memory that writes every
 // change through to the file at once.
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +33,10 @@ private:
     QString m_file;
     QString m_detail;
 };
+
+// The message of a file that another program holds locked: the file is in
+// use and nothing was changed; Afrikaans when taal is 0, else English.
+QString InGebruikTeks(const QString &file, int taal);
 
 class Recordset;
 
@@ -92,9 +98,19 @@ public:
     // are no longer kept.
     const Change *changesFrom(quint64 from, size_t &count, bool &lost) const;
     [[noreturn]] void fail(const class QSqlQuery &q, const QString &what) const;
+    // Runs a query (prepared, or the text given). While another program
+    // holds the file locked it tries again for a few seconds, each wait
+    // short, and keeps the window's events flowing in between so that the
+    // window paints. False when it fails; the query holds the error.
+    bool run(class QSqlQuery &q) const;
+    bool run(class QSqlQuery &q, const QString &sqlText) const;
+    // Prepares a query, trying again the same way (a statement may have to
+    // read the file's schema).
+    bool prepare(class QSqlQuery &q, const QString &sqlText) const;
 
 private:
     explicit Database(const QString &path);
+    bool probeer(const class QSqlQuery &q, const std::function<bool()> &stap) const;
     QString m_path;
     QString m_connection;
     bool m_open = false;
@@ -104,6 +120,9 @@ private:
     std::vector<Change> m_changes;
     quint64 m_changeBase = 0;
     std::vector<std::pair<QString, std::vector<Column>>> m_columnCache;
+    // When the last wait for a locked file ran out: the statements right
+    // after it (an error path's re-read) try once and do not wait again.
+    mutable QElapsedTimer m_uitgewag;
 };
 
 // Runs a batch of writes as one transaction: commits on commit(), rolls

@@ -62,11 +62,11 @@ void Recordset::load()
     QSqlQuery q(m_db->sql());
     q.setForwardOnly(true);
     const QString text = m_writable ? withRowId(m_sql) : m_sql;
-    if (!q.prepare(text))
+    if (!m_db->prepare(q, text))
         m_db->fail(q, m_sql);
     for (const QVariant &p : std::as_const(m_params))
         q.addBindValue(p);
-    if (!q.exec())
+    if (!m_db->run(q))
         m_db->fail(q, QString());
     m_seenSeq = m_db->changeSeq();
 
@@ -114,6 +114,10 @@ void Recordset::rebuildIndex()
 // since this one last looked.
 void Recordset::sync()
 {
+    if (m_stale && m_open) {
+        requery();
+        return;
+    }
     if (!m_open || !m_writable || m_db->changeSeq() == m_seenSeq)
         return;
     size_t count = 0;
@@ -183,11 +187,12 @@ void Recordset::refreshRows(const std::vector<qint64> &rowids)
             marks << QStringLiteral("?");
         QSqlQuery q(m_db->sql());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT rowid AS __rid, * FROM \"%1\" WHERE rowid IN (%2)")
-                      .arg(m_table, marks.join(QLatin1Char(','))));
+        if (!m_db->prepare(q, QStringLiteral("SELECT rowid AS __rid, * FROM \"%1\" WHERE rowid IN (%2)")
+                                  .arg(m_table, marks.join(QLatin1Char(',')))))
+            m_db->fail(q, QString());
         for (size_t i = start; i < end; ++i)
             q.addBindValue(mine[i]);
-        if (!q.exec())
+        if (!m_db->run(q))
             m_db->fail(q, QString());
         const QSqlRecord rec = q.record();
         std::vector<int> map(m_fields.size(), -1);
@@ -444,11 +449,12 @@ void Recordset::update()
         }
         if (!sets.isEmpty()) {
             QSqlQuery q(m_db->sql());
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable, sets.join(QStringLiteral(", "))));
+            const bool klaar =
+                m_db->prepare(q, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable, sets.join(QStringLiteral(", "))));
             for (const QVariant &p : std::as_const(params))
                 q.addBindValue(p);
             q.addBindValue(r.rowid);
-            if (!q.exec()) {
+            if (!klaar || !m_db->run(q)) {
                 m_mode = None;
                 m_db->fail(q, QString());
             }
@@ -472,15 +478,14 @@ void Recordset::update()
         params << m_buffer[i];
     }
     QSqlQuery q(m_db->sql());
-    if (names.isEmpty())
-        q.prepare(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable));
-    else
-        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    const bool klaar = names.isEmpty()
+        ? m_db->prepare(q, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable))
+        : m_db->prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     for (const QVariant &p : std::as_const(params))
         q.addBindValue(p);
     m_mode = None;
-    if (!q.exec())
+    if (!klaar || !m_db->run(q))
         m_db->fail(q, QString());
     const qint64 id = q.lastInsertId().toLongLong();
     Row r;
@@ -489,9 +494,9 @@ void Recordset::update()
     {
         QSqlQuery back(m_db->sql());
         back.setForwardOnly(true);
-        back.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedTable));
+        const bool klaar = m_db->prepare(back, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedTable));
         back.addBindValue(id);
-        if (back.exec() && back.next()) {
+        if (klaar && m_db->run(back) && back.next()) {
             const QSqlRecord rec = back.record();
             for (int f = 0; f < int(m_fields.size()); ++f) {
                 const int c = rec.indexOf(m_fields[f]);
@@ -520,9 +525,9 @@ void Recordset::deleteRow()
     const Row &r = current();
     const qint64 id = r.rowid;
     QSqlQuery q(m_db->sql());
-    q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_table));
+    const bool klaar = m_db->prepare(q, QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_table));
     q.addBindValue(id);
-    if (!q.exec())
+    if (!klaar || !m_db->run(q))
         m_db->fail(q, QString());
     m_rows.erase(m_rows.begin() + m_pos);
     rebuildIndex();
@@ -535,7 +540,19 @@ void Recordset::requery()
     const int pos = m_pos;
     m_mode = None;
     load();
+    m_stale = false;
     m_pos = std::clamp(pos, 0, int(m_rows.size()));
+}
+
+bool Recordset::tryRequery() noexcept
+{
+    try {
+        requery();
+        return true;
+    } catch (...) {
+        m_stale = true;
+        return false;
+    }
 }
 
 void Recordset::close()

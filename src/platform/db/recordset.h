@@ -76,6 +76,10 @@ public:
     // Reads the rows again from the SQL text (the added rows take their
     // places in its order), keeping the position where it can.
     void requery();
+    // The same for an error path: never throws. When the file cannot be
+    // read now (another program holds it locked), the recordset keeps the
+    // rows it has, reads them again on its next use and returns false.
+    bool tryRequery() noexcept;
     void close();
     bool isOpen() const { return m_open; }
 
@@ -107,6 +111,7 @@ private:
     QHash<qint64, int> m_byRowId;
     int m_pos = -1;
     quint64 m_seenSeq = 0;
+    bool m_stale = false; // a re-read that failed is owed on the next use
     enum Mode { None, Edit, Add } m_mode = None;
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_dirty;
