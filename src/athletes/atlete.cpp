@@ -1,6 +1,7 @@
 #include "athletes/atlete.h"
 
 #include "app/program.h"
+#include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
@@ -19,52 +20,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+using namespace atleet;
+
 namespace {
 
-// Columns of the athlete list.
-enum AtleetKol { kNaam = 0, kVan = 1, kLetter = 2, kOud = 3, kBnom = 4, kSpan = 5, kNommer = 6, kAbs = 7, kID = 8 };
-// Columns of the entry grids.
-enum ItemKol {
-    kPB = 0, kItem = 1, kP = 2, kPres = 3, kPlek = 4, kPnt = 5, kTPnt = 6, kBeen = 7, kBaan = 8, kUvlak = 9,
-    kRek = 10, kWind = 11, kTnom = 12, kItemAbs = 13, kPB1 = 14, kPB2 = 15, kMerk = 16, kItemKolomme = 17
-};
-
-const QString kX = QStringLiteral("x");
-
-// A number as a grid cell shows it: its shortest plain form.
-QString Getal(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
-// Keeps the code's own moves of a grid from running the grid's handlers.
-struct Stil {
-    int &n;
-    explicit Stil(int &teller) : n(teller) { ++n; }
-    ~Stil() { --n; }
-};
-
-// The busy flag of the store button: 1 while the handler runs.
-struct BesigVlag {
-    int &b;
-    explicit BesigVlag(int &vlag) : b(vlag) { b = 1; }
-    ~BesigVlag() { b = 0; }
-};
-
-// The first row of a recordset; an empty one stays at its end.
-void Eerste(db::Recordset &rs)
-{
-    if (!rs.isEmpty())
-        rs.moveFirst();
-}
-
-QFont VetFont(const QFont &basis, double punte)
-{
-    QFont f = basis;
-    f.setBold(true);
-    f.setPointSizeF(punte);
-    return f;
-}
+// What the athlete list takes as an age and as a bib number.
+constexpr double kMinOud = 1, kMaksOud = 120;
+constexpr double kMinBnom = 0, kMaksBnom = 999999;
 
 } // namespace
 
@@ -77,6 +39,23 @@ AtleetBlad::AtleetBlad(HoofVenster &venster) : Blad(venster)
     bouAtleetLys();
     bouItemRoosters();
     bouKnoppies();
+    // Without the meet's options no item falls in the age range: the
+    // entry grids stay empty and this says why.
+    const QString wenk = T("Geen items nie: die byeenkoms se opsies (ouderdomsgrense) is nie in die databasis nie. "
+                           "Stel dit eers in die byeenkomsprogram.",
+                           "No events: the meet options (age limits) are not in the database. "
+                           "Set them in the meet program first.");
+    for (int i = 0; i < 2; ++i) {
+        lblGeenOpsies[size_t(i)] = Noem(new QLabel(wenk, w.blad(i == 0 ? 1 : 0)),
+                                        i == 0 ? QStringLiteral("lblGeenOpsies(0)") : QStringLiteral("lblGeenOpsies(1)"));
+        lblGeenOpsies[size_t(i)]->setWordWrap(true);
+        QPalette p = lblGeenOpsies[size_t(i)]->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        lblGeenOpsies[size_t(i)]->setPalette(p);
+        lblGeenOpsies[size_t(i)]->hide();
+    }
+    Plaas(lblGeenOpsies[0], 8400, 1200, 2940, 1500);
+    Plaas(lblGeenOpsies[1], 5520, 1200, 4460, 1000);
 }
 
 AtleetBlad::~AtleetBlad() = default;
@@ -129,9 +108,14 @@ void AtleetBlad::bouAtleetLys()
         if (m_stil == 0)
             VulItems();
     });
-    connect(g, &grid::Grid::afterEdit, this, [this](int, int) {
-        if (m_stil == 0)
+    connect(g, &grid::Grid::afterEdit, this, [this](int r, int) {
+        if (m_stil == 0) {
+            // A letter or age typed into the selected row changes the sex
+            // and age group that the entry grid lists: read the row again.
+            if (r == flxAtleet->row())
+                KiesAtleet(r);
             VulItems();
+        }
     });
 }
 
@@ -402,6 +386,8 @@ void AtleetBlad::NuweAtleet()
     grid::Grid *span = w.spanne().flxSpan[0];
     if (!span || span->row() < 1)
         return;
+    if (!spanGestoor(w.HuidigeSpan, true))
+        return;
     Stil stil(m_stil);
     const int r = flxAtleet->rows();
     flxAtleet->addItem(QString());
@@ -589,6 +575,15 @@ void AtleetBlad::VulItems()
     if (r >= 1)
         lblNaam->setText(flxAtleet->text(r, kVan) + QStringLiteral(", ") + flxAtleet->text(r, kNaam));
     stelItemEtiket();
+    stelOpsieWenk();
+}
+
+void AtleetBlad::stelOpsieWenk()
+{
+    const auto &rs = G().rsAtld00;
+    const bool geen = G().dbMeet && (!rs || rs->recordCount() == 0);
+    for (QLabel *l : lblGeenOpsies)
+        l->setVisible(geen);
 }
 
 void AtleetBlad::stelItemEtiket()
@@ -686,11 +681,16 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm)
         van.chop(1);
     rs.setValue(QStringLiteral("nommer"), qint64(TeksGetal(flxAtleet->text(r, kNommer))));
     rs.setValue(QStringLiteral("SpanNo"), qint64(TeksGetal(flxAtleet->text(r, kSpan))));
-    rs.setValue(QStringLiteral("Bnom"), flxAtleet->text(r, kBnom));
+    // Bib and age as keurAtleetRy took them (an empty bib stays empty).
+    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+    if (bnom.isEmpty())
+        rs.setValue(QStringLiteral("Bnom"), flxAtleet->text(r, kBnom));
+    else
+        rs.setValue(QStringLiteral("Bnom"), qint64(LeesGetal(bnom, kMinBnom, kMaksBnom, true).waarde));
     rs.setValue(QStringLiteral("Naam"), flxAtleet->text(r, kNaam));
     rs.setValue(QStringLiteral("Van"), van);
     rs.setValue(QStringLiteral("ID"), flxAtleet->text(r, kID));
-    rs.setValue(QStringLiteral("Oud"), TeksGetal(flxAtleet->text(r, kOud)));
+    rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
     return nuut ? rs.rowId() : -1;
@@ -704,6 +704,84 @@ void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
     flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
 }
 
+bool AtleetBlad::spanGestoor(int span, bool nuweAtleet)
+{
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return false;
+    if (span > 0
+        && g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld20 Where nommer = ?"), {span}).toInt() > 0)
+        return true;
+    desktop::boodskap(&w, nuweAtleet ? T("Stoor eers die span; voeg dan sy atlete by.",
+                                         "Save the team first, then add its athletes.")
+                                     : T("Die atleet se span is nog nie gestoor nie. Stoor eers die span. "
+                                         "Niks is gestoor nie.",
+                                         "The athlete's team has not been saved yet. Save the team first. "
+                                         "Nothing was saved."));
+    return false;
+}
+
+bool AtleetBlad::keurAtleetRy(int r)
+{
+    const QString niks = T(" Niks is gestoor nie.", " Nothing was saved.");
+    // The bib number: empty, or a whole number.
+    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+    if (!bnom.isEmpty()) {
+        const GetalInvoer b = LeesGetal(bnom, kMinBnom, kMaksBnom, true);
+        if (b.fout == GetalFout::NieGetal) {
+            desktop::boodskap(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
+                                    "The number \"%1\" is not a number. Nothing was saved.")
+                                      .arg(bnom));
+            return false;
+        }
+        if (!b.ok()) {
+            desktop::boodskap(&w, GetalFoutTeks(b, T("Die nommer", "The number"), kMinBnom, kMaksBnom, taal()) + niks);
+            return false;
+        }
+    }
+    const GetalInvoer oud = LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true);
+    if (!oud.ok()) {
+        desktop::boodskap(&w, GetalFoutTeks(oud, T("Die ouderdom", "The age"), kMinOud, kMaksOud, taal()) + niks);
+        return false;
+    }
+    // Names and ID: the limit of every stored name (the workbook import's).
+    const std::pair<int, QString> tekste[] = {
+        {kNaam, T("Die naam", "The name")}, {kVan, T("Die van", "The surname")}, {kID, T("Die ID", "The ID")}};
+    for (const auto &[kol, veld] : tekste) {
+        QString t = flxAtleet->text(r, kol);
+        if (kol == kVan && t.endsWith(QLatin1Char('*')))
+            t.chop(1); // the link mark is not stored
+        if (t.size() <= kMaksTeks)
+            continue;
+        desktop::boodskap(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
+                                      .arg(veld)
+                                      .arg(kMaksTeks)
+                                  + niks);
+        return false;
+    }
+    return true;
+}
+
+bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
+{
+    grid::Grid *ig = flxItems[0];
+    pbs.assign(size_t(std::max(ig->rows(), 1)), PBTyd());
+    for (int i = 1; i < ig->rows(); ++i) {
+        const QString pbTeks = ig->text(i, kPB);
+        const PBInvoer pb = KeurPBTyd(pbTeks, false, taal());
+        // A personal best that the fill placed is stored again as it was;
+        // only one typed since is refused.
+        if (!pb.ok() && pbTeks != ig->text(i, kPB1)) {
+            desktop::boodskap(&w, GetalFoutTeks(pb.getal, T("Die PB van ", "The PB of ") + ig->text(i, kItem).simplified(),
+                                                 0, kMaksPB, taal())
+                                      + T(" Niks is gestoor nie.", " Nothing was saved."));
+            return false;
+        }
+        pbs[size_t(i)] = pb.ok() ? pb.pb : LeesPBTyd(pbTeks, false, taal());
+    }
+    return true;
+}
+
 void AtleetBlad::StoorAtleet()
 {
     BesigVlag besig(w.Besig);
@@ -715,18 +793,11 @@ void AtleetBlad::StoorAtleet()
         return;
     if (nommerTeGroot(int(TeksGetal(flxAtleet->text(r, kNommer)))))
         return;
-    // The bib number is stored as a number.
-    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
-    if (!bnom.isEmpty()) {
-        bool ok = false;
-        bnom.toDouble(&ok);
-        if (!ok) {
-            desktop::boodskap(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
-                                    "The number \"%1\" is not a number. Nothing was saved.")
-                                      .arg(bnom));
-            return;
-        }
-    }
+    if (!spanGestoor(int(TeksGetal(flxAtleet->text(r, kSpan)))) || !keurAtleetRy(r))
+        return;
+    std::vector<PBTyd> pbs;
+    if (!keurPBs(pbs))
+        return;
 
     // The sex code by the window's rule for the letter.
     const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
@@ -745,7 +816,7 @@ void AtleetBlad::StoorAtleet()
             const int tnom = int(TeksGetal(ig->text(i, kTnom)));
             const QString pbTeks = ig->text(i, kPB);
             const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
-            const PBTyd pb = LeesPBTyd(pbTeks, false, taal());
+            const PBTyd &pb = pbs[size_t(i)];
             bool gestoor = false;
             if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
                 && rs.integer(QStringLiteral("nommer")) == sleutel) {
@@ -822,283 +893,6 @@ void AtleetBlad::SkraapAtleet()
         t.commit();
     }
     HervulNaSkrap();
-}
-
-// --- multi-event registration --------------------------------------------------------
-
-void AtleetBlad::Veelkamp()
-{
-    const int r = flxAtleet->row();
-    if (r < 1)
-        return;
-    Globaal &g = G();
-    if (!g.dbMeet || !g.rsAtld37)
-        return;
-    const int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
-    if (nommerTeGroot(nommer))
-        return;
-    if (desktop::boodskap(&w, T("Nie veelkamp items sal vir hierdie atleet geskraap word.",
-                                "Non-multi events for this athlete will be removed."),
-                          desktop::Knoppies::YesNo)
-        != desktop::Antwoord::Yes)
-        return;
-    w.HuidigeGeslag = geslagVanLetter(flxAtleet->text(r, kLetter));
-    const QString sm = w.HuidigeGeslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
-    const int oud = int(TeksGetal(flxAtleet->text(r, kOud)));
-    // The key of the row's own team, the team its record is stored under.
-    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + nommer);
-    const int sleutel = m_huidigeAtleet;
-
-    qint64 nuweRekord = -1;
-    {
-        db::Transaction t(*g.dbMeet);
-        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
-        // Entries that stay (they carry a result): a program row whose item
-        // and round one of them already has gets no second entry.
-        QSet<QPair<int, int>> bly;
-        {
-            auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
-            for (Eerste(*q); !q->eof(); q->moveNext())
-                bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
-        }
-        db::Recordset &rs = *g.rsAtld37;
-        for (int p = 0; p < g.gAantProg && p < int(g.gProg.size()); ++p) {
-            const ProgRy &pr = g.gProg[size_t(p)];
-            // Every multi-event round: pentathlon (5) and the others (7, 8, 10).
-            if (pr.UFvlak <= 4)
-                continue;
-            if (bly.contains({pr.Tabverw, pr.UFvlak}))
-                continue;
-            bool pas = false;
-            for (int i = 0; i < g.gAantItems && i < int(g.gItem.size()) && !pas; ++i) {
-                const ItemRy &it = g.gItem[size_t(i)];
-                pas = it.nommer == pr.Tabverw && it.SM == sm && it.Oud == oud;
-            }
-            if (!pas)
-                continue;
-            rs.addNew();
-            rs.setValue(QStringLiteral("nommer"), sleutel);
-            rs.setValue(QStringLiteral("tnom"), pr.Tabverw);
-            for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
-                rs.setValue(QString::fromLatin1(veld), 0);
-            rs.setValue(QStringLiteral("Uvlak"), pr.UFvlak);
-            rs.setValue(QStringLiteral("Rk"), QStringLiteral(" "));
-            rs.update();
-        }
-        nuweRekord = skryfAtleet(r, sm);
-        t.commit();
-    }
-    stelNuwePosisie(r, nuweRekord);
-    VulItems();
-}
-
-// --- combining, linking and unlinking --------------------------------------------------
-
-void AtleetBlad::Kombineer()
-{
-    KombRy = flxAtleet->row();
-    // The athlete is kept by its key as well: a sort or a refill of the list
-    // moves rows, and Complete must combine the athlete that was marked.
-    m_kombSleutel = -1;
-    if (KombRy >= 1 && KombRy < flxAtleet->rows())
-        m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
-                        + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
-    fraKombi->show();
-    fraKombi->raise();
-}
-
-void AtleetBlad::KanseleerKombi()
-{
-    fraKombi->hide();
-}
-
-void AtleetBlad::VoltooiKombi()
-{
-    fraKombi->hide();
-    auto sleutel = [this](int r) {
-        return int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + int(TeksGetal(flxAtleet->text(r, kNommer)));
-    };
-    // The row of the athlete that Combine marked, wherever it stands now;
-    // none when the list no longer holds that athlete.
-    KombRy = 0;
-    for (int r = 1; r < flxAtleet->rows() && KombRy == 0; ++r)
-        if (sleutel(r) == m_kombSleutel)
-            KombRy = r;
-    const int a = KombRy;
-    const int b = flxAtleet->row();
-    if (b == a || a < 1 || b < 1)
-        return;
-    Globaal &g = G();
-    if (!g.dbMeet)
-        return;
-    const int posA = int(TeksGetal(flxAtleet->text(a, kAbs)));
-    const int posB = int(TeksGetal(flxAtleet->text(b, kAbs)));
-    const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
-
-    if (selfdeLetter && flxAtleet->text(a, kOud) == flxAtleet->text(b, kOud)) {
-        // Merge: B's entries go to A and B's record goes. A must be stored,
-        // or B's athlete and entries would end under a key without a record.
-        if (posA < 0 || !gaanNaRekord(posA)) {
-            desktop::boodskap(&w, T("Stoor eers die eerste atleet en kombineer dan weer.",
-                                    "First save the first athlete and then combine again."));
-            return;
-        }
-        {
-            db::Transaction t(*g.dbMeet);
-            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
-            if (posB > -1 && gaanNaRekord(posB))
-                m_rsSpanAtlete->deleteRow();
-            t.commit();
-        }
-        HervulNaSkrap();
-        return;
-    }
-
-    desktop::boodskap(&w, T("Verkeerde geslag of ouderdom.", "Wrong gender or age."));
-    if (!selfdeLetter)
-        return;
-    if (desktop::boodskap(&w, T("Is dit dieselfde atleet in twee ouderdomme?", "Is this the same athlete in two age groups?"),
-                          desktop::Knoppies::YesNo)
-        != desktop::Antwoord::Yes)
-        return;
-    if (posA < 0 || posB < 0) {
-        desktop::boodskap(&w, T("Stoor eers die nuwe data en koppel dan weer.", "First save the newe data and then link again."));
-        return;
-    }
-    if (flxAtleet->text(a, kNaam) != flxAtleet->text(b, kNaam) || flxAtleet->text(a, kVan) != flxAtleet->text(b, kVan)) {
-        if (desktop::boodskap(&w, T("Die name verskil en die eerste naam sal gebruik word.",
-                                    "The names differ and the first name will be used."),
-                              desktop::Knoppies::YesNo)
-            != desktop::Antwoord::Yes) {
-            desktop::boodskap(&w, T("Geen koppeling is gedoen nie.", "No linking was done."));
-            return;
-        }
-    }
-    {
-        db::Transaction t(*g.dbMeet);
-        db::Recordset &rs = *m_rsSpanAtlete;
-        if (!gaanNaRekord(posA))
-            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
-        const int sleutelA = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
-        const QString naamA = rs.text(QStringLiteral("Naam"));
-        const QString vanA = rs.text(QStringLiteral("Van"));
-        if (!gaanNaRekord(posB))
-            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
-        rs.edit();
-        rs.setValue(QStringLiteral("Naam"), naamA);
-        rs.setValue(QStringLiteral("Van"), vanA);
-        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelA));
-        rs.update();
-        const int sleutelB = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
-        if (!gaanNaRekord(posA))
-            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
-        rs.edit();
-        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelB));
-        rs.update();
-        t.commit();
-    }
-    desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
-}
-
-void AtleetBlad::Ontkoppel()
-{
-    const int r = flxAtleet->row();
-    if (r < 1 || !G().dbMeet)
-        return;
-    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
-    if (pos < 0 || !gaanNaRekord(pos))
-        return; // a row without a record has nothing to unlink
-    {
-        db::Transaction t(*G().dbMeet);
-        db::Recordset &rs = *m_rsSpanAtlete;
-        const int sleutel = int(TeksGetal(rs.text(QStringLiteral("Span"))));
-        const int span = sleutel / 1000;
-        const int nommer = sleutel - 1000 * span;
-        rs.edit();
-        rs.setValue(QStringLiteral("Span"), QString());
-        rs.update();
-        for (Eerste(rs); !rs.eof(); rs.moveNext()) {
-            if (rs.integer(QStringLiteral("SpanNo")) == span && rs.integer(QStringLiteral("nommer")) == nommer) {
-                rs.edit();
-                rs.setValue(QStringLiteral("Span"), QString());
-                rs.update();
-                break;
-            }
-        }
-        t.commit();
-    }
-    desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
-}
-
-// --- moving an athlete to another team ----------------------------------------------------
-
-void AtleetBlad::HerstelSkuifKnoppie()
-{
-    cmdTeamMove->setText(T("Span->", "Team->"));
-}
-
-void AtleetBlad::SkuifAtleet()
-{
-    if (w.SkuifStap == 0) {
-        const int r = flxAtleet->row();
-        if (r < 1)
-            return;
-        w.SkuifStap = 1;
-        cmdTeamMove->setText(T("->Span", "->Team"));
-        const QString vraag = T("Moet ", "Must ") + flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ')
-                              + flxAtleet->text(r, kVan).trimmed() + T(" geskuif word?", " be moved?");
-        if (desktop::boodskap(&w, vraag, desktop::Knoppies::YesNo) != desktop::Antwoord::Yes) {
-            w.SkuifStap = 0;
-            HerstelSkuifKnoppie();
-            return;
-        }
-        fraSkuif->show();
-        fraSkuif->raise();
-        for (int c = 0; c < 9; ++c)
-            SkuifRy[size_t(c)] = flxAtleet->text(r, c);
-        SkuifVanSpan = w.HuidigeSpan;
-        SkuifSleutel = m_huidigeAtleet;
-        return;
-    }
-
-    w.SkuifStap = 0;
-    fraSkuif->hide();
-    HerstelSkuifKnoppie();
-    if (w.HuidigeSpan == SkuifVanSpan || w.HuidigeSpan <= 0)
-        return;
-    Globaal &g = G();
-    if (!g.dbMeet)
-        return;
-    const int nuweNommer = w.VolgendeAtleetNo;
-    if (nommerTeGroot(nuweNommer))
-        return;
-    const int ouNommer = int(TeksGetal(SkuifRy[kNommer]));
-    const int nuweSleutel = AtleetSleutel(w.HuidigeSpan, nuweNommer);
-    qint64 rekord = -1;
-    {
-        db::Transaction t(*g.dbMeet);
-        const QVariant id = g.dbMeet->scalar(
-            QStringLiteral("Select rowid from Atld30 Where SpanNo = ? And nommer = ? Order by rowid Limit 1"),
-            {SkuifVanSpan, ouNommer});
-        if (id.isValid() && !id.isNull()) {
-            rekord = id.toLongLong();
-            g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
-                              {w.HuidigeSpan, nuweNommer, rekord});
-        }
-        g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {nuweSleutel, SkuifSleutel});
-        t.commit();
-    }
-    ++w.VolgendeAtleetNo;
-    SkuifRy[kSpan] = QString::number(w.HuidigeSpan);
-    SkuifRy[kNommer] = QString::number(nuweNommer);
-    SkuifRy[kAbs] = QStringLiteral("-1");
-    QStringList selle;
-    for (const QString &s : SkuifRy)
-        selle << s;
-    const int r = flxAtleet->rows();
-    flxAtleet->addItem(selle.join(QLatin1Char('\t')));
-    // The new row names the moved record, which the team's query holds now.
-    stelNuwePosisie(r, rekord);
 }
 
 // After an athlete record is gone (deleted or merged): the athlete list,

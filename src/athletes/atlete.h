@@ -8,6 +8,10 @@
 // rsSpanAtlete, its own selected athlete (HuidigeAtleet, mirrored into
 // G().gHuidigeAtleet for the rest of the program) and its own entry grids,
 // so that a save in one window never writes through the other's list.
+//
+// atlete.cpp holds the layout, the athlete list, the entry grids, saving and
+// deleting; veelkamp.cpp the multi-event registration; kombineer.cpp
+// combining, linking and unlinking; skuif.cpp the move to another team.
 
 #include "app/blad.h"
 
@@ -17,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+struct PBTyd;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -37,6 +42,8 @@ public:
 
     QLabel *lblNaam = nullptr;
     QLabel *lblItm = nullptr;
+    // Shown over each entry grid while the meet has no options row.
+    std::array<QLabel *, 2> lblGeenOpsies{};
     QPushButton *cmdNAtleet = nullptr;
     QPushButton *cmdSort = nullptr;
     QPushButton *cmdStoor0 = nullptr;   // "cmdStoor(0)"
@@ -118,6 +125,16 @@ private:
     // the rowid of a newly added record, or -1.
     qint64 skryfAtleet(int r, const QString &sm);
     void stelNuwePosisie(int r, qint64 rowid);
+    // Whether team `span` is stored; when not, says so (the action ends).
+    bool spanGestoor(int span, bool nuweAtleet = false);
+    // Checks the numbers and texts of list row r before they are stored;
+    // a refused one is named in a message and nothing is written.
+    bool keurAtleetRy(int r);
+    // Checks the personal bests typed in the athlete grid and gives what to
+    // store for each row; false (after a message) when one is refused.
+    bool keurPBs(std::vector<PBTyd> &pbs);
+    // The meet-options hint over the entry grids (no Atld00 row).
+    void stelOpsieWenk();
 
     int m_huidigeAtleet = 0;
     std::unique_ptr<db::Recordset> m_rsSpanAtlete;

@@ -176,6 +176,14 @@ void hms(double p, qint64 &h, qint64 &m, double &s)
     s = double(total - h * 360000 - m * 6000) / 100.0;
 }
 
+// A value that the text forms can show: not infinite, not "not a number",
+// and far below where the hundredths would overflow. Any other (a corrupt
+// stored value) shows as an empty text.
+bool Drukbaar(double p)
+{
+    return std::isfinite(p) && std::fabs(p) < 1e9;
+}
+
 void ms(double p, qint64 &m, double &s)
 {
     const qint64 total = qint64(std::round(p * 100.0));
@@ -187,6 +195,8 @@ void ms(double p, qint64 &m, double &s)
 
 QString PrestasieTeks(double p, int tipe)
 {
+    if (!Drukbaar(p))
+        return QString();
     if (IsVeldTipe(tipe))
         return Formaat(p, 1, 2);
     if (p >= 3600) {
@@ -206,6 +216,8 @@ QString PrestasieTeks(double p, int tipe)
 
 QString RekordTeksKaart(double rek, int tipe)
 {
+    if (!Drukbaar(rek))
+        return QString();
     if (IsVeldTipe(tipe))
         return Formaat(rek, 1, 2);
     if (rek >= 3600) {
@@ -225,6 +237,8 @@ QString RekordTeksKaart(double rek, int tipe)
 
 QString RekordTeksTydhouer(double rek, int tipe)
 {
+    if (!Drukbaar(rek))
+        return QString();
     const bool lank = tipe == 2 || tipe == 4 || tipe == 6 || tipe > 8;
     if (!lank)
         return Formaat(rek, 1, 2);
@@ -246,6 +260,8 @@ QString RekordTeksTydhouer(double rek, int tipe)
 
 QString RekordTeksSigblad(double rek, int tipe)
 {
+    if (!Drukbaar(rek))
+        return QString();
     const bool lank = tipe == 2 || tipe == 4 || tipe == 9 || tipe == 10;
     if (lank && rek > 60) {
         // Minutes and seconds from the value rounded to hundredths, so that
@@ -310,4 +326,32 @@ QString SnyTeks(const QString &text, int max)
         f.toPreviousBoundary();
     const qsizetype cut = f.position() < 0 ? 0 : f.position();
     return text.left(cut);
+}
+
+PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal)
+{
+    PBInvoer r;
+    if (typed.size() <= 2) {
+        r.pb = LeesPBTyd(typed, relay, taal);
+        return r;
+    }
+    QString t = typed;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList dele = t.split(QLatin1Char(':'));
+    if (dele.size() > 4) {
+        r.getal.fout = GetalFout::NieGetal;
+        return r;
+    }
+    for (const QString &d : dele) {
+        const GetalInvoer g = LeesGetal(d, 0, kMaksPB);
+        if (!g.ok()) {
+            r.getal = g;
+            return r;
+        }
+    }
+    r.pb = LeesPBTyd(t, relay, taal);
+    r.getal.waarde = r.pb.PB2;
+    if (!std::isfinite(r.pb.PB2) || r.pb.PB2 > kMaksPB)
+        r.getal.fout = GetalFout::BuiteGrens;
+    return r;
 }

@@ -62,6 +62,8 @@ QString Formaat(double value, int intDigits, int decimals);
 
 // PrestasieTeks: a performance above 0.5 for an item type: metres "##0.00";
 // times h:mm:ss.00, m:ss.00 or "#0.00".
+// These four text forms give "" for a value that is not finite or whose
+// size reaches 1e9 (a corrupt stored value).
 QString PrestasieTeks(double p, int tipe);
 // RekordTeks, card form: as PrestasieTeks, but hours and minutes in their
 // signed form (" 1:02:05.50", " 3:45.20").
@@ -94,3 +96,17 @@ QString GetalFoutTeks(const GetalInvoer &g, const QString &veld, double min, dou
 QString SnyTeks(const QString &text, int max);
 // The longest text the program stores in a name or address field.
 constexpr int kMaksTeks = 255;
+
+// A personal best or seed time typed where it is stored. A text of 2
+// characters or fewer is no personal best (as LeesPBTyd). A longer one must
+// be one to four numbers of 0 or more between colons, a decimal comma
+// counting as a point, and read (by LeesPBTyd, the comma made a point) as
+// at most kMaksPB seconds or metres; otherwise `getal` says why it is
+// refused (GetalFoutTeks with 0 and kMaksPB gives the message).
+constexpr double kMaksPB = 1000000;
+struct PBInvoer {
+    PBTyd pb;
+    GetalInvoer getal;
+    bool ok() const { return getal.ok(); }
+};
+PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal);

@@ -66,6 +66,9 @@ QString SonderBlanke(const QString &t)
     return t.mid(b, e - b);
 }
 
+// What the team save takes as a handicap factor.
+constexpr double kMinVrgee = 0, kMaksVrgee = 1000;
+
 // The team part of an entry key: the key divided by 1000, fraction dropped.
 qint64 SpanDeel(qint64 sleutel) { return sleutel / 1000; }
 
@@ -373,6 +376,53 @@ void SpanBlad::NuweSpan()
     cmdSSkraap->hide();
 }
 
+bool SpanBlad::KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs)
+{
+    const QString niks = T(" Niks is gestoor nie.", " Nothing was saved.");
+    // The handicap factor: an empty box stores 0.
+    vrgee = 0;
+    if (!txtVrgee->text().trimmed().isEmpty()) {
+        const GetalInvoer v = LeesGetal(txtVrgee->text(), kMinVrgee, kMaksVrgee);
+        if (!v.ok()) {
+            desktop::boodskap(&w, GetalFoutTeks(v, T("Die voorgee", "The ratio"), kMinVrgee, kMaksVrgee, taal()) + niks);
+            return false;
+        }
+        vrgee = v.waarde;
+    }
+    // The detail texts: the limit of every stored name and address.
+    QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
+    const int etikette[9] = {0, 2, 2, 5, 7, 8, 6, 9, 10};
+    for (int k = 0; k < 9; ++k) {
+        if (kaste[k]->text().size() <= kMaksTeks)
+            continue;
+        const Detail &d = kDetails[etikette[k]];
+        QString veld = T(d.etiketAf, d.etiketEn);
+        if (veld.endsWith(QLatin1Char(':')))
+            veld.chop(1);
+        desktop::boodskap(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
+                                      .arg(veld)
+                                      .arg(kMaksTeks)
+                                  + niks);
+        kaste[k]->setFocus();
+        return false;
+    }
+    // The relays' seed times: one typed since the fill must read as a time.
+    grid::Grid *aflos = w.atlete().flxItems[1];
+    pbs.assign(size_t(std::max(aflos->rows(), 1)), PBTyd());
+    for (int ry = 1; ry < aflos->rows(); ++ry) {
+        const QString pb = aflos->text(ry, 0);
+        const PBInvoer tyd = KeurPBTyd(pb, true, taal());
+        if (!tyd.ok() && pb != aflos->text(ry, 14)) {
+            desktop::boodskap(&w, GetalFoutTeks(tyd.getal, T("Die PB van ", "The PB of ") + aflos->text(ry, 1).simplified(),
+                                                 0, kMaksPB, taal())
+                                      + niks);
+            return false;
+        }
+        pbs[size_t(ry)] = tyd.ok() ? tyd.pb : LeesPBTyd(pb, true, taal());
+    }
+    return true;
+}
+
 void SpanBlad::StoorSpan()
 {
     grid::Grid *g = flxSpan[1];
@@ -389,6 +439,13 @@ void SpanBlad::StoorSpan()
         // Nothing is saved: the team shown stays the current team (the
         // athletes tab and the relay grid still work on it).
         w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, naam.isEmpty() && afkort.isEmpty()
+                                  ? T("Tik die span se naam en afkorting in. Niks is gestoor nie.",
+                                      "Type the team's name and abbreviation. Nothing was saved.")
+                              : naam.isEmpty() ? T("Tik die span se naam in. Niks is gestoor nie.",
+                                                   "Type the team's name. Nothing was saved.")
+                                               : T("Tik die span se afkorting in. Niks is gestoor nie.",
+                                                   "Type the team's abbreviation. Nothing was saved."));
         return;
     }
     const int span = w.HuidigeSpan;
@@ -422,6 +479,14 @@ void SpanBlad::StoorSpan()
             return;
         }
     }
+    // The numbers and texts typed are checked before anything is written.
+    double vrgee = 0;
+    std::vector<PBTyd> pbs;
+    if (!KeurInvoer(vrgee, pbs)) {
+        w.HuidigeSpan = getoon;
+        return;
+    }
+
     // The relay grid of a new team shows the entries of the team shown
     // before: their marks and seed times go with the new team, their
     // results, places, points, heats, lanes and record marks do not.
@@ -447,10 +512,10 @@ void SpanBlad::StoorSpan()
             rs.addNew();
             rs.setValue(QStringLiteral("nommer"), span);
         }
-        rs.setValue(QStringLiteral("Naam"), SonderBlanke(naam).left(25));
-        rs.setValue(QStringLiteral("Afkort"), SonderBlanke(afkort).left(6));
+        rs.setValue(QStringLiteral("Naam"), SnyTeks(SonderBlanke(naam), 25));
+        rs.setValue(QStringLiteral("Afkort"), SnyTeks(SonderBlanke(afkort), 6));
         rs.setValue(QStringLiteral("SM"), QStringLiteral("S"));
-        rs.setValue(QStringLiteral("Vrgee"), TeksGetal(txtVrgee->text()));
+        rs.setValue(QStringLiteral("Vrgee"), vrgee);
         QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
         for (int k = 0; k < 9; ++k)
             rs.setValue(QString::fromLatin1(kTeksVelde[k]), kaste[k]->text());
@@ -503,7 +568,7 @@ void SpanBlad::StoorSpan()
             ra.setValue(QStringLiteral("Baan"), Getal(kol(8)));
             ra.setValue(QStringLiteral("Uvlak"), Getal(kol(9)));
             ra.setValue(QStringLiteral("Rk"), kol(10));
-            const PBTyd tyd = LeesPBTyd(pb, true, taal());
+            const PBTyd &tyd = pbs[size_t(ry)];
             ra.setValue(QStringLiteral("PB1"), tyd.PB1);
             ra.setValue(QStringLiteral("PB2"), tyd.PB2);
             ra.update();

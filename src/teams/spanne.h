@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+struct PBTyd;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -89,6 +90,11 @@ private:
     // HuidigeSpan, the details, the athletes, the entry grids and the
     // stickers list.
     void WysSpanOral(int ry);
+    // Checks the handicap factor, the detail texts and the relays' seed
+    // times before a save; gives the factor and, by relay-grid row, the seed
+    // time to store. False (after a message naming the field) when one is
+    // refused.
+    bool KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs);
     // Runs a handler; a database failure is shown in the window's language.
     bool Hanteer(const std::function<void()> &f);
     void bou();

@@ -237,6 +237,86 @@ private slots:
         QCOMPARE(Knop(w, QStringLiteral("cmdAlle"))->text(), QStringLiteral("All events"));
         QCOMPARE(Knop(w, QStringLiteral("cmdPItems"))->text(), QStringLiteral("Prog Events"));
     }
+
+    // A letter or age typed into the selected athlete's row: the entry grid
+    // lists the items of the new sex and age group at once, and a save
+    // stores the athlete with an entry of that group.
+    void editedLetterOrAge_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("kol");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("sm");
+        QTest::addColumn<int>("oud");
+        QTest::newRow("afr girl") << 0 << 2 << "D" << "M" << 13;
+        QTest::newRow("eng girl") << 3 << 2 << "G" << "M" << 13;
+        QTest::newRow("afr age 15") << 0 << 3 << "15" << "S" << 15;
+        QTest::newRow("eng age 27, group 25") << 3 << 3 << "27" << "S" << 25;
+    }
+    void editedLetterOrAge()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, kol);
+        QFETCH(QString, teks);
+        QFETCH(QString, sm);
+        QFETCH(int, oud);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Piet"));
+        QVERIFY(RyVanItem(Items(w), T(1, "S", 13)) > 0);
+        const int r = Ry(w, QStringLiteral("Piet"));
+        Lys(w)->editCell(r, kol, teks);
+        QCOMPARE(w->HuidigeGeslag, sm);
+        QCOMPARE(w->HuidigeOudGroep, oud);
+        const int tnom = T(1, qPrintable(sm), oud);
+        QVERIFY(tnom > 0);
+        QCOMPARE(RyVanItem(Items(w), T(1, "S", 13)), -1);
+        const int i = RyVanItem(Items(w), tnom);
+        QVERIFY(i > 0);
+        Klik(Items(w), i);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2 and SM = ?"), {sm}),
+                 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002 and tnom = ?"), {tnom}), 1);
+    }
+
+    // Without the meet's options no item falls in the age range: both
+    // entry grids stay empty, and a note over each says why.
+    void noMeetOptions_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("opsies");
+        QTest::newRow("afr without") << 0 << false;
+        QTest::newRow("eng without") << 3 << false;
+        QTest::newRow("afr with") << 0 << true;
+    }
+    void noMeetOptions()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, opsies);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](toets::Gids &g) {
+            Data(g);
+            if (!opsies)
+                g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("DELETE FROM Atld00"));
+        });
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        QCOMPARE(Items(w, 0)->rows() > 1, opsies);
+        QCOMPARE(Items(w, 1)->rows() > 1, opsies);
+        for (int i = 0; i < 2; ++i) {
+            auto *l = toets::Kry<QLabel>(w, QStringLiteral("lblGeenOpsies(%1)").arg(i));
+            QVERIFY(l);
+            QCOMPARE(l->isVisibleTo(l->parentWidget()), !opsies);
+            QCOMPARE(l->text(), taal == 0 ? QStringLiteral("Geen items nie: die byeenkoms se opsies (ouderdomsgrense) is nie "
+                                                           "in die databasis nie. Stel dit eers in die byeenkomsprogram.")
+                                          : QStringLiteral("No events: the meet options (age limits) are not in the "
+                                                           "database. Set them in the meet program first."));
+        }
+    }
 };
 
 QTEST_MAIN(TstInskrywings)

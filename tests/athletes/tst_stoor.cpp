@@ -362,6 +362,157 @@ private slots:
         QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
                  QStringLiteral("Jan"));
     }
+
+    // Numbers out of range or malformed in the athlete's row or a typed
+    // personal best: refused with a message naming the field, nothing is
+    // written. A decimal comma reads as a point.
+    void badNumbers_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("kol"); // athlete-list column, or -1 for the 100m PB
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("boodskap"); // "" when stored
+        QTest::newRow("age 1e308") << 3 << 3 << "1e308" << "The age must lie between 1 - 120. Nothing was saved.";
+        QTest::newRow("age -5") << 0 << 3 << "-5" << "Die ouderdom moet tussen 1 - 120 wees. Niks is gestoor nie.";
+        QTest::newRow("age 14x") << 3 << 3 << "14x" << "The age must be a number. Nothing was saved.";
+        QTest::newRow("age empty") << 3 << 3 << "" << "The age must be a number. Nothing was saved.";
+        QTest::newRow("bib 1e308") << 3 << 4 << "1e308" << "The number must lie between 0 - 999999. Nothing was saved.";
+        QTest::newRow("bib -5") << 0 << 4 << "-5" << "Die nommer moet tussen 0 - 999999 wees. Niks is gestoor nie.";
+        QTest::newRow("bib 1,5") << 3 << 4 << "1,5" << "The number must be a whole number (0 - 999999). Nothing was saved.";
+        QTest::newRow("pb 1e308") << 3 << -1 << "1e308"
+                                  << "The PB of 100 B-13 must lie between 0 - 1000000. Nothing was saved.";
+        QTest::newRow("pb inf") << 3 << -1 << "inf" << "The PB of 100 B-13 must be a number. Nothing was saved.";
+        QTest::newRow("pb nan") << 0 << -1 << "nan" << "Die PB van 100 S-13 moet 'n getal wees. Niks is gestoor nie.";
+        QTest::newRow("pb -5.5") << 3 << -1 << "-5.5"
+                                 << "The PB of 100 B-13 must lie between 0 - 1000000. Nothing was saved.";
+        QTest::newRow("pb 500:00:00:00") << 3 << -1 << "500:00:00:00"
+                                         << "The PB of 100 B-13 must lie between 0 - 1000000. Nothing was saved.";
+        QTest::newRow("age 14") << 3 << 3 << "14" << "";
+        QTest::newRow("bib 105") << 0 << 4 << " 105 " << "";
+    }
+    void badNumbers()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, kol);
+        QFETCH(QString, teks);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int r = Ry(w, QStringLiteral("Jan"));
+        const QString voor = Waarde(p.gids(), QStringLiteral("select Naam || Oud || Bnom from Atld30 where SpanNo = 20 and nommer = 1"))
+                                 .toString();
+        const int inskrywingsVoor = Inskrywings(p.gids(), 20001);
+        Lys(w)->editCell(r, 0, QStringLiteral("Johan"));
+        if (kol >= 0)
+            Lys(w)->editCell(r, kol, teks);
+        else
+            Items(w)->editCell(RyVanItem(Items(w), T(1, "S", 13)), 0, teks);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        if (boodskap.isEmpty()) {
+            QCOMPARE(Tekste(p), QStringList());
+            QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
+                     QStringLiteral("Johan"));
+            const QString veld = kol == 3 ? QStringLiteral("Oud") : QStringLiteral("Bnom");
+            QCOMPARE(Waarde(p.gids(), QStringLiteral("select %1 from Atld30 where SpanNo = 20 and nommer = 1").arg(veld)).toInt(),
+                     int(TeksGetal(teks)));
+            return;
+        }
+        QCOMPARE(Tekste(p), QStringList{boodskap});
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam || Oud || Bnom from Atld30 where SpanNo = 20 and nommer = 1"))
+                     .toString(),
+                 voor);
+        QCOMPARE(Inskrywings(p.gids(), 20001), inskrywingsVoor);
+    }
+
+    // A personal best with a decimal comma is stored with a point.
+    void personalBestComma()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        Items(w)->editCell(RyVanItem(Items(w), T(11, "S", 13)), 0, QStringLiteral("1,52"));
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList());
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB1 from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)})
+                     .toString(),
+                 QStringLiteral("1.52"));
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB2 from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)})
+                     .toDouble(),
+                 1.52);
+    }
+
+    // Names and ID have the one limit of every stored name: longer ones are
+    // refused with a message, never cut.
+    void longTexts_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("kol");
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("name 10000") << 3 << 0 << 10000 << "The name is longer than 255 characters. Nothing was saved.";
+        QTest::newRow("surname 256") << 0 << 1 << 256 << "Die van is langer as 255 karakters. Niks is gestoor nie.";
+        QTest::newRow("ID 300") << 3 << 8 << 300 << "The ID is longer than 255 characters. Nothing was saved.";
+        QTest::newRow("name 255") << 0 << 0 << 255 << "";
+    }
+    void longTexts()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, kol);
+        QFETCH(int, lengte);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int r = Ry(w, QStringLiteral("Jan"));
+        const QString teks(lengte, QLatin1Char('a'));
+        Lys(w)->editCell(r, kol, teks);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        const QString veld = kol == 0 ? QStringLiteral("Naam") : kol == 1 ? QStringLiteral("Van") : QStringLiteral("ID");
+        const QString gestoor =
+            Waarde(p.gids(), QStringLiteral("select %1 from Atld30 where SpanNo = 20 and nommer = 1").arg(veld)).toString();
+        if (boodskap.isEmpty()) {
+            QCOMPARE(Tekste(p), QStringList());
+            QCOMPARE(gestoor, teks);
+        } else {
+            QCOMPARE(Tekste(p), QStringList{boodskap});
+            QVERIFY(gestoor.size() < 100);
+        }
+    }
+
+    // A team row added on the teams tab and not yet saved: no athlete can
+    // be added to it (an athlete of an unsaved team would be listed nowhere).
+    void unsavedTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("grid"); // the team grid clicked: 0 athletes tab, 1 teams tab
+        QTest::newRow("afr athletes tab") << 0 << 0;
+        QTest::newRow("eng teams tab") << 3 << 1;
+    }
+    void unsavedTeam()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, grid);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        Knop(w, QStringLiteral("cmdNSpan"))->click();
+        grid::Grid *span = toets::Kry<grid::Grid>(w, QStringLiteral("flxSpan(%1)").arg(grid));
+        span->clickCell(span->rows() - 1, 0);
+        const int rye = Lys(w)->rows();
+        p.vee();
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Stoor eers die span; voeg dan sy atlete by.")
+                                                  : QStringLiteral("Save the team first, then add its athletes.")});
+        QCOMPARE(Lys(w)->rows(), rye);
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo not in (select nommer from Atld20)")), 0);
+    }
 };
 
 QTEST_MAIN(TstStoor)

@@ -31,6 +31,30 @@ void Data(toets::Gids &g)
     Inskrywing(g, 20002, T(1, "S", 17), 0, 3);
 }
 
+const QString kGeenPas[2] = {
+    QStringLiteral("Die program het geen veelkamp items vir hierdie atleet se geslag en ouderdomsgroep nie. "
+                   "Niks is verander nie."),
+    QStringLiteral("The program has no multi-events for this athlete's gender and age group. Nothing was changed.")};
+
+// Men of 25 and older: a heptathlon for the age group 25 on the program
+// (round code 7), four of its items; men of 27, 30 and 37, each with two
+// entries without a result.
+const int kSewekamp[] = {1, 10, 11, 13};
+void DataVolwasse(toets::Gids &g)
+{
+    Data(g);
+    for (int soort : kSewekamp)
+        g.sql(QStringLiteral("Tdd00.mdb"),
+              QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak, Tyd) VALUES (60, ?, ?, 7, '15:00')"),
+              {QString::number(soort), T(soort, "S", 25)});
+    const int oud[] = {25, 27, 30, 37};
+    for (int a = 0; a < 4; ++a) {
+        Atleet(g, kSpan, 11 + a, QStringLiteral("Man%1").arg(oud[a]), QStringLiteral("Venter"), QStringLiteral("S"), oud[a]);
+        Inskrywing(g, 20011 + a, T(1, "S", 25), 0, 0);
+        Inskrywing(g, 20011 + a, T(2, "S", 25), 0, 0);
+    }
+}
+
 int Tel37(toets::Gids &g, int sleutel, const QString &waar = QStringLiteral("1=1"))
 {
     return Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = ? and ") + waar, {sleutel});
@@ -138,16 +162,72 @@ private slots:
             Lys(w)->editCell(r, 2, letter);
         if (!naKeuse)
             Lys(w)->clickCell(r, 0);
+        const int ander = Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5"));
         p.vee();
         Knop(w, QStringLiteral("cmdVeelkamp"))->click();
-        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
-                                                  : QStringLiteral("Non-multi events for this athlete will be removed.")});
+        if (ingeskryf > 0) {
+            QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
+                                                      : QStringLiteral("Non-multi events for this athlete will be removed.")});
+            QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), 0);
+        } else {
+            // Nothing fits: no question, and the entries stay.
+            QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
+            QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), ander);
+        }
         QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 5")), ingeskryf);
-        QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), 0);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = ? and SM = ?"),
-                     {sleutel - 20000, sm}),
-                 1);
+        // The athlete's record is written with the registration only.
+        if (ingeskryf > 0)
+            QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = ? and SM = ?"),
+                         {sleutel - 20000, sm}),
+                     1);
         QCOMPARE(w->HuidigeGeslag, geslag);
+    }
+
+    // The items of an adult are those of his age group (above 25 the age
+    // rounded down to a multiple of 5), as in the entry grids; where no
+    // multi-event fits, nothing is deleted and a message says so.
+    void adultAgeGroup_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("oud");
+        QTest::addColumn<int>("ingeskryf");
+        QTest::newRow("25") << 0 << 25 << 4;
+        QTest::newRow("27 in group 25") << 0 << 27 << 4;
+        QTest::newRow("27 in group 25, English") << 3 << 27 << 4;
+        QTest::newRow("30: no heptathlon") << 0 << 30 << 0;
+        QTest::newRow("37: no heptathlon, English") << 3 << 37 << 0;
+    }
+    void adultAgeGroup()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, oud);
+        QFETCH(int, ingeskryf);
+        for (int soort : kSewekamp)
+            QVERIFY(T(soort, "S", 25) > 0);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, DataVolwasse);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        const QString naam = QStringLiteral("Man%1").arg(oud);
+        QVERIFY(Ry(w, naam) > 0);
+        KiesAtleet(w, naam);
+        const int sleutel = 20011 + (oud == 25 ? 0 : oud == 27 ? 1 : oud == 30 ? 2 : 3);
+        p.vee();
+        Knop(w, QStringLiteral("cmdVeelkamp"))->click();
+        if (ingeskryf > 0) {
+            QCOMPARE(Tekste(p).size(), 1); // the question
+            QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 0")), 0);
+            QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 7")), ingeskryf);
+            for (int soort : kSewekamp)
+                QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = ? and tnom = ? and Uvlak = 7"),
+                             {sleutel, T(soort, "S", 25)}),
+                         1);
+            // The entry grid shows them.
+            QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(11, "S", 25)), 16), QStringLiteral("x"));
+        } else {
+            QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
+            QCOMPARE(Tel37(p.gids(), sleutel), 2);
+            QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 0")), 2);
+        }
     }
 
     // A row never saved: the entries go under its key, its record is added,

@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("timekeeper short") << 45.3 << 2 << "45.30" << "45.30" << "45.30" << "45.30";
         QTest::newRow("sprint over a minute") << 75.32 << 1 << "1:15.32" << " 1:15.32" << "75.32" << "75.32";
         QTest::newRow("rounding never shows 60") << 119.999 << 2 << "2:00.00" << " 2:00.00" << "02:00.00" << "2:00.00";
+        // A corrupt stored value shows as nothing, never as a wrapped number.
+        QTest::newRow("1e308") << 1e308 << 2 << "" << "" << "" << "";
+        QTest::newRow("-1e308 metres") << -1e308 << 8 << "" << "" << "" << "";
+        QTest::newRow("inf") << qInf() << 1 << "" << "" << "" << "";
+        QTest::newRow("nan") << qQNaN() << 2 << "" << "" << "" << "";
     }
     void teksVorme()
     {
@@ -193,6 +198,39 @@ private slots:
         if (!g.ok()) {
             QVERIFY(GetalFoutTeks(g, QStringLiteral("Age"), 0, 150, 1).startsWith(QStringLiteral("Age must")));
             QVERIFY(GetalFoutTeks(g, QStringLiteral("Ouderdom"), 0, 150, 0).startsWith(QStringLiteral("Ouderdom moet")));
+        }
+    }
+
+    void pbKeuring_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<QString>("pb1");
+        QTest::addColumn<double>("pb2");
+        const int geen = int(GetalFout::Geen), nie = int(GetalFout::NieGetal), buite = int(GetalFout::BuiteGrens);
+        QTest::newRow("no PB") << "12" << geen << " " << 0.0;
+        QTest::newRow("seconds") << "12.5" << geen << "12.5" << 12.5;
+        QTest::newRow("decimal comma") << "1:02,5" << geen << "1:02.5" << 62.5;
+        QTest::newRow("three colons") << "1:00:00:00" << geen << "1:00:00:00" << 216000.0;
+        QTest::newRow("1e308") << "1e308" << buite << "" << 0.0;
+        QTest::newRow("inf") << "inf" << nie << "" << 0.0;
+        QTest::newRow("nan") << "nan" << nie << "" << 0.0;
+        QTest::newRow("negative") << "-5.5" << buite << "" << 0.0;
+        QTest::newRow("four colons") << "1:2:3:4:5" << nie << "" << 0.0;
+        QTest::newRow("letters") << "12.5s" << nie << "" << 0.0;
+        QTest::newRow("too long in all") << "500:00:00:00" << buite << "" << 0.0;
+    }
+    void pbKeuring()
+    {
+        QFETCH(QString, teks);
+        QFETCH(int, fout);
+        QFETCH(QString, pb1);
+        QFETCH(double, pb2);
+        const PBInvoer pb = KeurPBTyd(teks, false, 0);
+        QCOMPARE(int(pb.getal.fout), fout);
+        if (pb.ok()) {
+            QCOMPARE(pb.pb.PB1, pb1);
+            QCOMPARE(pb.pb.PB2, pb2);
         }
     }
 

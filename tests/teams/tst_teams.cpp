@@ -326,6 +326,10 @@ private slots:
         QTest::addColumn<QString>("stoorAfkort");
         QTest::newRow("blanks around") << QStringLiteral("  Spoedsters  ") << QStringLiteral(" SPD ")
                                        << QStringLiteral("Spoedsters") << QStringLiteral("SPD");
+        // A character outside the 16-bit range at the cut goes whole.
+        QTest::newRow("emoji at the cut") << QString(24, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8F\x83") + QStringLiteral("b")
+                                          << QStringLiteral("ABCDE") + QString::fromUtf8("\xF0\x9F\x8F\x83")
+                                          << QString(24, QLatin1Char('a')) << QStringLiteral("ABCDE");
         QTest::newRow("29 characters") << QStringLiteral("  Hoerskool Noord-Transvaal Oos ") << QStringLiteral("ABCDEFGH")
                                        << QStringLiteral("Hoerskool Noord-Transvaal") << QStringLiteral("ABCDEF");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(" ") << QString() << QString();
@@ -353,12 +357,71 @@ private slots:
         QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 9")).toDouble(), 1.25);
     }
 
+    // A save that would store a bad value: refused with a message naming
+    // the field, and nothing is written.
+    void saveRefused_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("boodskap"); // %1: the relay's item text
+        QTest::newRow("name without abbreviation") << 3 << "naam" << "Nuwe Span"
+                                                   << "Type the team's abbreviation. Nothing was saved.";
+        QTest::newRow("abbreviation without name") << 0 << "afkort" << "NS" << "Tik die span se naam in. Niks is gestoor nie.";
+        QTest::newRow("neither") << 3 << "" << "" << "Type the team's name and abbreviation. Nothing was saved.";
+        QTest::newRow("ratio 1e308") << 3 << "txtVrgee" << "1e308" << "The ratio must lie between 0 - 1000. Nothing was saved.";
+        QTest::newRow("ratio -5") << 0 << "txtVrgee" << "-5" << "Die voorgee moet tussen 0 - 1000 wees. Niks is gestoor nie.";
+        QTest::newRow("ratio 1.5x") << 3 << "txtVrgee" << "1.5x" << "The ratio must be a number. Nothing was saved.";
+        QTest::newRow("colours 300") << 3 << "txtKleure" << QString(300, QLatin1Char('k'))
+                                     << "Colours is longer than 255 characters. Nothing was saved.";
+        QTest::newRow("manager 256") << 0 << "txtBestuurder" << QString(256, QLatin1Char('b'))
+                                     << "Bestuurder is langer as 255 karakters. Niks is gestoor nie.";
+        QTest::newRow("relay seed 1e308") << 3 << "aflos" << "1e308"
+                                          << "The PB of %1 must lie between 0 - 1000000. Nothing was saved.";
+        QTest::newRow("relay seed nan") << 0 << "aflos" << "nan" << "Die PB van %1 moet 'n getal wees. Niks is gestoor nie.";
+    }
+    void saveRefused()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, veld);
+        QFETCH(QString, teks);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        const QString spanne = QStringLiteral("SELECT group_concat(nommer || Naam || Afkort || Vrgee || Kleure || Bestuurder) FROM Atld20");
+        const QString aflosse = QStringLiteral("SELECT group_concat(nommer || tnom || PB1 || PB2) FROM Atld28");
+        const QString spanneVoor = p.gids().sql(kMeet, spanne).toString();
+        const QString aflosseVoor = p.gids().sql(kMeet, aflosse).toString();
+        QString item;
+        if (veld == QLatin1String("naam") || veld == QLatin1String("afkort") || veld.isEmpty()) {
+            Knop(w, "cmdNSpan")->click();
+            if (!veld.isEmpty())
+                Span(w, 1)->editCell(9, veld == QLatin1String("naam") ? 0 : 1, teks);
+        } else if (veld == QLatin1String("aflos")) {
+            Kies(w, 1);
+            const int r = AflosRy(w, Aflos17("M", 15));
+            QVERIFY(r > 0);
+            Aflos(w)->editCell(r, 0, teks);
+            item = Aflos(w)->text(r, 1).simplified();
+        } else {
+            Kies(w, 6);
+            Kas(w, qPrintable(veld))->setText(teks);
+        }
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, item.isEmpty() ? boodskap : boodskap.arg(item));
+        QCOMPARE(p.gids().sql(kMeet, spanne).toString(), spanneVoor);
+        QCOMPARE(p.gids().sql(kMeet, aflosse).toString(), aflosseVoor);
+    }
+
     void handicapTyped_data()
     {
         QTest::addColumn<QString>("teks");
         QTest::addColumn<double>("vrgee");
         QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("comma") << QStringLiteral("1,5") << 1.0;
+        // A decimal comma is read as the point the secretary means.
+        QTest::newRow("comma") << QStringLiteral("1,5") << 1.5;
         QTest::newRow("blank 1.25") << QStringLiteral(" 1.25") << 1.25;
     }
     void handicapTyped()

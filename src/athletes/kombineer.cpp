@@ -1,0 +1,155 @@
+// Combining two records of one athlete, linking one athlete across two age
+// groups, and unlinking.
+
+#include "athletes/atlete.h"
+
+#include "athletes/atleetkol.h"
+#include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+
+#include <QFrame>
+
+using namespace atleet;
+
+// --- combining, linking and unlinking --------------------------------------------------
+
+void AtleetBlad::Kombineer()
+{
+    KombRy = flxAtleet->row();
+    // The athlete is kept by its key as well: a sort or a refill of the list
+    // moves rows, and Complete must combine the athlete that was marked.
+    m_kombSleutel = -1;
+    if (KombRy >= 1 && KombRy < flxAtleet->rows())
+        m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
+                        + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
+    fraKombi->show();
+    fraKombi->raise();
+}
+
+void AtleetBlad::KanseleerKombi()
+{
+    fraKombi->hide();
+}
+
+void AtleetBlad::VoltooiKombi()
+{
+    fraKombi->hide();
+    auto sleutel = [this](int r) {
+        return int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + int(TeksGetal(flxAtleet->text(r, kNommer)));
+    };
+    // The row of the athlete that Combine marked, wherever it stands now;
+    // none when the list no longer holds that athlete.
+    KombRy = 0;
+    for (int r = 1; r < flxAtleet->rows() && KombRy == 0; ++r)
+        if (sleutel(r) == m_kombSleutel)
+            KombRy = r;
+    const int a = KombRy;
+    const int b = flxAtleet->row();
+    if (b == a || a < 1 || b < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return;
+    const int posA = int(TeksGetal(flxAtleet->text(a, kAbs)));
+    const int posB = int(TeksGetal(flxAtleet->text(b, kAbs)));
+    const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
+
+    if (selfdeLetter && flxAtleet->text(a, kOud) == flxAtleet->text(b, kOud)) {
+        // Merge: B's entries go to A and B's record goes. A must be stored,
+        // or B's athlete and entries would end under a key without a record.
+        if (posA < 0 || !gaanNaRekord(posA)) {
+            desktop::boodskap(&w, T("Stoor eers die eerste atleet en kombineer dan weer.",
+                                    "First save the first athlete and then combine again."));
+            return;
+        }
+        {
+            db::Transaction t(*g.dbMeet);
+            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
+            if (posB > -1 && gaanNaRekord(posB))
+                m_rsSpanAtlete->deleteRow();
+            t.commit();
+        }
+        HervulNaSkrap();
+        return;
+    }
+
+    desktop::boodskap(&w, T("Verkeerde geslag of ouderdom.", "Wrong gender or age."));
+    if (!selfdeLetter)
+        return;
+    if (desktop::boodskap(&w, T("Is dit dieselfde atleet in twee ouderdomme?", "Is this the same athlete in two age groups?"),
+                          desktop::Knoppies::YesNo)
+        != desktop::Antwoord::Yes)
+        return;
+    if (posA < 0 || posB < 0) {
+        desktop::boodskap(&w, T("Stoor eers die nuwe data en koppel dan weer.", "First save the newe data and then link again."));
+        return;
+    }
+    if (flxAtleet->text(a, kNaam) != flxAtleet->text(b, kNaam) || flxAtleet->text(a, kVan) != flxAtleet->text(b, kVan)) {
+        if (desktop::boodskap(&w, T("Die name verskil en die eerste naam sal gebruik word.",
+                                    "The names differ and the first name will be used."),
+                              desktop::Knoppies::YesNo)
+            != desktop::Antwoord::Yes) {
+            desktop::boodskap(&w, T("Geen koppeling is gedoen nie.", "No linking was done."));
+            return;
+        }
+    }
+    {
+        db::Transaction t(*g.dbMeet);
+        db::Recordset &rs = *m_rsSpanAtlete;
+        if (!gaanNaRekord(posA))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        const int sleutelA = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        const QString naamA = rs.text(QStringLiteral("Naam"));
+        const QString vanA = rs.text(QStringLiteral("Van"));
+        if (!gaanNaRekord(posB))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        rs.edit();
+        rs.setValue(QStringLiteral("Naam"), naamA);
+        rs.setValue(QStringLiteral("Van"), vanA);
+        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelA));
+        rs.update();
+        const int sleutelB = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        if (!gaanNaRekord(posA))
+            throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
+        rs.edit();
+        rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelB));
+        rs.update();
+        t.commit();
+    }
+    desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
+}
+
+void AtleetBlad::Ontkoppel()
+{
+    const int r = flxAtleet->row();
+    if (r < 1 || !G().dbMeet)
+        return;
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    if (pos < 0 || !gaanNaRekord(pos))
+        return; // a row without a record has nothing to unlink
+    {
+        db::Transaction t(*G().dbMeet);
+        db::Recordset &rs = *m_rsSpanAtlete;
+        const int sleutel = int(TeksGetal(rs.text(QStringLiteral("Span"))));
+        const int span = sleutel / 1000;
+        const int nommer = sleutel - 1000 * span;
+        rs.edit();
+        rs.setValue(QStringLiteral("Span"), QString());
+        rs.update();
+        for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+            if (rs.integer(QStringLiteral("SpanNo")) == span && rs.integer(QStringLiteral("nommer")) == nommer) {
+                rs.edit();
+                rs.setValue(QStringLiteral("Span"), QString());
+                rs.update();
+                break;
+            }
+        }
+        t.commit();
+    }
+    desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
+}

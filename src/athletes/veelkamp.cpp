@@ -1,0 +1,103 @@
+// Multi-event registration of the selected athlete.
+
+#include "athletes/atlete.h"
+
+#include "athletes/atleetkol.h"
+#include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+
+#include <QSet>
+#include <vector>
+
+using namespace atleet;
+
+// --- multi-event registration --------------------------------------------------------
+
+void AtleetBlad::Veelkamp()
+{
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet || !g.rsAtld37)
+        return;
+    const int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    if (nommerTeGroot(nommer))
+        return;
+    if (!spanGestoor(int(TeksGetal(flxAtleet->text(r, kSpan)))) || !keurAtleetRy(r))
+        return;
+    const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
+    const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
+    // The items of the athlete's age group, as the entry grids list them:
+    // above 25 the age rounded down to a multiple of 5.
+    const int groep = OudGroep(TeksGetal(flxAtleet->text(r, kOud)));
+
+    // The multi-event program rows for the athlete, pentathlon (5) and the
+    // others (7, 8, 10); each row gives at most one entry.
+    std::vector<const ProgRy *> rye;
+    for (int p = 0; p < g.gAantProg && p < int(g.gProg.size()); ++p) {
+        const ProgRy &pr = g.gProg[size_t(p)];
+        if (pr.UFvlak <= 4)
+            continue;
+        bool pas = false;
+        for (int i = 0; i < g.gAantItems && i < int(g.gItem.size()) && !pas; ++i) {
+            const ItemRy &it = g.gItem[size_t(i)];
+            pas = it.nommer == pr.Tabverw && it.SM == sm && it.Oud == groep;
+        }
+        if (pas)
+            rye.push_back(&pr);
+    }
+    // Nothing to enter: the athlete's entries stay as they are.
+    if (rye.empty()) {
+        desktop::boodskap(&w, T("Die program het geen veelkamp items vir hierdie atleet se geslag en ouderdomsgroep nie. "
+                                "Niks is verander nie.",
+                                "The program has no multi-events for this athlete's gender and age group. "
+                                "Nothing was changed."));
+        return;
+    }
+    if (desktop::boodskap(&w, T("Nie veelkamp items sal vir hierdie atleet geskraap word.",
+                                "Non-multi events for this athlete will be removed."),
+                          desktop::Knoppies::YesNo)
+        != desktop::Antwoord::Yes)
+        return;
+    w.HuidigeGeslag = geslag;
+    // The key of the row's own team, the team its record is stored under.
+    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + nommer);
+    const int sleutel = m_huidigeAtleet;
+
+    qint64 nuweRekord = -1;
+    {
+        db::Transaction t(*g.dbMeet);
+        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
+        // Entries that stay (they carry a result): a program row whose item
+        // and round one of them already has gets no second entry.
+        QSet<QPair<int, int>> bly;
+        {
+            auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
+            for (Eerste(*q); !q->eof(); q->moveNext())
+                bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
+        }
+        db::Recordset &rs = *g.rsAtld37;
+        for (const ProgRy *pr : rye) {
+            if (bly.contains({pr->Tabverw, pr->UFvlak}))
+                continue;
+            rs.addNew();
+            rs.setValue(QStringLiteral("nommer"), sleutel);
+            rs.setValue(QStringLiteral("tnom"), pr->Tabverw);
+            for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
+                rs.setValue(QString::fromLatin1(veld), 0);
+            rs.setValue(QStringLiteral("Uvlak"), pr->UFvlak);
+            rs.setValue(QStringLiteral("Rk"), QStringLiteral(" "));
+            rs.update();
+        }
+        nuweRekord = skryfAtleet(r, sm);
+        t.commit();
+    }
+    stelNuwePosisie(r, nuweRekord);
+    VulItems();
+}
