@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "draw/loting.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -504,6 +505,11 @@ void OntledingBlad::LeesRus()
     };
     try {
         const QHash<int, QString> afk = SpanAfkortings();
+        // Every entry read once; each athlete's entries (in item and round
+        // order) come from its key index.
+        auto inskr = Open(kSqlInskr);
+        const int nommerVeld = inskr->field(QStringLiteral("nommer"));
+        const int tnomVeld = inskr->field(QStringLiteral("tnom"));
         auto atlete = Open(kSqlAtlete);
         const int aantal = atlete->recordCount();
         pbarVskil->setRange(0, std::max(1, aantal));
@@ -520,12 +526,12 @@ void OntledingBlad::LeesRus()
                 const int sleutel = AtleetSleutel(span, int(atlete->integer(QStringLiteral("nommer"))));
                 std::vector<Inskr> lysInskr;
                 try {
-                    auto rs = G().dbMeet->openRecordset(
-                        QStringLiteral("Select * from Atld37 Where Nommer = ? order by Tnom, Uvlak"), {sleutel});
-                    if (rs->recordCount() < 2)
+                    const std::vector<int> posisies = inskr->positionsOf(nommerVeld, sleutel);
+                    if (posisies.size() < 2)
                         continue;
-                    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-                        const int tnom = int(rs->integer(QStringLiteral("tnom")));
+                    for (int pos : posisies) {
+                        inskr->setAbsolutePosition(pos);
+                        const int tnom = int(inskr->integer(tnomVeld));
                         const auto it = lysRy.constFind(tnom);
                         if (it == lysRy.constEnd())
                             continue;
@@ -750,11 +756,14 @@ void OntledingBlad::SkraapOnbeskikbaar()
     auto skraap = [&rs](int sleutel, int tnom) {
         if (rs->recordCount() == 0)
             return;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            if (rs->integer(QStringLiteral("nommer")) == sleutel && rs->integer(QStringLiteral("tnom")) == tnom) {
+        for (int pos : InskrywingsVan(sleutel)) {
+            rs->setAbsolutePosition(pos);
+            if (rs->integer(QStringLiteral("tnom")) == tnom) {
                 rs->deleteRow();
                 return;
             }
+        }
+        NaLaaste(*rs);
     };
     auto sleutelVan = [this](int r) { return int(TeksGetal(flxOnb->text(r, 4))); };
     auto tnomVan = [this](int r) { return int(TeksGetal(flxOnb->text(r, 6))); };

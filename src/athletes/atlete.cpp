@@ -5,6 +5,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
@@ -532,16 +533,16 @@ void AtleetBlad::VulItems()
     try {
         if (g.rsAtld28 && rg->rows() > 1) {
             db::Recordset &rs = *g.rsAtld28;
-            for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+            for (int pos : AflosseVan(w.HuidigeSpan)) {
                 try {
-                    if (rs.integer(QStringLiteral("nommer")) != w.HuidigeSpan)
-                        continue;
+                    rs.setAbsolutePosition(pos);
                     const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
                                                                                : QStringLiteral("0");
                     merk(rg, rs, pb, false);
                 } catch (const db::Error &) {
                 }
             }
+            NaLaaste(rs);
         }
     } catch (const db::Error &) {
     }
@@ -550,10 +551,9 @@ void AtleetBlad::VulItems()
     try {
         if (g.rsAtld37 && ag->rows() > 1) {
             db::Recordset &rs = *g.rsAtld37;
-            for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+            for (int pos : InskrywingsVan(m_huidigeAtleet)) {
                 try {
-                    if (rs.integer(QStringLiteral("nommer")) != m_huidigeAtleet)
-                        continue;
+                    rs.setAbsolutePosition(pos);
                     const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
                                                                                : T(" ", "0");
                     if (merk(ag, rs, pb, true) > 0) {
@@ -565,6 +565,7 @@ void AtleetBlad::VulItems()
                 } catch (const db::Error &) {
                 }
             }
+            NaLaaste(rs);
         }
     } catch (const db::Error &) {
     }

@@ -925,6 +925,8 @@ void LotingBlad::LootAlles()
         m_kas = std::make_unique<Kas>();
         m_kas->leesSpanne(*G().dbMeet);
         m_kas->leesAlleAtlete(*G().dbMeet);
+        // The whole run is one batch: every item's store, or none.
+        db::Transaction t(*G().dbMeet);
         for (int r = 1; r < rye; ++r) {
             pbarLoot->setValue(r);
             flxILys->setRow(r);
@@ -942,8 +944,10 @@ void LotingBlad::LootAlles()
                 skryfLoting();
             w.Besig = 1;
         }
+        t.commit();
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal())
+                                  + T(" Niks van hierdie lootrondte is gestoor nie.", " Nothing of this draw run was stored."));
     }
     m_kas.reset();
     m_stil = false;

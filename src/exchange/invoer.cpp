@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
@@ -365,13 +366,14 @@ bool InvoerBlad::VoerIn()
         return einde(t + QLatin1Char('\n') + nietsIn.trimmed());
     }
 
+    int span = 0;
+    quint64 sedert = 0;
     try {
         db::Database &d = *g.dbMeet;
 
         // The team: found by its abbreviation as it is stored (its first 6
         // characters, blanks around it ignored), else a new team numbered
         // above the highest.
-        int span = 0;
         bool nuut = true;
         {
             auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Afkort FROM Atld20 ORDER BY Naam"));
@@ -401,6 +403,7 @@ bool InvoerBlad::VoerIn()
                    != desktop::Antwoord::Yes)
             return einde(QString());
 
+        sedert = d.changeSeq();
         db::Transaction t(d);
 
         // Team record.
@@ -499,9 +502,16 @@ bool InvoerBlad::VoerIn()
                      + (e.kind() == db::Error::Locked ? QString() : T(" Niks is verander nie.", " Nothing was changed.")));
     }
 
-    for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
-        if (rs && rs->isOpen())
-            rs->tryRequery();
+    // Only the imported team's rows are read again; when the file cannot be
+    // read now, the four are read again on their next use.
+    try {
+        VerfrisSpan(span, sedert);
+    } catch (const db::Error &e) {
+        for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
+            if (rs && rs->isOpen())
+                rs->tryRequery();
+        desktop::boodskap(&w, e.message(taal()));
+    }
     w.VulAlles();
     einde(QString());
     if (!oorgeslaan.isEmpty())

@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
 #include "platform/printdoc/dokument.h"
@@ -346,7 +347,22 @@ QString PlakkerBlad::SpanLyn(int span)
     return QString();
 }
 
-QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, int maks)
+QHash<int, QString> PlakkerBlad::ItemTye()
+{
+    // Each program row adds " - " and its time to its item's line, in the
+    // program's order.
+    QHash<int, QString> tye;
+    auto &prog = G().rsAtld40;
+    if (!chkTyd->isChecked() || !prog || prog->recordCount() == 0)
+        return tye;
+    const int tabverw = prog->field(QStringLiteral("Tabverw"));
+    const int tyd = prog->field(QStringLiteral("Tyd"));
+    for (prog->moveFirst(); !prog->eof(); prog->moveNext())
+        tye[int(prog->integer(tabverw))] += QStringLiteral(" - ") + prog->text(tyd);
+    return tye;
+}
+
+QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks)
 {
     Globaal &g = G();
     const int sleutel = Heel(TeksGetal(flxAplk->text(ry, 3)));
@@ -367,11 +383,13 @@ QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, int maks)
         gevind = isDit();
     }
     if (!gevind)
-        for (at->moveFirst(); !at->eof() && !gevind; at->moveNext())
+        for (int p : AtleteVan(SpanVanSleutel(sleutel))) {
+            at->setAbsolutePosition(p);
             if (isDit()) {
                 gevind = true;
                 break;
             }
+        }
     if (!gevind)
         return lyne;
 
@@ -383,12 +401,10 @@ QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, int maks)
     auto &ins = g.rsAtld37;
     if (!ins || ins->recordCount() == 0)
         return lyne.mid(0, maks);
-    auto &prog = g.rsAtld40;
-    const bool tye = chkTyd->isChecked() && prog && prog->recordCount() > 0;
-    for (ins->moveFirst(); !ins->eof(); ins->moveNext()) {
-        if (ins->integer(QStringLiteral("nommer")) != sleutel)
-            continue;
-        const int tnom = int(ins->integer(QStringLiteral("tnom")));
+    const int tnomVeld = ins->field(QStringLiteral("tnom"));
+    for (int p : InskrywingsVan(sleutel)) {
+        ins->setAbsolutePosition(p);
+        const int tnom = int(ins->integer(tnomVeld));
         const int x = g.vindItem(tnom);
         QString lyn;
         if (x >= g.gAantItems) {
@@ -401,15 +417,12 @@ QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, int maks)
             const QString naam = y < g.gAantName ? (en() ? g.gItemNaam[size_t(y)].Ite : g.gItemNaam[size_t(y)].Ita)
                                                  : QString::number(tnom);
             lyn = naam + QStringLiteral(" (") + Kategorie(item.SM, item.Oud, taal()) + QLatin1Char('-')
-                  + QString::number(item.Oud) + QLatin1Char(')');
-            if (tye)
-                for (prog->moveFirst(); !prog->eof(); prog->moveNext())
-                    if (prog->integer(QStringLiteral("Tabverw")) == item.nommer)
-                        lyn += QStringLiteral(" - ") + prog->text(QStringLiteral("Tyd"));
+                  + QString::number(item.Oud) + QLatin1Char(')') + tye.value(item.nommer);
         }
         if (!lyne.contains(lyn, Qt::CaseSensitive))
             lyne << lyn;
     }
+    NaLaaste(*ins);
     return lyne.mid(0, maks);
 }
 
@@ -453,6 +466,7 @@ void PlakkerBlad::DrukPlakkers()
                 it = spanLyne.emplace(span, SpanLyn(span)).first;
             return it->second;
         };
+        const QHash<int, QString> tye = ItemTye();
 
         // The label row being built: per label, its lines 1..maksLyne.
         std::vector<QStringList> etikette(size_t(aantal) + 1);
@@ -498,7 +512,7 @@ void PlakkerBlad::DrukPlakkers()
             pbarPlak->setValue(i);
             if (flxAplk->text(i, 2).isEmpty())
                 continue;
-            const QStringList lyne = PlakkerLyne(i, spanLyn(i), maksLyne);
+            const QStringList lyne = PlakkerLyne(i, spanLyn(i), tye, maksLyne);
             for (int j = 0; j < lyne.size(); ++j)
                 etikette[size_t(l)][j + 1] = lyne[j];
             ++l;

@@ -6,6 +6,7 @@
 #include "app/blad.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -70,6 +71,9 @@ public:
 
 private:
     // The lines of the sticker of list row `ry` (at most `maks`).
-    QStringList PlakkerLyne(int ry, const QString &spanLyn, int maks);
+    // The sticker lines of list row ry; tye holds each item's program
+    // times (ItemTye), gathered once per sheet.
+    QStringList PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks);
+    QHash<int, QString> ItemTye();
     QString SpanLyn(int span);
 };

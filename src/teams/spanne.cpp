@@ -4,6 +4,7 @@
 #include "athletes/atlete.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
@@ -305,16 +306,12 @@ void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
     Globaal &g = G();
     if (!g.dbMeet)
         return;
-    if (g.rsAtld30)
-        g.rsAtld30->close();
-    g.rsAtld30 = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld30 order by Span, SM, Van, Naam, Oud"));
-    auto &rs = *g.rsAtld30;
-    if (!Eerste(rs))
+    db::Recordset *lysOrde = AtleteInLysOrde();
+    if (!lysOrde || !Eerste(*lysOrde))
         return;
-    int posisie = 0;
-    for (; !rs.eof(); rs.moveNext(), ++posisie) {
-        if (rs.integer(QStringLiteral("SpanNo")) != span)
-            continue;
+    auto &rs = *lysOrde;
+    for (int posisie : AtleteVan(span)) {
+        rs.setAbsolutePosition(posisie);
         const QString sm = rs.text(QStringLiteral("SM"));
         const qint64 oud = rs.integer(QStringLiteral("Oud"));
         QString kat;
@@ -329,6 +326,7 @@ void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
                      + kat + QLatin1Char('\t') + QLatin1Char('\t') + QString::number(sleutel) + QLatin1Char('\t')
                      + QString::number(posisie));
     }
+    NaLaaste(rs);
 }
 
 void SpanBlad::WysSpanOral(int ry)

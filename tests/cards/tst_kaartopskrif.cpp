@@ -359,11 +359,15 @@ void TstKaartOpskrif::bladsye()
     QCOMPARE(Lopie(k[1]), QStringLiteral(" 2 van  2"));
     QCOMPARE(k[1].kop.teks(1, 1), QStringLiteral("14/03/2027"));
     QCOMPARE(G().gBladsyGedruk, 1);
-    // The document's margins: left 500 twips, right and bottom 0.
-    QCOMPARE(Dok().KantlynLinks(), 500);
-    QCOMPARE(Dok().KantlynRegs(), 0);
-    QCOMPARE(Dok().KantlynOnder(), 0);
+    // The document's margins: left 500 twips, right and bottom 0 (the
+    // component itself is back at its defaults for the next report).
     QCOMPARE(k[0].kop.links, 500);
+    for (int b = 0; b < 2; ++b) {
+        QCOMPARE(Dok().bladsyOnder(b), 0);
+        for (const printdoc::Element &e : Dok().inhoud(b))
+            if (e.soort == printdoc::Element::Teks)
+                QCOMPARE(e.kas.right(), Dok().bladsyGrootte(b).width());
+    }
 }
 
 void TstKaartOpskrif::logos_data()

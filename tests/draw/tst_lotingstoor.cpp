@@ -316,9 +316,9 @@ void TstLotingStoor::stoorAllesOfNiks()
     QCOMPARE(LysAlsGestoor(w), voor);
 }
 
-// A draw-all whose store of one item fails: the items before it stay
-// stored, that item keeps every entry as it was, the run stops with one
-// message and the tab is idle again.
+// A draw-all whose store of one item fails: the run is one batch, so the
+// items before it are not stored either, every entry keeps what it had,
+// the run stops with one message that says so and the tab is idle again.
 void TstLotingStoor::lootAllesFout()
 {
     toets::ProgramLoop p(suite::Inhoud::Leeg, 3, [](toets::Gids &g) {
@@ -330,11 +330,12 @@ void TstLotingStoor::lootAllesFout()
     HoofVenster *w = p.eng();
     p.vee();
     const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item800());
+    const auto voor100 = LeesInskrywings(QStringLiteral("Atld37"), Item100());
     Druk(w, QStringLiteral("cmdMerk"));
     Druk(w, QStringLiteral("cmdAloot"));
     QCOMPARE(p.boodskappe.size(), 1);
-    for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld37"), Item100()))
-        QVERIFY(s.been >= 1);
+    QVERIFY(p.boodskappe[0].text.endsWith(QStringLiteral(" Nothing of this draw run was stored.")));
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), voor100);
     QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item800()), voor);
     for (const Gestoor &s : LeesInskrywings(QStringLiteral("Atld28"), Aflos4x100()))
         QCOMPARE(s.been, 0); // the run stopped before the relay

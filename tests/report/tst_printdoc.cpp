@@ -5,15 +5,12 @@
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
 
 using printdoc::Belyning;
 using printdoc::Dokument;
@@ -97,16 +94,7 @@ QStringList odfInhoud(const QString &pad, QString *stylesXml = nullptr, QStringL
 // The lowest point of anything laid out on a page, in twips.
 double onderkant(const Dokument &d, int bladsy)
 {
-    const QTextDocument *doc = d.bladsyDokument(bladsy);
-    double y = 0;
-    QTextFrame *wortel = doc->rootFrame();
-    for (auto it = wortel->begin(); !it.atEnd(); ++it) {
-        if (it.currentFrame())
-            y = std::max(y, doc->documentLayout()->frameBoundingRect(it.currentFrame()).bottom());
-        else if (!it.currentBlock().text().isEmpty())
-            y = std::max(y, doc->documentLayout()->blockBoundingRect(it.currentBlock()).bottom());
-    }
-    return y;
+    return d.onderkant(bladsy);
 }
 
 } // namespace
@@ -264,6 +252,8 @@ private slots:
         Dokument d;
         d.Lettergrootte(8);
         d.BeginDokument();
+        d.KantlynLinks(500);
+        d.KantlynRegs(0);
         d.BeginTabel();
         d.TabelRand(7);
         d.TabelSel(Dokument::tsKolomme, 5);
@@ -307,11 +297,10 @@ private slots:
         QCOMPARE(t.selle[1][0].grootte, 8.0);
 
         // The widths are what the page shows: the table is as wide as its
-        // columns.
-        const QTextDocument *doc = d.bladsyDokument(0);
-        QTextFrame *f = doc->rootFrame()->childFrames().first();
-        const QRectF r = doc->documentLayout()->frameBoundingRect(f);
-        QVERIFY2(qAbs(r.width() - t.links - 10400) < 80, qPrintable(QString::number(r.width())));
+        // columns, from the left margin.
+        const QRectF r = d.inhoud(0).first().kas;
+        QCOMPARE(r.left(), 500.0);
+        QCOMPARE(r.width(), 10400.0);
     }
 
     // Consecutive tables stand one under the other; an LF after a table is
@@ -333,20 +322,14 @@ private slots:
                 d.SkryfTeks("\n");
             d.SkryfTeks("daarna\n");
         };
-        auto bo = [](const Dokument &d) {
-            const QTextDocument *doc = d.bladsyDokument(0);
-            return doc->documentLayout()->blockBoundingRect(doc->lastBlock().previous()).top();
-        };
+        auto bo = [](const Dokument &d) { return d.inhoud(0).last().kas.top(); };
         Dokument met, sonder;
         bou(met, true);
         bou(sonder, false);
-        const QTextDocument *doc = met.bladsyDokument(0);
-        const auto rame = doc->rootFrame()->childFrames();
-        QCOMPARE(rame.size(), 2);
-        const QRectF a = doc->documentLayout()->frameBoundingRect(rame[0]);
-        const QRectF b = doc->documentLayout()->frameBoundingRect(rame[1]);
-        // The layout's frame rectangles start at the cell contents; both
-        // are shifted alike, so the gap between them is the true gap.
+        const auto e = met.inhoud(0);
+        QCOMPARE(e.size(), 4);
+        const QRectF a = e[0].kas;
+        const QRectF b = e[1].kas;
         QVERIFY2(b.top() - a.bottom() < 40, qPrintable(QString::number(b.top() - a.bottom())));
         QCOMPARE(met.reels(0), (QStringList{"", "daarna"}));
         QCOMPARE(sonder.reels(0), (QStringList{"daarna"}));
@@ -402,12 +385,14 @@ private slots:
         QCOMPARE(e[1].soort, printdoc::Element::Tabel_);
     }
 
-    // Font size, bold, table lines, margins, orientation and the export file
-    // keep their values into the next document.
-    void instellingsOorgedra()
+    // Font size, bold, table lines, margins and orientation set before
+    // BeginDokument hold for that document; the document's end returns them
+    // to the defaults, so that the next report starts from those and not
+    // from the margins and fonts of the report before. The export file and
+    // format keep their values.
+    void instellingsTotEindeVanDokument()
     {
         Dokument d;
-        d.BeginDokument();
         d.Lettergrootte(14);
         d.Vetdruk(true);
         d.TabelRand(0);
@@ -417,9 +402,6 @@ private slots:
         d.KantlynOnder(300);
         d.Bladsyrigting(1);
         d.UitvoerFormaat(4);
-        d.SkryfTeks("eerste\n");
-        d.EindigDokument();
-
         d.BeginDokument();
         QCOMPARE(d.Lettergrootte(), 14.0);
         QVERIFY(d.Vetdruk());
@@ -428,16 +410,17 @@ private slots:
         QCOMPARE(d.KantlynBo(), 700);
         QCOMPARE(d.KantlynOnder(), 300);
         QCOMPARE(d.Bladsyrigting(), 1);
-        QCOMPARE(d.UitvoerFormaat(), 4);
-        d.SkryfTeks("tweede\n");
+        d.SkryfTeks("eerste\n");
         d.BeginTabel();
         d.VoegTabelBy("<2cm", "", "x");
         d.EindigTabel();
         d.EindigDokument();
 
         QCOMPARE(d.aantalBladsye(), 1);
-        QCOMPARE(d.tekste(0), QStringList{"tweede"});
+        QCOMPARE(d.tekste(0), QStringList{"eerste"});
         QVERIFY(d.isLandskap(0));
+        QCOMPARE(d.bladsyBo(0), 700);
+        QCOMPARE(d.bladsyOnder(0), 300);
         const auto e = d.inhoud(0);
         QCOMPARE(e[0].grootte, 14.0);
         QVERIFY(e[0].vet);
@@ -447,11 +430,35 @@ private slots:
         QVERIFY(t.selle[0][0].vet);
         QCOMPARE(t.selle[0][0].grootte, 14.0);
         // The text stands at the top margin and the left margin.
-        const QTextDocument *doc = d.bladsyDokument(0);
-        const QTextBlock b = doc->firstBlock();
-        QCOMPARE(b.text(), QStringLiteral("tweede"));
-        QCOMPARE(qRound(doc->documentLayout()->blockBoundingRect(b).top()), 700);
-        QCOMPARE(qRound(b.blockFormat().leftMargin()), 400);
+        QCOMPARE(e[0].teks, QStringLiteral("eerste"));
+        QCOMPARE(qRound(e[0].kas.top()), 700);
+        QCOMPARE(qRound(e[0].kas.left()), 400);
+
+        // The next report, setting nothing.
+        QCOMPARE(d.Lettergrootte(), 10.0);
+        QVERIFY(!d.Vetdruk());
+        QCOMPARE(d.TabelRand(), int(Dokument::randAlles));
+        QCOMPARE(d.KantlynLinks(), 1440);
+        QCOMPARE(d.KantlynRegs(), 1440);
+        QCOMPARE(d.KantlynBo(), 1440);
+        QCOMPARE(d.KantlynOnder(), 720);
+        QCOMPARE(d.Bladsyrigting(), 0);
+        QCOMPARE(d.UitvoerFormaat(), 4);
+        d.BeginDokument();
+        d.SkryfTeks("tweede\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<2cm", "", "y");
+        d.EindigTabel();
+        d.EindigDokument();
+        QVERIFY(!d.isLandskap(0));
+        QCOMPARE(d.bladsyBo(0), 1440);
+        const auto f = d.inhoud(0);
+        QCOMPARE(f[0].grootte, 10.0);
+        QVERIFY(!f[0].vet);
+        QCOMPARE(qRound(f[0].kas.top()), 1440);
+        QCOMPARE(f[1].tabel.links, 1440);
+        QCOMPARE(f[1].tabel.rand, int(Dokument::randAlles));
+        QVERIFY(!f[1].tabel.selle[0][0].vet);
     }
 
     // A table longer than a page goes on over the next pages with its
@@ -844,9 +851,225 @@ private slots:
             d.VoegTabelBy("<2cm", "", "y");
             d.EindigTabel();
         }
+        QCOMPARE(d.Lettergrootte(), 8.0);
         d.EindigDokument();
         QVERIFY(d.aantalBladsye() >= 1);
-        QCOMPARE(d.Lettergrootte(), 8.0);
+    }
+
+    // A font size that cannot be printed (0 from letters typed in a font
+    // box, negative, not a number, beyond any paper) prints at 8 points, in
+    // lines and in table cells alike; a usable size prints as asked.
+    void onbruikbareLettergrootte_data()
+    {
+        QTest::addColumn<double>("punte");
+        QTest::addColumn<double>("gedruk");
+        QTest::newRow("nul") << 0.0 << 8.0;
+        QTest::newRow("negatief") << -3.0 << 8.0;
+        QTest::newRow("nie 'n getal") << std::nan("") << 8.0;
+        QTest::newRow("te klein") << 0.5 << 8.0;
+        QTest::newRow("te groot") << 1000.0 << 8.0;
+        QTest::newRow("bruikbaar") << 12.0 << 12.0;
+    }
+    void onbruikbareLettergrootte()
+    {
+        QFETCH(double, punte);
+        QFETCH(double, gedruk);
+        auto bou = [](Dokument &d, double g, bool selGrootte) {
+            d.BeginDokument();
+            d.Lettergrootte(selGrootte ? 10 : g);
+            d.SkryfTeks("reel\n");
+            d.BeginTabel();
+            d.VoegTabelBy("<3cm|<3cm", "", "a|b");
+            if (selGrootte)
+                d.TabelSel(Dokument::tsFontGrootte, 0, 0, 0, 1, g);
+            d.EindigTabel();
+            d.EindigDokument();
+        };
+        Dokument d, verwag, sel;
+        bou(d, punte, false);
+        bou(verwag, gedruk, false);
+        bou(sel, punte, true);
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[0].grootte, gedruk);
+        QCOMPARE(e[1].tabel.selle[0][0].grootte, gedruk);
+        QCOMPARE(sel.tabelle(0).first().selle[0][1].grootte, gedruk);
+        // Lines and rows as tall as at that size.
+        QCOMPARE(e[0].kas.height(), verwag.inhoud(0)[0].kas.height());
+        QCOMPARE(e[1].tabel.ryHoogtes, verwag.inhoud(0)[1].tabel.ryHoogtes);
+        QCOMPARE(sel.tabelle(0).first().ryHoogtes, verwag.inhoud(0)[1].tabel.ryHoogtes);
+    }
+
+    // A table wider than the page between its margins is narrowed to fit,
+    // each column keeping its share; one that fits keeps the widths asked.
+    // (The time sheet at 10 places asks for 21.4 cm beside a margin of 500
+    // twips.)
+    void tabelTeBreed_data()
+    {
+        QTest::addColumn<int>("rigting");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("regs");
+        QTest::addColumn<QList<int>>("wydtes");
+        const QList<int> tydkaart{1300, 3000, 850, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 1100};
+        QTest::newRow("tydkaart 10 plekke") << 0 << 500 << 0 << tydkaart;
+        QTest::newRow("tydkaart landskap pas") << 1 << 500 << 0 << tydkaart;
+        QTest::newRow("kaart pas presies") << 0 << 500 << 0 << QList<int>{1700, 4000, 1100, 2000, 2606};
+        QTest::newRow("standaard kantlyne") << 0 << 1440 << 1440 << QList<int>{3000, 3000, 3000, 3000};
+        QTest::newRow("een kolom") << 0 << 0 << 0 << QList<int>{20000};
+    }
+    void tabelTeBreed()
+    {
+        QFETCH(int, rigting);
+        QFETCH(int, links);
+        QFETCH(int, regs);
+        QFETCH(QList<int>, wydtes);
+        Dokument d;
+        d.Bladsyrigting(rigting);
+        d.BeginDokument();
+        d.KantlynLinks(links);
+        d.KantlynRegs(regs);
+        d.BeginTabel();
+        d.TabelKolomme(int(wydtes.size()));
+        d.TabelRye(2);
+        for (int k = 0; k < wydtes.size(); ++k) {
+            d.TabelKolomWydte(k + 1, wydtes[k]);
+            d.TabelSelTeks(2, k + 1, QString::number(k + 1));
+        }
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const double beskikbaar = d.bladsyGrootte(0).width() - links - regs;
+        double gevra = 0;
+        for (int w : wydtes)
+            gevra += w;
+        const printdoc::Element e = d.inhoud(0).first();
+        const QList<int> gedruk = e.tabel.kolomWydtes;
+        QCOMPARE(gedruk.size(), wydtes.size());
+        if (gevra <= beskikbaar) {
+            QCOMPARE(gedruk, wydtes);
+            return;
+        }
+        QVERIFY2(e.kas.right() <= d.bladsyGrootte(0).width() - regs,
+                 qPrintable(QString::number(e.kas.right())));
+        QVERIFY(e.kas.width() >= beskikbaar - 1);
+        for (int k = 0; k < wydtes.size(); ++k)
+            QVERIFY2(qAbs(gedruk[k] - wydtes[k] * beskikbaar / gevra) <= 1, qPrintable(QString::number(k)));
+        QCOMPARE(e.tabel.teks(1, wydtes.size() - 1), QString::number(wydtes.size()));
+    }
+
+    // The head line and titles start below the logos at the top of the page,
+    // whatever the top margin; lines beside the logos, or below them, stay
+    // where they are; the rows that the reports count still fit.
+    void kopOnderLogos_data()
+    {
+        QTest::addColumn<int>("rigting");
+        QTest::addColumn<int>("bo");
+        QTest::addColumn<int>("rye");
+        QTest::newRow("ontleding, bo 720") << 0 << 720 << 36;
+        QTest::newRow("rusperiodes landskap, bo 720") << 1 << 720 << 26;
+        QTest::newRow("geen bokantlyn") << 0 << 0 << 36;
+        QTest::newRow("bo 1440") << 0 << 1440 << 36;
+    }
+    void kopOnderLogos()
+    {
+        QFETCH(int, rigting);
+        QFETCH(int, bo);
+        QFETCH(int, rye);
+        Dokument d;
+        d.Bladsyrigting(rigting);
+        d.KantlynBo(bo);
+        d.BeginDokument();
+        d.TekenPrent(prent(50, 50, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.TekenPrent(prent(50, 50, Qt::blue), "14.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.Lettergrootte(10);
+        d.SkryfTeks("\n\nTD Atletiek                  Datum: 01/02/2024   10:00\n\nTitel.\n\n");
+        QString lyf;
+        for (int i = 1; i <= rye; ++i)
+            lyf += (i > 1 ? ";" : "") + QStringLiteral("%1|Item %1|8|1").arg(i);
+        d.BeginTabel();
+        d.VoegTabelBy(">1.4cm|<6cm|^2cm|^2cm", "No|Item|Atlete|Lopies", lyf);
+        d.EindigTabel();
+        d.EindigDokument();
+
+        const double logoOnder = printdoc::TwipsVanMaat("3.1cm");
+        QCOMPARE(d.aantalBladsye(), 1);
+        const auto e = d.inhoud(0);
+        QCOMPARE(e[2].teks, QStringLiteral("TD Atletiek                  Datum: 01/02/2024   10:00"));
+        QVERIFY2(e[2].kas.top() >= logoOnder - 0.5, qPrintable(QString::number(e[2].kas.top())));
+        if (bo + 2 * e[0].kas.height() >= logoOnder) // already below: not moved
+            QCOMPARE(e[2].kas.top(), bo + 2 * e[0].kas.height());
+        for (int i = 3; i < e.size(); ++i)
+            QVERIFY(e[i].kas.top() >= e[i - 1].kas.bottom() - 0.5);
+        QCOMPARE(d.tabelle(0).first().rye(), rye + 1);
+        QVERIFY(d.onderkant(0) <= d.bladsyGrootte(0).height() - 720 + 0.5);
+    }
+
+    // After a report with a top margin of 720 twips, the card that follows
+    // (setting no top margin) has its title and heading below its logos.
+    void geenLekNaVolgendeVerslag()
+    {
+        Dokument d;
+        d.KantlynBo(720);
+        d.BeginDokument();
+        d.SkryfTeks("vel\n");
+        d.EindigDokument();
+
+        d.BeginDokument();
+        d.KantlynLinks(500);
+        d.KantlynRegs(0);
+        d.KantlynOnder(0);
+        d.TekenPrent(prent(50, 50, Qt::red), "4.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.TekenPrent(prent(50, 50, Qt::blue), "14.0cm", "0.1cm", "3.0cm", "3.0cm");
+        d.BeginTabel();
+        d.TabelKolomme(5);
+        d.TabelRye(2);
+        for (int k = 1; k <= 5; ++k)
+            d.TabelKolomWydte(k, 2080);
+        d.TabelSelTeks(1, 1, "Byeenkoms");
+        d.TabelSelTeks(1, 4, "REKORDS");
+        d.EindigTabel();
+        d.EindigDokument();
+        QCOMPARE(d.bladsyBo(0), 1440);
+        QVERIFY(d.inhoud(0).first().kas.top() >= printdoc::TwipsVanMaat("3.1cm") - 0.5);
+    }
+
+    // The exported document keeps a cell's and a line's leading blanks and
+    // every blank of a run.
+    void uitvoerHouSpasies()
+    {
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("s.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.SkryfTeks("  twee voor en   drie binne \n");
+        d.BeginTabel();
+        d.VoegTabelBy("<3cm|>3cm", QStringList(), Matriks{{" 1 of  1", " 1:05.30"}, {"DATUM:  ", "a"}});
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        const QStringList odf = odfInhoud(pad);
+        QVERIFY2(odf.contains("  twee voor en   drie binne "), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains("[ 1 of  1| 1:05.30;DATUM:  |a]"), qPrintable(odf.join('/')));
+    }
+
+    // A long document tells its progress while it is written as PDF, page
+    // counts rising to the whole.
+    void pdfVordering()
+    {
+        QTemporaryDir gids;
+        Dokument d;
+        d.BeginDokument();
+        for (int i = 0; i < 60; ++i) {
+            if (i > 0)
+                d.NuweBladsy();
+            d.SkryfTeks(QStringLiteral("Bladsy %1\n").arg(i + 1));
+        }
+        d.EindigDokument();
+        QList<QPair<int, int>> stappe;
+        QVERIFY(d.skryfPdf(gids.filePath("v.pdf"), [&](int gedoen, int totaal) { stappe << qMakePair(gedoen, totaal); }));
+        QVERIFY(stappe.size() >= 2);
+        for (int i = 1; i < stappe.size(); ++i)
+            QVERIFY(stappe[i].first > stappe[i - 1].first);
+        QCOMPARE(stappe.last(), qMakePair(60, 60));
     }
 
 private:

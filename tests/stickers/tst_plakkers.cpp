@@ -232,8 +232,8 @@ private slots:
         QVERIFY(toets::Kry<QProgressBar>(w, QStringLiteral("pbarPlak"))->isHidden());
         printdoc::Dokument &d = Dok();
         QCOMPARE(d.UitvoerLeer(), QString());
-        QCOMPARE(d.KantlynBo(), 500);
         QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.bladsyBo(0), 500);
         const auto t = d.tabelle(0);
         QCOMPARE(t.size(), 1);
         QCOMPARE(t[0].kolomme(), 7);

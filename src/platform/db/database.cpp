@@ -243,6 +243,7 @@ int Database::execute(const QString &sqlText, const QVariantList &params)
     bool whole = false;
     const QString table = writtenTable(sqlText, whole);
     if (!table.isEmpty()) {
+        ++m_writes[table];
         if (m_depth > 0 && !m_tablesInBatch.contains(table))
             m_tablesInBatch << table;
         if (whole)
@@ -373,6 +374,7 @@ void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind,
 {
     if (m_depth > 0 && !m_tablesInBatch.contains(table))
         m_tablesInBatch << table;
+    ++m_writes[table];
     m_changes.push_back({table, rowid, kind, origin});
     // Keep the log bounded: the older half is dropped, and a recordset that
     // had not looked since then reads its rows again.
@@ -381,6 +383,14 @@ void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind,
         m_changes.erase(m_changes.begin(), m_changes.begin() + long(half));
         m_changeBase += half;
     }
+}
+
+qint64 Database::dataVersion()
+{
+    QSqlQuery q(sql());
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
 }
 
 const Database::Change *Database::changesFrom(quint64 from, size_t &count, bool &lost) const

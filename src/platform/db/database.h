@@ -5,6 +5,7 @@
 // change through to the file at once.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -84,6 +85,11 @@ public:
     struct Column { QString name; char kind; };
     std::vector<Column> columns(const QString &table);
 
+    // How often this connection has written a table (lower-case name), and
+    // SQLite's data version, which moves when another connection commits.
+    quint64 writeCount(const QString &table) const { return m_writes.value(table); }
+    qint64 dataVersion();
+
     // --- change tracking between recordsets of one file (internal) ---
     struct Change {
         enum Kind { Update, Delete, All };
@@ -123,6 +129,7 @@ private:
     // When the last wait for a locked file ran out: the statements right
     // after it (an error path's re-read) try once and do not wait again.
     mutable QElapsedTimer m_uitgewag;
+    QHash<QString, quint64> m_writes;
 };
 
 // Runs a batch of writes as one transaction: commits on commit(), rolls

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 #include <cmath>
 
@@ -100,6 +101,299 @@ void Recordset::load()
     }
     rebuildIndex();
     m_pos = m_rows.empty() ? 0 : 0;
+    ++m_loads;
+    m_spelled.clear();
+    dropKeyIndexes();
+    m_outOfOrder = false;
+    m_orderKnown = parseOrder();
+    if (m_writable) {
+        m_loadWrites = m_db->writeCount(m_table.toLower());
+        m_loadDataVersion = m_db->dataVersion();
+    }
+}
+
+void Recordset::dropKeyIndexes()
+{
+    for (auto &k : m_keyIndexes) {
+        k.built = false;
+        k.rows.clear();
+    }
+}
+
+// The order that a "Select * from T [order by fields]" text gives, for
+// placing rows read again; false for any other text.
+bool Recordset::parseOrder()
+{
+    m_order.clear();
+    if (!m_writable || !m_params.isEmpty())
+        return false;
+    static const QRegularExpression text(
+        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+\\[?[A-Za-z_][A-Za-z0-9_]*\\]?\\s*(?:order\\s+by\\s+(.+?))?\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression term(QStringLiteral("^\\[?([A-Za-z_][A-Za-z0-9_]*)\\]?(?:\\s+(asc|desc))?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = text.match(m_sql);
+    if (!m.hasMatch())
+        return false;
+    const QString by = m.captured(1);
+    if (by.isEmpty())
+        return true;
+    for (const QString &t : by.split(QLatin1Char(','))) {
+        const auto tm = term.match(t.trimmed());
+        if (!tm.hasMatch())
+            return false;
+        auto it = m_fieldIndex.find(tm.captured(1).toLower());
+        if (it == m_fieldIndex.end())
+            return false;
+        m_order.emplace_back(it.value(), tm.captured(2).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0);
+    }
+    return true;
+}
+
+namespace {
+
+// SQLite's order of two values: Null, then numbers by value, then texts
+// (case folded for ASCII letters when nocase), then anything else.
+int rank(const QVariant &v)
+{
+    if (v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return 1;
+    case QMetaType::QString:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+int compareSql(const QVariant &a, const QVariant &b, bool nocase)
+{
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0)
+        return 0;
+    if (ra == 1) {
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+            const qint64 x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (ra == 2) {
+        const QString x = a.toString(), y = b.toString();
+        const qsizetype n = std::min(x.size(), y.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t c = x.at(i).unicode(), d = y.at(i).unicode();
+            if (nocase) {
+                if (c >= u'A' && c <= u'Z')
+                    c = char16_t(c + 32);
+                if (d >= u'A' && d <= u'Z')
+                    d = char16_t(d + 32);
+            }
+            if (c != d)
+                return c < d ? -1 : 1;
+        }
+        return x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0);
+    }
+    const QByteArray x = a.toByteArray(), y = b.toByteArray();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+} // namespace
+
+bool Recordset::rowBefore(const Row &a, const Row &b) const
+{
+    for (const auto &[f, desc] : m_order) {
+        // Text columns compare without regard to case; dates are stored as
+        // ISO texts, where case plays no part.
+        const int c = compareSql(a.values[size_t(f)], b.values[size_t(f)], m_kinds[size_t(f)] == 't');
+        if (c != 0)
+            return desc ? c > 0 : c < 0;
+    }
+    return a.rowid < b.rowid;
+}
+
+qint64 Recordset::keyOf(const QVariant &v) const
+{
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? qint64(std::llround(d)) : 0;
+}
+
+std::vector<int> Recordset::positionsOf(int field, qint64 key)
+{
+    sync();
+    if (field < 0 || field >= int(m_fields.size()))
+        throw Error(Error::NoField, m_db->path(), m_table);
+    KeyIndex *ix = nullptr;
+    for (auto &k : m_keyIndexes)
+        if (k.field == field)
+            ix = &k;
+    if (!ix) {
+        m_keyIndexes.push_back(KeyIndex());
+        ix = &m_keyIndexes.back();
+        ix->field = field;
+    }
+    if (!ix->built) {
+        ix->rows.clear();
+        for (int i = 0; i < int(m_rows.size()); ++i)
+            ix->rows[keyOf(m_rows[size_t(i)].values[size_t(field)])].push_back(i);
+        ix->built = true;
+    }
+    auto it = ix->rows.constFind(key);
+    return it == ix->rows.constEnd() ? std::vector<int>() : it.value();
+}
+
+bool Recordset::unchanged()
+{
+    if (!m_open || !m_writable)
+        return false;
+    return m_db->writeCount(m_table.toLower()) == m_loadWrites && m_db->dataVersion() == m_loadDataVersion;
+}
+
+void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
+{
+    if (!m_open)
+        return;
+    if (field < 0 || field >= int(m_fields.size()))
+        throw Error(Error::NoField, m_db->path(), m_table);
+    // Changes before `since` are taken in as usual.
+    const quint64 loads = m_loads;
+    sync(since);
+    if (m_loads != loads)
+        return; // the sync read every row again
+    // (Rows added by statements are noted in no change: the range is read
+    // whatever the change log holds.)
+    if (!m_writable || !m_orderKnown || m_outOfOrder) {
+        requery();
+        return;
+    }
+    m_seenSeq = m_db->changeSeq();
+    const int pos = m_pos;
+    m_mode = None;
+
+    // The rows that leave: from the field's key index when it is built,
+    // else by reading each row's key.
+    const int n = int(m_rows.size());
+    std::vector<char> weg(size_t(n), 0);
+    const KeyIndex *eie = nullptr;
+    for (const auto &ix : m_keyIndexes)
+        if (ix.field == field && ix.built)
+            eie = &ix;
+    if (eie) {
+        for (auto it = eie->rows.constBegin(); it != eie->rows.constEnd(); ++it)
+            if (it.key() >= lo && it.key() <= hi)
+                for (int p : it.value())
+                    weg[size_t(p)] = 1;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const qint64 k = keyOf(m_rows[size_t(i)].values[size_t(field)]);
+            weg[size_t(i)] = k >= lo && k <= hi;
+        }
+    }
+    std::vector<Row> kept;
+    std::vector<int> keptFrom; // old position of each kept row
+    kept.reserve(m_rows.size());
+    keptFrom.reserve(m_rows.size());
+    for (int i = 0; i < n; ++i)
+        if (!weg[size_t(i)]) {
+            kept.push_back(std::move(m_rows[size_t(i)]));
+            keptFrom.push_back(i);
+        }
+
+    std::vector<Row> fresh;
+    {
+        QSqlQuery q(m_db->sql());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid AS __rid, * FROM \"%1\" WHERE \"%2\" BETWEEN ? AND ?")
+                      .arg(m_table, m_fields[field]));
+        q.addBindValue(lo);
+        q.addBindValue(hi);
+        if (!q.exec())
+            m_db->fail(q, QString());
+        const QSqlRecord rec = q.record();
+        std::vector<int> map(m_fields.size(), -1);
+        for (int f = 0; f < int(m_fields.size()); ++f)
+            map[size_t(f)] = rec.indexOf(m_fields[f]);
+        while (q.next()) {
+            Row r;
+            r.rowid = q.value(0).toLongLong();
+            r.values.resize(m_fields.size());
+            for (int f = 0; f < int(m_fields.size()); ++f)
+                if (map[size_t(f)] >= 0)
+                    r.values[size_t(f)] = q.value(map[size_t(f)]);
+            fresh.push_back(std::move(r));
+        }
+    }
+    auto before = [this](const Row &a, const Row &b) { return rowBefore(a, b); };
+    std::sort(fresh.begin(), fresh.end(), before);
+
+    // Each row read again goes after the kept rows that come before it.
+    // nieuPos: old position -> new position (-1 for a row that left).
+    std::vector<int> nieuPos(size_t(n), -1);
+    std::vector<int> freshPos;
+    freshPos.reserve(fresh.size());
+    m_rows.clear();
+    m_rows.reserve(kept.size() + fresh.size());
+    size_t k = 0;
+    auto hou = [&](size_t upto) {
+        for (; k < upto; ++k) {
+            nieuPos[size_t(keptFrom[k])] = int(m_rows.size());
+            m_rows.push_back(std::move(kept[k]));
+        }
+    };
+    for (Row &r : fresh) {
+        hou(size_t(std::upper_bound(kept.begin() + long(k), kept.end(), r, before) - kept.begin()));
+        freshPos.push_back(int(m_rows.size()));
+        m_rows.push_back(std::move(r));
+    }
+    hou(kept.size());
+
+    // The row identities and key indexes follow the moves: the kept rows
+    // keep their order, so each list of positions stays sorted.
+    for (auto it = m_byRowId.begin(); it != m_byRowId.end();) {
+        const int p = it.value() >= 0 && it.value() < n ? nieuPos[size_t(it.value())] : -1;
+        if (p < 0) {
+            it = m_byRowId.erase(it);
+        } else {
+            it.value() = p;
+            ++it;
+        }
+    }
+    for (int p : freshPos)
+        m_byRowId.insert(m_rows[size_t(p)].rowid, p);
+    for (auto &ix : m_keyIndexes) {
+        if (!ix.built)
+            continue;
+        for (auto it = ix.rows.begin(); it != ix.rows.end();) {
+            std::vector<int> &v = it.value();
+            size_t o = 0;
+            for (int p : v)
+                if (nieuPos[size_t(p)] >= 0)
+                    v[o++] = nieuPos[size_t(p)];
+            v.resize(o);
+            if (v.empty())
+                it = ix.rows.erase(it);
+            else
+                ++it;
+        }
+        for (int p : freshPos) {
+            auto &v = ix.rows[keyOf(m_rows[size_t(p)].values[size_t(ix.field)])];
+            v.insert(std::upper_bound(v.begin(), v.end(), p), p);
+        }
+    }
+    m_pos = std::clamp(pos, 0, int(m_rows.size()));
 }
 
 void Recordset::rebuildIndex()
@@ -111,27 +405,31 @@ void Recordset::rebuildIndex()
 }
 
 // Takes in what other recordsets of the file have changed in this table
-// since this one last looked.
-void Recordset::sync()
+// since this one last looked (up to sequence number upto).
+void Recordset::sync(quint64 upto)
 {
     if (m_stale && m_open) {
         requery();
         return;
     }
-    if (!m_open || !m_writable || m_db->changeSeq() == m_seenSeq)
+    if (!m_open || !m_writable)
+        return;
+    const quint64 end = std::min(upto, m_db->changeSeq());
+    if (end <= m_seenSeq)
         return;
     size_t count = 0;
     bool lost = false;
     const Database::Change *ch = m_db->changesFrom(m_seenSeq, count, lost);
-    m_seenSeq = m_db->changeSeq();
     if (lost) {
         requery();
         return;
     }
+    count = std::min(count, size_t(end - m_seenSeq));
+    m_seenSeq = end;
     const QString table = m_table.toLower();
     bool all = false;
     std::vector<qint64> updated;
-    std::vector<qint64> deleted;
+    QSet<qint64> deleted;
     for (size_t i = 0; i < count; ++i) {
         const auto &c = ch[i];
         if (c.table != table)
@@ -145,27 +443,33 @@ void Recordset::sync()
         if (c.kind == Database::Change::Update)
             updated.push_back(c.rowid);
         else
-            deleted.push_back(c.rowid);
+            deleted.insert(c.rowid);
     }
     if (all) {
         requery();
         return;
     }
-    if (!deleted.empty()) {
-        const int before = int(m_rows.size());
-        for (qint64 id : deleted) {
-            auto it = m_byRowId.find(id);
-            if (it == m_byRowId.end())
+    if (!deleted.isEmpty()) {
+        // One pass: the rows go, and the current row keeps its place among
+        // those that stay.
+        int pos = m_pos;
+        size_t out = 0;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (deleted.contains(m_rows[i].rowid)) {
+                if (m_pos > int(i))
+                    --pos;
                 continue;
-            const int idx = it.value();
-            m_rows.erase(m_rows.begin() + idx);
-            if (m_pos > idx)
-                --m_pos;
-            rebuildIndex();
+            }
+            if (out != i)
+                m_rows[out] = std::move(m_rows[i]);
+            ++out;
         }
-        if (m_pos > int(m_rows.size()))
-            m_pos = int(m_rows.size());
-        Q_UNUSED(before);
+        if (out != m_rows.size()) {
+            m_rows.resize(out);
+            rebuildIndex();
+            dropKeyIndexes();
+        }
+        m_pos = std::min(pos, int(m_rows.size()));
     }
     if (!updated.empty())
         refreshRows(updated);
@@ -203,9 +507,19 @@ void Recordset::refreshRows(const std::vector<qint64> &rowids)
             if (it == m_byRowId.end())
                 continue;
             Row &r = m_rows[it.value()];
-            for (int f = 0; f < int(m_fields.size()); ++f)
-                if (map[f] >= 0)
-                    r.values[f] = q.value(map[f]);
+            for (int f = 0; f < int(m_fields.size()); ++f) {
+                if (map[f] < 0)
+                    continue;
+                QVariant v = q.value(map[f]);
+                if (v != r.values[f]) {
+                    if (orderField(f))
+                        m_outOfOrder = true;
+                    for (const auto &k : m_keyIndexes)
+                        if (k.field == f)
+                            dropKeyIndexes();
+                }
+                r.values[f] = std::move(v);
+            }
         }
     }
 }
@@ -301,10 +615,23 @@ QStringList Recordset::fieldNames() const
 
 int Recordset::fieldIndex(const QString &name) const
 {
+    // Each spelling is lowered once; later reads find it as it is written.
+    auto s = m_spelled.constFind(name);
+    if (s != m_spelled.constEnd())
+        return s.value();
     auto it = m_fieldIndex.find(name.toLower());
     if (it == m_fieldIndex.end())
         throw Error(Error::NoField, m_db->path(), m_table + QLatin1Char('.') + name);
+    m_spelled.insert(name, it.value());
     return it.value();
+}
+
+bool Recordset::orderField(int field) const
+{
+    for (const auto &o : m_order)
+        if (o.first == field)
+            return true;
+    return false;
 }
 
 void Recordset::noRow() const
@@ -322,7 +649,13 @@ Recordset::Row &Recordset::current()
 
 QVariant Recordset::value(const QString &name)
 {
-    const int i = fieldIndex(name);
+    return value(fieldIndex(name));
+}
+
+QVariant Recordset::value(int i)
+{
+    if (i < 0 || i >= int(m_fields.size()))
+        throw Error(Error::NoField, m_db->path(), m_table);
     if (m_mode != None && m_dirty[i])
         return m_buffer[i];
     if (m_mode == Add)
@@ -332,13 +665,23 @@ QVariant Recordset::value(const QString &name)
 
 QString Recordset::text(const QString &name)
 {
-    const QVariant v = value(name);
+    return text(fieldIndex(name));
+}
+
+QString Recordset::text(int field)
+{
+    const QVariant v = value(field);
     return v.isNull() ? QString() : v.toString();
 }
 
 double Recordset::number(const QString &name)
 {
-    const QVariant v = value(name);
+    return number(fieldIndex(name));
+}
+
+double Recordset::number(int field)
+{
+    const QVariant v = value(field);
     if (v.isNull())
         return 0;
     bool ok = false;
@@ -348,7 +691,12 @@ double Recordset::number(const QString &name)
 
 qint64 Recordset::integer(const QString &name)
 {
-    return qint64(std::llround(number(name)));
+    return qint64(std::llround(number(fieldIndex(name))));
+}
+
+qint64 Recordset::integer(int field)
+{
+    return qint64(std::llround(number(field)));
 }
 
 QDate Recordset::date(const QString &name)
@@ -458,6 +806,23 @@ void Recordset::update()
                 m_mode = None;
                 m_db->fail(q, QString());
             }
+            for (auto &k : m_keyIndexes) {
+                if (!k.built || !m_dirty[size_t(k.field)])
+                    continue;
+                const qint64 oud = keyOf(r.values[size_t(k.field)]);
+                const qint64 nuut = keyOf(m_buffer[size_t(k.field)]);
+                if (oud == nuut)
+                    continue;
+                auto &uit = k.rows[oud];
+                uit.erase(std::remove(uit.begin(), uit.end(), m_pos), uit.end());
+                if (uit.empty())
+                    k.rows.remove(oud);
+                auto &in = k.rows[nuut];
+                in.insert(std::lower_bound(in.begin(), in.end(), m_pos), m_pos);
+            }
+            for (int i = 0; i < int(m_fields.size()); ++i)
+                if (m_dirty[size_t(i)] && orderField(i) && m_buffer[size_t(i)] != r.values[size_t(i)])
+                    m_outOfOrder = true;
             r.values = m_buffer;
             m_db->noteChange(m_table.toLower(), r.rowid, Database::Change::Update, this);
             m_seenSeq = m_db->changeSeq();
@@ -508,6 +873,11 @@ void Recordset::update()
     m_rows.push_back(std::move(r));
     m_byRowId.insert(id, int(m_rows.size()) - 1);
     m_pos = int(m_rows.size()) - 1;
+    for (auto &k : m_keyIndexes)
+        if (k.built)
+            k.rows[keyOf(m_rows.back().values[size_t(k.field)])].push_back(m_pos);
+    if (!m_order.empty())
+        m_outOfOrder = true; // added rows come last, out of the text's order
     // Other recordsets do not take in added rows, but a batch that rolls
     // back must know that this table was written.
     m_db->noteChange(m_table.toLower(), id, Database::Change::Update, this);
@@ -531,6 +901,7 @@ void Recordset::deleteRow()
         m_db->fail(q, QString());
     m_rows.erase(m_rows.begin() + m_pos);
     rebuildIndex();
+    dropKeyIndexes();
     m_db->noteChange(m_table.toLower(), id, Database::Change::Delete, this);
     m_seenSeq = m_db->changeSeq();
 }
@@ -560,6 +931,7 @@ void Recordset::close()
     m_open = false;
     m_rows.clear();
     m_byRowId.clear();
+    dropKeyIndexes();
     m_mode = None;
 }
 

@@ -54,6 +54,13 @@ public:
     double number(const QString &name);    // Null and "" give 0
     qint64 integer(const QString &name);   // number() rounded
     QDate date(const QString &name);       // invalid when Null or blank
+    // A field's column, found once (NoField for a name the recordset does
+    // not hold): reads by column skip the name look-up of every row.
+    int field(const QString &name) const { return fieldIndex(name); }
+    QVariant value(int field);
+    QString text(int field);
+    double number(int field);
+    qint64 integer(int field);
     // The row's identity in its table: it names the row whatever is added
     // to or deleted from the recordset.
     qint64 rowId();
@@ -73,6 +80,18 @@ public:
     // Deletes the current row; the next row (or EOF) becomes current.
     void deleteRow();
 
+    // The positions of the rows whose field (read as a whole number, as
+    // integer() reads it) holds key, in the recordset's order. The index
+    // behind it is built on first use and kept in step with every edit,
+    // add and delete the recordset makes or takes in.
+    std::vector<int> positionsOf(int field, qint64 key);
+
+    // True while nothing has written the recordset's table since its rows
+    // were read (neither this recordset, another of the file, a statement,
+    // nor another connection to the file): opening the text again would
+    // give the same rows in the same order.
+    bool unchanged();
+
     // Reads the rows again from the SQL text (the added rows take their
     // places in its order), keeping the position where it can.
     void requery();
@@ -80,6 +99,14 @@ public:
     // read now (another program holds it locked), the recordset keeps the
     // rows it has, reads them again on its next use and returns false.
     bool tryRequery() noexcept;
+    // Reads again only the rows whose whole-number field lies in lo..hi:
+    // the recordset's rows with such a key leave, and the table's rows with
+    // such a key take their places in the text's order, as requery() would
+    // place them. The changes the file noted from sequence number `since`
+    // on (Database::changeSeq) must all lie in such rows, before and after;
+    // earlier changes are taken in as usual. A text other than
+    // "Select * from T [order by fields]" is read again in full.
+    void refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since);
     void close();
     bool isOpen() const { return m_open; }
 
@@ -89,7 +116,9 @@ private:
         std::vector<QVariant> values;
     };
     void load();
-    void sync();
+    void sync(quint64 upto = ~quint64(0));
+    void dropKeyIndexes();
+    bool parseOrder();
     void refreshRows(const std::vector<qint64> &rowids);
     void rebuildIndex();
     int fieldIndex(const QString &name) const;
@@ -107,6 +136,7 @@ private:
     QStringList m_fields;  // names as the file gives them
     std::vector<char> m_kinds;
     QHash<QString, int> m_fieldIndex; // lower-case name -> column
+    mutable QHash<QString, int> m_spelled; // each spelling asked for -> column
     std::vector<Row> m_rows;
     QHash<qint64, int> m_byRowId;
     int m_pos = -1;
@@ -115,6 +145,24 @@ private:
     enum Mode { None, Edit, Add } m_mode = None;
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_dirty;
+    // Indexes by a whole-number field: key -> positions in order.
+    struct KeyIndex {
+        int field = -1;
+        bool built = false;
+        QHash<qint64, std::vector<int>> rows;
+    };
+    std::vector<KeyIndex> m_keyIndexes;
+    qint64 keyOf(const QVariant &v) const;
+    // The text's order for refreshKeyRange: fields and descending flags;
+    // empty with m_orderKnown for the table's own (rowid) order.
+    std::vector<std::pair<int, bool>> m_order;
+    bool m_orderKnown = false;
+    bool m_outOfOrder = false; // an added row, or an edit of an order field
+    bool orderField(int field) const;
+    bool rowBefore(const Row &a, const Row &b) const;
+    quint64 m_loads = 0; // reads of every row
+    quint64 m_loadWrites = 0;
+    qint64 m_loadDataVersion = 0;
 };
 
 } // namespace db

@@ -1,99 +1,48 @@
+// The print document's operations and its layout: each line and table is
+// measured and placed on the page model once, when it is written; a line or
+// table row that runs past the bottom margin goes on a new page.
+
 #include "platform/printdoc/dokument.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/printdoc/bladsymodel.h"
 #include "platform/printdoc/odfuitvoer.h"
+#include "platform/printdoc/uitleg.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <optional>
-#include <vector>
 
 namespace printdoc {
 
+using namespace uitleg;
+
+QSizeF Bladsy::grootte() const
+{
+    return landskap ? QSizeF(A4Hoogte, A4Wydte) : QSizeF(A4Wydte, A4Hoogte);
+}
+
+QRectF PrentVlak(const Prent &p)
+{
+    const QSizeF s = QSizeF(p.beeld.size()).scaled(p.kas.size(), Qt::KeepAspectRatio);
+    return QRectF(p.kas.left() + (p.kas.width() - s.width()) / 2, p.kas.top() + (p.kas.height() - s.height()) / 2,
+                  s.width(), s.height());
+}
+
 namespace {
 
-constexpr double TwipsPerCm = 1440.0 / 2.54;
-// Lengths in text formats are 96-dpi pixels, which the layout scales to its
-// paint device; at 1440 dots an inch one pixel is 15 twips.
-constexpr double TwipsPerPx = 15.0;
-constexpr int A4Wydte = 11906;
-constexpr int A4Hoogte = 16838;
-// Padding inside a table cell, twips: room beside the text, but rows only as
-// tall as their text, so that the rows per page that the reports count fit
-// on their pages.
-constexpr int SelOpvullingKant = 60;
-constexpr int SelOpvullingBo = 0;
-constexpr double RandDikte = 15; // twips, table lines (one 96-dpi pixel; thinner collapsed lines are not drawn)
-
-const QString Lettertipe = QStringLiteral("DejaVu Sans Condensed");
-
-constexpr int EindigEienskap = eienskap::Eindig;
-constexpr int SpasieEienskap = eienskap::Spasie;
-constexpr int KopEienskap = eienskap::Kop;
-constexpr int RandEienskap = eienskap::Rand;
-
-double px(double twips)
-{
-    return twips / TwipsPerPx;
-}
-
-QPaintDevice *twipToestel()
-{
-    static QImage toestel = [] {
-        QImage i(1, 1, QImage::Format_ARGB32);
-        const int dpm = qRound(1440 / 0.0254);
-        i.setDotsPerMeterX(dpm);
-        i.setDotsPerMeterY(dpm);
-        return i;
-    }();
-    return &toestel;
-}
-
-double bruikbareGrootte(double punte)
-{
-    if (!(punte > 0))
-        return 1;
-    return std::clamp(punte, 1.0, 400.0);
-}
-
-QFont lettertipe(double punte, bool vet)
-{
-    QFont f(Lettertipe);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(bruikbareGrootte(punte));
-    f.setBold(vet);
-    return f;
-}
-
-Qt::Alignment belyningQt(Belyning b)
-{
-    switch (b) {
-    case Belyning::Middel: return Qt::AlignHCenter;
-    case Belyning::Regs: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
-}
-
-Belyning belyningVanQt(Qt::Alignment a)
-{
-    if (a & Qt::AlignHCenter)
-        return Belyning::Middel;
-    if (a & Qt::AlignRight)
-        return Belyning::Regs;
-    return Belyning::Links;
-}
+// The settings of a page and of what is written on it.
+struct Instellings {
+    int links = 1440, regs = 1440, bo = 1440;
+    // A low bottom margin leaves room for the rows per page that the reports
+    // count (thirty at 11 points in landscape).
+    int onder = 720;
+    int rigting = 0;
+    double grootte = 10;
+    bool vet = false;
+    int rand = Dokument::randAlles;
+};
 
 struct SelM {
     QString teks;
@@ -143,247 +92,78 @@ struct TabelM {
     }
 };
 
-struct Bladsy {
-    std::unique_ptr<QTextDocument> doc;
-    bool landskap = false;
-    int bo = 1440, onder = 1440;
-    bool inhoud = false; // something stands on the page
-    QList<Prent> prente;
-
-    QSizeF grootte() const { return landskap ? QSizeF(A4Hoogte, A4Wydte) : QSizeF(A4Wydte, A4Hoogte); }
+// The line being written: its parts so far, and the margins it took with its
+// first text.
+struct OopReel {
+    QList<Stuk> stukke;
+    int links = 0, regs = 0;
 };
 
-QString selTeks(const QTextTableCell &sel)
+// Column widths that fit the width there is: wider columns than that are
+// narrowed alike, keeping their proportions.
+QList<int> pasWydtes(const QList<KolomSpek> &kolomme, double beskikbaar)
 {
-    QTextCursor c = sel.firstCursorPosition();
-    c.setPosition(sel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    QString t = c.selectedText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return t;
-}
-
-Tabel leesTabel(const QTextTable *t)
-{
-    Tabel tb;
-    const QTextTableFormat f = t->format();
-    tb.heeftKop = f.boolProperty(KopEienskap);
-    tb.rand = f.intProperty(RandEienskap);
-    tb.links = qRound(f.leftMargin() * TwipsPerPx);
-    for (const QTextLength &l : f.columnWidthConstraints())
-        tb.kolomWydtes << qRound(l.rawValue() * TwipsPerPx);
-    for (int r = 0; r < t->rows(); ++r) {
-        QList<Sel> ry;
-        for (int k = 0; k < t->columns(); ++k) {
-            const QTextTableCell sel = t->cellAt(r, k);
-            Sel s;
-            if (sel.row() != r || sel.column() != k) {
-                s.span = 0;
-            } else {
-                s.span = sel.columnSpan();
-                s.teks = selTeks(sel);
-                const QTextCharFormat cf = sel.firstCursorPosition().block().charFormat();
-                s.vet = cf.fontWeight() >= QFont::Bold;
-                s.grootte = cf.fontPointSize();
-                s.belyning = belyningVanQt(sel.firstCursorPosition().block().blockFormat().alignment());
-            }
-            ry << s;
-        }
-        tb.selle << ry;
+    QList<int> w;
+    double som = 0;
+    for (const KolomSpek &k : kolomme) {
+        w << std::max(0, k.wydte);
+        som += w.last();
     }
-    return tb;
+    if (som <= beskikbaar || beskikbaar <= 0)
+        return w;
+    const double f = beskikbaar / som;
+    double klaar = 0;
+    int afgerond = 0;
+    for (int &x : w) {
+        klaar += x * f;
+        const int tot = int(std::floor(klaar));
+        x = tot - afgerond;
+        afgerond = tot;
+    }
+    return w;
 }
 
 } // namespace
 
-QString Tabel::teks(int ry, int kol) const
-{
-    if (ry < 0 || ry >= selle.size() || kol < 0 || kol >= selle[ry].size())
-        return {};
-    return selle[ry][kol].teks;
-}
-
-QList<QStringList> Tabel::tekste() const
-{
-    QList<QStringList> m;
-    for (const auto &ry : selle) {
-        QStringList r;
-        for (const Sel &s : ry)
-            r << s.teks;
-        m << r;
-    }
-    return m;
-}
-
-double TwipsVanMaat(const QString &maat)
-{
-    const QString t = maat.trimmed();
-    int i = 0;
-    QString getal;
-    bool punt = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        getal += t[i++];
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit())
-            getal += c;
-        else if (c == QLatin1Char('.') && !punt)
-            punt = true, getal += c;
-        else
-            break;
-    }
-    bool ok = false;
-    const double w = getal.toDouble(&ok);
-    if (!ok)
-        return -1;
-    const QString eenheid = t.mid(i).trimmed().toLower();
-    if (eenheid.startsWith(QLatin1String("cm")))
-        return w * TwipsPerCm;
-    if (eenheid.startsWith(QLatin1String("mm")))
-        return w * TwipsPerCm / 10;
-    if (eenheid.startsWith(QLatin1String("in")) || eenheid.startsWith(QLatin1Char('"')))
-        return w * 1440;
-    if (eenheid.startsWith(QLatin1String("pt")))
-        return w * 20;
-    return w;
-}
-
-QList<KolomSpek> LeesTabelFormaat(const QString &formaat)
-{
-    QList<KolomSpek> kolomme;
-    if (formaat.isEmpty())
-        return kolomme;
-    for (const QString &spek : formaat.split(QLatin1Char('|'))) {
-        KolomSpek k;
-        // The first alignment letter and the first measure count; a spec
-        // with two widths ("<0.5cm<6cm") takes the first.
-        for (const QChar c : spek) {
-            if (c == QLatin1Char('<')) {
-                k.belyning = Belyning::Links;
-                break;
-            }
-            if (c == QLatin1Char('^')) {
-                k.belyning = Belyning::Middel;
-                break;
-            }
-            if (c == QLatin1Char('>')) {
-                k.belyning = Belyning::Regs;
-                break;
-            }
-        }
-        int i = 0;
-        while (i < spek.size() && !spek[i].isDigit() && spek[i] != QLatin1Char('.'))
-            ++i;
-        const double w = TwipsVanMaat(spek.mid(i));
-        if (w >= 0)
-            k.wydte = qRound(w);
-        kolomme << k;
-    }
-    return kolomme;
-}
-
-QList<QStringList> LeesTabelData(const QString &data)
-{
-    QList<QStringList> rye;
-    if (data.isEmpty())
-        return rye;
-    for (const QString &ry : data.split(QLatin1Char(';')))
-        rye << ry.split(QLatin1Char('|'));
-    return rye;
-}
-
-// --------------------------------------------------------------------------
-
 struct Dokument::Privaat {
     int formaat = 4;
     QString leer;
-    // A new component's margins: a low bottom margin leaves room for the rows
-    // per page that the reports count (thirty at 11 points in landscape).
-    int links = 1440, regs = 1440, bo = 1440, onder = 720;
-    int rigting = 0;
-    double grootte = 10;
-    bool vet = false;
-    int rand = randAlles;
+    Instellings st;
     int taal = 0;
 
-    std::vector<std::unique_ptr<Bladsy>> bladsye;
-    QTextCursor cursor; // at the end of the current page
+    BladsyModel model;
+    QHash<qint64, int> beeldSleutels; // QImage::cacheKey -> picture number
+    QHash<QByteArray, int> beeldInhoud; // the picture's pixels -> picture number
+    OopReel oop;
     TabelM tabel;
     bool klaar = false;
     QString fout;
 
-    Bladsy &huidige() { return *bladsye.back(); }
-    double limiet() { return huidige().grootte().height() - huidige().onder; }
-
-    QTextCharFormat teksFormaat(double punte, bool v) const
-    {
-        QTextCharFormat f;
-        f.setFont(lettertipe(punte, v), QTextCharFormat::FontPropertiesAll);
-        f.setFontFamilies(QStringList{Lettertipe});
-        f.setForeground(Qt::black);
-        return f;
-    }
-    QTextCharFormat teksFormaat() const { return teksFormaat(grootte, vet); }
-    QTextBlockFormat blokFormaat() const
-    {
-        QTextBlockFormat f;
-        // Block margins are in the layout's own unit, the twip.
-        f.setLeftMargin(links);
-        f.setRightMargin(regs);
-        return f;
-    }
+    Bladsy &huidige() { return model.bladsye.back(); }
 
     void nuweBladsy()
     {
-        auto b = std::make_unique<Bladsy>();
-        b->landskap = rigting == 1;
-        b->bo = bo;
-        b->doc = std::make_unique<QTextDocument>();
-        b->doc->documentLayout()->setPaintDevice(twipToestel());
-        b->doc->setUndoRedoEnabled(false);
-        b->doc->setDocumentMargin(0);
-        b->doc->setDefaultFont(lettertipe(grootte, false));
-        bladsye.push_back(std::move(b));
+        Bladsy b;
+        model.bladsye.push_back(b);
         pasBladsyAan();
-        cursor = QTextCursor(huidige().doc.get());
-        cursor.setBlockFormat(blokFormaat());
-        cursor.setBlockCharFormat(teksFormaat());
-        cursor.setCharFormat(teksFormaat());
     }
 
-    // Page size and top margin from the settings in force.
+    // Page size and margins from the settings in force.
     void pasBladsyAan()
     {
         Bladsy &b = huidige();
-        b.landskap = rigting == 1;
-        b.bo = bo;
-        b.onder = onder;
-        b.doc->setTextWidth(b.grootte().width());
-        QTextFrameFormat rf = b.doc->rootFrame()->frameFormat();
-        rf.setTopMargin(px(bo));
-        b.doc->rootFrame()->setFrameFormat(rf);
-    }
-
-    // The current open line, while it is empty, takes the margins and font
-    // in force.
-    void pasOopReelAan()
-    {
-        if (bladsye.empty())
-            return;
-        QTextBlock b = cursor.block();
-        if (!b.text().isEmpty() || b.blockFormat().boolProperty(EindigEienskap))
-            return;
-        QTextBlockFormat bf = b.blockFormat();
-        bf.setLeftMargin(links);
-        bf.setRightMargin(regs);
-        cursor.setBlockFormat(bf);
-        cursor.setBlockCharFormat(teksFormaat());
-        cursor.setCharFormat(teksFormaat());
+        b.landskap = st.rigting == 1;
+        b.bo = st.bo;
+        b.onder = st.onder;
+        b.y = b.bo;
     }
 
     void begin()
     {
-        bladsye.clear();
+        model = BladsyModel();
+        beeldSleutels.clear();
+        beeldInhoud.clear();
+        oop = OopReel();
         tabel = TabelM();
         klaar = false;
         fout.clear();
@@ -392,45 +172,91 @@ struct Dokument::Privaat {
 
     void breek()
     {
+        plaasOopReel();
         if (!huidige().inhoud) {
             pasBladsyAan();
-            pasOopReelAan();
             return;
         }
         nuweBladsy();
     }
 
-    // A line that runs past the foot of the page moves to a new page, unless
-    // it is the first thing on its page.
-    void pasIn()
+    // The number of a picture: the same picture (the same image, or the same
+    // pixels read again) gets the same number and is held once.
+    int beeldNommer(const QImage &beeld)
     {
-        Bladsy &b = huidige();
-        QTextBlock blok = cursor.block();
-        const QRectF r = b.doc->documentLayout()->blockBoundingRect(blok);
-        if (r.bottom() <= limiet() + 0.5 || r.top() <= b.bo + 1)
-            return;
-        QTextBlockFormat bf = blok.blockFormat();
-        const QTextCharFormat bcf = blok.charFormat();
-        QTextCursor c(blok);
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        const QTextDocumentFragment stuk = c.selection();
-        c.removeSelectedText();
-        QTextBlockFormat leeg = bf;
-        leeg.clearProperty(EindigEienskap);
-        c.setBlockFormat(leeg);
-
-        nuweBladsy();
-        huidige().inhoud = true;
-        cursor.setBlockFormat(bf);
-        cursor.setBlockCharFormat(bcf);
-        if (!stuk.isEmpty())
-            cursor.insertFragment(stuk);
+        const auto s = beeldSleutels.constFind(beeld.cacheKey());
+        if (s != beeldSleutels.constEnd())
+            return *s;
+        QByteArray inhoud(reinterpret_cast<const char *>(beeld.constBits()), beeld.sizeInBytes());
+        inhoud += QByteArray::number(beeld.width()) + 'x' + QByteArray::number(beeld.height()) + '/' +
+                  QByteArray::number(int(beeld.format()));
+        int n = beeldInhoud.value(inhoud, -1);
+        if (n < 0) {
+            n = int(model.beelde.size());
+            model.beelde << beeld;
+            beeldInhoud.insert(inhoud, n);
+        }
+        beeldSleutels.insert(beeld.cacheKey(), n);
+        return n;
     }
 
-    static bool naTabel(const QTextBlock &blok)
+    // A line or table whose top would stand in a picture at the top of the
+    // page (left to right from x1 to x2) starts below that picture.
+    double onderPrente(const Bladsy &b, double y, double hoogte, double x1, double x2) const
     {
-        const QTextBlock vorige = blok.previous();
-        return vorige.isValid() && QTextCursor(vorige).currentTable() != nullptr;
+        bool skuif = true;
+        while (skuif) {
+            skuif = false;
+            for (const Prent &p : b.prente) {
+                const QRectF r = PrentVlak(p);
+                if (r.top() < y + hoogte && r.bottom() > y && r.left() < x2 && r.right() > x1) {
+                    y = r.bottom();
+                    skuif = true;
+                }
+            }
+        }
+        return y;
+    }
+
+    // Places a finished line on the page: on a new page when it runs past
+    // the bottom margin, unless it is the first thing on its page.
+    void plaasReel(const QList<Stuk> &stukke, double leegGrootte, int links, int regs)
+    {
+        Bladsy *b = &huidige();
+        const double wydte = std::max(0.0, b->grootte().width() - links - regs);
+        const double h = ReelHoogte(stukke, leegGrootte, wydte);
+        double inkWydte = 0;
+        for (const Stuk &s : stukke)
+            inkWydte += Meet(s.grootte, s.vet).wydte(s.teks);
+        auto plek = [&](const Bladsy &bl) {
+            return stukke.isEmpty() ? bl.y : onderPrente(bl, bl.y, h, links, links + std::min(inkWydte, wydte));
+        };
+        double y = plek(*b);
+        if (y + h > b->limiet() + 0.5 && b->vloei) {
+            nuweBladsy();
+            b = &huidige();
+            y = plek(*b);
+        }
+        Element e;
+        e.soort = Element::Teks;
+        e.stukke = stukke;
+        for (const Stuk &s : stukke)
+            e.teks += s.teks;
+        e.grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
+        e.vet = !stukke.isEmpty() && stukke.first().vet;
+        e.kas = QRectF(links, y, wydte, h);
+        b->elemente << e;
+        b->y = y + h;
+        b->vloei = b->inhoud = true;
+    }
+
+    // The line being written goes on the page when it holds text.
+    void plaasOopReel()
+    {
+        if (oop.stukke.isEmpty())
+            return;
+        plaasReel(oop.stukke, st.grootte, oop.links, oop.regs);
+        oop = OopReel();
     }
 
     void skryf(const QString &teks)
@@ -439,218 +265,152 @@ struct Dokument::Privaat {
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         t.remove(QLatin1Char('\r'));
         const QStringList dele = t.split(QLatin1Char('\n'));
-        const QTextCharFormat cf = teksFormaat();
+        const double grootte = BruikbareGrootte(st.grootte);
         for (int i = 0; i < dele.size(); ++i) {
             const QString &deel = dele[i];
-            cursor.movePosition(QTextCursor::End);
             if (!deel.isEmpty()) {
-                if (cursor.block().text().isEmpty())
-                    cursor.setBlockCharFormat(cf);
-                cursor.insertText(deel, cf);
+                if (oop.stukke.isEmpty()) {
+                    oop.links = st.links;
+                    oop.regs = st.regs;
+                }
+                if (!oop.stukke.isEmpty() && oop.stukke.last().grootte == grootte && oop.stukke.last().vet == st.vet)
+                    oop.stukke.last().teks += deel;
+                else
+                    oop.stukke << Stuk{deel, grootte, st.vet};
                 huidige().inhoud = true;
             }
             if (i + 1 < dele.size()) {
-                // The layout gives an empty block right after a table no
-                // height; an empty line there gets a block of its own.
-                if (cursor.block().text().isEmpty() && naTabel(cursor.block()))
-                    cursor.insertBlock(blokFormaat(), cf);
-                if (cursor.block().text().isEmpty())
-                    cursor.setBlockCharFormat(cf);
-                QTextBlockFormat bf = cursor.blockFormat();
-                bf.setProperty(EindigEienskap, true);
-                cursor.setBlockFormat(bf);
-                huidige().inhoud = true;
-                pasIn();
-                cursor.movePosition(QTextCursor::End);
-                cursor.insertBlock(blokFormaat(), cf);
-                cursor.setCharFormat(cf);
-            } else if (!deel.isEmpty()) {
-                pasIn();
+                if (oop.stukke.isEmpty())
+                    plaasReel({}, grootte, st.links, st.regs);
+                else
+                    plaasOopReel();
             }
         }
-        cursor.movePosition(QTextCursor::End);
     }
 
     // --- tables ---
 
-    QTextTableFormat tabelFormaat() const
-    {
-        QTextTableFormat tf;
-        tf.setCellSpacing(0);
-        tf.setCellPadding(px(SelOpvullingBo));
-        tf.setBorderCollapse(true);
-        tf.setMargin(0);
-        tf.setLeftMargin(px(links));
-        tf.setAlignment(Qt::AlignLeft);
-        tf.setBorderBrush(Qt::black);
-        if (rand == randGeen) {
-            tf.setBorder(0);
-            tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        } else {
-            tf.setBorder(px(RandDikte));
-            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        }
-        QList<QTextLength> wydtes;
-        for (const KolomSpek &k : tabel.kolomme)
-            wydtes << QTextLength(QTextLength::FixedLength, px(std::max(0, k.wydte)));
-        tf.setColumnWidthConstraints(wydtes);
-        tf.setProperty(KopEienskap, tabel.heeftKop);
-        tf.setProperty(RandEienskap, rand);
-        return tf;
-    }
-
-    // A new table at the end of the current page, below any text.
-    QTextTable *nuweTabel(const QTextTableFormat &tf, int rye = 1)
-    {
-        cursor.movePosition(QTextCursor::End);
-        if (!cursor.block().text().isEmpty())
-            cursor.insertBlock(blokFormaat(), teksFormaat());
-        QTextBlockFormat sp;
-        sp.setProperty(SpasieEienskap, true);
-        sp.setLineHeight(0, QTextBlockFormat::FixedHeight);
-        cursor.setBlockFormat(sp);
-        QTextCharFormat klein = teksFormaat(1, false);
-        cursor.setBlockCharFormat(klein);
-        QTextTable *t = cursor.insertTable(std::max(1, rye), int(tabel.kolomme.size()), tf);
-        return t;
-    }
-
-    void vulRy(QTextTable *t, int ry, int m)
-    {
-        const QList<SelM> &sel = tabel.rye[m];
-        const int n = t->columns();
-        // Spans first; covered cells show nothing.
-        std::vector<bool> bedek(n, false);
-        for (int k = 0; k < n; ++k) {
-            if (bedek[k])
-                continue;
-            const int s = std::min(sel[k].span, n - k);
-            if (s > 1) {
-                t->mergeCells(ry, k, 1, s);
-                for (int j = k + 1; j < k + s; ++j)
-                    bedek[j] = true;
-            }
-        }
-        for (int k = 0; k < n; ++k) {
-            if (bedek[k])
-                continue;
-            const SelM &s = sel[k];
-            QTextTableCell c = t->cellAt(ry, k);
-            const QTextCharFormat cf = teksFormaat(s.grootte.value_or(grootte), s.vet.value_or(vet));
-            QTextTableCellFormat self = c.format().toTableCellFormat();
-            self.merge(cf);
-            self.setLeftPadding(px(SelOpvullingKant));
-            self.setRightPadding(px(SelOpvullingKant));
-            self.setTopPadding(px(SelOpvullingBo));
-            self.setBottomPadding(px(SelOpvullingBo));
-            c.setFormat(self);
-            QTextCursor cc = c.firstCursorPosition();
-            QTextBlockFormat bf;
-            bf.setAlignment(belyningQt(s.belyning.value_or(tabel.kolomme[k].belyning)));
-            cc.setBlockFormat(bf);
-            // The char format of a cell's first block is the cell's own
-            // format (with its span): it was set above, never overwrite it.
-            if (!s.teks.isEmpty())
-                cc.insertText(s.teks, cf);
-        }
-    }
-
-    void verwyderTabel(QTextDocument *doc, QTextTable *t)
-    {
-        QTextCursor c(doc);
-        c.setPosition(t->firstPosition() - 1);
-        c.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    }
-
-    // Prints the table being built; it flows over pages.
+    // Prints the table being built; it flows over pages, the header row of a
+    // string table repeated at the top of each.
     void drukTabel()
     {
         if (!tabel.oop)
             return;
         tabel.oop = false;
-        const int n = int(tabel.rye.size());
-        if (tabel.kolomme.isEmpty() || n == 0) {
-            tabel = TabelM();
+        const TabelM tb = std::move(tabel);
+        tabel = TabelM();
+        const int n = int(tb.rye.size());
+        const int kols = int(tb.kolomme.size());
+        if (kols == 0 || n == 0)
             return;
-        }
-        const QTextTableFormat tf = tabelFormaat();
-        auto isKop = [&](int m) { return tabel.heeftKop && m == 0 && n > 1; };
+        plaasOopReel();
 
-        // Page by page: every row still to print goes into one table, laid
-        // out once; the rows that run past the foot of the page go on to the
-        // next page (under the header row again). Filling the table in one
-        // edit block keeps the layout from running again for every cell.
+        const bool rand = st.rand != randGeen;
+        const int links = st.links;
+        const QList<int> wydtes = pasWydtes(tb.kolomme, huidige().grootte().width() - links - st.regs);
+        QList<double> x(kols + 1, links);
+        for (int k = 0; k < kols; ++k)
+            x[k + 1] = x[k] + wydtes[k];
+
+        // The cells as printed, with each row's height.
+        const double grootte = BruikbareGrootte(st.grootte);
+        QList<QList<Sel>> selle(n);
+        QList<double> hoogtes(n);
+        for (int r = 0; r < n; ++r) {
+            QList<Sel> &ry = selle[r];
+            ry.resize(kols);
+            double h = 0;
+            for (int k = 0; k < kols;) {
+                const SelM &m = tb.rye[r][k];
+                Sel &s = ry[k];
+                s.span = std::clamp(m.span, 1, kols - k);
+                s.teks = m.teks;
+                s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
+                s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
+                s.vet = m.vet.value_or(st.vet);
+                h = std::max(h, SelHoogte(s, x[k + s.span] - x[k]));
+                for (int j = k + 1; j < k + s.span; ++j)
+                    ry[j].span = 0;
+                k += s.span;
+            }
+            hoogtes[r] = h + (rand ? RandDikte : 0);
+        }
+        auto isKop = [&](int m) { return tb.heeftKop && m == 0 && n > 1; };
+
+        // What a row shows from left to right, for the pictures at the top
+        // of the page: the whole row when it has lines, else its texts.
+        auto rySpan = [&](int r, double &x1, double &x2) {
+            if (rand) {
+                x1 = x.first(), x2 = x.last();
+                return;
+            }
+            x1 = 1e9, x2 = -1e9;
+            for (int k = 0; k < kols; ++k) {
+                const Sel &s = selle[r][k];
+                if (s.span < 1 || s.teks.isEmpty())
+                    continue;
+                for (const Loop &l : SelLope(s, x[k], 0, x[k + s.span] - x[k])) {
+                    x1 = std::min(x1, l.x);
+                    x2 = std::max(x2, l.x + Meet(l.grootte, l.vet).wydte(l.teks));
+                }
+            }
+        };
+
         int volgende = 0;
         bool vervolg = false;
         while (volgende < n) {
             Bladsy &b = huidige();
-            const bool hadInhoud = b.inhoud;
-            QList<int> bron; // matrix row of each table row
-            if (vervolg && tabel.heeftKop)
+            QList<int> bron; // matrix row of each printed row
+            if (vervolg && tb.heeftKop)
                 bron << 0;
             for (int m = volgende; m < n; ++m)
                 bron << m;
-            QTextCursor blok(b.doc.get());
-            blok.beginEditBlock();
-            QTextTable *t = nuweTabel(tf, int(bron.size()));
-            for (int i = 0; i < bron.size(); ++i)
-                vulRy(t, i, bron[i]);
-            blok.endEditBlock();
-
-            const auto uitleg = b.doc->documentLayout();
-            auto ryOnder = [&](int i) {
-                if (i + 1 >= t->rows())
-                    return uitleg->frameBoundingRect(t).bottom();
-                return uitleg->blockBoundingRect(t->cellAt(i + 1, 0).firstCursorPosition().block()).top();
-            };
+            double x1, x2;
+            rySpan(bron.first(), x1, x2);
+            const double y0 = x1 < x2 ? onderPrente(b, b.y, hoogtes[bron.first()], x1, x2) : b.y;
             int pas = 0, betekenisvol = 0;
-            while (pas < t->rows() && ryOnder(pas) <= limiet() + 0.5) {
+            const double onderrand = rand ? RandDikte : 0; // the table's lower edge
+            double y = y0 + onderrand;
+            while (pas < bron.size() && y + hoogtes[bron[pas]] <= b.limiet() + 0.5) {
+                y += hoogtes[bron[pas]];
                 if (!isKop(bron[pas]))
                     ++betekenisvol;
                 ++pas;
             }
-            bool nuweBladsyNodig = false;
-            if (pas < t->rows()) {
-                nuweBladsyNodig = true;
-                if (betekenisvol == 0) {
-                    if (hadInhoud) {
-                        verwyderTabel(b.doc.get(), t);
-                        t = nullptr;
-                        pas = 0;
-                    } else {
-                        // A fresh page: the first row stands here however
-                        // tall it is.
-                        while (pas < t->rows() && isKop(bron[pas]))
-                            ++pas;
-                        pas = std::min(pas + 1, int(t->rows()));
-                        nuweBladsyNodig = pas < t->rows();
-                    }
+            if (pas < bron.size() && betekenisvol == 0) {
+                if (b.inhoud) {
+                    nuweBladsy();
+                    vervolg = true;
+                    continue;
                 }
-                if (t && pas < t->rows()) {
-                    t->removeRows(pas, t->rows() - pas);
-                    // The table's own lower edge can still stand a little
-                    // below the last row's.
-                    const int minste = isKop(bron[0]) ? 2 : 1;
-                    while (pas > minste && uitleg->frameBoundingRect(t).bottom() > limiet() + 0.5) {
-                        --pas;
-                        t->removeRows(pas, 1);
-                    }
-                }
+                // A fresh page: the first row stands here however tall it is.
+                while (pas < bron.size() && isKop(bron[pas]))
+                    ++pas;
+                pas = std::min(pas + 1, int(bron.size()));
             }
-            if (t) {
-                volgende = pas < bron.size() ? bron[pas] : n;
-                b.inhoud = true;
-                cursor.movePosition(QTextCursor::End);
-                cursor.setBlockFormat(blokFormaat());
-                cursor.setBlockCharFormat(teksFormaat());
-                cursor.setCharFormat(teksFormaat());
-                vervolg = true;
+            Element e;
+            e.soort = Element::Tabel_;
+            Tabel &t = e.tabel;
+            t.heeftKop = tb.heeftKop;
+            t.rand = st.rand;
+            t.links = links;
+            t.kolomWydtes = wydtes;
+            double h = 0;
+            for (int i = 0; i < pas; ++i) {
+                t.selle << selle[bron[i]];
+                t.ryHoogtes << hoogtes[bron[i]];
+                h += hoogtes[bron[i]];
             }
-            if (nuweBladsyNodig)
+            h += onderrand;
+            e.kas = QRectF(x.first(), y0, x.last() - x.first(), h);
+            b.elemente << e;
+            b.y = y0 + h;
+            b.vloei = b.inhoud = true;
+            volgende = pas < bron.size() ? bron[pas] : n;
+            vervolg = true;
+            if (volgende < n)
                 nuweBladsy();
         }
-        tabel = TabelM();
     }
 
     // Cell settings on the open table.
@@ -729,9 +489,9 @@ struct Dokument::Privaat {
 
     const Bladsy *bladsy(int i) const
     {
-        if (i < 0 || i >= int(bladsye.size()))
+        if (i < 0 || i >= int(model.bladsye.size()))
             return nullptr;
-        return bladsye[i].get();
+        return &model.bladsye[i];
     }
 };
 
@@ -747,53 +507,37 @@ int Dokument::UitvoerFormaat() const { return d->formaat; }
 void Dokument::UitvoerLeer(const QString &pad) { d->leer = pad; }
 QString Dokument::UitvoerLeer() const { return d->leer; }
 
-void Dokument::KantlynLinks(int twips)
-{
-    d->links = std::max(0, twips);
-    d->pasOopReelAan();
-}
-int Dokument::KantlynLinks() const { return d->links; }
-void Dokument::KantlynRegs(int twips)
-{
-    d->regs = std::max(0, twips);
-    d->pasOopReelAan();
-}
-int Dokument::KantlynRegs() const { return d->regs; }
+void Dokument::KantlynLinks(int twips) { d->st.links = std::max(0, twips); }
+int Dokument::KantlynLinks() const { return d->st.links; }
+void Dokument::KantlynRegs(int twips) { d->st.regs = std::max(0, twips); }
+int Dokument::KantlynRegs() const { return d->st.regs; }
 void Dokument::KantlynBo(int twips)
 {
-    d->bo = std::max(0, twips);
+    d->st.bo = std::max(0, twips);
     if (!d->huidige().inhoud)
         d->pasBladsyAan();
 }
-int Dokument::KantlynBo() const { return d->bo; }
+int Dokument::KantlynBo() const { return d->st.bo; }
 void Dokument::KantlynOnder(int twips)
 {
-    d->onder = std::max(0, twips);
+    d->st.onder = std::max(0, twips);
     if (!d->huidige().inhoud)
         d->pasBladsyAan();
 }
-int Dokument::KantlynOnder() const { return d->onder; }
+int Dokument::KantlynOnder() const { return d->st.onder; }
 void Dokument::Bladsyrigting(int rigting)
 {
-    d->rigting = rigting == 1 ? 1 : 0;
+    d->st.rigting = rigting == 1 ? 1 : 0;
     if (!d->huidige().inhoud)
         d->pasBladsyAan();
 }
-int Dokument::Bladsyrigting() const { return d->rigting; }
-void Dokument::Lettergrootte(double punte)
-{
-    d->grootte = punte;
-    d->pasOopReelAan();
-}
-double Dokument::Lettergrootte() const { return d->grootte; }
-void Dokument::Vetdruk(bool aan)
-{
-    d->vet = aan;
-    d->pasOopReelAan();
-}
-bool Dokument::Vetdruk() const { return d->vet; }
-void Dokument::TabelRand(int rand) { d->rand = rand; }
-int Dokument::TabelRand() const { return d->rand; }
+int Dokument::Bladsyrigting() const { return d->st.rigting; }
+void Dokument::Lettergrootte(double punte) { d->st.grootte = punte; }
+double Dokument::Lettergrootte() const { return d->st.grootte; }
+void Dokument::Vetdruk(bool aan) { d->st.vet = aan; }
+bool Dokument::Vetdruk() const { return d->st.vet; }
+void Dokument::TabelRand(int rand) { d->st.rand = rand; }
+int Dokument::TabelRand() const { return d->st.rand; }
 void Dokument::stelTaal(int taal) { d->taal = taal; }
 int Dokument::taal() const { return d->taal; }
 
@@ -806,6 +550,7 @@ void Dokument::BeginDokument()
 bool Dokument::EindigDokument()
 {
     d->drukTabel();
+    d->plaasOopReel();
     d->klaar = true;
     d->fout.clear();
     bool ok = true;
@@ -819,6 +564,8 @@ bool Dokument::EindigDokument()
             desktop::boodskap(nullptr, d->fout);
         }
     }
+    // The next report starts from the defaults.
+    d->st = Instellings();
     emit verander();
     return ok;
 }
@@ -838,7 +585,9 @@ void Dokument::TekenPrent(const QImage &prent, const QString &links, const QStri
     const double x = TwipsVanMaat(links), y = TwipsVanMaat(bo), w = TwipsVanMaat(wydte), h = TwipsVanMaat(hoogte);
     if (!(w > 0) || !(h > 0))
         return;
-    d->huidige().prente << Prent{QRectF(std::max(0.0, x), std::max(0.0, y), w, h), prent};
+    Prent p{QRectF(std::max(0.0, x), std::max(0.0, y), w, h), QImage(), d->beeldNommer(prent)};
+    p.beeld = d->model.beelde[p.nommer];
+    d->huidige().prente << p;
     d->huidige().inhoud = true;
 }
 
@@ -897,7 +646,7 @@ void Dokument::EindigTabel() { d->drukTabel(); }
 
 // --- read-back ---
 
-int Dokument::aantalBladsye() const { return int(d->bladsye.size()); }
+int Dokument::aantalBladsye() const { return int(d->model.bladsye.size()); }
 
 bool Dokument::isLandskap(int bladsy) const
 {
@@ -913,45 +662,17 @@ QSizeF Dokument::bladsyGrootte(int bladsy) const
 
 QList<Element> Dokument::inhoud(int bladsy) const
 {
-    QList<Element> lys;
     const Bladsy *b = d->bladsy(bladsy);
-    if (!b)
-        return lys;
-    QTextFrame *wortel = b->doc->rootFrame();
-    for (auto it = wortel->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame *f = it.currentFrame()) {
-            if (auto *t = qobject_cast<QTextTable *>(f)) {
-                Element e;
-                e.soort = Element::Tabel_;
-                e.tabel = leesTabel(t);
-                lys << e;
-            }
-            continue;
-        }
-        const QTextBlock blok = it.currentBlock();
-        const QTextBlockFormat bf = blok.blockFormat();
-        if (bf.boolProperty(SpasieEienskap))
-            continue;
-        if (blok.text().isEmpty() && !bf.boolProperty(EindigEienskap))
-            continue;
-        Element e;
-        e.teks = blok.text();
-        QTextCharFormat cf = blok.charFormat();
-        if (!blok.text().isEmpty())
-            cf = blok.begin().fragment().charFormat();
-        e.vet = cf.fontWeight() >= QFont::Bold;
-        e.grootte = cf.fontPointSize();
-        lys << e;
-    }
-    return lys;
+    return b ? b->elemente : QList<Element>();
 }
 
 QStringList Dokument::reels(int bladsy) const
 {
     QStringList r;
-    for (const Element &e : inhoud(bladsy))
-        if (e.soort == Element::Teks)
-            r << e.teks;
+    if (const Bladsy *b = d->bladsy(bladsy))
+        for (const Element &e : b->elemente)
+            if (e.soort == Element::Teks)
+                r << e.teks;
     return r;
 }
 
@@ -967,9 +688,10 @@ QStringList Dokument::tekste(int bladsy) const
 QList<Tabel> Dokument::tabelle(int bladsy) const
 {
     QList<Tabel> r;
-    for (const Element &e : inhoud(bladsy))
-        if (e.soort == Element::Tabel_)
-            r << e.tabel;
+    if (const Bladsy *b = d->bladsy(bladsy))
+        for (const Element &e : b->elemente)
+            if (e.soort == Element::Tabel_)
+                r << e.tabel;
     return r;
 }
 
@@ -979,104 +701,37 @@ QList<Prent> Dokument::prente(int bladsy) const
     return b ? b->prente : QList<Prent>();
 }
 
-const QTextDocument *Dokument::bladsyDokument(int bladsy) const
+int Dokument::bladsyBo(int bladsy) const
 {
     const Bladsy *b = d->bladsy(bladsy);
-    return b ? b->doc.get() : nullptr;
+    return b ? b->bo : 0;
 }
+
+int Dokument::bladsyOnder(int bladsy) const
+{
+    const Bladsy *b = d->bladsy(bladsy);
+    return b ? b->onder : 0;
+}
+
+double Dokument::onderkant(int bladsy) const
+{
+    const Bladsy *b = d->bladsy(bladsy);
+    if (!b)
+        return 0;
+    double y = b->bo;
+    for (const Element &e : b->elemente)
+        y = std::max(y, e.kas.bottom());
+    return y;
+}
+
+const BladsyModel &Dokument::model() const { return d->model; }
 
 bool Dokument::isKlaar() const { return d->klaar; }
 QString Dokument::laasteFout() const { return d->fout; }
 
-// --- output ---
-
-void Dokument::tekenBladsy(QPainter &p, int bladsy) const
-{
-    const Bladsy *b = d->bladsy(bladsy);
-    if (!b)
-        return;
-    p.save();
-    p.fillRect(QRectF(QPointF(0, 0), b->grootte()), Qt::white);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Prent &pr : b->prente) {
-        QSizeF s = QSizeF(pr.beeld.size()).scaled(pr.kas.size(), Qt::KeepAspectRatio);
-        const QRectF r(pr.kas.left() + (pr.kas.width() - s.width()) / 2,
-                       pr.kas.top() + (pr.kas.height() - s.height()) / 2, s.width(), s.height());
-        p.drawImage(r, pr.beeld);
-    }
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    ctx.clip = QRectF(QPointF(0, 0), b->grootte());
-    b->doc->documentLayout()->draw(&p, ctx);
-    p.restore();
-}
-
-namespace {
-QPageLayout a4Uitleg(bool landskap)
-{
-    return QPageLayout(QPageSize(QPageSize::A4), landskap ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
-}
-} // namespace
-
-bool Dokument::skryfPdf(const QString &pad) const
-{
-    QPdfWriter w(pad);
-    const int dpi = 600;
-    w.setResolution(dpi);
-    w.setCreator(QStringLiteral("TD Atletiek"));
-    w.setPageLayout(a4Uitleg(isLandskap(0)));
-    QPainter p;
-    if (!p.begin(&w))
-        return false;
-    for (int i = 0; i < aantalBladsye(); ++i) {
-        if (i > 0) {
-            w.setPageLayout(a4Uitleg(isLandskap(i)));
-            w.newPage();
-        }
-        p.save();
-        p.scale(dpi / 1440.0, dpi / 1440.0);
-        tekenBladsy(p, i);
-        p.restore();
-    }
-    return p.end();
-}
-
-bool Dokument::druk(QPrinter &drukker) const
-{
-    drukker.setFullPage(true);
-    drukker.setPageLayout(a4Uitleg(isLandskap(0)));
-    QPainter p;
-    if (!p.begin(&drukker))
-        return false;
-    for (int i = 0; i < aantalBladsye(); ++i) {
-        if (i > 0) {
-            drukker.setPageLayout(a4Uitleg(isLandskap(i)));
-            drukker.newPage();
-        }
-        const double s = drukker.resolution() / 1440.0;
-        p.save();
-        p.scale(s, s);
-        tekenBladsy(p, i);
-        p.restore();
-    }
-    return p.end();
-}
-
 bool Dokument::skryfOdf(const QString &pad, QString *fout) const
 {
-    QList<OdfBladsy> bladsye;
-    for (int i = 0; i < aantalBladsye(); ++i) {
-        const Bladsy *b = d->bladsy(i);
-        OdfBladsy ob;
-        ob.doc = b->doc.get();
-        ob.landskap = b->landskap;
-        ob.bo = b->bo;
-        ob.onder = b->onder;
-        ob.prente = b->prente;
-        bladsye << ob;
-    }
-    return SkryfOdf(pad, bladsye, fout);
+    return SkryfOdf(pad, d->model, fout);
 }
 
 } // namespace printdoc

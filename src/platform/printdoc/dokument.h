@@ -8,14 +8,20 @@
 // "4.0cm" (also "mm", "in", "pt"; a bare number is twips); font sizes in
 // points. Paper is A4, portrait or landscape.
 //
-// Settings (font size, bold, table lines, margins, orientation, export file
-// and format) belong to the component, not to one document: they keep their
-// values from one document to the next until they are set again. A new
-// component starts with margins of 1440 twips left, right and top and 720 at
-// the bottom, portrait, 10 points, not bold, lines on all cells.
+// Settings belong to the component: the export file and format keep their
+// values from one document to the next until they are set again; the page
+// settings (margins, orientation, font size, bold, table lines) hold from
+// where they are set, also before BeginDokument, to the end of the document,
+// and EindigDokument returns them to the defaults, so that one report's
+// settings do not leak into the next: margins of 1440 twips left, right and
+// top and 720 at the bottom, portrait, 10 points, not bold, lines on all
+// cells.
 //
-// Each page is a QTextDocument laid out in twips (its paint device has 1440
-// dots an inch) plus the pictures drawn on it at fixed places.
+// The pages are a model of our own, laid out once as the reports write:
+// text lines and tables placed at fixed positions in twips (line and row
+// heights from font metrics), and pictures, each held once however many
+// pages show it. The preview, the printer and the PDF paint that model; the
+// exported document is written from it with the same geometry.
 
 #include <QImage>
 #include <QList>
@@ -25,13 +31,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QPainter;
 class QPrinter;
-class QTextDocument;
 
 namespace printdoc {
+
+struct BladsyModel;
 
 enum class Belyning { Links, Middel, Regs };
 
@@ -53,6 +61,13 @@ QList<QStringList> LeesTabelData(const QString &data);
 
 // --- Read-back ------------------------------------------------------------
 
+// A part of a text line written in one font.
+struct Stuk {
+    QString teks;
+    double grootte = 0; // points
+    bool vet = false;
+};
+
 struct Sel {
     QString teks;
     Belyning belyning = Belyning::Links;
@@ -65,7 +80,9 @@ struct Tabel {
     bool heeftKop = false; // row 0 is the header row of a string table
     int rand = 7;          // TabelRand in force when the table was printed
     int links = 0;         // left margin, twips
-    QList<int> kolomWydtes; // twips
+    QList<int> kolomWydtes; // twips, as printed (narrowed to the page when the
+                            // columns asked are wider than it)
+    QList<double> ryHoogtes; // twips
     QList<QList<Sel>> selle;
 
     int rye() const { return int(selle.size()); }
@@ -78,6 +95,7 @@ struct Tabel {
 struct Prent {
     QRectF kas; // twips from the paper's top left corner
     QImage beeld;
+    int nommer = -1; // the same number on every page that shows the same picture
 };
 
 struct Element {
@@ -86,6 +104,10 @@ struct Element {
     bool vet = false;  // of the line's first character
     double grootte = 0;
     Tabel tabel;       // Tabel_
+    QList<Stuk> stukke; // Teks: the line's parts in their fonts
+    // Where it stands, twips from the paper's top left corner: a line from
+    // the left margin to the right one, a table as wide as its columns.
+    QRectF kas;
 };
 
 class Dokument : public QObject {
@@ -193,16 +215,25 @@ public:
     QStringList tekste(int bladsy) const; // the lines that hold text
     QList<Tabel> tabelle(int bladsy) const;
     QList<Prent> prente(int bladsy) const;
-    const QTextDocument *bladsyDokument(int bladsy) const;
+    int bladsyBo(int bladsy) const;    // top margin of the page, twips
+    int bladsyOnder(int bladsy) const; // bottom margin of the page, twips
+    // The lowest point of anything written on the page (not its pictures),
+    // twips; its top margin when nothing stands on it.
+    double onderkant(int bladsy) const;
+    const BladsyModel &model() const; // the pages as laid out
     bool isKlaar() const; // EindigDokument has run for this document
     QString laasteFout() const;
 
     // --- Output ---
     // Draws a page on a painter whose unit is the twip (scale it first).
     void tekenBladsy(QPainter &p, int bladsy) const;
-    bool skryfPdf(const QString &pad) const;
-    bool druk(QPrinter &drukker) const;
-    // The ODF text document; replaces the file only when all went well.
+    // Pages done and pages in all, told now and then while a long document
+    // is written; the window keeps painting meanwhile.
+    using Vordering = std::function<void(int gedoen, int totaal)>;
+    bool skryfPdf(const QString &pad, const Vordering &vordering = {}) const;
+    bool druk(QPrinter &drukker, const Vordering &vordering = {}) const;
+    // The ODF text document (the same pages: page size, margins, positions
+    // and breaks as laid out); replaces the file only when all went well.
     bool skryfOdf(const QString &pad, QString *fout = nullptr) const;
 
 signals:

@@ -1,502 +1,523 @@
 #include "platform/printdoc/odfuitvoer.h"
 
+#include "platform/printdoc/bladsymodel.h"
+#include "platform/printdoc/uitleg.h"
+
 #include <QBuffer>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
-#include <QTextFrame>
-#include <QTextTable>
-#include <QUrl>
-#include <algorithm>
+#include <QXmlStreamWriter>
 #include <zip.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <map>
 
 namespace printdoc {
 
+using namespace uitleg;
+
 namespace {
 
-constexpr double TwipsPerPx = 15.0;
-constexpr double TwipsPerCm = 1440.0 / 2.54;
-
-double px(double twips)
+// Lengths: inches to a ten-thousandth (a seventh of a twip); the page in
+// centimetres, as word processors show it.
+QString in(double twips)
 {
-    return twips / TwipsPerPx;
+    return QString::number(twips / 1440.0, 'f', 4) + QStringLiteral("in");
 }
-
 QString cm(double twips)
 {
     return QString::number(twips / TwipsPerCm, 'f', 3) + QStringLiteral("cm");
 }
+QString pt(double punte)
+{
+    return QString::number(punte, 'g', 6) + QStringLiteral("pt");
+}
 
-class Bouer {
+// The automatic styles of content.xml, each written once. A style is found
+// by a short key of its numbers; its properties are written only the first
+// time.
+class Style {
 public:
-    // bovenkant: the top margin of the exported pages, twips.
-    // The whole document is built in one edit block, so that the document
-    // takes in its changes once at the end instead of after every table.
-    Bouer(QTextDocument *uit, double bovenkant) : m_uit(uit), m_c(uit), m_bovenkant(bovenkant) { m_c.beginEditBlock(); }
-    ~Bouer() { m_c.endEditBlock(); }
-    Bouer(const Bouer &) = delete;
-    Bouer &operator=(const Bouer &) = delete;
-
-    void bladsy(int nommer, const OdfBladsy &b)
+    template <class Eienskappe>
+    QString naam(const QByteArray &sleutel, const QString &familie, const char *voorvoegsel, Eienskappe eienskappe)
     {
-        if (!m_hergebruik)
-            m_c.insertBlock();
-        m_hergebruik = true;
-        m_breek = nommer > 0;
-        if (!b.prente.isEmpty())
-            prente(b.prente);
-        else if (b.bo > m_bovenkant + 10)
-            spasie(b.bo - m_bovenkant); // the page's own top margin
-
-        QTextFrame *wortel = b.doc->rootFrame();
-        for (auto it = wortel->begin(); !it.atEnd(); ++it) {
-            if (QTextFrame *f = it.currentFrame()) {
-                if (auto *t = qobject_cast<QTextTable *>(f))
-                    tabel(t);
-                continue;
-            }
-            blok(it.currentBlock());
-        }
+        auto it = m_name.constFind(sleutel);
+        if (it != m_name.constEnd())
+            return *it;
+        const QString n = QString::fromLatin1(voorvoegsel) + QString::number(++m_teller);
+        m_name.insert(sleutel, n);
+        m_xml += QStringLiteral("<style:style style:name=\"%1\" style:family=\"%2\"%3</style:style>")
+                     .arg(n, familie, eienskappe());
+        return n;
     }
+    const QString &xml() const { return m_xml; }
 
 private:
-    // Claims a block for new content; the first one after a page start
-    // carries the page break.
-    void nuweBlok(QTextBlockFormat bf, const QTextCharFormat &cf)
+    QHash<QByteArray, QString> m_name;
+    QString m_xml;
+    int m_teller = 0;
+};
+
+// A key of numbers (and a text) for Style::naam.
+class Sleutel {
+public:
+    explicit Sleutel(char soort) { m_b.append(soort); }
+    Sleutel &operator<<(double x)
     {
-        if (!m_hergebruik)
-            m_c.insertBlock();
-        m_hergebruik = false;
-        if (m_breek) {
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            m_breek = false;
+        m_b.append(reinterpret_cast<const char *>(&x), sizeof x);
+        return *this;
+    }
+    Sleutel &operator<<(const QString &t)
+    {
+        m_b.append(t.toUtf8()).append('\0');
+        return *this;
+    }
+    const QByteArray &b() const { return m_b; }
+
+private:
+    QByteArray m_b;
+};
+
+QString teksEienskappe(double grootte, bool vet)
+{
+    return QStringLiteral("<style:text-properties style:font-name=\"%1\" fo:font-size=\"%2\" fo:font-weight=\"%3\" "
+                          "style:font-size-complex=\"%2\" fo:hyphenate=\"false\"/>")
+        .arg(Lettertipe(), pt(grootte), vet ? QStringLiteral("bold") : QStringLiteral("normal"));
+}
+
+// How a page starts: on the first page nothing; after that a break, or a
+// master page of its own when the page differs from the one before.
+struct Begin {
+    QString meester; // master page name, or empty for a plain break
+    bool breek = false;
+    QString xml() const
+    {
+        if (!meester.isEmpty())
+            return QStringLiteral(" style:master-page-name=\"%1\"").arg(meester);
+        return QString();
+    }
+    QString breekXml() const
+    {
+        return breek && meester.isEmpty() ? QStringLiteral(" fo:break-before=\"page\"") : QString();
+    }
+};
+
+class Skrywer {
+public:
+    Skrywer(const BladsyModel &m, QXmlStreamWriter &w) : m_m(m), m_w(w) {}
+
+    // The master page of each page (page layouts written to styles.xml).
+    QString meesterVan(const Bladsy &b)
+    {
+        const QString sleutel = QStringLiteral("%1/%2").arg(b.landskap).arg(b.bo);
+        auto it = m_meesters.find(sleutel);
+        if (it != m_meesters.end())
+            return it->second;
+        const QString n = m_meesters.empty() ? QStringLiteral("Standard")
+                                             : QStringLiteral("M%1").arg(m_meesters.size());
+        m_meesters[sleutel] = n;
+        const QString pm = QStringLiteral("pm%1").arg(m_meesters.size());
+        const double w = b.grootte().width(), h = b.grootte().height();
+        // No bottom margin: the pages break where the layout broke them, and
+        // a word processor that measures a hair taller breaks no sooner.
+        m_bladsyUitlegte += QStringLiteral(
+                                "<style:page-layout style:name=\"%1\"><style:page-layout-properties fo:page-width=\"%2\" "
+                                "fo:page-height=\"%3\" style:print-orientation=\"%4\" fo:margin-top=\"%5\" "
+                                "fo:margin-bottom=\"0cm\" fo:margin-left=\"0cm\" fo:margin-right=\"0cm\"/>"
+                                "</style:page-layout>")
+                                .arg(pm, cm(w), cm(h),
+                                     b.landskap ? QStringLiteral("landscape") : QStringLiteral("portrait"), in(b.bo));
+        m_meesterXml += QStringLiteral("<style:master-page style:name=\"%1\" style:page-layout-name=\"%2\"/>").arg(n, pm);
+        return n;
+    }
+
+    void prente()
+    {
+        for (size_t i = 0; i < m_m.bladsye.size(); ++i) {
+            for (const Prent &p : m_m.bladsye[i].prente) {
+                const QRectF r = PrentVlak(p);
+                m_w.writeStartElement(QStringLiteral("draw:frame"));
+                m_w.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("fr1"));
+                m_w.writeAttribute(QStringLiteral("draw:name"), QStringLiteral("Prent%1").arg(++m_prente));
+                m_w.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("page"));
+                m_w.writeAttribute(QStringLiteral("text:anchor-page-number"), QString::number(i + 1));
+                m_w.writeAttribute(QStringLiteral("svg:x"), in(r.left()));
+                m_w.writeAttribute(QStringLiteral("svg:y"), in(r.top()));
+                m_w.writeAttribute(QStringLiteral("svg:width"), in(r.width()));
+                m_w.writeAttribute(QStringLiteral("svg:height"), in(r.height()));
+                m_w.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+                m_w.writeEmptyElement(QStringLiteral("draw:image"));
+                m_w.writeAttribute(QStringLiteral("xlink:href"), PrentNaam(p.nommer));
+                m_w.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
+                m_w.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
+                m_w.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
+                m_w.writeEndElement();
+            }
         }
-        m_c.setBlockFormat(bf);
-        m_c.setBlockCharFormat(cf);
     }
 
-    // A block that holds no line (the one the layout keeps before and after
-    // a table) becomes a hairline paragraph, since a word processor would
-    // give it a full line.
-    static bool isReel(const QTextBlock &b)
+    void bladsy(size_t i)
     {
-        return !b.text().isEmpty() || b.blockFormat().boolProperty(eienskap::Eindig);
-    }
-    void spasie(double bo = 0)
-    {
-        QTextBlockFormat sp;
-        sp.setProperty(eienskap::Spasie, true);
-        sp.setLineHeight(1, QTextBlockFormat::FixedHeight);
-        if (bo > 0)
-            sp.setTopMargin(px(bo));
-        QTextCharFormat klein;
-        klein.setFontPointSize(1);
-        nuweBlok(sp, klein);
-    }
-
-    void blok(const QTextBlock &b)
-    {
-        if (!isReel(b)) {
-            if (m_hergebruik && !m_breek)
-                return; // the table's trailing block already stands here
-            spasie();
+        const Bladsy &b = m_m.bladsye[i];
+        const QString meester = meesterVan(b);
+        Begin begin;
+        if (i > 0) {
+            begin.breek = true;
+            if (meester != m_vorigeMeester)
+                begin.meester = meester;
+        }
+        m_vorigeMeester = meester;
+        double y = b.bo;
+        if (b.elemente.isEmpty()) {
+            // A page of pictures only: a hairline paragraph carries its start.
+            paragraaf({}, 1, 0, 0, 20, 0, begin);
             return;
         }
-        // Block margins of the pages are twips; the writer takes pixels.
-        QTextBlockFormat bf = b.blockFormat();
-        bf.setLeftMargin(px(bf.leftMargin()));
-        bf.setRightMargin(px(bf.rightMargin()));
-        nuweBlok(bf, b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.isValid())
-                m_c.insertText(f.text(), f.charFormat());
-        }
-    }
-
-    static void kopieerSel(const QTextTableCell &bron, QTextTableCell doel)
-    {
-        doel.setFormat(bron.format());
-        QTextCursor c = doel.firstCursorPosition();
-        bool eerste = true;
-        for (QTextFrame::iterator it = bron.begin(); !it.atEnd(); ++it) {
-            const QTextBlock b = it.currentBlock();
-            if (!b.isValid())
-                continue;
-            if (eerste) {
-                // The first block's char format is the cell's format.
-                c.setBlockFormat(b.blockFormat());
-                eerste = false;
+        for (const Element &e : b.elemente) {
+            const double bo = std::max(0.0, e.kas.top() - y);
+            if (e.soort == Element::Teks) {
+                const double w = e.kas.width();
+                const double h = ReelHoogte(e.stukke, e.grootte, w);
+                const int reels = std::max(1, int(ReelLope(e.stukke, 0, 0, w).size()));
+                paragraaf(e.stukke, e.grootte, e.kas.left(), b.grootte().width() - e.kas.right(), h / reels, bo, begin);
             } else {
-                c.insertBlock(b.blockFormat(), b.charFormat());
+                tabel(e, bo, begin);
             }
-            for (auto f = b.begin(); !f.atEnd(); ++f)
-                if (f.fragment().isValid())
-                    c.insertText(f.fragment().text(), f.fragment().charFormat());
+            begin = Begin();
+            y = e.kas.bottom();
         }
     }
 
-    void tabel(const QTextTable *bron)
+    QString styles() const { return m_style.xml(); }
+    QString bladsyUitlegte() const { return m_bladsyUitlegte; }
+    QString meesterXml() const { return m_meesterXml; }
+
+    static QString PrentNaam(int n) { return QStringLiteral("Pictures/prent%1.png").arg(n); }
+
+private:
+    // Text with its blanks kept: a run of blanks, and any blank at the start
+    // of a paragraph, as text:s; LF as a line break, tab as a tab.
+    void teks(const QString &t, bool begin)
     {
-        if (!m_c.block().text().isEmpty() || m_breek || m_hergebruik)
-            spasie();
-        QTextTable *t = m_c.insertTable(bron->rows(), bron->columns(), bron->format());
-        for (int r = 0; r < bron->rows(); ++r) {
-            for (int k = 0; k < bron->columns(); ++k) {
-                const QTextTableCell s = bron->cellAt(r, k);
-                if (s.row() == r && s.column() == k && s.columnSpan() > 1)
-                    t->mergeCells(r, k, 1, s.columnSpan());
+        QString stuk;
+        auto spoel = [&] {
+            if (!stuk.isEmpty())
+                m_w.writeCharacters(stuk);
+            stuk.clear();
+        };
+        for (int i = 0; i < t.size();) {
+            const QChar c = t[i];
+            if (c == QLatin1Char(' ')) {
+                int n = 0;
+                while (i + n < t.size() && t[i + n] == QLatin1Char(' '))
+                    ++n;
+                const bool rand = (begin && i == 0) || i + n == t.size();
+                int s = n;
+                if (!rand) {
+                    stuk += QLatin1Char(' ');
+                    --s;
+                }
+                if (s > 0) {
+                    spoel();
+                    m_w.writeEmptyElement(QStringLiteral("text:s"));
+                    if (s > 1)
+                        m_w.writeAttribute(QStringLiteral("text:c"), QString::number(s));
+                }
+                i += n;
+                continue;
             }
-        }
-        for (int r = 0; r < bron->rows(); ++r) {
-            for (int k = 0; k < bron->columns(); ++k) {
-                const QTextTableCell s = bron->cellAt(r, k);
-                if (s.row() == r && s.column() == k)
-                    kopieerSel(s, t->cellAt(r, k));
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
+                spoel();
+                m_w.writeEmptyElement(c == QLatin1Char('\n') ? QStringLiteral("text:line-break")
+                                                             : QStringLiteral("text:tab"));
+            } else {
+                stuk += c;
             }
+            ++i;
         }
-        m_c.movePosition(QTextCursor::End);
-        maakSpasie();
-        m_hergebruik = true;
+        spoel();
     }
 
-    // The block after a table is a hairline until a line claims it.
-    void maakSpasie()
+    void paragraaf(const QList<Stuk> &stukke, double leegGrootte, double links, double regs, double reelHoogte,
+                   double bo, const Begin &begin, const QString &belyning = QString())
     {
-        QTextBlockFormat sp;
-        sp.setProperty(eienskap::Spasie, true);
-        sp.setLineHeight(1, QTextBlockFormat::FixedHeight);
-        QTextCharFormat klein;
-        klein.setFontPointSize(1);
-        m_c.setBlockFormat(sp);
-        m_c.setBlockCharFormat(klein);
+        const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
+        const bool vet = !stukke.isEmpty() && stukke.first().vet;
+        const QString naam = m_style.naam(
+            (Sleutel('P') << links << regs << bo << reelHoogte << grootte << double(vet) << belyning << begin.meester
+                          << double(begin.breek))
+                .b(),
+            QStringLiteral("paragraph"), "P", [&] {
+                return begin.xml() +
+                       QStringLiteral("><style:paragraph-properties fo:margin-left=\"%1\" "
+                                      "fo:margin-right=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
+                                      "fo:line-height=\"%4\" fo:text-indent=\"0in\" fo:orphans=\"0\" "
+                                      "fo:widows=\"0\"%5%6/>")
+                           .arg(in(links), in(std::max(0.0, regs)), in(bo), in(reelHoogte),
+                                belyning.isEmpty() ? QString() : QStringLiteral(" fo:text-align=\"%1\"").arg(belyning),
+                                begin.breekXml()) +
+                       teksEienskappe(grootte, vet);
+            });
+        m_w.writeStartElement(QStringLiteral("text:p"));
+        m_w.writeAttribute(QStringLiteral("text:style-name"), naam);
+        bool eerste = true;
+        for (const Stuk &s : stukke) {
+            const bool span = s.grootte != grootte || s.vet != vet;
+            if (span) {
+                m_w.writeStartElement(QStringLiteral("text:span"));
+                m_w.writeAttribute(QStringLiteral("text:style-name"),
+                                   m_style.naam((Sleutel('T') << s.grootte << double(s.vet)).b(), QStringLiteral("text"),
+                                                "T", [&] { return QStringLiteral(">") + teksEienskappe(s.grootte, s.vet); }));
+            }
+            teks(s.teks, eerste);
+            if (span)
+                m_w.writeEndElement();
+            eerste = false;
+        }
+        m_w.writeEndElement();
     }
 
-    // The page's pictures in one row without lines, each at its distance
-    // from the left edge of the paper.
-    void prente(QList<Prent> lys)
+    void tabel(const Element &e, double bo, const Begin &begin)
     {
-        std::sort(lys.begin(), lys.end(), [](const Prent &a, const Prent &b) { return a.kas.left() < b.kas.left(); });
-        QList<QTextLength> wydtes;
-        QList<int> prentKolom;
-        double x = 0;
-        for (const Prent &p : lys) {
-            const double gaping = p.kas.left() - x;
-            if (gaping > 1)
-                wydtes << QTextLength(QTextLength::FixedLength, px(gaping));
-            prentKolom << int(wydtes.size());
-            wydtes << QTextLength(QTextLength::FixedLength, px(p.kas.width()));
-            x = std::max(x, p.kas.left()) + p.kas.width();
+        const Tabel &t = e.tabel;
+        const bool rand = t.rand != Dokument::randGeen;
+        const QString ts = m_style.naam(
+            (Sleutel('B') << e.kas.width() << e.kas.left() << bo << begin.meester << double(begin.breek)).b(),
+            QStringLiteral("table"), "Tb", [&] {
+                return begin.xml() +
+                       QStringLiteral("><style:table-properties style:width=\"%1\" table:align=\"left\" "
+                                      "fo:margin-left=\"%2\" fo:margin-top=\"%3\" fo:margin-bottom=\"0in\" "
+                                      "table:border-model=\"collapsing\"%4/>")
+                           .arg(in(e.kas.width()), in(e.kas.left()), in(bo), begin.breekXml());
+            });
+        m_w.writeStartElement(QStringLiteral("table:table"));
+        m_w.writeAttribute(QStringLiteral("table:name"), QStringLiteral("Tabel%1").arg(++m_tabelle));
+        m_w.writeAttribute(QStringLiteral("table:style-name"), ts);
+        const QString selStyl =
+            m_style.naam((Sleutel('C') << double(rand)).b(), QStringLiteral("table-cell"), "C", [&] {
+                const QString rand1 =
+                    rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte)) : QStringLiteral("none");
+                return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" fo:padding-left=\"%2\" "
+                                      "fo:padding-right=\"%2\" fo:padding-top=\"%3\" fo:padding-bottom=\"0in\" "
+                                      "style:vertical-align=\"top\"/>")
+                    .arg(rand1, in(SelOpvullingKant), in(0));
+            });
+        // The cells take the cell style of their column.
+        for (int k = 0; k < t.kolomme();) {
+            int n = 1;
+            while (k + n < t.kolomme() && t.kolomWydtes[k + n] == t.kolomWydtes[k])
+                ++n;
+            m_w.writeEmptyElement(QStringLiteral("table:table-column"));
+            m_w.writeAttribute(QStringLiteral("table:style-name"),
+                               m_style.naam((Sleutel('K') << double(t.kolomWydtes[k])).b(),
+                                            QStringLiteral("table-column"), "Co", [&] {
+                                                return QStringLiteral(
+                                                           "><style:table-column-properties style:column-width=\"%1\"/>")
+                                                    .arg(in(t.kolomWydtes[k]));
+                                            }));
+            if (n > 1)
+                m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl);
+            k += n;
         }
-        spasie();
-
-        QTextTableFormat tf;
-        tf.setBorder(0);
-        tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        tf.setCellPadding(0);
-        tf.setCellSpacing(0);
-        tf.setMargin(0);
-        tf.setColumnWidthConstraints(wydtes);
-        QTextTable *t = m_c.insertTable(1, int(wydtes.size()), tf);
-        for (int i = 0; i < lys.size(); ++i) {
-            const Prent &p = lys[i];
-            const QString naam = QStringLiteral("prent%1").arg(++m_prentNommer);
-            m_uit->addResource(QTextDocument::ImageResource, QUrl(naam), p.beeld);
-            const QSizeF s = QSizeF(p.beeld.size()).scaled(p.kas.size(), Qt::KeepAspectRatio);
-            QTextImageFormat f;
-            f.setName(naam);
-            f.setWidth(px(s.width()));
-            f.setHeight(px(s.height()));
-            QTextCursor c = t->cellAt(0, prentKolom[i]).firstCursorPosition();
-            c.insertImage(f);
+        for (int r = 0; r < t.rye(); ++r) {
+            m_w.writeStartElement(QStringLiteral("table:table-row"));
+            m_w.writeAttribute(QStringLiteral("table:style-name"),
+                               m_style.naam((Sleutel('R') << t.ryHoogtes[r]).b(), QStringLiteral("table-row"), "R",
+                                            [&] {
+                                                return QStringLiteral(
+                                                           "><style:table-row-properties style:row-height=\"%1\" "
+                                                           "fo:keep-together=\"always\"/>")
+                                                    .arg(in(t.ryHoogtes[r]));
+                                            }));
+            for (int k = 0; k < t.kolomme(); ++k) {
+                const Sel &s = t.selle[r][k];
+                if (s.span < 1) {
+                    m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                    continue;
+                }
+                // An empty cell holds no paragraph (its row keeps its
+                // height); empty cells side by side are written once.
+                if (s.teks.isEmpty() && s.span == 1) {
+                    int n = 1;
+                    while (k + n < t.kolomme() && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty())
+                        ++n;
+                    m_w.writeEmptyElement(QStringLiteral("table:table-cell"));
+                    if (n > 1)
+                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+                    k += n - 1;
+                    continue;
+                }
+                m_w.writeStartElement(QStringLiteral("table:table-cell"));
+                if (s.span > 1)
+                    m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(s.span));
+                const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
+                                    : s.belyning == Belyning::Regs ? QStringLiteral("end")
+                                                                   : QStringLiteral("start");
+                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{s.teks, s.grootte, s.vet}}, s.grootte, 0,
+                          0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
+                m_w.writeEndElement();
+            }
+            m_w.writeEndElement();
         }
-        m_c.movePosition(QTextCursor::End);
-        maakSpasie();
-        m_hergebruik = true;
+        m_w.writeEndElement();
     }
 
-    QTextDocument *m_uit;
-    QTextCursor m_c;
-    double m_bovenkant;
-    bool m_hergebruik = true; // the cursor's block is empty and unused
-    bool m_breek = false;     // the next block starts a page
-    int m_prentNommer = 0;
+    const BladsyModel &m_m;
+    QXmlStreamWriter &m_w;
+    Style m_style;
+    std::map<QString, QString> m_meesters;
+    QString m_bladsyUitlegte, m_meesterXml, m_vorigeMeester;
+    int m_prente = 0, m_tabelle = 0;
 };
 
-// The writer takes a fixed column width as points; the layout takes
-// pixels. Returns each table's left margin and width in points, in
-// document order.
-struct TabelMaat {
-    double links = 0, wydte = 0;
-};
-QList<TabelMaat> kolomWydtesInPunte(QTextDocument *uit)
+const char *const Naamruimtes =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\""
+    " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
+    " xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+    " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+    " office:version=\"1.2\"";
+
+QString lettertipeVerklaring()
 {
-    QList<TabelMaat> kantlyne;
-    const QList<QTextFrame *> rame = uit->rootFrame()->childFrames();
-    for (QTextFrame *f : rame) {
-        auto *t = qobject_cast<QTextTable *>(f);
-        if (!t)
-            continue;
-        QTextTableFormat tf = t->format();
-        QList<QTextLength> wydtes = tf.columnWidthConstraints();
-        TabelMaat m;
-        for (QTextLength &l : wydtes) {
-            if (l.type() == QTextLength::FixedLength)
-                l = QTextLength(QTextLength::FixedLength, l.rawValue() * 0.75);
-            m.wydte += l.rawValue();
-        }
-        tf.setColumnWidthConstraints(wydtes);
-        t->setFormat(tf);
-        m.links = tf.leftMargin() * 0.75;
-        kantlyne << m;
-    }
-    return kantlyne;
+    return QStringLiteral("<office:font-face-decls><style:font-face style:name=\"%1\" svg:font-family=\"'%1'\" "
+                          "style:font-family-generic=\"swiss\" style:font-pitch=\"variable\"/></office:font-face-decls>")
+        .arg(Lettertipe());
 }
 
-// What the writer leaves out of content.xml: a table's left margin and
-// width (added to the table styles, the tables taken in document order;
-// without a width a word processor stretches the table over the page) and
-// the font family (it writes a generic one).
-QByteArray pasInhoudAan(QByteArray inhoud, const QList<TabelMaat> &kantlyne, const QString &familie)
-{
-    static const QRegularExpression tabel(QStringLiteral("<table:table table:style-name=\"([^\"]+)\""));
-    const QString teks = QString::fromUtf8(inhoud);
-    QStringList name;
-    for (auto it = tabel.globalMatch(teks); it.hasNext();)
-        name << it.next().captured(1);
-    // The table styles are found in one pass over the text (a long
-    // document holds thousands of tables).
-    QHash<QString, int> maat; // style name -> its table's measures
-    for (int i = 0; i < name.size() && i < kantlyne.size(); ++i)
-        maat.insert(name[i], i);
-    static const QRegularExpression styl(QStringLiteral("<style:style style:name=\"([^\"]+)\" style:family=\"table\">"));
-    const QString eienskappe = QStringLiteral("<style:table-properties");
-    QString uit;
-    uit.reserve(teks.size() + int(maat.size()) * 64);
-    qsizetype klaar = 0;
-    for (auto it = styl.globalMatch(teks); it.hasNext();) {
-        const auto m = it.next();
-        const auto gevind = maat.find(m.captured(1));
-        if (gevind == maat.end())
-            continue;
-        const qsizetype q = teks.indexOf(eienskappe, m.capturedEnd());
-        if (q < 0 || q < klaar)
-            continue;
-        const TabelMaat &k = kantlyne[gevind.value()];
-        maat.erase(gevind);
-        uit += QStringView(teks).mid(klaar, q + eienskappe.size() - klaar);
-        uit += QStringLiteral(" fo:margin-left=\"%1pt\" style:width=\"%2pt\"")
-                   .arg(QString::number(k.links, 'f', 2), QString::number(k.wydte, 'f', 2));
-        klaar = q + eienskappe.size();
-    }
-    uit += QStringView(teks).mid(klaar);
-    // Hairline paragraphs: their empty line takes the paragraph's font, so
-    // the paragraph style gets the smallest size too.
-    static const QRegularExpression haarlyn(
-        QStringLiteral("(<style:paragraph-properties[^>]*style:line-height=\"[0-9.]+pt\"[^>]*/>)"));
-    uit.replace(haarlyn, QStringLiteral("\\1<style:text-properties fo:font-size=\"1pt\"/>"));
-    // A table without alignment would be stretched between the margins.
-    uit.replace(QRegularExpression(QStringLiteral("(<style:table-properties(?![^>]*table:align)[^>]*?)(/?>)")),
-                QStringLiteral("\\1 table:align=\"left\"\\2"));
-    if (!familie.isEmpty())
-        uit.replace(QStringLiteral("fo:font-family=\"Sans\""),
-                    QStringLiteral("fo:font-family=\"%1\"").arg(familie.toHtmlEscaped()));
-    return uit.toUtf8();
-}
-
-// The top margin of the exported pages: the first page's, or less when
-// its pictures stand higher.
-double bovenkant(const OdfBladsy &eerste)
-{
-    double bo = eerste.bo;
-    for (const Prent &p : eerste.prente)
-        bo = std::min(bo, p.kas.top());
-    return bo;
-}
-
-QByteArray stylesXml(const OdfBladsy &eerste)
-{
-    const bool l = eerste.landskap;
-    const double w = l ? 16838 : 11906, h = l ? 11906 : 16838;
-    const double bo = bovenkant(eerste);
-    QString s = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<office:document-styles xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
-        "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\">"
-        "<office:automatic-styles><style:page-layout style:name=\"pm1\"><style:page-layout-properties "
-        "fo:page-width=\"%1\" fo:page-height=\"%2\" style:print-orientation=\"%3\" fo:margin-top=\"%4\" "
-        "fo:margin-bottom=\"%5\" fo:margin-left=\"0cm\" fo:margin-right=\"0cm\"/></style:page-layout>"
-        "</office:automatic-styles><office:master-styles>"
-        "<style:master-page style:name=\"Standard\" style:page-layout-name=\"pm1\"/>"
-        "</office:master-styles></office:document-styles>\n");
-    return s.arg(cm(w), cm(h), l ? QStringLiteral("landscape") : QStringLiteral("portrait"), cm(bo),
-                 cm(eerste.onder))
-        .toUtf8();
-}
-
-// Adds styles.xml (page size, orientation and margins) to the archive and
-// names it in the manifest.
-bool werkArgiefBy(QByteArray &odf, const QByteArray &styles, const QList<TabelMaat> &kantlyne, const QString &familie,
-                  QString *fout)
+// The archive in memory: mimetype first and stored, the rest deflated fast.
+bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, QString *fout)
 {
     zip_error_t ze;
     zip_error_init(&ze);
-    // The archive is rewritten in memory: libzip owns (and frees) its own
-    // copy of the bytes, since it replaces the buffer when it writes.
-    void *kopie = malloc(size_t(odf.size()) + 1);
-    if (!kopie) {
+    zip_source_t *bron = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    zip_t *za = bron ? zip_open_from_source(bron, ZIP_TRUNCATE, &ze) : nullptr;
+    auto faal = [&](const QString &rede) {
         if (fout)
-            *fout = QStringLiteral("out of memory");
-        return false;
-    }
-    memcpy(kopie, odf.constData(), size_t(odf.size()));
-    zip_source_t *bron = zip_source_buffer_create(kopie, zip_uint64_t(odf.size()), 1, &ze);
-    if (!bron) {
-        free(kopie);
-        if (fout)
-            *fout = QString::fromUtf8(zip_error_strerror(&ze));
+            *fout = rede;
+        if (za)
+            zip_discard(za);
+        if (bron)
+            zip_source_free(bron);
         zip_error_fini(&ze);
         return false;
-    }
-    zip_source_keep(bron);
-    zip_t *za = zip_open_from_source(bron, 0, &ze);
-    if (!za) {
-        if (fout)
-            *fout = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_source_free(bron);
-        zip_error_fini(&ze);
-        return false;
-    }
-
-    auto lees = [za](zip_int64_t i) {
-        QByteArray data;
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (i >= 0 && zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0) {
-            if (zip_file_t *f = zip_fopen_index(za, zip_uint64_t(i), 0)) {
-                data.resize(qsizetype(st.size));
-                const zip_int64_t n = zip_fread(f, data.data(), st.size);
-                zip_fclose(f);
-                if (n < 0)
-                    data.clear();
-            }
-        }
-        return data;
     };
-    const zip_int64_t mi = zip_name_locate(za, "META-INF/manifest.xml", 0);
-    QByteArray manifest = lees(mi);
-    const zip_int64_t ci = zip_name_locate(za, "content.xml", 0);
-    QByteArray inhoud = lees(ci);
-    if (!inhoud.isEmpty())
-        inhoud = pasInhoudAan(inhoud, kantlyne, familie);
-    const QByteArray inskrywing =
-        " <manifest:file-entry manifest:media-type=\"text/xml\" manifest:full-path=\"styles.xml\"/>\n";
-    const int einde = int(manifest.lastIndexOf("</manifest:manifest>"));
-    if (einde >= 0 && !manifest.contains("\"styles.xml\""))
-        manifest.insert(einde, inskrywing);
-
-    bool ok = true;
-    zip_source_t *s1 = zip_source_buffer(za, styles.constData(), zip_uint64_t(styles.size()), 0);
-    if (!s1 || zip_file_add(za, "styles.xml", s1, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        if (s1)
-            zip_source_free(s1);
-        ok = false;
-    }
-    if (ok && ci >= 0 && !inhoud.isEmpty()) {
-        zip_source_t *s3 = zip_source_buffer(za, inhoud.constData(), zip_uint64_t(inhoud.size()), 0);
-        if (!s3 || zip_file_replace(za, zip_uint64_t(ci), s3, 0) < 0) {
-            if (s3)
-                zip_source_free(s3);
-            ok = false;
+    if (!za)
+        return faal(QString::fromUtf8(zip_error_strerror(&ze)));
+    zip_source_keep(bron);
+    for (const auto &[naam, data] : lede) {
+        zip_source_t *s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t i = s ? zip_file_add(za, naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+        if (i < 0) {
+            if (s)
+                zip_source_free(s);
+            return faal(QString::fromUtf8(zip_strerror(za)));
         }
+        if (naam == "mimetype" || naam.startsWith("Pictures/"))
+            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
+        else
+            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
     }
-    if (ok && mi >= 0 && !manifest.isEmpty()) {
-        zip_source_t *s2 = zip_source_buffer(za, manifest.constData(), zip_uint64_t(manifest.size()), 0);
-        if (!s2 || zip_file_replace(za, zip_uint64_t(mi), s2, 0) < 0) {
-            if (s2)
-                zip_source_free(s2);
-            ok = false;
-        }
-    }
-    if (!ok) {
-        if (fout)
-            *fout = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        zip_source_free(bron);
-        zip_error_fini(&ze);
-        return false;
-    }
-    if (zip_close(za) < 0) {
-        if (fout)
-            *fout = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        zip_source_free(bron);
-        zip_error_fini(&ze);
-        return false;
-    }
-
-    QByteArray nuut;
+    if (zip_close(za) < 0)
+        return faal(QString::fromUtf8(zip_strerror(za)));
+    za = nullptr;
+    uit.clear();
     if (zip_source_open(bron) == 0) {
-        char buf[8192];
+        char buf[65536];
         zip_int64_t n;
         while ((n = zip_source_read(bron, buf, sizeof buf)) > 0)
-            nuut.append(buf, qsizetype(n));
+            uit.append(buf, qsizetype(n));
         zip_source_close(bron);
     }
     zip_source_free(bron);
+    bron = nullptr;
     zip_error_fini(&ze);
-    if (nuut.isEmpty()) {
+    if (uit.isEmpty()) {
         if (fout)
             *fout = QStringLiteral("zip");
         return false;
     }
-    odf = nuut;
     return true;
 }
 
 } // namespace
 
-bool SkryfOdf(const QString &pad, const QList<OdfBladsy> &bladsye, QString *fout)
+bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
 {
-    QTextDocument uit;
-    uit.setUndoRedoEnabled(false);
-    QString familie;
-    if (!bladsye.isEmpty() && bladsye.first().doc)
-        familie = bladsye.first().doc->defaultFont().family();
-    {
-        Bouer bouer(&uit, bladsye.isEmpty() ? 0 : bovenkant(bladsye.first()));
-        for (int i = 0; i < bladsye.size(); ++i)
-            bouer.bladsy(i, bladsye[i]);
+    // Into a string, which grows by doubling (a buffer device would grow by
+    // each small write).
+    QString lyfTeks;
+    QXmlStreamWriter w(&lyfTeks);
+    Skrywer s(model, w);
+    w.writeStartElement(QStringLiteral("office:text"));
+    s.prente();
+    for (size_t i = 0; i < model.bladsye.size(); ++i)
+        s.bladsy(i);
+    w.writeEndElement();
+    QByteArray lyf = lyfTeks.toUtf8();
+    lyfTeks = QString();
+
+    QByteArray inhoud = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
+    inhoud += Naamruimtes;
+    inhoud += '>';
+    inhoud += lettertipeVerklaring().toUtf8();
+    inhoud += "<office:automatic-styles>";
+    inhoud += s.styles().toUtf8();
+    inhoud += "<style:style style:name=\"fr1\" style:family=\"graphic\"><style:graphic-properties "
+              "style:wrap=\"run-through\" style:run-through=\"foreground\" style:vertical-pos=\"from-top\" "
+              "style:vertical-rel=\"page\" style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\" "
+              "fo:border=\"none\" fo:padding=\"0in\" fo:margin-left=\"0in\" fo:margin-right=\"0in\" "
+              "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
+    inhoud += "</office:automatic-styles><office:body>";
+    inhoud += lyf;
+    inhoud += "</office:body></office:document-content>\n";
+    lyf.clear();
+
+    QByteArray styles = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles");
+    styles += Naamruimtes;
+    styles += '>';
+    styles += lettertipeVerklaring().toUtf8();
+    styles += QStringLiteral("<office:styles><style:default-style style:family=\"paragraph\">"
+                             "<style:paragraph-properties fo:margin-top=\"0in\" fo:margin-bottom=\"0in\" "
+                             "fo:orphans=\"0\" fo:widows=\"0\"/>%1</style:default-style>"
+                             "<style:style style:name=\"Standard\" style:family=\"paragraph\"/></office:styles>")
+                  .arg(teksEienskappe(10, false))
+                  .toUtf8();
+    styles += "<office:automatic-styles>" + s.bladsyUitlegte().toUtf8() + "</office:automatic-styles>";
+    styles += "<office:master-styles>" + s.meesterXml().toUtf8() + "</office:master-styles>";
+    styles += "</office:document-styles>\n";
+
+    QByteArray manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+                          "manifest:version=\"1.2\">"
+                          "<manifest:file-entry manifest:full-path=\"/\" "
+                          "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
+                          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+                          "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>";
+    QList<std::pair<QByteArray, QByteArray>> lede;
+    lede << std::pair{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")};
+    lede << std::pair{QByteArray("content.xml"), inhoud};
+    lede << std::pair{QByteArray("styles.xml"), styles};
+    for (int i = 0; i < model.beelde.size(); ++i) {
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        model.beelde[i].save(&b, "PNG");
+        const QByteArray naam = Skrywer::PrentNaam(i).toUtf8();
+        manifest += "<manifest:file-entry manifest:full-path=\"" + naam + "\" manifest:media-type=\"image/png\"/>";
+        lede << std::pair{naam, png};
     }
-    const QList<TabelMaat> kantlyne = kolomWydtesInPunte(&uit);
+    manifest += "</manifest:manifest>\n";
+    lede << std::pair{QByteArray("META-INF/manifest.xml"), manifest};
 
     QByteArray odf;
-    {
-        QBuffer buf(&odf);
-        buf.open(QIODevice::WriteOnly);
-        QTextDocumentWriter w(&buf, "odf");
-        if (!w.write(&uit)) {
-            if (fout)
-                *fout = QStringLiteral("ODF");
-            return false;
-        }
-    }
-    if (!bladsye.isEmpty()) {
-        QString rede;
-        if (!werkArgiefBy(odf, stylesXml(bladsye.first()), kantlyne, familie, &rede)) {
-            if (fout)
-                *fout = rede;
-            return false;
-        }
-    }
+    if (!pak(lede, odf, fout))
+        return false;
+    lede.clear();
+    inhoud.clear();
 
     QSaveFile leer(pad);
     if (!leer.open(QIODevice::WriteOnly) || leer.write(odf) != odf.size() || !leer.commit()) {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -79,6 +80,11 @@ Voorskou::Voorskou(Dokument *dokument, QWidget *parent) : QWidget(parent), m_dok
     balk->addWidget(m_zoemKeuse);
     balk->addWidget(m_druk);
     balk->addWidget(m_pdf);
+    m_vordering = new QProgressBar(this);
+    m_vordering->setObjectName(QStringLiteral("pbarVsp"));
+    m_vordering->setMaximumWidth(150);
+    m_vordering->hide();
+    balk->addWidget(m_vordering);
     auto *uitleg = new QVBoxLayout(this);
     uitleg->setContentsMargins(0, 0, 0, 0);
     uitleg->setSpacing(2);
@@ -179,7 +185,9 @@ void Voorskou::druk()
     QPrintDialog dlg(&drukker, this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (!m_dok->druk(drukker))
+    const bool ok = m_dok->druk(drukker, vordering());
+    m_vordering->hide();
+    if (!ok)
         desktop::boodskap(this, m_taal != 0 ? QStringLiteral("The document could not be printed.")
                                             : QStringLiteral("Die dokument kon nie gedruk word nie."));
 }
@@ -193,9 +201,24 @@ void Voorskou::kiesPdf()
         stoorPdf(pad);
 }
 
+Dokument::Vordering Voorskou::vordering()
+{
+    m_vordering->setRange(0, std::max(1, m_dok->aantalBladsye()));
+    m_vordering->setValue(0);
+    m_vordering->show();
+    return [this](int gedoen, int totaal) {
+        m_vordering->setRange(0, totaal);
+        m_vordering->setValue(gedoen);
+        if (gedoen >= totaal)
+            m_vordering->hide();
+    };
+}
+
 bool Voorskou::stoorPdf(const QString &pad)
 {
-    if (m_dok->skryfPdf(pad))
+    const bool ok = m_dok->skryfPdf(pad, vordering());
+    m_vordering->hide();
+    if (ok)
         return true;
     desktop::boodskap(this, (m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written.")
                                          : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie."))

@@ -1,17 +1,20 @@
 #pragma once
 // The page-by-page view of a print document: previous and next page, zoom,
-// print (through the print dialog) and save as PDF.
+// print (through the print dialog) and save as PDF, with a progress bar
+// while a document is printed or saved.
+
+#include "platform/printdoc/dokument.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
 namespace printdoc {
 
-class Dokument;
 class BladsyVlak;
 
 class Voorskou : public QWidget {
@@ -45,6 +48,8 @@ protected:
 private:
     void herlaai();
     void werkBy();
+    // Shows the progress bar for a document being written or printed.
+    Dokument::Vordering vordering();
 
     Dokument *m_dok;
     int m_bladsy = 0;
@@ -53,6 +58,7 @@ private:
     QPushButton *m_vorige, *m_volgende, *m_druk, *m_pdf;
     QLabel *m_lblBladsy;
     QComboBox *m_zoemKeuse;
+    QProgressBar *m_vordering;
     QScrollArea *m_rol;
     BladsyVlak *m_vlak;
 };

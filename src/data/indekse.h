@@ -1,0 +1,33 @@
+#pragma once
+// Look-ups over the meet's recordsets kept open (G()): an athlete's
+// entries, a team's athletes and relay entries, found through the
+// recordsets' own key indexes, which every edit, add and delete keeps in
+// step. Every tab finds these rows here rather than by a walk of its own.
+// Positions are the recordset's (setAbsolutePosition), in its order.
+
+#include <QtGlobal>
+#include <vector>
+
+namespace db {
+class Recordset;
+}
+
+// Entries in rsAtld37 of the athlete with that key (team x 1000 + number).
+std::vector<int> InskrywingsVan(int sleutel);
+// Athletes in rsAtld30 of a team.
+std::vector<int> AtleteVan(int span);
+// Relay entries in rsAtld28 of a team.
+std::vector<int> AflosseVan(int span);
+
+// Leaves a recordset after its last row, where a walk over every row
+// leaves it.
+void NaLaaste(db::Recordset &rs);
+
+// rsAtld30 in the stickers list's order (team, sex, surname, name, age):
+// opened again only when its table has been written since it was read.
+db::Recordset *AtleteInLysOrde();
+
+// A team's rows were written by statements since the file's change number
+// `sedert` (an import): the team, its relay entries, its athletes and
+// their entries are read again, and nothing else.
+void VerfrisSpan(int span, quint64 sedert);
