@@ -54,6 +54,7 @@ QString soortOpskrif(const std::map<int, Naam> &name, int kode, bool en)
 
 const workbook::Font kVet{true, false, 0, 0};
 const workbook::Font kTitel{true, false, 0, 14};
+const workbook::Font kVetRegs{true, false, 0, 0, true};
 
 void skryfSpan(const QString &pad, bool en, const std::map<int, Naam> &name)
 {
@@ -120,6 +121,8 @@ void skryfSpan(const QString &pad, bool en, const std::map<int, Naam> &name)
     }
     for (int oud = 6; oud <= 25; ++oud)
         s3.setNumber(oud - 3, 3, oud);
+    // Seed times stay as typed ("3:45.2"), not turned into times of day.
+    s3.setTextFormat(3, 6, 22, 17);
     s3.setColumnWidth(1, 3);
     s3.setColumnWidth(2, 3);
 
@@ -143,6 +146,8 @@ void skryfSpan(const QString &pad, bool en, const std::map<int, Naam> &name)
         s.setColumnWidth(5, 16);
         for (int c = 6; c <= 85; ++c)
             s.setColumnWidth(c, 11);
+        // ID numbers stay as typed, leading zero and all.
+        s.setTextFormat(3, 5, 1000, 5);
     }
     wb->saveAs(pad);
 }
@@ -170,14 +175,21 @@ void skryfKaart(const QString &pad, const Uitleg &u)
         s.setText(r, c, QString::fromUtf8(t));
         s.setFont(r, c, kVet);
     };
-    etiket(5, u.itemKol - 1, "Item:");
+    // A header label stands right-aligned before its value: a label wider
+    // than its column runs to the left into the free cells there, not under
+    // the value beside it.
+    auto kop = [&s](int r, int c, const char *t) {
+        s.setText(r, c, QString::fromUtf8(t));
+        s.setFont(r, c, kVetRegs);
+    };
+    kop(5, u.itemKol - 1, "Item:");
     etiket(7, 6, "Datum / Date:");
-    etiket(7, u.tydKol - 1, "Tyd / Time:");
-    etiket(7, u.nomKol - 1, "Nr / No:");
-    etiket(7, u.rondteKol - 1, "Rondte / Round:");
+    kop(7, u.tydKol - 1, "Tyd / Time:");
+    kop(7, u.nomKol - 1, "Nr / No:");
+    kop(7, u.rondteKol - 1, "Rondte / Round:");
     etiket(9, 6, "Groep / Group:");
-    etiket(9, u.tydKol - 1, "Ouderdom / Age:");
-    etiket(9, u.itemKol - 1, "Rekords / Records:");
+    kop(9, u.tydKol - 1, "Ouderdom / Age:");
+    kop(9, u.itemKol - 1, "Rekords / Records:");
     etiket(4, u.afkKol, "Afk / Abbr");
     etiket(4, u.afkKol + 1, "Spanne / Teams");
 
@@ -192,6 +204,7 @@ void skryfKaart(const QString &pad, const Uitleg &u)
     if (f == QLatin1String("Veld1.xls")) {
         for (int p = 1; p <= 6; ++p)
             etiket(12, c++, QByteArray::number(p).constData());
+        s.setColumnWidth(c, 13);
         etiket(12, c++, "Beste / Best");
     } else if (f == QLatin1String("Veld2.xls") || f == QLatin1String("Veld3.xls")) {
         const int rondtes = f == QLatin1String("Veld2.xls") ? 20 : 36;
@@ -200,23 +213,31 @@ void skryfKaart(const QString &pad, const Uitleg &u)
             s.setColumnWidth(c++, 4);
         }
         etiket(11, 9, "Rondtes / Laps");
+        s.setColumnWidth(c, 12);
         etiket(12, c++, "Tyd / Time");
     } else {
+        s.setColumnWidth(c, 12);
         etiket(12, c++, "Tyd / Time");
         if (f == QLatin1String("Baan1.xls"))
             etiket(12, c++, "Wind");
     }
+    s.setColumnWidth(c, 13);
     etiket(12, c, "Plek / Place");
 
-    s.setColumnWidth(1, 10);
+    s.setColumnWidth(1, 14);
     s.setColumnWidth(2, 2);
     s.setColumnWidth(3, 2);
-    s.setColumnWidth(4, 7);
-    s.setColumnWidth(5, 7);
+    s.setColumnWidth(4, 13);
+    s.setColumnWidth(5, 13);
+    s.setColumnWidth(6, 15);
     s.setColumnWidth(7, 30);
-    s.setColumnWidth(8, 9);
-    s.setColumnWidth(u.afkKol, 9);
+    s.setColumnWidth(8, 13);
+    s.setColumnWidth(u.afkKol, 11);
     s.setColumnWidth(u.afkKol + 1, 32);
+    // One card a page: the card's columns, scaled to the width of an A4
+    // page lying on its side.
+    s.setFitToWidth(true);
+    wb->setPrintColumns(1, 1, u.afkKol + 1);
     wb->saveAs(pad);
 }
 

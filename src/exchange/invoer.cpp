@@ -8,7 +8,9 @@
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
-#include "platform/workbook/workbook.h"
+#include "platform/workbook/waardes.h"
+#include "exchange/invoerplan.h"
+#include "exchange/spansigblad.h"
 #include "teams/spanne.h"
 
 #include <QDir>
@@ -25,104 +27,10 @@
 #include <QTreeView>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
-namespace {
-
-// The most athlete rows a sheet is counted for (rows 3 to 1000).
-constexpr int kLaasteAtleetRy = 1000;
-// Item columns the import reads (F to BI) and the test counts (F to BF);
-// the export writes up to BT.
-constexpr int kInvoerKolomme = 56;
-constexpr int kToetsKolomme = 53;
-constexpr int kUitvoerKolomme = 67;
-// The longest text a text field of the meet database takes.
-constexpr int kTeksLengte = 255;
-
-QString Sny(const QString &s, int n) { return s.left(n); }
-
-// The rows of athlete rows on a sheet: from row 3 while B is not empty.
-int TelAtlete(workbook::Worksheet &s)
-{
-    int n = 0;
-    for (int r = 3; r <= kLaasteAtleetRy; ++r) {
-        if (s.text(r, 2).isEmpty())
-            break;
-        ++n;
-    }
-    return n;
-}
-
-// The age row (1..50) of a column table whose age equals `oud`, or 0.
-int OudRy(const Globaal::KolomTabel &t, double oud)
-{
-    for (int i = 1; i <= 50; ++i)
-        if (t[size_t(i)][0] != 0 && double(t[size_t(i)][0]) == oud)
-            return i;
-    return 0;
-}
-
-// The entry round of an item: the highest round code below 5 among its
-// program rows, 0 when it has none.
-int IntreeVlak(int tnom)
-{
-    const Globaal &g = G();
-    int vlak = 0;
-    for (int p = 0; p < g.gAantProg; ++p)
-        if (g.gProg[size_t(p)].Tabverw == tnom && g.gProg[size_t(p)].UFvlak > vlak && g.gProg[size_t(p)].UFvlak < 5)
-            vlak = g.gProg[size_t(p)].UFvlak;
-    return vlak;
-}
-
-// The catalogue items of a kind, sex and age, in catalogue order.
-std::vector<int> KatalogusItems(int soort, const QString &sm, double oud)
-{
-    const Globaal &g = G();
-    std::vector<int> items;
-    for (int j = 0; j < g.gAantItems; ++j) {
-        const ItemRy &it = g.gItem[size_t(j)];
-        if (double(it.Oud) == oud && it.SM == sm && it.besk == soort)
-            items.push_back(it.nommer);
-    }
-    return items;
-}
-
-
-// What the import reads of a workbook, read whole before anything is
-// written, so that a workbook that cannot be read changes nothing.
-struct AtleetRy {
-    QString A, B, C, D, E;
-    std::array<bool, kInvoerKolomme + 1> items{};
-};
-struct AflosRy {
-    QString C, D, E;
-    std::array<QString, 18> sel; // columns 6..17
-};
-struct Sigblad {
-    std::array<QString, 16> span; // C1..C15 of sheet 2
-    std::array<AflosRy, 23> aflos; // rows 3..22
-    std::vector<AtleetRy> seuns, dogters;
-};
-
-void LeesAtlete(workbook::Worksheet &s, int aantal, std::vector<AtleetRy> &uit)
-{
-    for (int r = 1; r <= aantal; ++r) {
-        AtleetRy a;
-        const int ry = r + 2;
-        a.B = s.text(ry, 2);
-        if (!a.B.isEmpty()) {
-            a.A = s.text(ry, 1);
-            a.C = s.text(ry, 3);
-            a.D = s.text(ry, 4);
-            a.E = s.text(ry, 5);
-            for (int k = 1; k <= kInvoerKolomme; ++k)
-                a.items[size_t(k)] = !s.text(ry, k + 5).isEmpty();
-        }
-        uit.push_back(a);
-    }
-}
-
-} // namespace
+using namespace spansigblad;
 
 InvoerBlad::InvoerBlad(HoofVenster &venster) : Blad(venster)
 {
@@ -278,8 +186,13 @@ bool InvoerBlad::StelGids(const QString &folder)
         f.chop(1);
     if (f.isEmpty() || !QDir(f).exists())
         return false;
-    if (f != m_gids)
+    if (f != m_gids) {
+        // The checked workbook is not in the new folder: nothing to import
+        // or test until a file of it is chosen.
         m_gekies.clear();
+        cmdIn->setEnabled(false);
+        cmdInToets->setEnabled(false);
+    }
     m_gids = f;
     dirGids->setCurrentIndex(m_dirs->index(f));
     filGids->setRootIndex(m_files->setRootPath(f));
@@ -335,17 +248,17 @@ bool InvoerBlad::Kontroleer()
     txtFileIO->setText(m_gekies);
     lblInv->setText(m_gekies);
     try {
-        auto wb = workbook::Workbook::open(GekiesdePad());
-        workbook::Worksheet &s2 = wb->sheet(2);
-        const QString naam = s2.text(5, 3);
+        // One reading: C5 and C6 of sheet 2 and the names and ages of
+        // sheets 4 and 5.
+        const auto wb = workbook::Waardes::lees(GekiesdePad(), {{2, 6, 3}, {4, kLaasteAtleetRy, 4}, {5, kLaasteAtleetRy, 4}});
+        const QString naam = wb.text(2, 5, 3);
         if (naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
-        const QString afkort = s2.text(6, 3);
-        const int seuns = TelAtlete(wb->sheet(4));
-        const int dogters = TelAtlete(wb->sheet(5));
-        wb->close();
+        const QString afkort = wb.text(2, 6, 3);
+        const int seuns = TelAtlete(wb, 4);
+        const int dogters = TelAtlete(wb, 5);
         flxSpnImp->setRows(0);
         flxSpnImp->addItem(naam + QLatin1Char('\t') + afkort);
         flxSpnImp->addItem(T("Atlete - Manlik", "Athletes - Male") + QLatin1Char('\t') + GetalTeks(qint64(seuns)));
@@ -355,8 +268,12 @@ bool InvoerBlad::Kontroleer()
         cmdIn->setEnabled(true);
         cmdInToets->setEnabled(true);
         return true;
-    } catch (const workbook::Error &) {
+    } catch (const workbook::Error &e) {
         stelOngeldig();
+        // A workbook too large to read says why; others only show the
+        // notice.
+        if (e.kind() == workbook::Error::TooLarge)
+            desktop::boodskap(&w, e.message(taal()));
         return false;
     }
 }
@@ -367,13 +284,15 @@ bool InvoerBlad::Kontroleer()
 bool InvoerBlad::VoerIn()
 {
     Globaal &g = G();
-    const QString afkort = flxSpnImp->text(0, 1).trimmed();
+    // The team's key is its abbreviation as the team record stores it: the
+    // first 6 characters.
+    const QString afkort = SnyTeks(flxSpnImp->text(0, 1), 6).trimmed();
     const int aantalS = std::max(0, int(TeksGetal(flxSpnImp->text(1, 1))));
     const int aantalM = std::max(0, int(TeksGetal(flxSpnImp->text(2, 1))));
     const bool byvoeg = optImpOv[0]->isChecked();
 
     fraImport->setTitle(QString());
-    lblSpan->setText(afkort);
+    lblSpan->setText(flxSpnImp->text(0, 1).trimmed());
     lblInUit->setText(T("Data word ingevoer vanaf:", "Data is Imported from:"));
     lblMet->setText(byvoeg ? T("Data word bygevoeg.", "Data is added.") : T("Data word oorskryf.", "Data is replaced."));
     for (QProgressBar *p : pbarInv) {
@@ -389,30 +308,62 @@ bool InvoerBlad::VoerIn()
             desktop::boodskap(&w, fout);
         return fout.isEmpty();
     };
+    const QString nietsIn = T(" Niks is ingevoer nie.", " Nothing was imported.");
 
     // Everything the workbook holds is read first: a workbook that cannot be
     // read changes nothing.
     Sigblad sb;
     try {
-        auto wb = workbook::Workbook::open(GekiesdePad());
-        workbook::Worksheet &s2 = wb->sheet(2);
-        for (int r = 5; r <= 15; ++r)
-            sb.span[size_t(r)] = s2.text(r, 3);
-        workbook::Worksheet &s3 = wb->sheet(3);
-        for (int r = 3; r <= 22; ++r) {
-            AflosRy &a = sb.aflos[size_t(r)];
-            a.C = s3.text(r, 3);
-            a.D = s3.text(r, 4);
-            a.E = s3.text(r, 5);
-            for (int c = 6; c <= 17; ++c)
-                a.sel[size_t(c)] = s3.text(r, c);
-        }
-        LeesAtlete(wb->sheet(4), aantalS, sb.seuns);
-        LeesAtlete(wb->sheet(5), aantalM, sb.dogters);
-        wb->close();
+        sb = LeesSigblad(GekiesdePad(), aantalS, aantalM);
     } catch (const workbook::Error &e) {
         return einde(T("Die sigblad kan nie ingevoer word nie. ", "The spreadsheet cannot be imported. ") + e.message(taal())
                      + T(" Niks is verander nie.", " Nothing was changed."));
+    }
+
+    // The numbers of every athlete row are checked before anything is
+    // written: one that is out of range or no number stops the import.
+    struct Nommers {
+        double oud = 0;
+        QVariant bnom;
+    };
+    std::vector<Nommers> nommers[2];
+    QStringList foute, oorgeslaan;
+    for (int blad = 0; blad < 2; ++blad) {
+        const QString bladNaam = blad == 0 ? T("werkblad 4 (Manlik)", "worksheet 4 (Male)")
+                                           : T("werkblad 5 (Vroulik)", "worksheet 5 (Female)");
+        const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
+        for (const AtleetRy &a : lys) {
+            Nommers n;
+            auto waar = [&](const char *kol) {
+                return T("%1, ry %2, kolom %3: ", "%1, row %2, column %3: ").arg(bladNaam).arg(a.ry).arg(QLatin1String(kol));
+            };
+            if (a.leeg()) {
+                if (a.naam())
+                    oorgeslaan << T("%1, ry %2", "%1, row %2").arg(bladNaam).arg(a.ry);
+            } else {
+                const GetalInvoer oud = LeesGetal(a.B, 0, kMaksOud);
+                if (oud.ok())
+                    n.oud = oud.waarde;
+                else
+                    foute << waar("B") + GetalFoutTeks(oud, T("Ouderdom", "Age"), 0, kMaksOud, taal());
+                if (!a.A.trimmed().isEmpty()) {
+                    const GetalInvoer bnom = LeesGetal(a.A, 0, kMaksBnom, true);
+                    if (bnom.ok())
+                        n.bnom = qint64(bnom.waarde);
+                    else
+                        foute << waar("A") + GetalFoutTeks(bnom, T("Nommer", "Number"), 0, kMaksBnom, taal());
+                }
+            }
+            nommers[blad].push_back(n);
+        }
+    }
+    if (!foute.isEmpty()) {
+        const qsizetype wys = 15;
+        QString t = T("Die sigblad kan nie ingevoer word nie:", "The spreadsheet cannot be imported:") + QLatin1Char('\n')
+                    + QStringList(foute.mid(0, wys)).join(QLatin1Char('\n'));
+        if (foute.size() > wys)
+            t += QLatin1Char('\n') + T("... en nog %1.", "... and %1 more.").arg(foute.size() - wys);
+        return einde(t + QLatin1Char('\n') + nietsIn.trimmed());
     }
 
     int span = 0;
@@ -420,8 +371,9 @@ bool InvoerBlad::VoerIn()
     try {
         db::Database &d = *g.dbMeet;
 
-        // The team: found by its abbreviation (exact, blanks around it
-        // ignored), else a new team numbered above the highest.
+        // The team: found by its abbreviation as it is stored (its first 6
+        // characters, blanks around it ignored), else a new team numbered
+        // above the highest.
         bool nuut = true;
         {
             auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Afkort FROM Atld20 ORDER BY Naam"));
@@ -439,29 +391,26 @@ bool InvoerBlad::VoerIn()
                 span = int(hoogste) + 1;
         }
 
-        // Athlete numbers: a team has room for 1 to 999.
-        int volgende = 1;
-        if (byvoeg)
-            volgende = d.scalar(QStringLiteral("SELECT MAX(nommer) FROM Atld30 WHERE SpanNo = ?"), {span}).toInt() + 1;
-        int nuwe = 0;
-        for (const auto *lys : {&sb.seuns, &sb.dogters})
-            for (const AtleetRy &a : *lys)
-                nuwe += a.B.isEmpty() ? 0 : 1;
-        if (nuwe > 0 && volgende + nuwe - 1 > 999)
-            return einde(T("'n Span het plek vir hoogstens 999 atlete; na hierdie invoer sou die laaste atleet nommer %1 "
-                           "kry. Niks is ingevoer nie.",
-                           "A team has room for at most 999 athletes; after this import the last athlete would get number "
-                           "%1. Nothing was imported.")
-                             .arg(volgende + nuwe - 1));
+        const InvoerPlan plan = Beplan(d, sb, span, byvoeg, taal());
+        if (!plan.fout.isEmpty())
+            return einde(plan.fout + nietsIn);
+        if (plan.uitslae > 0
+            && desktop::boodskap(&w,
+                                 T("Hierdie invoer verwyder %1 inskrywings wat reeds uitslae het. Wil u voortgaan?",
+                                   "This import removes %1 entries that already have results. Do you want to continue?")
+                                     .arg(plan.uitslae),
+                                 desktop::Knoppies::YesNo)
+                   != desktop::Antwoord::Yes)
+            return einde(QString());
 
         sedert = d.changeSeq();
         db::Transaction t(d);
 
         // Team record.
         const auto &c = sb.span;
-        const QVariantList velde{Sny(c[5].trimmed(), kTeksLengte), Sny(c[6], 6), Sny(c[7], 25), Sny(c[8], 25),
-                                 Sny(c[9], 25), Sny(c[10], 25), Sny(c[11], 4), Sny(c[12], 15), Sny(c[13], 25),
-                                 Sny(c[14], 15), Sny(c[15], 50)};
+        const QVariantList velde{SnyTeks(c[5].trimmed(), kMaksTeks), SnyTeks(c[6], 6), SnyTeks(c[7], 25), SnyTeks(c[8], 25),
+                                 SnyTeks(c[9], 25), SnyTeks(c[10], 25), SnyTeks(c[11], 4), SnyTeks(c[12], 15),
+                                 SnyTeks(c[13], 25), SnyTeks(c[14], 15), SnyTeks(c[15], 50)};
         if (nuut) {
             QVariantList p{span, 1};
             p << velde;
@@ -471,49 +420,34 @@ bool InvoerBlad::VoerIn()
         } else {
             QVariantList p = velde;
             p << span;
-            d.execute(QStringLiteral("UPDATE Atld20 SET Naam = ?, Afkort = ?, Bestuurder = ?, Adres1 = ?, Adres2 = ?, "
-                                     "Plek = ?, Pkode = ?, Tel = ?, Fax = ?, Self = ?, Epos = ? WHERE nommer = ?"),
-                      p);
+            // A field the workbook leaves empty that is empty in the team
+            // record stays as it is (no value stays no value).
+            QStringList stel;
+            for (const char *f : {"Naam", "Afkort", "Bestuurder", "Adres1", "Adres2", "Plek", "Pkode", "Tel", "Fax", "Self", "Epos"})
+                stel << QStringLiteral("%1 = COALESCE(NULLIF(?, ''), CASE WHEN %1 IS NULL THEN NULL ELSE '' END)").arg(QLatin1String(f));
+            d.execute(QStringLiteral("UPDATE Atld20 SET ") + stel.join(QStringLiteral(", ")) + QStringLiteral(" WHERE nommer = ?"), p);
         }
 
-        // The team's relay entries are read anew in both modes; in replace
-        // mode its athletes and their entries go too.
-        d.execute(QStringLiteral("DELETE FROM Atld28 WHERE nommer = ?"), {span});
-        if (!byvoeg) {
-            d.execute(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = ?"), {span});
-            d.execute(QStringLiteral("DELETE FROM Atld37 WHERE nommer > ? AND nommer < ?"),
-                      {span * 1000, (span + 1) * 1000});
-        }
+        // What goes: entries, relay entries and athletes that the workbook
+        // no longer holds.
+        for (qint64 id : plan.wegInskrywings)
+            d.execute(QStringLiteral("DELETE FROM Atld37 WHERE rowid = ?"), {id});
+        for (qint64 id : plan.wegAflosse)
+            d.execute(QStringLiteral("DELETE FROM Atld28 WHERE rowid = ?"), {id});
+        for (int n : plan.wegAtlete)
+            d.execute(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = ? AND nommer = ?"), {span, n});
 
         // Relay entries of sheet 3.
         pbarInv[0]->setMaximum(20);
-        for (int r = 3; r <= 22; ++r) {
-            pbarInv[0]->setValue(r - 2);
-            const AflosRy &a = sb.aflos[size_t(r)];
-            const double oud = TeksGetal(a.C);
-            for (int pass = 0; pass < 2; ++pass) {
-                if ((pass == 0 ? a.D : a.E).isEmpty())
-                    continue;
-                const QString sm = pass == 0 ? QStringLiteral("S") : QStringLiteral("M");
-                const Globaal::KolomTabel &tabel = pass == 0 ? g.gItemKolomM : g.gItemKolomV;
-                const int laaste = pass == 0 ? 17 : 16;
-                for (int kol = 6; kol <= laaste; ++kol) {
-                    const QString sel = a.sel[size_t(kol)];
-                    if (sel.isEmpty())
-                        continue;
-                    const int i = OudRy(tabel, oud);
-                    if (i == 0)
-                        continue;
-                    const int soort = tabel[size_t(i)][size_t(kol + 60)];
-                    const bool tyd = sel.size() > 2;
-                    const QString pb1 = tyd ? Sny(sel, kTeksLengte) : QStringLiteral("0");
-                    const double pb2 = tyd ? LeesPBTyd(sel, true, taal()).PB2 : 0;
-                    for (int tnom : KatalogusItems(soort, sm, oud))
-                        d.execute(QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                                 "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"),
-                                  {span, tnom, IntreeVlak(tnom), pb1, pb2});
-                }
-            }
+        pbarInv[0]->setValue(20);
+        for (const InvoerPlan::Aflos &a : plan.aflosse) {
+            if (a.rowid >= 0)
+                d.execute(QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE nommer = ? AND tnom = ?"),
+                          {a.pb1, a.pb2, span, a.tnom});
+            else
+                d.execute(QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
+                                         "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"),
+                          {span, a.tnom, IntreeVlak(a.tnom), a.pb1, a.pb2});
         }
 
         // Athletes of sheets 4 and 5 with their entries.
@@ -527,34 +461,34 @@ bool InvoerBlad::VoerIn()
             for (size_t r = 0; r < lys.size(); ++r) {
                 bar->setValue(int(r) + 1);
                 const AtleetRy &a = lys[r];
-                if (a.B.isEmpty())
+                const InvoerPlan::Atleet &pa = plan.atlete[size_t(blad)][r];
+                if (a.leeg())
                     continue;
-                const double oud = TeksGetal(a.B);
-                // A bib number that is no number is left out.
-                const QString bnomTeks = a.A.trimmed();
-                QVariant bnom;
-                if (!bnomTeks.isEmpty() && (bnomTeks[0].isDigit() || bnomTeks.startsWith(QLatin1Char('.'))
-                                            || bnomTeks.startsWith(QLatin1Char('-')) || bnomTeks.startsWith(QLatin1Char('+'))))
-                    bnom = qint64(std::llround(TeksGetal(bnomTeks)));
-                const int nommer = volgende++;
-                d.execute(QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
-                                         "VALUES (?,?,?,?,?,?,?,?)"),
-                          {nommer, Sny(a.C, kTeksLengte), Sny(a.D, kTeksLengte), Sny(a.E, kTeksLengte), bnom, span, sm,
-                           qint64(std::llround(oud))});
-                const int sleutel = AtleetSleutel(span, nommer);
-                const double groep = oud > 25 ? std::floor(oud / 5) * 5 : oud;
-                const int i = OudRy(g.gItemKolomM, groep);
-                if (i == 0)
-                    continue;
-                for (int k = 1; k <= kInvoerKolomme; ++k) {
-                    if (!a.items[size_t(k)])
-                        continue;
-                    const int soort = g.gItemKolomM[size_t(i)][size_t(k)];
-                    for (int tnom : KatalogusItems(soort, sm, groep))
-                        d.execute(QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                                 "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"),
-                                  {sleutel, tnom, IntreeVlak(tnom)});
+                const double oud = nommers[blad][r].oud;
+                const QVariantList waardes{SnyTeks(a.C, kMaksTeks), SnyTeks(a.D, kMaksTeks), SnyTeks(a.E, kMaksTeks),
+                                           nommers[blad][r].bnom, qint64(std::llround(oud))};
+                if (pa.bestaan) {
+                    // The athlete stays under its number; a field the
+                    // workbook leaves empty keeps an empty value as it was.
+                    QVariantList p;
+                    for (int i = 0; i < waardes.size(); ++i)
+                        p << (waardes[i].toString().isEmpty() && pa.ou[i].toString().isEmpty() ? pa.ou[i] : waardes[i]);
+                    p << span << pa.nommer;
+                    d.execute(QStringLiteral("UPDATE Atld30 SET Naam = ?, Van = ?, ID = ?, Bnom = ?, Oud = ? "
+                                             "WHERE SpanNo = ? AND nommer = ?"),
+                              p);
+                } else {
+                    QVariantList p{pa.nommer};
+                    p << waardes.mid(0, 4) << span << sm << waardes[4];
+                    d.execute(QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
+                                             "VALUES (?,?,?,?,?,?,?,?)"),
+                              p);
                 }
+                const int sleutel = AtleetSleutel(span, pa.nommer);
+                for (int tnom : pa.nuweItems)
+                    d.execute(QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
+                                             "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"),
+                              {sleutel, tnom, IntreeVlak(tnom)});
             }
         }
         t.commit();
@@ -579,7 +513,11 @@ bool InvoerBlad::VoerIn()
         desktop::boodskap(&w, e.message(taal()));
     }
     w.VulAlles();
-    return einde(QString());
+    einde(QString());
+    if (!oorgeslaan.isEmpty())
+        desktop::boodskap(&w, T("Rye sonder ouderdom is oorgeslaan: ", "Rows without an age were skipped: ")
+                                  + oorgeslaan.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -594,42 +532,33 @@ void InvoerBlad::ToetsItems()
     fraToets->repaint();
     flxInToets->setRows(1);
 
-    std::unique_ptr<workbook::Workbook> wb;
+    std::optional<workbook::Waardes> wb;
     try {
-        wb = workbook::Workbook::open(GekiesdePad());
+        wb = workbook::Waardes::lees(GekiesdePad(), {{4, aantal[0] + 2, kToetsKolomme + 5}, {5, aantal[1] + 2, kToetsKolomme + 5}});
     } catch (const workbook::Error &e) {
         desktop::boodskap(&w, e.message(taal()));
     }
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
-        workbook::Worksheet *s = nullptr;
-        try {
-            if (wb)
-                s = &wb->sheet(blad + 4);
-        } catch (const workbook::Error &) {
-            s = nullptr;
-        }
         for (int r = 1; r <= aantal[blad]; ++r) {
             flxInToets->addItem(QString());
             const int ry = flxInToets->rows() - 1;
             flxInToets->setRow(ry);
             int items = 0;
             flxInToets->setText(ry, 0, letter);
-            if (s) {
-                const QString b = s->text(r + 2, 2);
+            if (wb) {
+                const QString b = wb->text(blad + 4, r + 2, 2);
                 if (!b.isEmpty()) {
                     flxInToets->setText(ry, 1, QString::number(TeksGetal(b)));
-                    flxInToets->setText(ry, 2, s->text(r + 2, 3));
-                    flxInToets->setText(ry, 3, s->text(r + 2, 4));
+                    flxInToets->setText(ry, 2, wb->text(blad + 4, r + 2, 3));
+                    flxInToets->setText(ry, 3, wb->text(blad + 4, r + 2, 4));
                     for (int k = 1; k <= kToetsKolomme; ++k)
-                        items += s->text(r + 2, k + 5).isEmpty() ? 0 : 1;
+                        items += wb->text(blad + 4, r + 2, k + 5).isEmpty() ? 0 : 1;
                 }
             }
             flxInToets->setText(ry, 4, QString::number(items));
         }
     }
-    if (wb)
-        wb->close();
 
     flxInToets->setColSort(4, grid::Sorteer::NumericDescending);
     if (flxInToets->rows() > 1) {
@@ -643,106 +572,6 @@ void InvoerBlad::SluitToets()
 {
     flxInToets->setRows(1);
     fraToets->hide();
-}
-
-// ---------------------------------------------------------------------------
-// The export
-
-QString InvoerBlad::TeikenNaam(const QString &getik) const
-{
-    if (getik.isEmpty())
-        return T("NuweSpan.xls", "NewTeam.xls");
-    const int punt = int(getik.indexOf(QLatin1Char('.')));
-    return (punt < 0 ? getik : getik.left(punt)) + QStringLiteral(".xls");
-}
-
-bool InvoerBlad::VoerUit()
-{
-    Globaal &g = G();
-    grid::Grid *spanne = w.spanne().flxSpan[1];
-    const int ry = spanne->row();
-    if (ry < 1)
-        return false;
-    const QString naam = spanne->text(ry, 0);
-    const QString afkort = spanne->text(ry, 1);
-    const int span = int(TeksGetal(spanne->text(ry, 3)));
-
-    if (m_gids.isEmpty() && !StelGids(g.gGidsImport))
-        return false;
-    if (!g.gProgGids.endsWith(QLatin1Char('/')))
-        g.gProgGids += QLatin1Char('/');
-    const QString sjabloon = g.gProgGids + T("Span.xls", "Team.xls");
-    txtFileIO->setText(TeikenNaam(txtFileIO->text()));
-    QString teiken = m_gids;
-    if (!teiken.endsWith(QLatin1Char('/')))
-        teiken += QLatin1Char('/');
-    teiken += txtFileIO->text();
-
-    // A workbook that is already there (a team's own, filled in) is only
-    // replaced when the user says so.
-    if (QFileInfo::exists(teiken)
-        && desktop::boodskap(&w,
-                             T("Die lêer %1 bestaan reeds. Moet dit vervang word?",
-                               "The file %1 already exists. Do you want to replace it?")
-                                 .arg(teiken),
-                             desktop::Knoppies::YesNo)
-               != desktop::Antwoord::Yes)
-        return false;
-
-    try {
-        auto wb = workbook::Workbook::open(sjabloon);
-        workbook::Worksheet &s2 = wb->sheet(2);
-        s2.setText(5, 3, naam);
-        s2.setText(6, 3, afkort);
-        workbook::Worksheet &s4 = wb->sheet(4);
-        workbook::Worksheet &s5 = wb->sheet(5);
-        int ryS = 2, ryM = 2;
-
-        auto atlete = g.dbMeet->openRecordset(
-            QStringLiteral("SELECT * FROM Atld30 WHERE SpanNo = ? ORDER BY Span, SM, Van, Naam, Oud"), {span});
-        if (atlete->recordCount() > 0) {
-            for (atlete->moveFirst(); !atlete->eof(); atlete->moveNext()) {
-                const bool seun = atlete->text(QStringLiteral("SM")) == QLatin1String("S");
-                workbook::Worksheet &s = seun ? s4 : s5;
-                const int r = seun ? ++ryS : ++ryM;
-                s.setValue(r, 2, atlete->value(QStringLiteral("Oud")));
-                s.setText(r, 3, atlete->text(QStringLiteral("Naam")));
-                s.setText(r, 4, atlete->text(QStringLiteral("Van")));
-                s.setText(r, 5, atlete->text(QStringLiteral("ID")));
-
-                const Globaal::KolomTabel &tabel = seun ? g.gItemKolomM : g.gItemKolomV;
-                const QVariant oudWaarde = atlete->value(QStringLiteral("Oud"));
-                const int i = oudWaarde.isNull() ? 0 : OudRy(tabel, atlete->number(QStringLiteral("Oud")));
-                if (i == 0)
-                    continue;
-                const int sleutel = AtleetSleutel(span, int(atlete->integer(QStringLiteral("nommer"))));
-                auto inskr = g.dbMeet->openRecordset(
-                    QStringLiteral("SELECT tnom FROM Atld37 WHERE nommer = ? ORDER BY Nommer, Tnom, Uvlak"), {sleutel});
-                if (inskr->recordCount() == 0)
-                    continue;
-                for (inskr->moveFirst(); !inskr->eof(); inskr->moveNext()) {
-                    const int j = g.vindItem(int(inskr->integer(QStringLiteral("tnom"))));
-                    if (j >= g.gAantItems)
-                        continue;
-                    const int soort = g.gItem[size_t(j)].besk;
-                    for (int k = 1; k <= kUitvoerKolomme; ++k)
-                        if (tabel[size_t(i)][size_t(k)] == soort) {
-                            s.setText(r, k + 5, QStringLiteral("x"));
-                            break;
-                        }
-                }
-            }
-        }
-        wb->saveAs(teiken);
-        wb->close();
-    } catch (const workbook::Error &e) {
-        desktop::boodskap(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
-        return false;
-    } catch (const db::Error &e) {
-        desktop::boodskap(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -334,13 +335,13 @@ QString PlakkerBlad::StickerLeer()
     return G().gGidsData + G().gLeerStick + QStringLiteral(".doc");
 }
 
-QString PlakkerBlad::SpanLyn()
+QString PlakkerBlad::SpanLyn(int span)
 {
     auto &rs = G().rsAtld20;
     if (!rs || rs->recordCount() == 0)
         return QString();
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        if (rs->integer(QStringLiteral("nommer")) == w.HuidigeSpan)
+        if (rs->integer(QStringLiteral("nommer")) == span)
             return rs->text(QStringLiteral("Naam")) + QStringLiteral(" (") + rs->text(QStringLiteral("Afkort"))
                    + QStringLiteral(")");
     return QString();
@@ -455,7 +456,16 @@ void PlakkerBlad::DrukPlakkers()
         // prints when that is more.
         const int maksLyne = std::max(20, hoog + onder);
 
-        const QString spanLyn = SpanLyn();
+        // The team line of a sticker is the team of the list's own row
+        // (its athlete key), whatever team the Teams tab shows now.
+        std::map<int, QString> spanLyne;
+        auto spanLyn = [&](int ry) {
+            const int span = SpanVanSleutel(Heel(TeksGetal(flxAplk->text(ry, 3))));
+            auto it = spanLyne.find(span);
+            if (it == spanLyne.end())
+                it = spanLyne.emplace(span, SpanLyn(span)).first;
+            return it->second;
+        };
         const QHash<int, QString> tye = ItemTye();
 
         // The label row being built: per label, its lines 1..maksLyne.
@@ -502,7 +512,7 @@ void PlakkerBlad::DrukPlakkers()
             pbarPlak->setValue(i);
             if (flxAplk->text(i, 2).isEmpty())
                 continue;
-            const QStringList lyne = PlakkerLyne(i, spanLyn, tye, maksLyne);
+            const QStringList lyne = PlakkerLyne(i, spanLyn(i), tye, maksLyne);
             for (int j = 0; j < lyne.size(); ++j)
                 etikette[size_t(l)][j + 1] = lyne[j];
             ++l;

@@ -75,5 +75,5 @@ private:
     // times (ItemTye), gathered once per sheet.
     QStringList PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks);
     QHash<int, QString> ItemTye();
-    QString SpanLyn();
+    QString SpanLyn(int span);
 };

@@ -103,8 +103,8 @@ private slots:
                        QStringLiteral("00123"), QStringLiteral("012 345 6789 ext 12"), QStringLiteral("012 1"),
                        QStringLiteral("082 123 4567 8888"), epos});
             SkryfAtlete(wb.sheet(4), {{"12", "13", "Jan", "Botha", "0101", {1, 10, 11}},
-                                      {"x", "27", "Piet", "Nel", "", {1}},
-                                      {"", "-", "Koos", "Smit", "", {1}}});
+                                      {"", "27", "Piet", "Nel", "", {1}},
+                                      {"", "0", "Koos", "Smit", "", {1}}});
             SkryfAtlete(wb.sheet(5), {{"7", "31", "Anri", "Venter", "", {1}},
                                       {"8", "12.5", "Mia", "Steyn", "", {1}},
                                       {"9", "14", "Ilse", "Nel", "", {1}}});
@@ -126,10 +126,9 @@ private slots:
                  QStringList{QStringLiteral("1|1|Nuwe Span|NUWESP|%1|Straat 1|Buurt|Pretoria|0012|012 345 6789 ex|012 1|"
                                             "082 123 4567 88|%2")
                                  .arg(bestuurder.left(25), epos.left(50))});
-        QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel||x|S|27"),
+        QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel|||S|27"),
                                             QStringLiteral("3|Koos|Smit|||S|0"), QStringLiteral("4|Anri|Venter||7|M|31"),
-                                            QStringLiteral("5|Mia|Steyn||8|M|13"), QStringLiteral("6|Ilse|Nel||9|M|14")})
-                                   .replaceInStrings(QStringLiteral("||x|"), QStringLiteral("|||")));
+                                            QStringLiteral("5|Mia|Steyn||8|M|13"), QStringLiteral("6|Ilse|Nel||9|M|14")}));
         QStringList verwag{E(1001, N(1, "S", 13), 3), E(1001, N(10, "S", 13), 0), E(1001, N(11, "S", 13), 0),
                            E(1002, N(1, "S", 25), 0), E(1006, N(1, "M", 14), 0), E(1006, N(3, "M", 14), 0)};
         verwag.sort();

@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(wb->sheet(2).text(7, 3), QString());
         workbook::Worksheet &s4 = wb->sheet(4);
         workbook::Worksheet &s5 = wb->sheet(5);
-        // Athletes by surname on their sex's sheet; no bib number.
+        // Athletes by surname on their sex's sheet, with their bib numbers.
         const QStringList rye4{s4.text(3, 1) + "|" + s4.text(3, 2) + "|" + s4.text(3, 3) + "|" + s4.text(3, 4) + "|" + s4.text(3, 5),
                                s4.text(4, 1) + "|" + s4.text(4, 2) + "|" + s4.text(4, 3) + "|" + s4.text(4, 4) + "|" + s4.text(4, 5)};
-        QCOMPARE(rye4, (QStringList{QStringLiteral("|13|Jan|Botha|0101"), QStringLiteral("|26|Oom|Smit|")}));
+        QCOMPARE(rye4, (QStringList{QStringLiteral("101|13|Jan|Botha|0101"), QStringLiteral("103|26|Oom|Smit|")}));
         QCOMPARE(s4.text(5, 2), QString());
         QCOMPARE(Kolomme(s4, 3), (QList<int>{2, 10, 18}));
         QCOMPARE(s4.text(3, 5 + 2), QStringLiteral("x"));
@@ -193,9 +193,14 @@ private slots:
         QFETCH(int, taal);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        const QString atlSql = QStringLiteral("SELECT nommer, Naam, Van, ID, SM, Oud FROM Atld30 WHERE SpanNo = 5 ORDER BY nommer");
-        const QString insSql = QStringLiteral("SELECT DISTINCT nommer, tnom FROM Atld37 WHERE nommer > 5000 AND nommer < 6000 "
-                                              "ORDER BY nommer, tnom");
+        auto alles = [&p] {
+            QStringList s;
+            for (const char *t : {"Atld20 ORDER BY nommer", "Atld28 ORDER BY nommer, tnom", "Atld30 ORDER BY SpanNo, nommer",
+                                  "Atld37 ORDER BY nommer, tnom, Uvlak"})
+                s << Rye(p, QStringLiteral("SELECT * FROM ") + QLatin1String(t)) << QStringLiteral("--");
+            return s;
+        };
+        const QStringList voor = alles();
         Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
         KiesSpan(w, 5);
         Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(QStringLiteral("terug"));
@@ -203,19 +208,10 @@ private slots:
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         Kry<QPushButton>(w, QStringLiteral("cmdIn"))->click();
         QVERIFY(p.boodskappe.isEmpty());
-        // The same team, its athletes renumbered in the export's order,
-        // each with the entries the workbook can carry.
-        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
-        QCOMPARE(Rye(p, atlSql), (QStringList{QStringLiteral("1|Jan|Botha|0101|S|13"), QStringLiteral("2|Oom|Smit||S|26"),
-                                              QStringLiteral("3|Anri|Venter||M|14")}));
-        QStringList verwag{QStringLiteral("5001|%1").arg(N(2, "S", 13)), QStringLiteral("5001|%1").arg(N(10, "S", 13)),
-                           QStringLiteral("5001|%1").arg(N(43, "S", 13)), QStringLiteral("5003|%1").arg(N(3, "M", 14))};
-        QStringList is = Rye(p, insSql);
-        is.sort();
-        verwag.sort();
-        QCOMPARE(is, verwag);
-        // The other team is untouched.
-        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer = 7001")), 1);
+        // Exported and imported again unchanged: the team stays exactly as
+        // it was, its athletes under their numbers with all their entries
+        // (also those the workbook has no column for); the other team too.
+        QCOMPARE(alles(), voor);
     }
 
     void openInSpreadsheet_data()

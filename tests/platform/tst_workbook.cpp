@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "exchange/kantoor.h"
+#include "platform/workbook/waardes.h"
 #include <zip.h>
 
 using workbook::Error;
@@ -667,6 +671,84 @@ private slots:
         QCOMPARE(s.text(12, 7), QStringLiteral("Naam / Name"));
     }
 
+    // A card template prints one card on one A4 page, its labels whole.
+    void cardTemplatesPrint_data()
+    {
+        QTest::addColumn<QString>("leer");
+        for (const char *l : {"Veld1.xls", "Veld2.xls", "Veld3.xls", "Baan1.xls", "Baan2.xls"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void cardTemplatesPrint()
+    {
+        QFETCH(QString, leer);
+        if (toets::Soffice().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("soffice (LibreOffice) or pdftotext is not installed");
+        const QString uit = toets::Omskakel(QDir(gids).filePath(leer), QStringLiteral("pdf"), pad(QStringLiteral("pdf")),
+                                            pad(QStringLiteral("lo-profiel")));
+        QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {uit});
+        QVERIFY(info.waitForFinished(60000));
+        const QString i = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(i));
+        QVERIFY2(i.contains(QStringLiteral("841.89 x 595.304 pts (A4)")), qPrintable(i)); // A4 on its side
+        QProcess teks;
+        teks.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), uit, QStringLiteral("-")});
+        QVERIFY(teks.waitForFinished(60000));
+        const QString t = QString::fromUtf8(teks.readAllStandardOutput());
+        for (const char *etiket : {"Datum / Date:", "Tyd / Time:", "Rondte / Round:", "Groep / Group:", "Ouderdom / Age:",
+                                   "Rekords / Records:", "Sleutel / Key", "Reeks / Heat", "Span / Team", "Plek / Place",
+                                   "Afk / Abbr", "Spanne / Teams"})
+            QVERIFY2(t.contains(QLatin1String(etiket)), etiket);
+    }
+
+    // Seed times and ID numbers are text in the team templates, so that a
+    // spreadsheet keeps what is typed there.
+    void teamTemplatesTextColumns()
+    {
+        for (const char *leer : {"Span.xls", "Team.xls"}) {
+            QByteArray stylesXml, s3, s4;
+            zip_t *za = zip_open(QFile::encodeName(QDir(gids).filePath(QLatin1String(leer))).constData(), ZIP_RDONLY, nullptr);
+            QVERIFY(za);
+            auto deel = [za](const char *n) {
+                QByteArray d;
+                zip_file_t *f = zip_fopen(za, n, 0);
+                char buf[65536];
+                for (zip_int64_t r; f && (r = zip_fread(f, buf, sizeof buf)) > 0;)
+                    d.append(buf, qsizetype(r));
+                if (f)
+                    zip_fclose(f);
+                return d;
+            };
+            stylesXml = deel("xl/styles.xml");
+            s3 = deel("xl/worksheets/sheet3.xml");
+            s4 = deel("xl/worksheets/sheet4.xml");
+            zip_close(za);
+            // The style of a cell, and whether that style is the text format.
+            auto teks = [&](const QByteArray &blad, const QString &ref) {
+                const QRegularExpression c(QStringLiteral("<c r=\"%1\" s=\"(\\d+)\"").arg(ref));
+                const auto m = c.match(QString::fromUtf8(blad));
+                if (!m.hasMatch())
+                    return false;
+                const QString st = QString::fromUtf8(stylesXml);
+                const int xfs = int(st.indexOf(QLatin1String("<cellXfs")));
+                QRegularExpression xf(QStringLiteral("<xf\\b[^>]*>"));
+                auto it = xf.globalMatch(st, xfs);
+                for (int i = 0; it.hasNext(); ++i) {
+                    const QString x = it.next().captured();
+                    if (i == m.captured(1).toInt())
+                        return x.contains(QLatin1String("numFmtId=\"49\""));
+                }
+                return false;
+            };
+            QVERIFY2(teks(s4, QStringLiteral("E3")), leer);
+            QVERIFY2(teks(s4, QStringLiteral("E1000")), leer);
+            QVERIFY2(teks(s3, QStringLiteral("F3")), leer);
+            QVERIFY2(teks(s3, QStringLiteral("Q22")), leer);
+            QVERIFY2(!teks(s4, QStringLiteral("B3")), leer);
+        }
+    }
+
     // A card as the draw cards fill it: italic red add-below line.
     void cardFilled()
     {
@@ -702,6 +784,121 @@ private slots:
         QCOMPARE(back->sheet(1).text(14, 7), QStringLiteral("Anké Nel"));
         QCOMPARE(back->sheet(1).text(12, 7), QStringLiteral("Naam / Name"));
         QCOMPARE(back->sheet(1).text(5, 32), QStringLiteral("Hoërskool Noord"));
+    }
+
+    // The value reader: the text a person reads by each cell's number
+    // format, shared strings, and only the block asked for.
+    void valueReader_data()
+    {
+        QTest::addColumn<QString>("cell");  // the <c> inside row 1 of sheet 1
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("getal");
+        QTest::newRow("time mm:ss.0") << "<c r=\"A1\" s=\"1\"><v>0.0026064814814814815</v></c>" << "3:45.2" << false;
+        QTest::newRow("time [h]:mm:ss built in") << "<c r=\"A1\" s=\"2\"><v>0.044270833333333336</v></c>" << "1:03:45" << false;
+        QTest::newRow("date built in") << "<c r=\"A1\" s=\"3\"><v>40301</v></c>" << "2010-05-03" << false;
+        QTest::newRow("number in a text column") << "<c r=\"A1\" s=\"4\"><v>801015000087</v></c>" << "801015000087" << true;
+        QTest::newRow("number with decimals format") << "<c r=\"A1\" s=\"5\"><v>12.5</v></c>" << "12.5" << true;
+        QTest::newRow("general") << "<c r=\"A1\"><v>801015000087</v></c>" << "801015000087" << true;
+        QTest::newRow("quoted h is no time") << "<c r=\"A1\" s=\"6\"><v>7</v></c>" << "7" << true;
+        QTest::newRow("shared string") << "<c r=\"A1\" t=\"s\"><v>1</v></c>" << "Hoërskool " << false;
+        QTest::newRow("inline string") << "<c r=\"A1\" t=\"inlineStr\"><is><t>0801</t></is></c>" << "0801" << false;
+    }
+    void valueReader()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, tekst);
+        QFETCH(bool, getal);
+        QList<QPair<QString, QByteArray>> parts = handParts();
+        for (auto &p : parts) {
+            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
+                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
+            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
+                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
+                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
+        }
+        parts << qMakePair(QStringLiteral("xl/styles.xml"),
+                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
+                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/></numFmts>"
+                                      "<cellXfs count=\"7\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
+                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>"));
+        const QString p = pad(QStringLiteral("waardes.xlsx"));
+        writeZip(p, parts);
+        const auto w = workbook::Waardes::lees(p, {{1, 2, 3}, {2, 1, 2}});
+        QCOMPARE(w.sheetCount(), 2);
+        QCOMPARE(w.text(1, 1, 1), tekst);
+        QCOMPARE(w.isNumber(1, 1, 1), getal);
+        // Outside the block: not read.
+        QCOMPARE(w.text(1, 1, 26), QString());
+        QCOMPARE(w.text(1, 3, 1), QString());
+        QCOMPARE(w.text(2, 1, 1), QStringLiteral("Span"));
+        QCOMPARE(w.text(2, 1, 2), QStringLiteral("Hoërskool "));
+        try {
+            workbook::Waardes::lees(p, {{3, 1, 1}});
+            QFAIL("sheet 3");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::NoSheet));
+        }
+    }
+
+    // A file larger than a team workbook can be is refused before it is
+    // read, with a message that says so.
+    void valueReaderTooLarge()
+    {
+        const QString p = pad(QStringLiteral("groot.xlsx"));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04");
+        QVERIFY(f.resize(70LL * 1024 * 1024));
+        f.close();
+        try {
+            workbook::Waardes::lees(p, {{2, 6, 3}});
+            QFAIL("read");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::TooLarge));
+            QVERIFY2(e.message(1).startsWith(QStringLiteral("The workbook is too large to read")), qPrintable(e.message(1)));
+            QVERIFY2(e.message(0).startsWith(QStringLiteral("Die sigblad is te groot om te lees")), qPrintable(e.message(0)));
+        }
+    }
+
+    // Cells as LibreOffice writes them when a person types them: a time is
+    // read as the time typed, an ID typed as a number as its digits, a date
+    // as a date; in xlsx and in the legacy binary format.
+    void libreOfficeTypedCells_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("verwag");
+        const QStringList xlsx{"3:45.2", "1:03:45", "801015000087", "0801015000087", "2010-05-03", "12.5", "0:52.4"};
+        QTest::newRow("xlsx") << "xlsx" << xlsx;
+        QTest::newRow("xls") << "xls:MS Excel 97" << xlsx;
+    }
+    void libreOfficeTypedCells()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, verwag);
+        if (toets::Soffice().isEmpty())
+            QSKIP("soffice (LibreOffice) is not installed");
+        toets::FodsBlad b;
+        b[{1, 1}] = toets::FodsTyd(0, 3, 45.2);
+        b[{2, 1}] = toets::FodsTyd(1, 3, 45);
+        b[{3, 1}] = toets::FodsGetal(801015000087.0);
+        b[{4, 1}] = toets::FodsTeks(QStringLiteral("0801015000087"));
+        b[{5, 1}] = toets::FodsDatum(QStringLiteral("2010-05-03"));
+        b[{6, 1}] = toets::FodsGetal(12.5);
+        b[{7, 1}] = toets::FodsTyd(0, 0, 52.4);
+        const QString bron = pad(QStringLiteral("getik.fods"));
+        writeFile(bron, toets::Fods({QStringLiteral("Een")}, {b}));
+        const QString uit = toets::Omskakel(bron, filter, pad(QStringLiteral("getik-") + filter.left(4)), pad(QStringLiteral("lo-profiel")));
+        QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+        const auto w = workbook::Waardes::lees(uit, {{1, 10, 3}});
+        QStringList is;
+        for (int r = 1; r <= 7; ++r)
+            is << w.text(1, r, 1);
+        QCOMPARE(is, verwag);
+        QVERIFY(w.isNumber(1, 6, 1));
+        QVERIFY(!w.isNumber(1, 1, 1));
     }
 
     // LibreOffice reads what we write: the first sheet as csv.

@@ -247,6 +247,26 @@ private slots:
         QCOMPARE(Kol2(w).count(QLatin1Char('x')), gemerk.size());
     }
 
+    // The list's own rows decide the team printed: after the current team
+    // changed elsewhere (an import shows another team), the stickers of the
+    // listed athletes still carry their own team.
+    void plakkersVanLysSeSpan()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = p.afr();
+        Tik(w, {"3", "0.5", "6", "0.3", "1", "5", "2", "24", "10"});
+        QVERIFY(KiesSpan(w, 1));
+        Merk(w, {QStringLiteral("Jan Botha")});
+        w->HuidigeSpan = 2;
+        p.vee();
+        Knop(w, "cmdPDruk")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        const auto t = Dok().tabelle(0);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0].teks(0, 2), QStringLiteral("Jan Botha"));
+        QCOMPARE(t[0].teks(1, 2), QStringLiteral("Rooi (RD)"));
+    }
+
     // Pages: label rows per page from Number/Page over Number/line.
     void bladsye_data()
     {

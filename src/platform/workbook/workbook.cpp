@@ -7,11 +7,14 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
-#include <freexl.h>
 #include <set>
 #include <zip.h>
 
+#include "platform/workbook/deel.h"
+
 namespace workbook {
+
+using namespace deel;
 
 namespace {
 
@@ -21,7 +24,6 @@ constexpr qint64 kMaxPart = 96LL * 1024 * 1024;     // one part, unpacked
 constexpr qint64 kMaxTotal = 384LL * 1024 * 1024;   // all parts, unpacked
 constexpr zip_int64_t kMaxEntries = 20000;
 constexpr int kMaxSharedStrings = 4 * 1024 * 1024;
-constexpr qint64 kMaxBiffCells = 8LL * 1024 * 1024;
 
 const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kMainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
@@ -47,233 +49,14 @@ QString kindText(Error::Kind k, bool en)
     case Error::WriteFailed:
         return en ? QStringLiteral("The workbook could not be saved: %1")
                   : QStringLiteral("Die sigblad kon nie gestoor word nie: %1");
+    case Error::TooLarge:
+        return en ? QStringLiteral("The workbook is too large to read (it holds more than a team workbook can): %1")
+                  : QStringLiteral("Die sigblad is te groot om te lees (dit hou meer as wat 'n spansigblad kan): %1");
     case Error::Closed:
         break;
     }
     return en ? QStringLiteral("The workbook is already closed: %1")
               : QStringLiteral("Die sigblad is reeds gesluit: %1");
-}
-
-// Text for XML content and attribute values; characters XML cannot hold
-// are left out.
-QString esc(const QString &s)
-{
-    QString out;
-    out.reserve(s.size() + 8);
-    for (const QChar ch : s) {
-        const ushort u = ch.unicode();
-        if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
-            continue;
-        if (u == 0xFFFE || u == 0xFFFF)
-            continue;
-        switch (u) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case 0x0A: out += QLatin1String("&#10;"); break;
-        case 0x0D: out += QLatin1String("&#13;"); break;
-        case 0x09: out += QLatin1String("&#9;"); break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
-
-QString numberText(double d)
-{
-    if (!std::isfinite(d))
-        return QString();
-    if (d == std::floor(d) && std::fabs(d) < 1e15)
-        return QString::number(qint64(d));
-    QString s = QString::number(d, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        const int exp = int(std::floor(std::log10(std::fabs(d))));
-        s = QString::number(d, 'f', std::clamp(14 - exp, 0, 330));
-    }
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
-}
-
-// "C5" to (5, 3); false when it is no cell reference.
-bool parseRef(const QString &ref, int &row, int &col)
-{
-    int i = 0;
-    qint64 c = 0, r = 0;
-    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
-        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        if (c > kMaxKolomme)
-            return false;
-        ++i;
-    }
-    if (i == 0 || i == ref.size())
-        return false;
-    for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
-            return false;
-        r = r * 10 + ref[i].digitValue();
-        if (r > kMaxRye)
-            return false;
-    }
-    if (r < 1)
-        return false;
-    row = int(r);
-    col = int(c);
-    return true;
-}
-
-// The part a relationship points at, from the part that holds it. Only a
-// name inside the zip: never used as a path on disk.
-QString resolvePart(const QString &sourcePart, const QString &target)
-{
-    QStringList segs;
-    QString t = target;
-    if (!t.startsWith(QLatin1Char('/'))) {
-        const int slash = sourcePart.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            t = sourcePart.left(slash + 1) + t;
-    }
-    for (const QString &s : t.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (s == QLatin1String("."))
-            continue;
-        if (s == QLatin1String("..")) {
-            if (!segs.isEmpty())
-                segs.removeLast();
-            continue;
-        }
-        segs << s;
-    }
-    return segs.join(QLatin1Char('/'));
-}
-
-QString relsPartOf(const QString &part)
-{
-    const int slash = part.lastIndexOf(QLatin1Char('/'));
-    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
-}
-
-struct Rel {
-    QString id, type, target;
-    bool external = false;
-};
-
-std::vector<Rel> parseRels(const QByteArray &xml)
-{
-    std::vector<Rel> rels;
-    QXmlStreamReader x(xml);
-    while (!x.atEnd()) {
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("Relationship")) {
-            const auto a = x.attributes();
-            rels.push_back({a.value(QLatin1String("Id")).toString(), a.value(QLatin1String("Type")).toString(),
-                            a.value(QLatin1String("Target")).toString(),
-                            a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0});
-        }
-    }
-    if (x.hasError())
-        rels.clear();
-    return rels;
-}
-
-const Rel *relOfType(const std::vector<Rel> &rels, const char *suffix)
-{
-    for (const Rel &r : rels)
-        if (!r.external && r.type.endsWith(QLatin1String(suffix)))
-            return &r;
-    return nullptr;
-}
-
-// The text of a string item (<si> or <is>): its <t> texts, without the
-// phonetic runs. The reader stands on the item's start element.
-QString readStringItem(QXmlStreamReader &x)
-{
-    QString out;
-    int depth = 1;
-    while (depth > 0 && !x.atEnd()) {
-        const auto t = x.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            if (x.name() == QLatin1String("rPh")) {
-                x.skipCurrentElement();
-            } else if (x.name() == QLatin1String("t")) {
-                out += x.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else {
-                ++depth;
-            }
-        } else if (t == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return out;
-}
-
-QString fromUtf8Part(const QByteArray &data)
-{
-    QByteArray d = data;
-    if (d.startsWith("\xEF\xBB\xBF"))
-        d.remove(0, 3);
-    return QString::fromUtf8(d);
-}
-
-QByteArray zipBytes(const std::vector<QByteArray> &names, const std::vector<const QByteArray *> &datas,
-                    const std::vector<bool> &dirs, QString &err)
-{
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t *src = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    if (!src) {
-        err = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        return {};
-    }
-    zip_source_keep(src);
-    zip_t *za = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
-    if (!za) {
-        err = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        zip_source_free(src);
-        return {};
-    }
-    zip_error_fini(&ze);
-    bool ok = true;
-    for (size_t i = 0; i < names.size() && ok; ++i) {
-        if (dirs[i]) {
-            ok = zip_dir_add(za, names[i].constData(), ZIP_FL_ENC_GUESS) >= 0;
-            continue;
-        }
-        const QByteArray &d = *datas[i];
-        zip_source_t *s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
-        if (!s || zip_file_add(za, names[i].constData(), s, ZIP_FL_ENC_GUESS) < 0) {
-            if (s)
-                zip_source_free(s);
-            ok = false;
-        }
-    }
-    if (!ok || zip_close(za) < 0) {
-        err = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        zip_source_free(src);
-        return {};
-    }
-    QByteArray out;
-    if (zip_source_open(src) == 0) {
-        zip_source_seek(src, 0, SEEK_END);
-        const zip_int64_t n = zip_source_tell(src);
-        zip_source_seek(src, 0, SEEK_SET);
-        if (n > 0) {
-            out.resize(qsizetype(n));
-            if (zip_source_read(src, out.data(), zip_uint64_t(n)) != n)
-                out.clear();
-        }
-        zip_source_close(src);
-    }
-    zip_source_free(src);
-    if (out.isEmpty())
-        err = QStringLiteral("zip");
-    return out;
 }
 
 QString sanitizeSheetName(QString n)
@@ -303,75 +86,8 @@ QByteArray newSheetXml(bool selected)
           "</worksheet>";
 }
 
-const QByteArray kNewStyles =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<fonts count=\"1\"><font><sz val=\"10\"/><name val=\"Arial\"/><family val=\"2\"/></font></fonts>"
-    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-    "</styleSheet>";
-
-// The raw children <child> of the first <parent> block of an XML text, with
-// the offset of the parent's closing tag. False when there is no such block
-// with a closing tag.
-bool rawChildren(const QString &xml, const QString &parent, const QString &child, QStringList &out,
-                 qsizetype &parentStart, qsizetype &closeAt)
-{
-    const QRegularExpression open(QStringLiteral("<(\\w+:)?%1\\b[^>]*?(/?)>").arg(parent));
-    const auto m = open.match(xml);
-    if (!m.hasMatch() || m.captured(2) == QLatin1String("/"))
-        return false;
-    parentStart = m.capturedStart();
-    const QRegularExpression close(QStringLiteral("</(\\w+:)?%1>").arg(parent));
-    const auto c = close.match(xml, m.capturedEnd());
-    if (!c.hasMatch())
-        return false;
-    closeAt = c.capturedStart();
-    const QString inner = xml.mid(m.capturedEnd(), closeAt - m.capturedEnd());
-    const QRegularExpression item(
-        QStringLiteral("<(\\w+:)?%1\\b[^>]*/>|<(\\w+:)?%1\\b[^>]*>.*?</(\\w+:)?%1>").arg(child),
-        QRegularExpression::DotMatchesEverythingOption);
-    out.clear();
-    for (auto it = item.globalMatch(inner); it.hasNext();)
-        out << it.next().captured();
-    return true;
-}
-
-// Adds one child before the parent's closing tag and sets its count.
-void appendChild(QString &xml, qsizetype parentStart, qsizetype closeAt,
-                 const QString &raw, int newCount)
-{
-    xml.insert(closeAt, raw);
-    const qsizetype tagEnd = xml.indexOf(QLatin1Char('>'), parentStart);
-    QString tag = xml.mid(parentStart, tagEnd - parentStart);
-    static const QRegularExpression count(QStringLiteral("\\bcount=\"\\d*\""));
-    tag.replace(count, QStringLiteral("count=\"%1\"").arg(newCount));
-    xml.replace(parentStart, tagEnd - parentStart, tag);
-}
-
-// Sets (or adds) an attribute on the start tag at the front of raw.
-QString setStartTagAttr(const QString &raw, const QString &name, const QString &value)
-{
-    qsizetype end = raw.indexOf(QLatin1Char('>'));
-    if (end < 0)
-        return raw;
-    if (raw[end - 1] == QLatin1Char('/'))
-        --end;
-    QString tag = raw.left(end);
-    const QRegularExpression re(QStringLiteral("\\s%1=\"[^\"]*\"").arg(QRegularExpression::escape(name)));
-    const QString attr = QStringLiteral(" %1=\"%2\"").arg(name, esc(value));
-    if (tag.contains(re))
-        tag.replace(re, attr);
-    else
-        tag += attr;
-    return tag + raw.mid(end);
-}
-
 } // namespace
+
 
 // --- Error ------------------------------------------------------------------
 
@@ -631,6 +347,31 @@ void Worksheet::setFont(int row, int col, const Font &font)
     m_book->m_structureDirty = true;
 }
 
+void Worksheet::setTextFormat(int row1, int col1, int row2, int col2)
+{
+    check(row1, col1);
+    check(row2, col2);
+    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
+        for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col) {
+            Cell &c = m_rows[r].cells[col];
+            c.style = m_book->textStyle(std::max(c.style, 0));
+            if (c.raw.isEmpty())
+                c.raw = QLatin1Char('<') + m_ns + QStringLiteral("c r=\"") + SelVerwysing(r, col) + QStringLiteral("\"/>");
+            c.raw = setStartTagAttr(c.raw, QStringLiteral("s"), QString::number(c.style));
+        }
+    m_dirty = true;
+    m_book->m_structureDirty = true;
+}
+
+void Worksheet::setFitToWidth(bool landscape)
+{
+    m_book->checkOpen();
+    m_fit = true;
+    m_landscape = landscape;
+    m_dirty = true;
+    m_book->m_structureDirty = true;
+}
+
 void Worksheet::setColumnWidth(int col, double width)
 {
     check(1, col);
@@ -664,96 +405,6 @@ int Worksheet::lastColumn() const
         if (!row.cells.empty())
             m = std::max(m, row.cells.rbegin()->first);
     return m;
-}
-
-QByteArray Worksheet::serialize() const
-{
-    QString prefix = m_prefix;
-    // The used range.
-    int minR = 0, maxR = 0, minC = 0, maxC = 0;
-    for (const auto &[r, row] : m_rows) {
-        if (row.cells.empty())
-            continue;
-        if (!minR)
-            minR = r;
-        maxR = r;
-        const int c1 = row.cells.begin()->first, c2 = row.cells.rbegin()->first;
-        minC = minC ? std::min(minC, c1) : c1;
-        maxC = std::max(maxC, c2);
-    }
-    static const QRegularExpression dim(QStringLiteral("(<(\\w+:)?dimension\\b[^>]*\\bref=\")[^\"]*\""));
-    const QString ref = minR ? (minR == maxR && minC == maxC ? SelVerwysing(minR, minC)
-                                                             : SelVerwysing(minR, minC) + QLatin1Char(':') + SelVerwysing(maxR, maxC))
-                             : QStringLiteral("A1");
-    prefix.replace(dim, QStringLiteral("\\1") + ref + QLatin1Char('"'));
-
-    if (!m_widths.empty()) {
-        struct Col { int min, max; QString raw; };
-        std::vector<Col> cols;
-        QStringList raws;
-        qsizetype start = 0, closeAt = 0;
-        const bool had = rawChildren(prefix, QStringLiteral("cols"), QStringLiteral("col"), raws, start, closeAt);
-        static const QRegularExpression mn(QStringLiteral("\\bmin=\"(\\d+)\"")), mx(QStringLiteral("\\bmax=\"(\\d+)\""));
-        for (const QString &r : raws)
-            cols.push_back({mn.match(r).captured(1).toInt(), mx.match(r).captured(1).toInt(), r});
-        for (const auto &[c, w] : m_widths) {
-            const bool covered = std::any_of(cols.begin(), cols.end(), [c = c](const Col &k) { return c >= k.min && c <= k.max; });
-            if (!covered)
-                cols.push_back({c, c, QStringLiteral("<%1col min=\"%2\" max=\"%2\" width=\"%3\" customWidth=\"1\"/>")
-                                          .arg(m_ns).arg(c).arg(QString::number(w, 'g', 6))});
-        }
-        std::sort(cols.begin(), cols.end(), [](const Col &a, const Col &b) { return a.min < b.min; });
-        QString block = QLatin1Char('<') + m_ns + QStringLiteral("cols>");
-        for (const Col &k : cols)
-            block += k.raw;
-        block += QStringLiteral("</") + m_ns + QStringLiteral("cols>");
-        if (had) {
-            const qsizetype end = prefix.indexOf(QLatin1Char('>'), closeAt) + 1;
-            prefix.replace(start, end - start, block);
-        } else {
-            prefix += block;
-        }
-    }
-
-    QString out = prefix;
-    out += QLatin1Char('<') + m_ns + QStringLiteral("sheetData>");
-    for (const auto &[r, row] : m_rows) {
-        if (row.cells.empty() && row.attrs.isEmpty())
-            continue;
-        out += QLatin1Char('<') + m_ns + QStringLiteral("row r=\"") + QString::number(r) + QLatin1Char('"') + row.attrs;
-        if (row.cells.empty()) {
-            out += QStringLiteral("/>");
-            continue;
-        }
-        out += QLatin1Char('>');
-        for (const auto &[c, cell] : row.cells)
-            out += cell.raw;
-        out += QStringLiteral("</") + m_ns + QStringLiteral("row>");
-    }
-    out += QStringLiteral("</") + m_ns + QStringLiteral("sheetData>");
-
-    QString suffix = m_suffix;
-    if (!m_merges.isEmpty()) {
-        QString items;
-        for (const QString &m : m_merges)
-            items += QLatin1Char('<') + m_ns + QStringLiteral("mergeCell ref=\"") + m + QStringLiteral("\"/>");
-        QStringList raws;
-        qsizetype start = 0, closeAt = 0;
-        if (rawChildren(suffix, QStringLiteral("mergeCells"), QStringLiteral("mergeCell"), raws, start, closeAt)) {
-            appendChild(suffix, start, closeAt, items, int(raws.size() + m_merges.size()));
-        } else {
-            static const QRegularExpression after(QStringLiteral(
-                "<(\\w+:)?(phoneticPr|conditionalFormatting|dataValidations|hyperlinks|printOptions|pageMargins|pageSetup|"
-                "headerFooter|rowBreaks|colBreaks|customProperties|cellWatches|ignoredErrors|smartTags|drawing|"
-                "legacyDrawing|legacyDrawingHF|picture|oleObjects|controls|webPublishItems|tableParts|extLst)\\b|</(\\w+:)?worksheet>"));
-            const auto m = after.match(suffix);
-            const qsizetype at = m.hasMatch() ? m.capturedStart() : 0;
-            suffix.insert(at, QLatin1Char('<') + m_ns + QStringLiteral("mergeCells count=\"%1\">").arg(m_merges.size()) + items
-                                  + QStringLiteral("</") + m_ns + QStringLiteral("mergeCells>"));
-        }
-    }
-    out += suffix;
-    return out.toUtf8();
 }
 
 // --- Workbook ------------------------------------------------------------------
@@ -981,69 +632,6 @@ void Workbook::load(const QByteArray &zipData)
     }
 }
 
-void Workbook::loadBiff(const QString &path)
-{
-    const void *h = nullptr;
-    const int rc = freexl_open(QFile::encodeName(path).constData(), &h);
-    if (rc != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        damaged(QStringLiteral("BIFF %1").arg(rc));
-    }
-    struct Closer {
-        const void *h;
-        ~Closer() { freexl_close(h); }
-    } closer{h};
-    unsigned int count = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0 || count > 1000)
-        damaged(QStringLiteral("BIFF"));
-    QStringList names;
-    for (unsigned short i = 0; i < count; ++i) {
-        const char *n = nullptr;
-        names << (freexl_get_worksheet_name(h, i, &n) == FREEXL_OK && n ? QString::fromUtf8(n) : QStringLiteral("Sheet%1").arg(i + 1));
-    }
-    std::unique_ptr<Workbook> fresh = create(names);
-    m_entries = std::move(fresh->m_entries);
-    load(QByteArray());
-    qint64 cells = 0;
-    for (unsigned short i = 0; i < count; ++i) {
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
-            damaged(QStringLiteral("BIFF"));
-        if (rows > unsigned(kMaxRye) || cols > kMaxKolomme || (cells += qint64(rows) * cols) > kMaxBiffCells)
-            damaged(QStringLiteral("size"));
-        Worksheet &ws = sheet(i + 1);
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                    damaged(QStringLiteral("BIFF"));
-                switch (v.type) {
-                case FREEXL_CELL_INT:
-                    ws.setNumber(int(r) + 1, c + 1, v.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    ws.setNumber(int(r) + 1, c + 1, v.value.double_value);
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    if (v.value.text_value)
-                        ws.setText(int(r) + 1, c + 1, QString::fromUtf8(v.value.text_value));
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    }
-    m_format = Format::Biff;
-    m_structureDirty = false;
-}
-
 bool Workbook::isModified() const
 {
     return m_structureDirty;
@@ -1079,187 +667,6 @@ Worksheet &Workbook::sheet(int position)
         slot = std::move(ws);
     }
     return *slot;
-}
-
-void Workbook::setPart(const QString &name, const QByteArray &data, const QString &contentType)
-{
-    if (Entry *e = entry(name)) {
-        e->data = data;
-        return;
-    }
-    m_entries.push_back({name.toUtf8(), data, false});
-    if (!contentType.isEmpty()) {
-        if (Entry *t = entry(QStringLiteral("[Content_Types].xml"))) {
-            QString s = fromUtf8Part(t->data);
-            const qsizetype at = s.lastIndexOf(QLatin1String("</"));
-            if (at >= 0)
-                s.insert(at, QStringLiteral("<Override PartName=\"/%1\" ContentType=\"%2\"/>").arg(esc(name), esc(contentType)));
-            t->data = s.toUtf8();
-        }
-    }
-}
-
-void Workbook::addRelationship(const QString &relsPart, const QString &type, const QString &target)
-{
-    Entry *e = entry(relsPart);
-    QString s = e ? fromUtf8Part(e->data)
-                  : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>");
-    std::set<QString> ids;
-    for (const Rel &r : parseRels(s.toUtf8()))
-        ids.insert(r.id);
-    int n = 1;
-    while (ids.count(QStringLiteral("rId%1").arg(n)))
-        ++n;
-    const qsizetype at = s.lastIndexOf(QLatin1String("</"));
-    s.insert(at, QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2\" Target=\"%3\"/>").arg(n).arg(esc(type), esc(target)));
-    setPart(relsPart, s.toUtf8(), QString());
-}
-
-void Workbook::dropCalcChain()
-{
-    const QString relsPart = relsPartOf(m_workbookPart);
-    const std::vector<Rel> rels = parseRels(partData(relsPart));
-    const Rel *chain = relOfType(rels, "/calcChain");
-    if (!chain)
-        return;
-    const QString part = resolvePart(m_workbookPart, chain->target);
-    const QByteArray lower = part.toUtf8().toLower();
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const Entry &e) { return e.name.toLower() == lower; }),
-                    m_entries.end());
-    if (Entry *e = entry(relsPart)) {
-        QString s = fromUtf8Part(e->data);
-        s.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*\\bId=\"%1\"[^>]*/>").arg(QRegularExpression::escape(chain->id))));
-        e->data = s.toUtf8();
-    }
-    if (Entry *t = entry(QStringLiteral("[Content_Types].xml"))) {
-        QString s = fromUtf8Part(t->data);
-        s.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*\\bPartName=\"/%1\"[^>]*/>").arg(QRegularExpression::escape(part)),
-                                    QRegularExpression::CaseInsensitiveOption));
-        t->data = s.toUtf8();
-    }
-}
-
-int Workbook::fontStyle(int xf, const Font &font)
-{
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(xf).arg(font.bold).arg(font.italic).arg(font.colorIndex).arg(font.size);
-    const auto hit = m_fontStyles.find(key);
-    if (hit != m_fontStyles.end())
-        return hit->second;
-    if (m_stylesPart.isEmpty() || !entry(m_stylesPart)) {
-        m_stylesPart = resolvePart(m_workbookPart, QStringLiteral("styles.xml"));
-        setPart(m_stylesPart, kNewStyles, QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"));
-        addRelationship(relsPartOf(m_workbookPart), QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles"),
-                        QStringLiteral("styles.xml"));
-    }
-    QString s = fromUtf8Part(partData(m_stylesPart));
-    QStringList fonts, xfs;
-    qsizetype fStart = 0, fClose = 0, xStart = 0, xClose = 0;
-    if (!rawChildren(s, QStringLiteral("fonts"), QStringLiteral("font"), fonts, fStart, fClose)
-        || !rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
-        damaged(m_stylesPart);
-    const QString xfRaw = xf < xfs.size() ? xfs[xf]
-                                          : QStringLiteral("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
-    static const QRegularExpression fid(QStringLiteral("\\bfontId=\"(\\d+)\""));
-    const int baseFont = fid.match(xfRaw).captured(1).toInt();
-    const QString fontRaw = baseFont < fonts.size() ? fonts[baseFont] : (fonts.isEmpty() ? QStringLiteral("<font/>") : fonts[0]);
-    // The prefix of the styles' elements, from the font element itself.
-    static const QRegularExpression pre(QStringLiteral("^<(\\w+:)?font\\b"));
-    const QString p = pre.match(fontRaw).captured(1);
-    QString inner;
-    if (!fontRaw.contains(QRegularExpression(QStringLiteral("^<[^>]*/>$")))) {
-        const qsizetype a = fontRaw.indexOf(QLatin1Char('>')) + 1;
-        const qsizetype b = fontRaw.lastIndexOf(QLatin1String("</"));
-        inner = fontRaw.mid(a, b - a);
-    }
-    QString drop = QStringLiteral("b|i|color");
-    if (font.size > 0)
-        drop += QStringLiteral("|sz");
-    inner.remove(QRegularExpression(QStringLiteral("<(\\w+:)?(%1)\\b[^>]*/>|<(\\w+:)?(%1)\\b[^>]*>.*?</(\\w+:)?(%1)>").arg(drop),
-                                    QRegularExpression::DotMatchesEverythingOption));
-    QString nf = QLatin1Char('<') + p + QStringLiteral("font>");
-    if (font.bold)
-        nf += QLatin1Char('<') + p + QStringLiteral("b/>");
-    if (font.italic)
-        nf += QLatin1Char('<') + p + QStringLiteral("i/>");
-    if (font.size > 0)
-        nf += QLatin1Char('<') + p + QStringLiteral("sz val=\"%1\"/>").arg(QString::number(font.size, 'g', 6));
-    if (font.colorIndex >= 1 && font.colorIndex <= 56)
-        nf += QLatin1Char('<') + p + QStringLiteral("color indexed=\"%1\"/>").arg(font.colorIndex + 7);
-    nf += inner + QStringLiteral("</") + p + QStringLiteral("font>");
-    appendChild(s, fStart, fClose, nf, int(fonts.size() + 1));
-    const int newFont = int(fonts.size());
-    // The cell formats come after the fonts: find them again.
-    if (!rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
-        damaged(m_stylesPart);
-    QString nx = setStartTagAttr(xfRaw, QStringLiteral("fontId"), QString::number(newFont));
-    nx = setStartTagAttr(nx, QStringLiteral("applyFont"), QStringLiteral("1"));
-    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
-    const int newXf = int(xfs.size());
-    setPart(m_stylesPart, s.toUtf8(), QString());
-    m_fontStyles[key] = newXf;
-    m_stylesDirty = true;
-    return newXf;
-}
-
-void Workbook::saveAs(const QString &path)
-{
-    checkOpen();
-    bool formulaGone = false;
-    std::vector<std::pair<Entry *, QByteArray>> sheetsOut;
-    for (const auto &ws : m_sheets) {
-        if (!ws || !ws->m_dirty)
-            continue;
-        Entry *e = entry(ws->m_part);
-        if (!e)
-            throw Error(Error::WriteFailed, path, ws->m_part);
-        sheetsOut.emplace_back(e, ws->serialize());
-        formulaGone = formulaGone || ws->m_formulaReplaced;
-    }
-    // What is written: the entries as they are, with the changed sheets.
-    if (formulaGone)
-        dropCalcChain();
-    for (auto &[e, data] : sheetsOut) {
-        Entry *cur = entry(QString::fromUtf8(e->name));
-        if (cur)
-            cur->data = data;
-    }
-    std::vector<QByteArray> names;
-    std::vector<const QByteArray *> datas;
-    std::vector<bool> dirs;
-    for (const Entry &e : m_entries) {
-        names.push_back(e.name);
-        datas.push_back(&e.data);
-        dirs.push_back(e.dir);
-    }
-    QString err;
-    const QByteArray bytes = zipBytes(names, datas, dirs, err);
-    if (bytes.isEmpty())
-        throw Error(Error::WriteFailed, path, err);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw Error(Error::WriteFailed, path, out.errorString());
-    // The sheets written are now the file's own.
-    for (const auto &ws : m_sheets) {
-        if (!ws)
-            continue;
-        ws->m_widths.clear();
-        ws->m_merges.clear();
-        if (ws->m_dirty) {
-            const QByteArray data = partData(ws->m_part);
-            std::unique_ptr<Worksheet> again(new Worksheet(this, ws->m_position, ws->m_part));
-            again->parse(data, m_shared);
-            ws->m_prefix = again->m_prefix;
-            ws->m_suffix = again->m_suffix;
-            ws->m_rows = std::move(again->m_rows);
-        }
-        ws->m_dirty = false;
-        ws->m_formulaReplaced = false;
-    }
-    m_path = path;
-    m_structureDirty = false;
-    m_stylesDirty = false;
 }
 
 void Workbook::close()

@@ -41,7 +41,8 @@ public:
         NoSheet,     // no worksheet at that position
         BadCell,     // a row or column outside the sheet
         WriteFailed, // saveAs could not write the file
-        Closed       // the workbook was closed
+        Closed,      // the workbook was closed
+        TooLarge     // more than the program reads of a workbook
     };
     Error(Kind kind, const QString &file, const QString &detail = QString());
     Kind kind() const { return m_kind; }
@@ -65,7 +66,7 @@ QString KolomLetters(int col);
 // "C5" for (5, 3).
 QString SelVerwysing(int row, int col);
 
-// The look of a cell's text. colorIndex is the spreadsheet's classic palette
+// The look of a cell's text (and its alignment). colorIndex is the spreadsheet's classic palette
 // (1 black, 2 white, 3 red, 4 green, 5 blue, ... 56); 0 is automatic. size 0
 // keeps the size (and the font name is always kept).
 struct Font {
@@ -73,6 +74,7 @@ struct Font {
     bool italic = false;
     int colorIndex = 0;
     double size = 0;
+    bool right = false; // aligned right
 };
 
 class Workbook;
@@ -105,6 +107,14 @@ public:
     // Gives the cell a font: a copy of the cell's current font with the
     // given bold, italic, colour and size. The cell's value stays.
     void setFont(int row, int col, const Font &font);
+
+    // Gives the cells of a block the text format ("@"), keeping their other
+    // formatting: what a person types there stays the text typed (a
+    // leading zero, "3:45.2"). For new sheets.
+    void setTextFormat(int row1, int col1, int row2, int col2);
+    // Prints on A4 scaled to the page's width (as many pages down as it
+    // takes), landscape or portrait. For new sheets.
+    void setFitToWidth(bool landscape);
 
     // Column width in characters (as the spreadsheet programs count it);
     // for a column that the sheet already sizes in a range of columns, the
@@ -150,6 +160,8 @@ private:
     QStringList m_merges;
     bool m_dirty = false;
     bool m_formulaReplaced = false;
+    bool m_fit = false;
+    bool m_landscape = false;
 };
 
 class Workbook {
@@ -178,6 +190,9 @@ public:
     // Damaged when its content cannot be read.
     Worksheet &sheet(int position);
     QString sheetName(int position) const;
+
+    // The print area of a sheet: its columns col1..col2, all rows.
+    void setPrintColumns(int position, int col1, int col2);
 
     // Writes the workbook as xlsx content to path (any name, ".xls" too),
     // atomically: the file is either the whole new workbook or stays as it
@@ -208,6 +223,7 @@ private:
     void addRelationship(const QString &relsPart, const QString &type, const QString &target);
     void dropCalcChain();
     int fontStyle(int xf, const Font &font);
+    int textStyle(int xf);
     void checkOpen() const;
     [[noreturn]] void damaged(const QString &detail) const;
 

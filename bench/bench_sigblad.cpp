@@ -1,0 +1,207 @@
+// Times the check and the import of a large team workbook (about 25 MB):
+// 499 boys and 499 girls (a team holds at most 999 athletes) with every
+// item column marked, relays with seed times, and a manager's sheets
+// filled far beyond what a team workbook holds (numbers below the athletes
+// and on the instructions sheet). Prints the seconds and the peak memory
+// of the process.
+//
+//   bench_sigblad --maak FILE   writes the workbook (xlsx) and stops
+//   bench_sigblad --maak-breed FILE   the same with the numbers to the
+//                               right of the athletes (rows that are read)
+//   bench_sigblad FILE          checks and imports FILE (xlsx or legacy
+//                               xls, for instance FILE saved by LibreOffice)
+
+#include "app/program.h"
+#include "app/venster.h"
+#include "data/suitebou.h"
+#include "exchange/invoer.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <sys/resource.h>
+#include <zip.h>
+
+namespace {
+
+QByteArray Kop()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+}
+
+QByteArray Sel(int r, int c, const QByteArray &inhoud)
+{
+    static const char *l = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QByteArray ref;
+    for (int n = c; n > 0; n = (n - 1) / 26)
+        ref.prepend(l[(n - 1) % 26]);
+    return "<c r=\"" + ref + QByteArray::number(r) + "\"" + inhoud + "</c>";
+}
+
+QByteArray Teks(const QByteArray &t) { return " t=\"inlineStr\"><is><t>" + t + "</t></is>"; }
+QByteArray Getal(double d) { return "><v>" + QByteArray::number(d, 'g', 15) + "</v>"; }
+
+// Rows of random numbers from row `van`, `kolomme` a row, until `grootte`
+// bytes of XML.
+void Vul(QByteArray &x, int van, int kolomme, qint64 grootte)
+{
+    auto *rng = QRandomGenerator::global();
+    for (int r = van; x.size() < grootte; ++r) {
+        x += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 1; c <= kolomme; ++c)
+            x += Sel(r, c, Getal(rng->generateDouble() * 1e6));
+        x += "</row>";
+    }
+}
+
+// breed: the extra numbers stand to the right of the athletes, in the
+// rows that are read, instead of below them.
+QByteArray Atlete(const char *sm, qint64 ekstra, bool breed)
+{
+    auto *rng = QRandomGenerator::global();
+    QByteArray x = Kop();
+    for (int r = 3; r <= 501; ++r) {
+        x += "<row r=\"" + QByteArray::number(r) + "\">";
+        x += Sel(r, 1, Getal(r));
+        x += Sel(r, 2, Getal(13));
+        x += Sel(r, 3, Teks(QByteArray(sm) + "naam" + QByteArray::number(r)));
+        x += Sel(r, 4, Teks("Van" + QByteArray::number(r)));
+        x += Sel(r, 5, Teks("08010150000" + QByteArray::number(r)));
+        for (int k = 1; k <= 80; ++k)
+            x += Sel(r, k + 5, Teks("x"));
+        for (int c = 86; breed && c < 86 + ekstra / (499 * 34); ++c)
+            x += Sel(r, c, Getal(rng->generateDouble() * 1e6));
+        x += "</row>";
+    }
+    if (!breed)
+        Vul(x, 1002, 20, x.size() + ekstra);
+    return x + "</sheetData></worksheet>";
+}
+
+QByteArray Span()
+{
+    QByteArray x = Kop();
+    x += "<row r=\"5\">" + Sel(5, 3, Teks("Groot Span")) + "</row><row r=\"6\">" + Sel(6, 3, Teks("GROOT")) + "</row>";
+    return x + "</sheetData></worksheet>";
+}
+
+QByteArray Aflosse()
+{
+    QByteArray x = Kop();
+    for (int r = 3; r <= 22; ++r) {
+        x += "<row r=\"" + QByteArray::number(r) + "\">" + Sel(r, 3, Getal(r + 3)) + Sel(r, 4, Teks("x")) + Sel(r, 5, Teks("x"));
+        for (int c = 6; c <= 17; ++c)
+            x += Sel(r, c, Teks("3:45.2"));
+        x += "</row>";
+    }
+    return x + "</sheetData></worksheet>";
+}
+
+void Skryf(const QString &pad, const std::vector<std::pair<const char *, QByteArray>> &dele)
+{
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    for (const auto &[n, d] : dele)
+        zip_file_add(za, n, zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
+    zip_close(za);
+}
+
+void Werkboek(const QString &pad, bool breed)
+{
+    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+    QByteArray boek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 1; i <= 5; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n
+                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    QByteArray blad1 = Kop();
+    Vul(blad1, 1, 40, 26LL * 1024 * 1024);
+    blad1 += "</sheetData></worksheet>";
+    Skryf(pad, {{"[Content_Types].xml", types + "</Types>"},
+                {"_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                                "Target=\"xl/workbook.xml\"/></Relationships>"},
+                {"xl/workbook.xml", boek + "</sheets></workbook>"},
+                {"xl/_rels/workbook.xml.rels", rels + "</Relationships>"},
+                {"xl/worksheets/sheet1.xml", blad1},
+                {"xl/worksheets/sheet2.xml", Span()},
+                {"xl/worksheets/sheet3.xml", Aflosse()},
+                {"xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024, breed)},
+                {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed)}});
+}
+
+long PiekMB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    suite::Opsies o;
+    o.inhoud = suite::Inhoud::Leeg;
+    suite::BouProgramGids(dir.path(), o);
+    desktop::stelHanteerder([&out](const desktop::Boodskap &b) {
+        out << "message: " << b.text.left(300) << Qt::endl;
+        return desktop::Antwoord::Yes;
+    });
+    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
+    if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
+        return 1;
+    QApplication::processEvents();
+
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && (args[1] == QLatin1String("--maak") || args[1] == QLatin1String("--maak-breed"))) {
+        Werkboek(args[2], args[1] == QLatin1String("--maak-breed"));
+        return 0;
+    }
+    if (args.size() < 2) {
+        out << "usage: bench_sigblad --maak FILE | FILE" << Qt::endl;
+        return 2;
+    }
+    const QString naam = QFileInfo(args[1]).fileName();
+    QFile::copy(args[1], dir.path() + QStringLiteral("/Import/") + naam);
+    out << "workbook: " << naam << ", " << QFileInfo(dir.path() + QStringLiteral("/Import/") + naam).size() / (1024.0 * 1024.0)
+        << " MB; peak memory before: " << PiekMB() << " MB" << Qt::endl;
+
+    HoofVenster *w = Program::instance().frmAfr3();
+    InvoerBlad &in = w->invoer();
+    in.StelGids(dir.path() + QStringLiteral("/Import"));
+    QElapsedTimer t;
+    t.start();
+    const bool goed = in.KiesLeer(naam);
+    const double kontrole = t.nsecsElapsed() / 1e9;
+    out << "check: " << (goed ? "passed" : "failed") << ", " << kontrole << " s; male " << in.flxSpnImp->text(1, 1)
+        << ", female " << in.flxSpnImp->text(2, 1) << Qt::endl;
+    t.restart();
+    const bool ingevoer = in.VoerIn();
+    const double invoer = t.nsecsElapsed() / 1e9;
+    out << "import: " << (ingevoer ? "done" : "failed") << ", " << invoer << " s" << Qt::endl;
+    out << "check and import: " << kontrole + invoer << " s; peak memory " << PiekMB() << " MB" << Qt::endl;
+    Program::instance().herstel();
+    return 0;
+}

@@ -1,0 +1,263 @@
+#include "exchange/invoerplan.h"
+
+#include "data/codes.h"
+#include "data/databasis.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace spansigblad {
+
+namespace {
+
+struct Inskrywing {
+    qint64 id;
+    int tnom;
+    bool uitslag;
+};
+
+// An entry with a result: a performance (or its code) or a place.
+const char *const kUitslag = "(COALESCE(Pres, 0) <> 0 OR COALESCE(Plek, 0) <> 0) AS uitslag";
+
+QString Sleutel(const QString &naam, const QString &van)
+{
+    return naam.trimmed().toCaseFolded() + QLatin1Char('|') + van.trimmed().toCaseFolded();
+}
+
+// The items that the marks of an athlete row enter, by the age group.
+std::vector<int> Items(const std::array<bool, kInvoerKolomme + 1> &merke, const QString &sm, double groep, bool alles)
+{
+    const Globaal &g = G();
+    std::vector<int> uit;
+    const int i = OudRy(g.gItemKolomM, groep);
+    if (i == 0)
+        return uit;
+    for (int k = 1; k <= kInvoerKolomme; ++k)
+        if (alles || merke[size_t(k)])
+            for (int tnom : KatalogusItems(g.gItemKolomM[size_t(i)][size_t(k)], sm, groep))
+                uit.push_back(tnom);
+    return uit;
+}
+
+// Whether a relay item has a cell on sheet 3.
+bool AflosSel(int tnom)
+{
+    const Globaal &g = G();
+    const int x = g.vindItem(tnom);
+    if (x >= g.gAantItems)
+        return false;
+    const ItemRy &it = g.gItem[size_t(x)];
+    if (it.Oud < 6 || it.Oud > 25 || (it.SM != QLatin1String("S") && it.SM != QLatin1String("M")))
+        return false;
+    const int laaste = it.SM == QLatin1String("S") ? kLaasteAflosKolS : kLaasteAflosKolM;
+    for (int c = kEersteAflosKol; c <= laaste; ++c)
+        if (ItemKolomKaart(c + 60) == it.besk)
+            return true;
+    return false;
+}
+
+} // namespace
+
+double InvoerGroep(double oud)
+{
+    return oud > 25 ? std::floor(oud / 5) * 5 : oud;
+}
+
+InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int taal)
+{
+    const Globaal &g = G();
+    InvoerPlan p;
+
+    // Relay entries: worksheet 3 alone decides them.
+    {
+        struct Ry {
+            qint64 id;
+            QString pb1;
+            bool uitslag;
+        };
+        std::map<int, std::vector<Ry>> bestaan;
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, tnom, PB1, %1 FROM Atld28 WHERE nommer = ?").arg(QLatin1String(kUitslag)),
+                                  {span});
+        if (rs->recordCount() > 0)
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+                bestaan[int(rs->integer(QStringLiteral("tnom")))].push_back(
+                    {rs->integer(QStringLiteral("rowid")), rs->text(QStringLiteral("PB1")), rs->integer(QStringLiteral("uitslag")) != 0});
+        std::set<int> geclaim;
+        for (int r = 3; r <= 22; ++r) {
+            const AflosRy &a = sb.aflos[size_t(r)];
+            const double oud = TeksGetal(a.C);
+            for (int pass = 0; pass < 2; ++pass) {
+                if ((pass == 0 ? a.D : a.E).isEmpty())
+                    continue;
+                const QString sm = pass == 0 ? QStringLiteral("S") : QStringLiteral("M");
+                const Globaal::KolomTabel &tabel = pass == 0 ? g.gItemKolomM : g.gItemKolomV;
+                const int i = OudRy(tabel, oud);
+                if (i == 0)
+                    continue;
+                const int laaste = pass == 0 ? kLaasteAflosKolS : kLaasteAflosKolM;
+                for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
+                    const QString sel = a.sel[size_t(kol)];
+                    if (sel.isEmpty())
+                        continue;
+                    const bool tyd = sel.size() > 2;
+                    const QString pb1 = tyd ? SnyTeks(sel, kMaksTeks) : QStringLiteral("0");
+                    const double pb2 = tyd ? LeesPBTyd(sel, true, taal).PB2 : 0;
+                    for (int tnom : KatalogusItems(tabel[size_t(i)][size_t(kol + 60)], sm, oud)) {
+                        const auto b = bestaan.find(tnom);
+                        if (b != bestaan.end() && geclaim.insert(tnom).second) {
+                            // Kept with its heats and results; its seed time
+                            // changes only when the cell no longer shows it.
+                            const QString ou = b->second.front().pb1;
+                            if ((ou.size() > 2 ? ou : QStringLiteral("x")) != sel && ou != pb1)
+                                p.aflosse.push_back({tnom, pb1, pb2, b->second.front().id});
+                        } else {
+                            p.aflosse.push_back({tnom, pb1, pb2, -1});
+                        }
+                    }
+                }
+            }
+        }
+        for (const auto &[tnom, rye] : bestaan)
+            if (!geclaim.count(tnom) && AflosSel(tnom))
+                for (const Ry &ry : rye) {
+                    p.wegAflosse.push_back(ry.id);
+                    p.uitslae += ry.uitslag ? 1 : 0;
+                }
+    }
+
+    // The team's athletes and their entries as they stand.
+    struct Bestaande {
+        int nommer;
+        bool seun;
+        QString sleutel, id;
+        QVariantList ou;
+        bool gebruik = false;
+    };
+    std::vector<Bestaande> bestaan;
+    std::map<int, std::vector<Inskrywing>> inskr;
+    int hoogste = 0;
+    {
+        auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Naam, Van, ID, Bnom, Oud, SM FROM Atld30 WHERE SpanNo = ? ORDER BY nommer"),
+                                  {span});
+        if (rs->recordCount() > 0)
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                Bestaande b;
+                b.nommer = int(rs->integer(QStringLiteral("nommer")));
+                b.seun = rs->text(QStringLiteral("SM")) == QLatin1String("S");
+                b.sleutel = Sleutel(rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Van")));
+                b.id = rs->text(QStringLiteral("ID")).trimmed();
+                for (const char *f : {"Naam", "Van", "ID", "Bnom", "Oud"})
+                    b.ou << rs->value(QLatin1String(f));
+                hoogste = std::max(hoogste, b.nommer);
+                bestaan.push_back(b);
+            }
+    }
+    if (!byvoeg) {
+        auto rs = d.openRecordset(QStringLiteral("SELECT rowid, nommer, tnom, %1 FROM Atld37 WHERE nommer > ? AND nommer < ?")
+                                      .arg(QLatin1String(kUitslag)),
+                                  {span * 1000, (span + 1) * 1000});
+        if (rs->recordCount() > 0)
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+                inskr[AtleetVanSleutel(int(rs->integer(QStringLiteral("nommer"))))].push_back(
+                    {rs->integer(QStringLiteral("rowid")), int(rs->integer(QStringLiteral("tnom"))),
+                     rs->integer(QStringLiteral("uitslag")) != 0});
+    }
+
+    // Replace mode: each workbook row finds the athlete it was exported from.
+    for (int blad = 0; blad < 2; ++blad) {
+        const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
+        const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
+        for (const AtleetRy &a : lys) {
+            InvoerPlan::Atleet pa;
+            if (!byvoeg && (!a.leeg() || a.naam())) {
+                const QString sleutel = Sleutel(a.C, a.D);
+                Bestaande *beste = nullptr;
+                for (Bestaande &b : bestaan)
+                    if (!b.gebruik && b.seun == (blad == 0) && b.sleutel == sleutel
+                        && (!beste || (b.id == a.E.trimmed() && beste->id != a.E.trimmed())))
+                        beste = &b;
+                if (beste) {
+                    beste->gebruik = true;
+                    pa.bestaan = true;
+                    pa.nommer = beste->nommer;
+                    pa.ou = beste->ou;
+                }
+            }
+            if (pa.bestaan && !a.leeg()) {
+                const double oud = LeesGetal(a.B, 0, kMaksOud).waarde;
+                const std::vector<int> wil = Items(a.items, sm, InvoerGroep(oud), false);
+                // Only entries the export marks (by the exact age) and the
+                // import reads can be taken away by a missing mark.
+                std::set<int> kan;
+                for (int t : Items(a.items, sm, oud, true))
+                    kan.insert(t);
+                if (!pa.ou[4].isNull())
+                    for (int t : Items(a.items, sm, pa.ou[4].toDouble(), true))
+                        kan.insert(t);
+                std::set<int> het;
+                for (const Inskrywing &e : inskr[pa.nommer]) {
+                    if (std::find(wil.begin(), wil.end(), e.tnom) != wil.end()) {
+                        het.insert(e.tnom);
+                    } else if (kan.count(e.tnom)) {
+                        p.wegInskrywings.push_back(e.id);
+                        p.uitslae += e.uitslag ? 1 : 0;
+                    }
+                }
+                for (int t : wil)
+                    if (!het.count(t))
+                        pa.nuweItems.push_back(t);
+            } else if (!pa.bestaan && !a.leeg()) {
+                pa.nuweItems = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
+            }
+            p.atlete[size_t(blad)].push_back(pa);
+        }
+    }
+
+    // Replace mode: athletes the workbook no longer holds go with their
+    // entries; new athletes are numbered above those that stay.
+    int volgende = 1;
+    if (byvoeg) {
+        volgende = hoogste + 1;
+    } else {
+        for (const Bestaande &b : bestaan) {
+            if (b.gebruik) {
+                volgende = std::max(volgende, b.nommer + 1);
+                continue;
+            }
+            p.wegAtlete.push_back(b.nommer);
+            for (const Inskrywing &e : inskr[b.nommer]) {
+                p.wegInskrywings.push_back(e.id);
+                p.uitslae += e.uitslag ? 1 : 0;
+            }
+        }
+    }
+    if (!byvoeg)
+        for (const auto &[nommer, lys] : inskr)
+            if (std::none_of(bestaan.begin(), bestaan.end(), [n = nommer](const Bestaande &b) { return b.nommer == n; }))
+                for (const Inskrywing &e : lys) {
+                    p.wegInskrywings.push_back(e.id);
+                    p.uitslae += e.uitslag ? 1 : 0;
+                }
+    int laaste = 0;
+    for (int blad = 0; blad < 2; ++blad) {
+        const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
+        for (size_t r = 0; r < lys.size(); ++r) {
+            InvoerPlan::Atleet &pa = p.atlete[size_t(blad)][r];
+            if (!pa.bestaan && !lys[r].leeg())
+                laaste = pa.nommer = volgende++;
+        }
+    }
+    if (laaste > 999)
+        p.fout = (taal == 0 ? QStringLiteral("'n Span het plek vir hoogstens 999 atlete; na hierdie invoer sou die laaste atleet "
+                                             "nommer %1 kry.")
+                            : QStringLiteral("A team has room for at most 999 athletes; after this import the last athlete would get "
+                                             "number %1."))
+                     .arg(laaste);
+    return p;
+}
+
+} // namespace spansigblad

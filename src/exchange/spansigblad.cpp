@@ -1,0 +1,88 @@
+#include "exchange/spansigblad.h"
+
+#include "platform/workbook/waardes.h"
+
+namespace spansigblad {
+
+int TelAtlete(const workbook::Waardes &w, int blad)
+{
+    int n = 0;
+    for (int r = 3; r <= kLaasteAtleetRy; ++r) {
+        if (w.text(blad, r, 2).isEmpty() && w.text(blad, r, 3).isEmpty() && w.text(blad, r, 4).isEmpty())
+            break;
+        ++n;
+    }
+    return n;
+}
+
+int OudRy(const Globaal::KolomTabel &t, double oud)
+{
+    for (int i = 1; i <= 50; ++i)
+        if (t[size_t(i)][0] != 0 && double(t[size_t(i)][0]) == oud)
+            return i;
+    return 0;
+}
+
+int IntreeVlak(int tnom)
+{
+    const Globaal &g = G();
+    int vlak = 0;
+    for (int p = 0; p < g.gAantProg; ++p)
+        if (g.gProg[size_t(p)].Tabverw == tnom && g.gProg[size_t(p)].UFvlak > vlak && g.gProg[size_t(p)].UFvlak < 5)
+            vlak = g.gProg[size_t(p)].UFvlak;
+    return vlak;
+}
+
+std::vector<int> KatalogusItems(int soort, const QString &sm, double oud)
+{
+    const Globaal &g = G();
+    std::vector<int> items;
+    for (int j = 0; j < g.gAantItems; ++j) {
+        const ItemRy &it = g.gItem[size_t(j)];
+        if (double(it.Oud) == oud && it.SM == sm && it.besk == soort)
+            items.push_back(it.nommer);
+    }
+    return items;
+}
+
+namespace {
+
+void LeesAtlete(const workbook::Waardes &w, int blad, int aantal, std::vector<AtleetRy> &uit)
+{
+    for (int r = 1; r <= aantal; ++r) {
+        AtleetRy a;
+        a.ry = r + 2;
+        a.A = w.text(blad, a.ry, 1);
+        a.B = w.text(blad, a.ry, 2);
+        a.C = w.text(blad, a.ry, 3);
+        a.D = w.text(blad, a.ry, 4);
+        a.E = w.text(blad, a.ry, 5);
+        for (int k = 1; k <= kInvoerKolomme; ++k)
+            a.items[size_t(k)] = !w.text(blad, a.ry, k + 5).isEmpty();
+        uit.push_back(a);
+    }
+}
+
+} // namespace
+
+Sigblad LeesSigblad(const QString &pad, int aantalS, int aantalM)
+{
+    const auto w = workbook::Waardes::lees(
+        pad, {{2, 15, 3}, {3, 22, kLaasteAflosKolS}, {4, aantalS + 2, kInvoerKolomme + 5}, {5, aantalM + 2, kInvoerKolomme + 5}});
+    Sigblad sb;
+    for (int r = 5; r <= 15; ++r)
+        sb.span[size_t(r)] = w.text(2, r, 3);
+    for (int r = 3; r <= 22; ++r) {
+        AflosRy &a = sb.aflos[size_t(r)];
+        a.C = w.text(3, r, 3);
+        a.D = w.text(3, r, 4);
+        a.E = w.text(3, r, 5);
+        for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c)
+            a.sel[size_t(c)] = w.text(3, r, c);
+    }
+    LeesAtlete(w, 4, aantalS, sb.seuns);
+    LeesAtlete(w, 5, aantalM, sb.dogters);
+    return sb;
+}
+
+} // namespace spansigblad

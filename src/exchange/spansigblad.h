@@ -1,0 +1,69 @@
+#pragma once
+// The team workbook as the exchange reads it: the cells of the check, the
+// item-count test and the import, each read from the file in one pass; the
+// shared look-ups of the column map and the meet program.
+
+#include "data/globaal.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace workbook {
+class Waardes;
+}
+
+namespace spansigblad {
+
+// The most athlete rows a sheet is counted for (rows 3 to 1000).
+constexpr int kLaasteAtleetRy = 1000;
+// Item columns the import reads (F to BI) and the test counts (F to BF);
+// the export writes up to BT.
+constexpr int kInvoerKolomme = 56;
+constexpr int kToetsKolomme = 53;
+constexpr int kUitvoerKolomme = 67;
+// The numbers an athlete row may hold: the age (B) and the bib number (A).
+constexpr double kMaksOud = 99;
+constexpr double kMaksBnom = 999999;
+// The relay cells of sheet 3: F to Q for boys, F to P for girls.
+constexpr int kEersteAflosKol = 6;
+constexpr int kLaasteAflosKolS = 17;
+constexpr int kLaasteAflosKolM = 16;
+
+// The athlete rows of a sheet (4 or 5) counted from row 3: a row counts
+// while it holds an age (B), a name (C) or a surname (D), so that an
+// athlete without an age does not end the list.
+int TelAtlete(const workbook::Waardes &w, int blad);
+
+// The age row (1..50) of a column table whose age equals `oud`, or 0.
+int OudRy(const Globaal::KolomTabel &t, double oud);
+// The entry round of an item: the highest round code below 5 among its
+// program rows, 0 when it has none.
+int IntreeVlak(int tnom);
+// The catalogue items of a kind, sex and age, in catalogue order.
+std::vector<int> KatalogusItems(int soort, const QString &sm, double oud);
+
+// One athlete row of sheet 4 or 5 (columns A to E, item marks k 1..56).
+struct AtleetRy {
+    int ry = 0;
+    QString A, B, C, D, E;
+    std::array<bool, kInvoerKolomme + 1> items{};
+    bool leeg() const { return B.isEmpty(); }
+    bool naam() const { return !C.isEmpty() || !D.isEmpty(); }
+};
+// One relay row of sheet 3 (columns C, D, E and the cells F to Q).
+struct AflosRy {
+    QString C, D, E;
+    std::array<QString, kLaasteAflosKolS + 1> sel;
+};
+// What the import reads of a workbook, whole, before anything is written.
+struct Sigblad {
+    std::array<QString, 16> span; // C1..C15 of sheet 2
+    std::array<AflosRy, 23> aflos; // rows 3..22
+    std::vector<AtleetRy> seuns, dogters;
+};
+// Reads the import's cells: sheet 2, sheet 3 and the counted rows of
+// sheets 4 and 5. Throws workbook::Error.
+Sigblad LeesSigblad(const QString &pad, int aantalS, int aantalM);
+
+} // namespace spansigblad

@@ -1,0 +1,69 @@
+#pragma once
+// The pieces of an xlsx package that the workbook model, the xlsx value
+// reader and the legacy reader share: XML text, cell references, the
+// relationships between parts, string items, and the text a person reads
+// in a cell by its number format.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QXmlStreamReader;
+
+namespace workbook::deel {
+
+// Text for XML content and attribute values; characters XML cannot hold
+// are left out.
+QString esc(const QString &s);
+// A number in plain decimal form with no trailing ".0" (12, 9.5, -0.25).
+QString numberText(double d);
+// "C5" to (5, 3); false when it is no cell reference.
+bool parseRef(const QString &ref, int &row, int &col);
+// The part a relationship points at, from the part that holds it.
+QString resolvePart(const QString &sourcePart, const QString &target);
+QString relsPartOf(const QString &part);
+
+struct Rel {
+    QString id, type, target;
+    bool external = false;
+};
+std::vector<Rel> parseRels(const QByteArray &xml);
+const Rel *relOfType(const std::vector<Rel> &rels, const char *suffix);
+
+// The text of a string item (<si> or <is>), the reader on its start element.
+QString readStringItem(QXmlStreamReader &x);
+QString fromUtf8Part(const QByteArray &data);
+
+// The styles part of a new workbook.
+extern const QByteArray kNewStyles;
+// The raw children <child> of the first <parent> block of an XML text, with
+// the offset of the parent's closing tag. False when there is no such block
+// with a closing tag.
+bool rawChildren(const QString &xml, const QString &parent, const QString &child, QStringList &out,
+                 qsizetype &parentStart, qsizetype &closeAt);
+// Adds one child before the parent's closing tag and sets its count.
+void appendChild(QString &xml, qsizetype parentStart, qsizetype closeAt, const QString &raw, int newCount);
+// Sets (or adds) an attribute on the start tag at the front of raw.
+QString setStartTagAttr(const QString &raw, const QString &name, const QString &value);
+
+// What a number format makes of a number: the number itself, a time of
+// day or a duration, a date, a date with a time, or text ("@").
+struct Formaat {
+    enum Soort { Getal, Tyd, Datum, DatumTyd, Teks } soort = Getal;
+    bool ure = false;      // the format shows hours
+    bool sekondes = false; // the format shows seconds
+    int desimale = 0;      // decimals of the seconds
+};
+// A number format by its code ("mm:ss.0", "[h]:mm:ss", "yyyy-mm-dd", "@").
+Formaat formaatVanKode(const QString &kode);
+// A built-in number format of the spreadsheet programs by its id.
+Formaat formaatVanId(int id);
+// The text a person reads in a cell that holds the number v under the
+// format f: a time as "3:45.2" or "1:03:45" (the first part without
+// leading zero), a date as "2010-05-03", anything else as numberText.
+QString selTeks(double v, const Formaat &f);
+// A time of the legacy reader ("HH:MM:SS") in the same form.
+QString tydTeks(const QString &hhmmss);
+
+} // namespace workbook::deel

@@ -1,0 +1,301 @@
+// Legacy binary workbooks (BIFF, Excel 97 to 2003), read through libfreexl:
+// into the model, and the value reader's blocks.
+
+#include "platform/workbook/deel.h"
+#include "platform/workbook/waardes.h"
+#include "platform/workbook/workbook.h"
+
+#include <QFile>
+#include <freexl.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace workbook {
+
+using namespace deel;
+
+namespace {
+
+// Cells a legacy workbook may hold for the model to read it whole.
+constexpr qint64 kMaxBiffCells = 8LL * 1024 * 1024;
+
+// The text of a freexl text, date or time cell; a time reads as a person
+// reads it ("3:45", "1:03:45"), a date as "2010-05-03".
+QString biffTeks(const FreeXL_CellValue &v)
+{
+    switch (v.type) {
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+        return v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
+    case FREEXL_CELL_TIME:
+        return v.value.text_value ? tydTeks(QString::fromUtf8(v.value.text_value)) : QString();
+    default:
+        return QString();
+    }
+}
+
+quint32 u32(const QByteArray &d, qint64 at)
+{
+    if (at < 0 || at + 4 > d.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+quint16 u16(const QByteArray &d, qint64 at)
+{
+    if (at < 0 || at + 2 > d.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(d.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+// The Workbook stream of a compound (OLE2) file; empty when it cannot be
+// found. Chains are followed at most as far as the file holds sectors.
+QByteArray WerkboekStroom(const QByteArray &f)
+{
+    if (f.size() < 512)
+        return {};
+    const int skuif = u16(f, 0x1E);
+    if (skuif != 9 && skuif != 12)
+        return {};
+    const qint64 ss = qint64(1) << skuif;
+    const qint64 sektore = (f.size() - 512) / ss + 1;
+    auto sektor = [&](quint32 n) { return f.mid(qsizetype(512 + qint64(n) * ss), qsizetype(ss)); };
+    // The sector allocation table, from the header's list and its chain.
+    std::vector<quint32> fatSektore;
+    for (int i = 0; i < 109; ++i) {
+        const quint32 n = u32(f, 0x4C + 4 * i);
+        if (n < quint32(sektore))
+            fatSektore.push_back(n);
+    }
+    quint32 difat = u32(f, 0x44);
+    for (qint64 stap = 0; difat < quint32(sektore) && stap < sektore; ++stap) {
+        const QByteArray d = sektor(difat);
+        for (qint64 i = 0; i + 1 < ss / 4; ++i) {
+            const quint32 n = u32(d, 4 * i);
+            if (n < quint32(sektore))
+                fatSektore.push_back(n);
+        }
+        difat = u32(d, ss - 4);
+    }
+    QByteArray fat;
+    for (quint32 n : fatSektore)
+        fat += sektor(n);
+    auto ketting = [&](quint32 begin, const QByteArray &tabel, const std::function<QByteArray(quint32)> &lees, qint64 maks) {
+        QByteArray uit;
+        quint32 n = begin;
+        for (qint64 stap = 0; n < 0xFFFFFFFA && stap < maks && qint64(n) * 4 < tabel.size(); ++stap) {
+            uit += lees(n);
+            n = u32(tabel, qint64(n) * 4);
+        }
+        return uit;
+    };
+    const QByteArray gids = ketting(u32(f, 0x30), fat, sektor, sektore);
+    QByteArray wortel;
+    for (qint64 at = 0; at + 128 <= gids.size(); at += 128) {
+        const int lengte = u16(gids, at + 0x40);
+        const QString naam = QString::fromUtf16(reinterpret_cast<const char16_t *>(gids.constData() + at),
+                                                std::clamp(lengte / 2 - 1, 0, 31));
+        const int soort = uchar(gids[qsizetype(at + 0x42)]);
+        const quint32 begin = u32(gids, at + 0x74);
+        const qint64 grootte = u32(gids, at + 0x78);
+        if (soort == 5) {
+            wortel = ketting(begin, fat, sektor, sektore).left(qsizetype(grootte));
+        } else if (soort == 2 && (naam == QLatin1String("Workbook") || naam == QLatin1String("Book"))) {
+            if (grootte >= qint64(u32(f, 0x38)))
+                return ketting(begin, fat, sektor, sektore).left(qsizetype(grootte));
+            // A small stream lies in the root's mini stream.
+            const QByteArray miniFat = ketting(u32(f, 0x3C), fat, sektor, sektore);
+            const qint64 ms = qint64(1) << u16(f, 0x20);
+            auto mini = [&](quint32 n) { return wortel.mid(qsizetype(qint64(n) * ms), qsizetype(ms)); };
+            return ketting(begin, miniFat, mini, wortel.size() / std::max<qint64>(ms, 1) + 1).left(qsizetype(grootte));
+        }
+    }
+    return {};
+}
+
+double RkGetal(quint32 rk)
+{
+    double d;
+    if (rk & 0x02) {
+        d = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&d, &bits, sizeof d);
+    }
+    return (rk & 0x01) ? d / 100 : d;
+}
+
+// The numbers of a sheet's cells as the file stores them (NUMBER, RK and
+// MULRK records), by row and column from 0: freexl gives a time only to the
+// second, the stored day fraction keeps the tenths that were typed.
+std::map<std::pair<int, int>, double> BiffGetalle(const QString &path, int blad)
+{
+    std::map<std::pair<int, int>, double> uit;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return uit;
+    const QByteArray w = WerkboekStroom(f.readAll());
+    // The sheets' substreams, from the workbook globals.
+    std::vector<quint32> blaaie;
+    qint64 at = 0;
+    while (at + 4 <= w.size()) {
+        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
+        if (tipe == 0x0085)
+            blaaie.push_back(u32(w, at + 4));
+        at += 4 + lengte;
+        if (tipe == 0x000A)
+            break;
+    }
+    if (blad < 1 || blad > int(blaaie.size()))
+        return uit;
+    at = blaaie[size_t(blad - 1)];
+    bool eerste = true;
+    while (at + 4 <= w.size()) {
+        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
+        const qint64 d = at + 4;
+        if (tipe == 0x0203 && lengte >= 14) {
+            double v;
+            std::memcpy(&v, w.constData() + d + 6, sizeof v);
+            uit[{u16(w, d), u16(w, d + 2)}] = v;
+        } else if (tipe == 0x027E && lengte >= 10) {
+            uit[{u16(w, d), u16(w, d + 2)}] = RkGetal(u32(w, d + 6));
+        } else if (tipe == 0x00BD && lengte >= 6) {
+            const int ry = u16(w, d), kol = u16(w, d + 2);
+            for (int i = 0; 4 + 6 * i + 6 <= lengte - 2; ++i)
+                uit[{ry, kol + i}] = RkGetal(u32(w, d + 4 + 6 * i + 2));
+        } else if (tipe == 0x000A || (tipe == 0x0809 && !eerste)) {
+            break;
+        }
+        eerste = false;
+        at = d + lengte;
+    }
+    return uit;
+}
+
+struct Hanteer {
+    const void *h = nullptr;
+    ~Hanteer()
+    {
+        if (h)
+            freexl_close(h);
+    }
+};
+
+} // namespace
+
+void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit)
+{
+        Hanteer h;
+        const int rc = freexl_open(QFile::encodeName(path).constData(), &h.h);
+        if (rc != FREEXL_OK)
+            throw Error(rc == FREEXL_INSUFFICIENT_MEMORY ? Error::TooLarge : Error::Damaged, path, QStringLiteral("BIFF %1").arg(rc));
+        unsigned int count = 0;
+        if (freexl_get_info(h.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count > 1000)
+            throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
+        uit.m_blaaie = int(count);
+        for (const Waardes::Blok &b : blokke) {
+            if (b.blad < 1 || b.blad > int(count))
+                throw Error(Error::NoSheet, path, QString::number(b.blad));
+            unsigned int rows = 0;
+            unsigned short cols = 0;
+            if (freexl_select_active_worksheet(h.h, (unsigned short)(b.blad - 1)) != FREEXL_OK
+                || freexl_worksheet_dimensions(h.h, &rows, &cols) != FREEXL_OK)
+                throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
+            const unsigned int rye = std::min(rows, unsigned(std::max(b.rye, 0)));
+            const unsigned short kolomme = (unsigned short)std::min<int>(cols, std::max(b.kolomme, 0));
+            std::optional<std::map<std::pair<int, int>, double>> getalle;
+            for (unsigned int r = 0; r < rye; ++r)
+                for (unsigned short c = 0; c < kolomme; ++c) {
+                    FreeXL_CellValue v;
+                    if (freexl_get_cell_value(h.h, r, c, &v) != FREEXL_OK)
+                        throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
+                    Waardes::Sel s;
+                    if (v.type == FREEXL_CELL_INT) {
+                        s = {QString::number(v.value.int_value), true};
+                    } else if (v.type == FREEXL_CELL_DOUBLE) {
+                        s = {numberText(v.value.double_value), true};
+                    } else {
+                        s.teks = biffTeks(v);
+                        if (v.type == FREEXL_CELL_TIME) {
+                            // The time as typed, tenths and all.
+                            if (!getalle)
+                                getalle = BiffGetalle(path, b.blad);
+                            const auto g = getalle->find({int(r), int(c)});
+                            Formaat tyd;
+                            tyd.soort = Formaat::Tyd;
+                            tyd.sekondes = true;
+                            tyd.ure = !s.teks.isEmpty() && s.teks.count(QLatin1Char(':')) == 2;
+                            if (g != getalle->end() && std::isfinite(g->second) && g->second >= 0)
+                                s.teks = selTeks(g->second, tyd);
+                        }
+                    }
+                    if (!s.teks.isEmpty())
+                        uit.m_selle[Waardes::sleutel(b.blad, int(r) + 1, c + 1)] = s;
+                }
+        }
+}
+
+void Workbook::loadBiff(const QString &path)
+{
+    const void *h = nullptr;
+    const int rc = freexl_open(QFile::encodeName(path).constData(), &h);
+    if (rc != FREEXL_OK) {
+        if (h)
+            freexl_close(h);
+        damaged(QStringLiteral("BIFF %1").arg(rc));
+    }
+    struct Closer {
+        const void *h;
+        ~Closer() { freexl_close(h); }
+    } closer{h};
+    unsigned int count = 0;
+    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0 || count > 1000)
+        damaged(QStringLiteral("BIFF"));
+    QStringList names;
+    for (unsigned short i = 0; i < count; ++i) {
+        const char *n = nullptr;
+        names << (freexl_get_worksheet_name(h, i, &n) == FREEXL_OK && n ? QString::fromUtf8(n) : QStringLiteral("Sheet%1").arg(i + 1));
+    }
+    std::unique_ptr<Workbook> fresh = create(names);
+    m_entries = std::move(fresh->m_entries);
+    load(QByteArray());
+    qint64 cells = 0;
+    for (unsigned short i = 0; i < count; ++i) {
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK)
+            damaged(QStringLiteral("BIFF"));
+        if (rows > unsigned(kMaxRye) || cols > kMaxKolomme || (cells += qint64(rows) * cols) > kMaxBiffCells)
+            damaged(QStringLiteral("size"));
+        Worksheet &ws = sheet(i + 1);
+        for (unsigned int r = 0; r < rows; ++r) {
+            for (unsigned short c = 0; c < cols; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
+                    damaged(QStringLiteral("BIFF"));
+                switch (v.type) {
+                case FREEXL_CELL_INT:
+                    ws.setNumber(int(r) + 1, c + 1, v.value.int_value);
+                    break;
+                case FREEXL_CELL_DOUBLE:
+                    ws.setNumber(int(r) + 1, c + 1, v.value.double_value);
+                    break;
+                default:
+                    ws.setText(int(r) + 1, c + 1, biffTeks(v));
+                    break;
+                }
+            }
+        }
+    }
+    m_format = Format::Biff;
+    m_structureDirty = false;
+}
+
+} // namespace workbook

@@ -1,0 +1,387 @@
+// The xlsx value reader: the cells asked for, streamed from the zip.
+
+#include "platform/workbook/deel.h"
+#include "platform/workbook/waardes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <unordered_map>
+#include <zip.h>
+
+namespace workbook {
+
+using namespace deel;
+
+namespace {
+
+// Bounds on what a check or an import reads of a workbook.
+constexpr qint64 kMaxLeer = 64LL * 1024 * 1024;        // the file itself
+constexpr qint64 kMaxHeelDeel = 16LL * 1024 * 1024;    // a part read whole (workbook, styles)
+constexpr qint64 kMaxStroom = 1024LL * 1024 * 1024;    // a streamed part, unpacked
+constexpr qint64 kMaxTekens = 32LL * 1024 * 1024;      // characters of the texts kept
+constexpr int kStuk = 256 * 1024;
+
+const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+} // namespace
+
+class XlsxLeser {
+public:
+    XlsxLeser(const QString &path, Waardes &uit) : m_path(path), m_uit(uit) {}
+    ~XlsxLeser()
+    {
+        if (m_za)
+            zip_discard(m_za);
+    }
+
+    void lees(const std::vector<Waardes::Blok> &blokke)
+    {
+        int ze = 0;
+        m_za = zip_open(QFile::encodeName(m_path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &ze);
+        if (!m_za) {
+            zip_error_t e;
+            zip_error_init_with_code(&e, ze);
+            const QString why = QString::fromUtf8(zip_error_strerror(&e));
+            zip_error_fini(&e);
+            throw Error(Error::Damaged, m_path, why);
+        }
+        const std::vector<Rel> root = parseRels(heel(QStringLiteral("_rels/.rels")));
+        const Rel *office = relOfType(root, "/officeDocument");
+        const QString boekDeel = office ? resolvePart(QString(), office->target) : QStringLiteral("xl/workbook.xml");
+        const QByteArray boek = heel(boekDeel);
+        if (boek.isEmpty())
+            throw Error(Error::NotWorkbook, m_path, QStringLiteral("xlsx"));
+        const std::vector<Rel> rels = parseRels(heel(relsPartOf(boekDeel)));
+        std::vector<QString> blaaie;
+        QXmlStreamReader x(boek);
+        while (!x.atEnd()) {
+            if (x.readNext() != QXmlStreamReader::StartElement || x.name() != QLatin1String("sheet"))
+                continue;
+            QString rid;
+            for (const QXmlStreamAttribute &a : x.attributes())
+                if (a.name() == QLatin1String("id")
+                    && (a.namespaceUri() == kRelNs || a.namespaceUri().toString().endsWith(QLatin1String("/relationships"))))
+                    rid = a.value().toString();
+            for (const Rel &r : rels)
+                if (r.id == rid && !r.external && r.type.endsWith(QLatin1String("/worksheet")))
+                    blaaie.push_back(resolvePart(boekDeel, r.target));
+        }
+        if (x.hasError())
+            throw Error(Error::Damaged, m_path, boekDeel);
+        m_uit.m_blaaie = int(blaaie.size());
+        if (const Rel *s = relOfType(rels, "/styles"))
+            leesStyle(heel(resolvePart(boekDeel, s->target)));
+
+        for (const Waardes::Blok &b : blokke) {
+            if (b.blad < 1 || b.blad > int(blaaie.size()))
+                throw Error(Error::NoSheet, m_path, QString::number(b.blad));
+            leesBlad(blaaie[size_t(b.blad - 1)], b);
+        }
+        if (!m_gedeel.empty()) {
+            const Rel *s = relOfType(rels, "/sharedStrings");
+            if (!s)
+                throw Error(Error::Damaged, m_path, QStringLiteral("sharedStrings"));
+            leesGedeel(resolvePart(boekDeel, s->target));
+        }
+    }
+
+private:
+    zip_int64_t soek(const QString &deel) const
+    {
+        return zip_name_locate(m_za, deel.toUtf8().constData(), ZIP_FL_NOCASE);
+    }
+
+    // A small part read whole; an absent part gives nothing.
+    QByteArray heel(const QString &deel)
+    {
+        const zip_int64_t i = soek(deel);
+        if (i < 0)
+            return {};
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_za, zip_uint64_t(i), 0, &st) < 0 || !(st.valid & ZIP_STAT_SIZE))
+            throw Error(Error::Damaged, m_path, deel);
+        if (qint64(st.size) > kMaxHeelDeel)
+            throw Error(Error::TooLarge, m_path, deel);
+        QByteArray d;
+        d.resize(qsizetype(st.size));
+        zip_file_t *zf = zip_fopen_index(m_za, zip_uint64_t(i), 0);
+        if (!zf)
+            throw Error(Error::Damaged, m_path, deel);
+        zip_int64_t got = 0;
+        while (got < zip_int64_t(st.size)) {
+            const zip_int64_t r = zip_fread(zf, d.data() + got, st.size - zip_uint64_t(got));
+            if (r <= 0)
+                break;
+            got += r;
+        }
+        zip_fclose(zf);
+        if (got != zip_int64_t(st.size))
+            throw Error(Error::Damaged, m_path, deel);
+        return d;
+    }
+
+    // A part streamed to a handler of the XML reader's tokens; the handler
+    // returns false to stop early.
+    template <typename F>
+    void stroom(const QString &deel, F &&hanteer)
+    {
+        const zip_int64_t i = soek(deel);
+        if (i < 0)
+            throw Error(Error::Damaged, m_path, deel);
+        zip_file_t *zf = zip_fopen_index(m_za, zip_uint64_t(i), 0);
+        if (!zf)
+            throw Error(Error::Damaged, m_path, deel);
+        struct Sluit {
+            zip_file_t *zf;
+            ~Sluit() { zip_fclose(zf); }
+        } sluit{zf};
+        QXmlStreamReader x;
+        QByteArray stuk(kStuk, Qt::Uninitialized);
+        qint64 gelees = 0;
+        bool klaar = false;
+        auto voer = [&] {
+            const zip_int64_t n = zip_fread(zf, stuk.data(), zip_uint64_t(stuk.size()));
+            if (n < 0)
+                throw Error(Error::Damaged, m_path, deel);
+            if (n == 0)
+                return false;
+            if ((gelees += n) > kMaxStroom)
+                throw Error(Error::TooLarge, m_path, deel);
+            x.addData(QByteArray(stuk.constData(), qsizetype(n)));
+            return true;
+        };
+        if (!voer())
+            throw Error(Error::Damaged, m_path, deel);
+        while (!klaar) {
+            const auto t = x.readNext();
+            if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                if (!voer())
+                    throw Error(Error::Damaged, m_path, deel);
+                continue;
+            }
+            if (x.hasError())
+                throw Error(Error::Damaged, m_path, deel);
+            if (t == QXmlStreamReader::EndDocument)
+                break;
+            klaar = !hanteer(x, t);
+        }
+    }
+
+    void leesStyle(const QByteArray &xml)
+    {
+        if (xml.isEmpty())
+            return;
+        std::unordered_map<int, Formaat> eie;
+        QXmlStreamReader x(xml);
+        bool inXfs = false;
+        while (!x.atEnd()) {
+            const auto t = x.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                if (x.name() == QLatin1String("numFmt")) {
+                    const auto a = x.attributes();
+                    eie[a.value(QLatin1String("numFmtId")).toInt()] = formaatVanKode(a.value(QLatin1String("formatCode")).toString());
+                } else if (x.name() == QLatin1String("cellXfs")) {
+                    inXfs = true;
+                } else if (inXfs && x.name() == QLatin1String("xf")) {
+                    const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+                    const auto e = eie.find(id);
+                    m_formate.push_back(e != eie.end() ? e->second : formaatVanId(id));
+                }
+            } else if (t == QXmlStreamReader::EndElement && x.name() == QLatin1String("cellXfs")) {
+                inXfs = false;
+            }
+        }
+        if (x.hasError())
+            throw Error(Error::Damaged, m_path, QStringLiteral("styles"));
+    }
+
+    void bewaar(quint64 k, const QString &teks, bool getal)
+    {
+        if (teks.isEmpty())
+            return;
+        if ((m_tekens += teks.size()) > kMaxTekens)
+            throw Error(Error::TooLarge, m_path, QStringLiteral("text"));
+        m_uit.m_selle[k] = {teks, getal};
+    }
+
+    void leesBlad(const QString &deel, const Waardes::Blok &b)
+    {
+        enum Vang { Niks, V, T } vang = Niks;
+        bool inData = false, inSel = false, inIs = false;
+        int rph = 0, ry = 0, kol = 0, laasteKol = 0, styl = -1;
+        QString tipe, v, inl;
+        stroom(deel, [&](QXmlStreamReader &x, QXmlStreamReader::TokenType t) {
+            if (t == QXmlStreamReader::StartElement) {
+                const auto n = x.name();
+                if (n == QLatin1String("sheetData")) {
+                    inData = true;
+                } else if (!inData) {
+                } else if (n == QLatin1String("row")) {
+                    const auto r = x.attributes().value(QLatin1String("r"));
+                    bool ok = true;
+                    const int nuut = r.isEmpty() ? ry + 1 : r.toInt(&ok);
+                    if (!ok || nuut <= ry || nuut > kMaxRye)
+                        throw Error(Error::Damaged, m_path, deel);
+                    ry = nuut;
+                    laasteKol = 0;
+                    if (ry > b.rye)
+                        return false; // the rows below the block are not read
+                } else if (n == QLatin1String("c")) {
+                    const auto a = x.attributes();
+                    kol = laasteKol + 1;
+                    if (a.hasAttribute(QLatin1String("r"))) {
+                        int r = 0;
+                        if (!parseRef(a.value(QLatin1String("r")).toString(), r, kol) || r != ry)
+                            throw Error(Error::Damaged, m_path, deel);
+                    }
+                    laasteKol = kol;
+                    inSel = kol <= b.kolomme;
+                    if (inSel) {
+                        tipe = a.value(QLatin1String("t")).toString();
+                        const auto s = a.value(QLatin1String("s"));
+                        styl = s.isEmpty() ? -1 : s.toInt();
+                        v.clear();
+                        inl.clear();
+                    }
+                } else if (inSel && n == QLatin1String("v")) {
+                    vang = V;
+                } else if (inSel && n == QLatin1String("is")) {
+                    inIs = true;
+                } else if (inSel && n == QLatin1String("rPh")) {
+                    ++rph;
+                } else if (inSel && inIs && rph == 0 && n == QLatin1String("t")) {
+                    vang = T;
+                }
+            } else if (t == QXmlStreamReader::Characters) {
+                if (vang == V)
+                    v += x.text();
+                else if (vang == T)
+                    inl += x.text();
+            } else if (t == QXmlStreamReader::EndElement) {
+                const auto n = x.name();
+                if (n == QLatin1String("v") || n == QLatin1String("t")) {
+                    vang = Niks;
+                } else if (n == QLatin1String("rPh")) {
+                    --rph;
+                } else if (n == QLatin1String("is")) {
+                    inIs = false;
+                } else if (n == QLatin1String("c") && inSel) {
+                    inSel = false;
+                    sel(Waardes::sleutel(b.blad, ry, kol), tipe, v, inl, styl);
+                } else if (n == QLatin1String("sheetData")) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+
+    void sel(quint64 k, const QString &tipe, const QString &v, const QString &inl, int styl)
+    {
+        if (tipe == QLatin1String("s")) {
+            bool ok = false;
+            const int i = v.trimmed().toInt(&ok);
+            if (ok && i >= 0)
+                m_gedeel[i].push_back(k);
+        } else if (tipe == QLatin1String("inlineStr")) {
+            bewaar(k, inl, false);
+        } else if (tipe == QLatin1String("b")) {
+            const QString b = v.trimmed();
+            bewaar(k, b.isEmpty() ? QString() : b == QLatin1String("1") || b == QLatin1String("true") ? QStringLiteral("True") : QStringLiteral("False"), false);
+        } else if (tipe == QLatin1String("str") || tipe == QLatin1String("e") || tipe == QLatin1String("d")) {
+            bewaar(k, v, false);
+        } else if (!v.isEmpty()) {
+            bool ok = false;
+            const double d = v.trimmed().toDouble(&ok);
+            if (!ok) {
+                bewaar(k, v, false);
+                return;
+            }
+            const Formaat f = styl >= 0 && styl < int(m_formate.size()) ? m_formate[size_t(styl)] : Formaat();
+            bewaar(k, selTeks(d, f), f.soort == Formaat::Getal || f.soort == Formaat::Teks);
+        }
+    }
+
+    void leesGedeel(const QString &deel)
+    {
+        int hoogste = 0;
+        for (const auto &[i, k] : m_gedeel)
+            hoogste = std::max(hoogste, i);
+        int indeks = -1, rph = 0;
+        bool inT = false, nodig = false;
+        QString teks;
+        stroom(deel, [&](QXmlStreamReader &x, QXmlStreamReader::TokenType t) {
+            if (t == QXmlStreamReader::StartElement) {
+                const auto n = x.name();
+                if (n == QLatin1String("si")) {
+                    ++indeks;
+                    nodig = m_gedeel.count(indeks) > 0;
+                    teks.clear();
+                } else if (n == QLatin1String("rPh")) {
+                    ++rph;
+                } else if (n == QLatin1String("t") && rph == 0) {
+                    inT = nodig;
+                }
+            } else if (t == QXmlStreamReader::Characters) {
+                if (inT)
+                    teks += x.text();
+            } else if (t == QXmlStreamReader::EndElement) {
+                const auto n = x.name();
+                if (n == QLatin1String("t")) {
+                    inT = false;
+                } else if (n == QLatin1String("rPh")) {
+                    --rph;
+                } else if (n == QLatin1String("si") && nodig) {
+                    for (quint64 k : m_gedeel[indeks])
+                        bewaar(k, teks, false);
+                    if (indeks >= hoogste)
+                        return false;
+                }
+            }
+            return true;
+        });
+    }
+
+    QString m_path;
+    Waardes &m_uit;
+    zip_t *m_za = nullptr;
+    std::vector<Formaat> m_formate;
+    std::unordered_map<int, std::vector<quint64>> m_gedeel;
+    qint64 m_tekens = 0;
+};
+
+Waardes Waardes::lees(const QString &path, const std::vector<Blok> &blokke)
+{
+    Waardes uit;
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        throw Error(Error::Missing, path);
+    if (f.size() > kMaxLeer)
+        throw Error(Error::TooLarge, path, QStringLiteral("%1 MB").arg(f.size() / (1024 * 1024)));
+    const QByteArray kop = f.peek(8);
+    f.close();
+    if (kop.startsWith("PK\x03\x04")) {
+        XlsxLeser(path, uit).lees(blokke);
+    } else if (kop == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        XlsLeser::lees(path, blokke, uit);
+    } else {
+        throw Error(Error::NotWorkbook, path);
+    }
+    return uit;
+}
+
+QString Waardes::text(int blad, int row, int col) const
+{
+    const auto it = m_selle.find(sleutel(blad, row, col));
+    return it == m_selle.end() ? QString() : it->second.teks;
+}
+
+bool Waardes::isNumber(int blad, int row, int col) const
+{
+    const auto it = m_selle.find(sleutel(blad, row, col));
+    return it != m_selle.end() && it->second.getal;
+}
+
+} // namespace workbook

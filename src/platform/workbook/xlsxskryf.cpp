@@ -1,0 +1,430 @@
+// Writing the xlsx model: a changed sheet back to its XML, new styles
+// (fonts, alignment, the text format), the print area, and the zip written
+// atomically by saveAs.
+
+#include "platform/workbook/deel.h"
+#include "platform/workbook/workbook.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+#include <set>
+#include <zip.h>
+
+namespace workbook {
+
+using namespace deel;
+
+namespace {
+
+QByteArray zipBytes(const std::vector<QByteArray> &names, const std::vector<const QByteArray *> &datas,
+                    const std::vector<bool> &dirs, QString &err)
+{
+    zip_error_t ze;
+    zip_error_init(&ze);
+    zip_source_t *src = zip_source_buffer_create(nullptr, 0, 0, &ze);
+    if (!src) {
+        err = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return {};
+    }
+    zip_source_keep(src);
+    zip_t *za = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
+    if (!za) {
+        err = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        zip_source_free(src);
+        return {};
+    }
+    zip_error_fini(&ze);
+    bool ok = true;
+    for (size_t i = 0; i < names.size() && ok; ++i) {
+        if (dirs[i]) {
+            ok = zip_dir_add(za, names[i].constData(), ZIP_FL_ENC_GUESS) >= 0;
+            continue;
+        }
+        const QByteArray &d = *datas[i];
+        zip_source_t *s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
+        if (!s || zip_file_add(za, names[i].constData(), s, ZIP_FL_ENC_GUESS) < 0) {
+            if (s)
+                zip_source_free(s);
+            ok = false;
+        }
+    }
+    if (!ok || zip_close(za) < 0) {
+        err = QString::fromUtf8(zip_strerror(za));
+        zip_discard(za);
+        zip_source_free(src);
+        return {};
+    }
+    QByteArray out;
+    if (zip_source_open(src) == 0) {
+        zip_source_seek(src, 0, SEEK_END);
+        const zip_int64_t n = zip_source_tell(src);
+        zip_source_seek(src, 0, SEEK_SET);
+        if (n > 0) {
+            out.resize(qsizetype(n));
+            if (zip_source_read(src, out.data(), zip_uint64_t(n)) != n)
+                out.clear();
+        }
+        zip_source_close(src);
+    }
+    zip_source_free(src);
+    if (out.isEmpty())
+        err = QStringLiteral("zip");
+    return out;
+}
+
+} // namespace
+
+QByteArray Worksheet::serialize() const
+{
+    QString prefix = m_prefix;
+    // The used range.
+    int minR = 0, maxR = 0, minC = 0, maxC = 0;
+    for (const auto &[r, row] : m_rows) {
+        if (row.cells.empty())
+            continue;
+        if (!minR)
+            minR = r;
+        maxR = r;
+        const int c1 = row.cells.begin()->first, c2 = row.cells.rbegin()->first;
+        minC = minC ? std::min(minC, c1) : c1;
+        maxC = std::max(maxC, c2);
+    }
+    static const QRegularExpression dim(QStringLiteral("(<(\\w+:)?dimension\\b[^>]*\\bref=\")[^\"]*\""));
+    const QString ref = minR ? (minR == maxR && minC == maxC ? SelVerwysing(minR, minC)
+                                                             : SelVerwysing(minR, minC) + QLatin1Char(':') + SelVerwysing(maxR, maxC))
+                             : QStringLiteral("A1");
+    prefix.replace(dim, QStringLiteral("\\1") + ref + QLatin1Char('"'));
+
+    if (!m_widths.empty()) {
+        struct Col { int min, max; QString raw; };
+        std::vector<Col> cols;
+        QStringList raws;
+        qsizetype start = 0, closeAt = 0;
+        const bool had = rawChildren(prefix, QStringLiteral("cols"), QStringLiteral("col"), raws, start, closeAt);
+        static const QRegularExpression mn(QStringLiteral("\\bmin=\"(\\d+)\"")), mx(QStringLiteral("\\bmax=\"(\\d+)\""));
+        for (const QString &r : raws)
+            cols.push_back({mn.match(r).captured(1).toInt(), mx.match(r).captured(1).toInt(), r});
+        for (const auto &[c, w] : m_widths) {
+            const bool covered = std::any_of(cols.begin(), cols.end(), [c = c](const Col &k) { return c >= k.min && c <= k.max; });
+            if (!covered)
+                cols.push_back({c, c, QStringLiteral("<%1col min=\"%2\" max=\"%2\" width=\"%3\" customWidth=\"1\"/>")
+                                          .arg(m_ns).arg(c).arg(QString::number(w, 'g', 6))});
+        }
+        std::sort(cols.begin(), cols.end(), [](const Col &a, const Col &b) { return a.min < b.min; });
+        QString block = QLatin1Char('<') + m_ns + QStringLiteral("cols>");
+        for (const Col &k : cols)
+            block += k.raw;
+        block += QStringLiteral("</") + m_ns + QStringLiteral("cols>");
+        if (had) {
+            const qsizetype end = prefix.indexOf(QLatin1Char('>'), closeAt) + 1;
+            prefix.replace(start, end - start, block);
+        } else {
+            prefix += block;
+        }
+    }
+
+    QString out = prefix;
+    out += QLatin1Char('<') + m_ns + QStringLiteral("sheetData>");
+    for (const auto &[r, row] : m_rows) {
+        if (row.cells.empty() && row.attrs.isEmpty())
+            continue;
+        out += QLatin1Char('<') + m_ns + QStringLiteral("row r=\"") + QString::number(r) + QLatin1Char('"') + row.attrs;
+        if (row.cells.empty()) {
+            out += QStringLiteral("/>");
+            continue;
+        }
+        out += QLatin1Char('>');
+        for (const auto &[c, cell] : row.cells)
+            out += cell.raw;
+        out += QStringLiteral("</") + m_ns + QStringLiteral("row>");
+    }
+    out += QStringLiteral("</") + m_ns + QStringLiteral("sheetData>");
+
+    QString suffix = m_suffix;
+    if (m_fit) {
+        static const QRegularExpression oud(QStringLiteral("<(\\w+:)?(sheetPr|pageSetup)\\b[^>]*/>|<(\\w+:)?sheetPr\\b[^>]*>.*?</(\\w+:)?sheetPr>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        out.remove(oud);
+        suffix.remove(oud);
+        static const QRegularExpression wb(QStringLiteral("<(\\w+:)?worksheet\\b[^>]*>"));
+        const auto m = wb.match(out);
+        if (m.hasMatch())
+            out.insert(m.capturedEnd(), QLatin1Char('<') + m_ns + QStringLiteral("sheetPr><") + m_ns
+                                            + QStringLiteral("pageSetUpPr fitToPage=\"1\"/></") + m_ns + QStringLiteral("sheetPr>"));
+        static const QRegularExpression na(QStringLiteral("<(\\w+:)?pageMargins\\b[^>]*/>"));
+        const auto p = na.match(suffix);
+        suffix.insert(p.hasMatch() ? p.capturedEnd() : 0,
+                      QLatin1Char('<') + m_ns + QStringLiteral("pageSetup paperSize=\"9\" orientation=\"%1\" fitToWidth=\"1\" fitToHeight=\"0\"/>")
+                                                    .arg(m_landscape ? QStringLiteral("landscape") : QStringLiteral("portrait")));
+    }
+    if (!m_merges.isEmpty()) {
+        QString items;
+        for (const QString &m : m_merges)
+            items += QLatin1Char('<') + m_ns + QStringLiteral("mergeCell ref=\"") + m + QStringLiteral("\"/>");
+        QStringList raws;
+        qsizetype start = 0, closeAt = 0;
+        if (rawChildren(suffix, QStringLiteral("mergeCells"), QStringLiteral("mergeCell"), raws, start, closeAt)) {
+            appendChild(suffix, start, closeAt, items, int(raws.size() + m_merges.size()));
+        } else {
+            static const QRegularExpression after(QStringLiteral(
+                "<(\\w+:)?(phoneticPr|conditionalFormatting|dataValidations|hyperlinks|printOptions|pageMargins|pageSetup|"
+                "headerFooter|rowBreaks|colBreaks|customProperties|cellWatches|ignoredErrors|smartTags|drawing|"
+                "legacyDrawing|legacyDrawingHF|picture|oleObjects|controls|webPublishItems|tableParts|extLst)\\b|</(\\w+:)?worksheet>"));
+            const auto m = after.match(suffix);
+            const qsizetype at = m.hasMatch() ? m.capturedStart() : 0;
+            suffix.insert(at, QLatin1Char('<') + m_ns + QStringLiteral("mergeCells count=\"%1\">").arg(m_merges.size()) + items
+                                  + QStringLiteral("</") + m_ns + QStringLiteral("mergeCells>"));
+        }
+    }
+    out += suffix;
+    return out.toUtf8();
+}
+
+void Workbook::setPart(const QString &name, const QByteArray &data, const QString &contentType)
+{
+    if (Entry *e = entry(name)) {
+        e->data = data;
+        return;
+    }
+    m_entries.push_back({name.toUtf8(), data, false});
+    if (!contentType.isEmpty()) {
+        if (Entry *t = entry(QStringLiteral("[Content_Types].xml"))) {
+            QString s = fromUtf8Part(t->data);
+            const qsizetype at = s.lastIndexOf(QLatin1String("</"));
+            if (at >= 0)
+                s.insert(at, QStringLiteral("<Override PartName=\"/%1\" ContentType=\"%2\"/>").arg(esc(name), esc(contentType)));
+            t->data = s.toUtf8();
+        }
+    }
+}
+
+void Workbook::addRelationship(const QString &relsPart, const QString &type, const QString &target)
+{
+    Entry *e = entry(relsPart);
+    QString s = e ? fromUtf8Part(e->data)
+                  : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                   "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>");
+    std::set<QString> ids;
+    for (const Rel &r : parseRels(s.toUtf8()))
+        ids.insert(r.id);
+    int n = 1;
+    while (ids.count(QStringLiteral("rId%1").arg(n)))
+        ++n;
+    const qsizetype at = s.lastIndexOf(QLatin1String("</"));
+    s.insert(at, QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2\" Target=\"%3\"/>").arg(n).arg(esc(type), esc(target)));
+    setPart(relsPart, s.toUtf8(), QString());
+}
+
+void Workbook::dropCalcChain()
+{
+    const QString relsPart = relsPartOf(m_workbookPart);
+    const std::vector<Rel> rels = parseRels(partData(relsPart));
+    const Rel *chain = relOfType(rels, "/calcChain");
+    if (!chain)
+        return;
+    const QString part = resolvePart(m_workbookPart, chain->target);
+    const QByteArray lower = part.toUtf8().toLower();
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const Entry &e) { return e.name.toLower() == lower; }),
+                    m_entries.end());
+    if (Entry *e = entry(relsPart)) {
+        QString s = fromUtf8Part(e->data);
+        s.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*\\bId=\"%1\"[^>]*/>").arg(QRegularExpression::escape(chain->id))));
+        e->data = s.toUtf8();
+    }
+    if (Entry *t = entry(QStringLiteral("[Content_Types].xml"))) {
+        QString s = fromUtf8Part(t->data);
+        s.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*\\bPartName=\"/%1\"[^>]*/>").arg(QRegularExpression::escape(part)),
+                                    QRegularExpression::CaseInsensitiveOption));
+        t->data = s.toUtf8();
+    }
+}
+
+int Workbook::fontStyle(int xf, const Font &font)
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6").arg(xf).arg(font.bold).arg(font.italic).arg(font.colorIndex).arg(font.size).arg(font.right);
+    const auto hit = m_fontStyles.find(key);
+    if (hit != m_fontStyles.end())
+        return hit->second;
+    if (m_stylesPart.isEmpty() || !entry(m_stylesPart)) {
+        m_stylesPart = resolvePart(m_workbookPart, QStringLiteral("styles.xml"));
+        setPart(m_stylesPart, kNewStyles, QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"));
+        addRelationship(relsPartOf(m_workbookPart), QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles"),
+                        QStringLiteral("styles.xml"));
+    }
+    QString s = fromUtf8Part(partData(m_stylesPart));
+    QStringList fonts, xfs;
+    qsizetype fStart = 0, fClose = 0, xStart = 0, xClose = 0;
+    if (!rawChildren(s, QStringLiteral("fonts"), QStringLiteral("font"), fonts, fStart, fClose)
+        || !rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
+        damaged(m_stylesPart);
+    const QString xfRaw = xf < xfs.size() ? xfs[xf]
+                                          : QStringLiteral("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
+    static const QRegularExpression fid(QStringLiteral("\\bfontId=\"(\\d+)\""));
+    const int baseFont = fid.match(xfRaw).captured(1).toInt();
+    const QString fontRaw = baseFont < fonts.size() ? fonts[baseFont] : (fonts.isEmpty() ? QStringLiteral("<font/>") : fonts[0]);
+    // The prefix of the styles' elements, from the font element itself.
+    static const QRegularExpression pre(QStringLiteral("^<(\\w+:)?font\\b"));
+    const QString p = pre.match(fontRaw).captured(1);
+    QString inner;
+    if (!fontRaw.contains(QRegularExpression(QStringLiteral("^<[^>]*/>$")))) {
+        const qsizetype a = fontRaw.indexOf(QLatin1Char('>')) + 1;
+        const qsizetype b = fontRaw.lastIndexOf(QLatin1String("</"));
+        inner = fontRaw.mid(a, b - a);
+    }
+    QString drop = QStringLiteral("b|i|color");
+    if (font.size > 0)
+        drop += QStringLiteral("|sz");
+    inner.remove(QRegularExpression(QStringLiteral("<(\\w+:)?(%1)\\b[^>]*/>|<(\\w+:)?(%1)\\b[^>]*>.*?</(\\w+:)?(%1)>").arg(drop),
+                                    QRegularExpression::DotMatchesEverythingOption));
+    QString nf = QLatin1Char('<') + p + QStringLiteral("font>");
+    if (font.bold)
+        nf += QLatin1Char('<') + p + QStringLiteral("b/>");
+    if (font.italic)
+        nf += QLatin1Char('<') + p + QStringLiteral("i/>");
+    if (font.size > 0)
+        nf += QLatin1Char('<') + p + QStringLiteral("sz val=\"%1\"/>").arg(QString::number(font.size, 'g', 6));
+    if (font.colorIndex >= 1 && font.colorIndex <= 56)
+        nf += QLatin1Char('<') + p + QStringLiteral("color indexed=\"%1\"/>").arg(font.colorIndex + 7);
+    nf += inner + QStringLiteral("</") + p + QStringLiteral("font>");
+    appendChild(s, fStart, fClose, nf, int(fonts.size() + 1));
+    const int newFont = int(fonts.size());
+    // The cell formats come after the fonts: find them again.
+    if (!rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
+        damaged(m_stylesPart);
+    QString nx = setStartTagAttr(xfRaw, QStringLiteral("fontId"), QString::number(newFont));
+    nx = setStartTagAttr(nx, QStringLiteral("applyFont"), QStringLiteral("1"));
+    if (font.right) {
+        static const QRegularExpression align(QStringLiteral("<(\\w+:)?alignment\\b[^>]*/>"));
+        nx.remove(align);
+        nx = setStartTagAttr(nx, QStringLiteral("applyAlignment"), QStringLiteral("1"));
+        const QString a = QLatin1Char('<') + p + QStringLiteral("alignment horizontal=\"right\"/>");
+        if (nx.endsWith(QLatin1String("/>")))
+            nx = nx.left(nx.size() - 2) + QLatin1Char('>') + a + QStringLiteral("</") + p + QStringLiteral("xf>");
+        else
+            nx.insert(nx.indexOf(QLatin1Char('>')) + 1, a);
+    }
+    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
+    const int newXf = int(xfs.size());
+    setPart(m_stylesPart, s.toUtf8(), QString());
+    m_fontStyles[key] = newXf;
+    m_stylesDirty = true;
+    return newXf;
+}
+
+int Workbook::textStyle(int xf)
+{
+    const QString key = QStringLiteral("@|%1").arg(xf);
+    const auto hit = m_fontStyles.find(key);
+    if (hit != m_fontStyles.end())
+        return hit->second;
+    QString s = fromUtf8Part(partData(m_stylesPart));
+    QStringList xfs;
+    qsizetype xStart = 0, xClose = 0;
+    if (m_stylesPart.isEmpty() || !rawChildren(s, QStringLiteral("cellXfs"), QStringLiteral("xf"), xfs, xStart, xClose))
+        damaged(m_stylesPart);
+    const QString xfRaw = xf < xfs.size() ? xfs[xf]
+                                          : QStringLiteral("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
+    QString nx = setStartTagAttr(xfRaw, QStringLiteral("numFmtId"), QStringLiteral("49"));
+    nx = setStartTagAttr(nx, QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
+    const int newXf = int(xfs.size());
+    setPart(m_stylesPart, s.toUtf8(), QString());
+    m_fontStyles[key] = newXf;
+    m_stylesDirty = true;
+    return newXf;
+}
+
+void Workbook::setPrintColumns(int position, int col1, int col2)
+{
+    checkOpen();
+    if (position < 1 || position > int(m_refs.size()))
+        throw Error(Error::NoSheet, m_path, QString::number(position));
+    Entry *e = entry(m_workbookPart);
+    if (!e)
+        damaged(m_workbookPart);
+    QString s = fromUtf8Part(e->data);
+    QString naam = m_refs[size_t(position - 1)].name;
+    naam.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QString def = QStringLiteral("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"%1\">%2</definedName>")
+                            .arg(position - 1)
+                            .arg(esc(QStringLiteral("'%1'!$%2:$%3").arg(naam, KolomLetters(col1), KolomLetters(col2))));
+    static const QRegularExpression oud(QStringLiteral("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"(\\d+)\">[^<]*</definedName>"));
+    for (auto it = oud.globalMatch(s); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).toInt() == position - 1) {
+            s.remove(m.capturedStart(), m.capturedLength());
+            break;
+        }
+    }
+    if (s.contains(QLatin1String("</definedNames>")))
+        s.replace(QLatin1String("</definedNames>"), def + QStringLiteral("</definedNames>"));
+    else
+        s.replace(QLatin1String("</sheets>"), QStringLiteral("</sheets><definedNames>") + def + QStringLiteral("</definedNames>"));
+    e->data = s.toUtf8();
+    m_structureDirty = true;
+}
+
+void Workbook::saveAs(const QString &path)
+{
+    checkOpen();
+    bool formulaGone = false;
+    std::vector<std::pair<Entry *, QByteArray>> sheetsOut;
+    for (const auto &ws : m_sheets) {
+        if (!ws || !ws->m_dirty)
+            continue;
+        Entry *e = entry(ws->m_part);
+        if (!e)
+            throw Error(Error::WriteFailed, path, ws->m_part);
+        sheetsOut.emplace_back(e, ws->serialize());
+        formulaGone = formulaGone || ws->m_formulaReplaced;
+    }
+    // What is written: the entries as they are, with the changed sheets.
+    if (formulaGone)
+        dropCalcChain();
+    for (auto &[e, data] : sheetsOut) {
+        Entry *cur = entry(QString::fromUtf8(e->name));
+        if (cur)
+            cur->data = data;
+    }
+    std::vector<QByteArray> names;
+    std::vector<const QByteArray *> datas;
+    std::vector<bool> dirs;
+    for (const Entry &e : m_entries) {
+        names.push_back(e.name);
+        datas.push_back(&e.data);
+        dirs.push_back(e.dir);
+    }
+    QString err;
+    const QByteArray bytes = zipBytes(names, datas, dirs, err);
+    if (bytes.isEmpty())
+        throw Error(Error::WriteFailed, path, err);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw Error(Error::WriteFailed, path, out.errorString());
+    // The sheets written are now the file's own.
+    for (const auto &ws : m_sheets) {
+        if (!ws)
+            continue;
+        ws->m_widths.clear();
+        ws->m_merges.clear();
+        if (ws->m_dirty) {
+            const QByteArray data = partData(ws->m_part);
+            std::unique_ptr<Worksheet> again(new Worksheet(this, ws->m_position, ws->m_part));
+            again->parse(data, m_shared);
+            ws->m_prefix = again->m_prefix;
+            ws->m_suffix = again->m_suffix;
+            ws->m_rows = std::move(again->m_rows);
+        }
+        ws->m_dirty = false;
+        ws->m_formulaReplaced = false;
+    }
+    m_path = path;
+    m_structureDirty = false;
+    m_stylesDirty = false;
+}
+
+} // namespace workbook

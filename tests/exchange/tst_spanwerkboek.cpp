@@ -1,0 +1,352 @@
+// Team workbooks as team managers fill them in: the round trip export ->
+// (LibreOffice) -> import that leaves the team as it was, workbooks typed
+// in LibreOffice with times, ID numbers and dates in both formats, the
+// question before results are removed, and the import's refusals.
+
+#include "support/program.h"
+#include "exchange/invoerhulp.h"
+#include "exchange/kantoor.h"
+#include "teams/spanne.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace toets;
+
+namespace {
+
+int N(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
+
+// Team 5 with all its details, bibs, an athlete without an age, entries
+// in heats and finals with results, relay entries of both sexes with seed
+// times; team 7 beside it.
+void Spanne(Gids &g)
+{
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee, Kleure, Bestuurder, Adres1, Adres2, Plek, "
+                                "Pkode, Tel, Fax, Self, Epos) VALUES (5, 'Ou Span', 'OS', 'S', 0.8, 'Rooi', 'Mnr Bestuurder', "
+                                "'Straat 1', 'Buurt', 'Pretoria', '0081', '012 345 6789', '012 1', '082 123 4567', 'os@skool.co.za')"));
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (7, 'Ander', 'AND', 'S', 1)"));
+    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,?)");
+    g.sql(kMeet, atl, {5, 1, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 101,
+                       QStringLiteral("0801015000087"), QStringLiteral(" 5001")});
+    g.sql(kMeet, atl, {5, 4, QStringLiteral("Anri"), QStringLiteral("Venter"), QStringLiteral("M"), 14, 102, QString(), QString()});
+    g.sql(kMeet, atl, {5, 7, QStringLiteral("Koos"), QStringLiteral("Sonder"), QStringLiteral("S"), QVariant(), QVariant(), QString(), QString()});
+    g.sql(kMeet, atl, {5, 9, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 13, 104, QString(), QString()});
+    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander"), QStringLiteral("Een"), QStringLiteral("S"), 13, 201, QString(), QString()});
+    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
+                                       "VALUES (?,?,?,?,?,0,?,?,0,?,?,?)");
+    // Jan: 100m heat (lane 4, 12.31 s, 2nd) and final; long jump.
+    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.31, 2, 0, 1, 4, 3, QStringLiteral("12.5"), 12.5});
+    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.2, 1, 5, 1, 3, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, ins, {5001, N(10, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, ins, {5004, N(3, "M", 14), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, ins, {5009, N(2, "S", 13), 25.4, 3, 2, 1, 5, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, ins, {7001, N(1, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
+    const QString aflos = QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, PB1, PB2) "
+                                         "VALUES (5, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)");
+    g.sql(kMeet, aflos, {N(17, "S", 13), 52.1, 1, 1, 3, 3, QStringLiteral("52.4"), 52.4});
+    g.sql(kMeet, aflos, {N(17, "S", 13), 0, 0, 1, 4, 0, QStringLiteral("52.4"), 52.4});
+    g.sql(kMeet, aflos, {N(19, "S", 13), 0, 0, 0, 0, 0, QStringLiteral("3:45.2"), 225.2});
+    g.sql(kMeet, aflos, {N(17, "M", 13), 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, aflos, {N(65, "S", 25), 0, 0, 0, 0, 0, QStringLiteral("1:03:45"), 3825});
+}
+
+void KiesSpan(HoofVenster *w, int span)
+{
+    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 3))) == span) {
+            g->clickCell(r, 0);
+            return;
+        }
+    QFAIL("team not listed");
+}
+
+QStringList Alles(ProgramLoop &p)
+{
+    QStringList s;
+    for (const char *t : {"Atld20 ORDER BY nommer", "Atld28 ORDER BY nommer, tnom, Uvlak", "Atld30 ORDER BY SpanNo, nommer",
+                          "Atld37 ORDER BY nommer, tnom, Uvlak"})
+        s << Rye(p, QStringLiteral("SELECT * FROM ") + QLatin1String(t)) << QStringLiteral("--");
+    return s;
+}
+
+void Klik(HoofVenster *w, const char *naam) { Kry<QPushButton>(w, QString::fromLatin1(naam))->click(); }
+
+// Exports team 5 as `naam` into the Import folder.
+void VoerUit(HoofVenster *w, ProgramLoop &p, const QString &naam)
+{
+    Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+    KiesSpan(w, 5);
+    Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
+    Klik(w, "cmdUit");
+}
+
+} // namespace
+
+class TstSpanWerkboek : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SluitProgram(); }
+
+    // Export, save again in LibreOffice (or not), import: nothing changes.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("filter"); // "" as exported
+        QTest::newRow("afr as exported") << 0 << "";
+        QTest::newRow("eng LibreOffice xlsx") << 3 << "xlsx";
+        QTest::newRow("afr LibreOffice xls") << 0 << "xls:MS Excel 97";
+    }
+    void roundTrip()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, filter);
+        if (!filter.isEmpty() && Soffice().isEmpty())
+            QSKIP("soffice (LibreOffice) is not installed");
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QStringList voor = Alles(p);
+        VoerUit(w, p, QStringLiteral("terug"));
+        QVERIFY(p.boodskappe.isEmpty());
+        QString naam = QStringLiteral("terug.xls");
+        if (!filter.isEmpty()) {
+            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/terug.xls")), filter, p.gids().leer(QStringLiteral("lo")),
+                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+            naam = QStringLiteral("manager.") + QFileInfo(uit).suffix();
+            QVERIFY(QFile::rename(uit, p.gids().leer(QStringLiteral("Import/") + naam)));
+        }
+        QVERIFY(Kies(p, w, naam));
+        // The athlete without an age is counted: the list goes on after it.
+        QCOMPARE(Kry<grid::Grid>(w, QStringLiteral("flxSpnImp"))->text(1, 1), QStringLiteral(" 3"));
+        Klik(w, "cmdIn");
+        // The row without an age is named, and the athlete stays as it was.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
+                                            "Rows without an age were skipped: worksheet 4 (Male), row 4."));
+        QCOMPARE(Alles(p), voor);
+    }
+
+    // A workbook typed in LibreOffice: relay seed times typed as times, an
+    // ID typed as a number and one with its leading zero, bib numbers.
+    void managerTyped_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls:MS Excel 97";
+    }
+    void managerTyped()
+    {
+        QFETCH(QString, filter);
+        if (Soffice().isEmpty())
+            QSKIP("soffice (LibreOffice) is not installed");
+        ProgramLoop p(suite::Inhoud::Leeg, 0);
+        HoofVenster *w = p.afr();
+        FodsBlad s2, s3, s4, s5;
+        s2[{5, 3}] = FodsTeks(QStringLiteral("Nuwe Span"));
+        s2[{6, 3}] = FodsTeks(QStringLiteral("NS"));
+        s2[{7, 3}] = FodsTeks(QStringLiteral("Me Bestuurder"));
+        s2[{11, 3}] = FodsGetal(81);
+        for (int r = 3; r <= 22; ++r)
+            s3[{r, 3}] = FodsGetal(r + 3);
+        s3[{10, 4}] = FodsTeks(QStringLiteral("x"));
+        s3[{10, 6}] = FodsTyd(0, 0, 52.4);
+        s3[{10, 8}] = FodsTyd(0, 3, 45.2);
+        s3[{22, 4}] = FodsTeks(QStringLiteral("x"));
+        s3[{22, 17}] = FodsTyd(1, 3, 45);
+        s4[{3, 1}] = FodsGetal(101);
+        s4[{3, 2}] = FodsGetal(13);
+        s4[{3, 3}] = FodsTeks(QStringLiteral("Jan"));
+        s4[{3, 4}] = FodsTeks(QStringLiteral("Botha"));
+        s4[{3, 5}] = FodsGetal(801015000087.0);
+        s4[{3, 6}] = FodsTeks(QStringLiteral("x"));
+        s4[{4, 2}] = FodsGetal(14);
+        s4[{4, 3}] = FodsTeks(QStringLiteral("Piet"));
+        s4[{4, 4}] = FodsTeks(QStringLiteral("Nel"));
+        s4[{4, 5}] = FodsTeks(QStringLiteral("0801015000087"));
+        const QString bron = p.gids().leer(QStringLiteral("getik.fods"));
+        QFile f(bron);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Fods({QStringLiteral("Inligting"), QStringLiteral("Span"), QStringLiteral("Aflosse"), QStringLiteral("Manlik"),
+                      QStringLiteral("Vroulik")},
+                     {FodsBlad(), s2, s3, s4, s5}));
+        f.close();
+        const QString uit = Omskakel(bron, filter, p.gids().leer(QStringLiteral("Import")), p.gids().leer(QStringLiteral("lo-profiel")));
+        QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+        QVERIFY(Kies(p, w, QFileInfo(uit).fileName()));
+        Klik(w, "cmdIn");
+
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(Rye(p, QStringLiteral("SELECT Naam, Afkort, Bestuurder, Pkode FROM Atld20")),
+                 QStringList{QStringLiteral("Nuwe Span|NS|Me Bestuurder|81")});
+        QCOMPARE(Rye(p, QStringLiteral("SELECT tnom, PB1, PB2 FROM Atld28 ORDER BY tnom")),
+                 (QStringList{QStringLiteral("%1|0:52.4|52.4").arg(N(17, "S", 13)), QStringLiteral("%1|3:45.2|225.2").arg(N(19, "S", 13)),
+                              QStringLiteral("%1|1:03:45|3825").arg(N(65, "S", 25))}));
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Naam, ID, Bnom, Oud FROM Atld30 ORDER BY nommer")),
+                 (QStringList{QStringLiteral("1|Jan|801015000087|101|13"), QStringLiteral("2|Piet|0801015000087||14")}));
+    }
+
+    // Replacing would remove entries with results: the import says how many
+    // and asks; No changes nothing.
+    void resultsAskedFirst_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("afr no") << 0 << false;
+        QTest::newRow("eng yes") << 3 << true;
+    }
+    void resultsAskedFirst()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        VoerUit(w, p, QStringLiteral("terug"));
+        // Since the export: a new athlete with a result, and Jan's 100m
+        // mark taken away in the workbook.
+        p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud) VALUES (5, 12, 'Nuut', 'Laat', 'S', 13)"));
+        p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Uvlak) VALUES (5012, ?, 11.9, 1, 0)"),
+                     {N(1, "S", 13)});
+        {
+            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
+            int r = 3;
+            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
+                ++r;
+            QCOMPARE(wb->sheet(4).text(r, 6), QStringLiteral("x"));
+            wb->sheet(4).setText(r, 6, QString());
+            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
+        }
+        QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+        const QStringList voor = Alles(p);
+        p.vee();
+        p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
+        Klik(w, "cmdIn");
+        QVERIFY(!p.boodskappe.isEmpty());
+        QCOMPARE(p.boodskappe[0].text, w->T("Hierdie invoer verwyder 3 inskrywings wat reeds uitslae het. Wil u voortgaan?",
+                                            "This import removes 3 entries that already have results. Do you want to continue?"));
+        if (!ja) {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(Alles(p), voor);
+            return;
+        }
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 5")), 4);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer = 5001")), 1);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer = 5009")), 1);
+    }
+
+    // Numbers out of range or of the wrong kind: refused with the sheet,
+    // row and column named, and nothing imported.
+    void numbersRefused_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("A");
+        QTest::addColumn<QString>("B");
+        QTest::addColumn<QString>("waar");
+        QTest::newRow("afr age 1e308") << 0 << "" << "1e308" << "werkblad 4 (Manlik), ry 4, kolom B: ";
+        QTest::newRow("eng age -5") << 3 << "" << "-5" << "worksheet 4 (Male), row 4, column B: ";
+        QTest::newRow("afr age a date") << 0 << "" << "2010/05/03" << "werkblad 4 (Manlik), ry 4, kolom B: ";
+        QTest::newRow("eng bib 1e308") << 3 << "1e308" << "13" << "worksheet 4 (Male), row 4, column A: ";
+        QTest::newRow("afr bib 12.5") << 0 << "12.5" << "13" << "werkblad 4 (Manlik), ry 4, kolom A: ";
+    }
+    void numbersRefused()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, A);
+        QFETCH(QString, B);
+        QFETCH(QString, waar);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfSigblad(p, QStringLiteral("sleg.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}, {A, B, "Piet", "Nel", "", {1}}});
+        }, taal != 0);
+        const QStringList voor = Alles(p);
+        QVERIFY(Kies(p, w, QStringLiteral("sleg.xls")));
+        Klik(w, "cmdIn");
+        QCOMPARE(p.boodskappe.size(), 1);
+        const QString t = p.boodskappe[0].text;
+        QVERIFY2(t.contains(waar), qPrintable(t));
+        QVERIFY2(t.endsWith(w->T("Niks is ingevoer nie.", "Nothing was imported.")), qPrintable(t));
+        QCOMPARE(Alles(p), voor);
+    }
+
+    // An abbreviation longer than 6 finds the team it made: importing the
+    // same workbook twice gives one team.
+    void longAbbreviation()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0);
+        HoofVenster *w = p.afr();
+        SkryfSigblad(p, QStringLiteral("lank.xls"), [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Lang Span"), QStringLiteral("LANGAFKORTING"));
+        });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(Kies(p, w, QStringLiteral("lank.xls")));
+            Klik(w, "cmdIn");
+        }
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Afkort FROM Atld20")), QStringList{QStringLiteral("1|LANGAF")});
+    }
+
+    // An export name is a file name: a path or ".." is refused.
+    void exportNameRefused_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("afr sub/evil") << 0 << "sub/evil";
+        QTest::newRow("eng ../x") << 3 << "../x";
+        QTest::newRow("afr back slash") << 0 << "a\\b";
+    }
+    void exportNameRefused()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, naam);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QDir().mkpath(p.gids().leer(QStringLiteral("Import/sub")));
+        const QStringList voor = QDir(p.gids().pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        VoerUit(w, p, naam);
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe[0].text.contains(w->T("is nie 'n lêernaam nie", "is not a file name")));
+        QCOMPARE(Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->text(), naam);
+        QVERIFY(QDir(p.gids().leer(QStringLiteral("Import/sub"))).isEmpty());
+        QCOMPARE(QDir(p.gids().leer(QStringLiteral("Import"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(p.gids().pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), voor);
+    }
+
+    // A workbook too large to read is refused by the check, which says why.
+    void tooLargeRefused()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 3);
+        HoofVenster *w = p.eng();
+        QFile f(p.gids().leer(QStringLiteral("Import/groot.xls")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04");
+        QVERIFY(f.resize(70LL * 1024 * 1024));
+        f.close();
+        QVERIFY(!Kies(p, w, QStringLiteral("groot.xls")));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.startsWith(QStringLiteral("The workbook is too large to read")), qPrintable(p.boodskappe[0].text));
+    }
+
+    // Another folder: Import and Test wait for a file of that folder.
+    void folderChangeDisables()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0);
+        HoofVenster *w = p.afr();
+        SkryfSigblad(p, QStringLiteral("span.xls"), [](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral("S"), QStringLiteral("S")); });
+        QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
+        QVERIFY(Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QVERIFY(Invoer(w).StelGids(p.gids().pad()));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->isEnabled());
+        QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
+        QVERIFY(Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstSpanWerkboek)
+#include "tst_spanwerkboek.moc"
