@@ -224,6 +224,7 @@ private:
     void dropCalcChain();
     int fontStyle(int xf, const Font &font);
     int textStyle(int xf);
+    int addCellXf(QString &styles, qsizetype xStart, qsizetype xClose, int count, const QString &nx, const QString &key);
     void checkOpen() const;
     [[noreturn]] void damaged(const QString &detail) const;
 

@@ -307,12 +307,19 @@ int Workbook::fontStyle(int xf, const Font &font)
         else
             nx.insert(nx.indexOf(QLatin1Char('>')) + 1, a);
     }
-    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
-    const int newXf = int(xfs.size());
-    setPart(m_stylesPart, s.toUtf8(), QString());
-    m_fontStyles[key] = newXf;
+    return addCellXf(s, xStart, xClose, int(xfs.size()), nx, key);
+}
+
+// Appends the cell format nx to the styles part's cellXfs (which held
+// `count`) and remembers it under key; returns its number.
+int Workbook::addCellXf(QString &styles, qsizetype xStart, qsizetype xClose, int count, const QString &nx,
+                        const QString &key)
+{
+    appendChild(styles, xStart, xClose, nx, count + 1);
+    setPart(m_stylesPart, styles.toUtf8(), QString());
+    m_fontStyles[key] = count;
     m_stylesDirty = true;
-    return newXf;
+    return count;
 }
 
 int Workbook::textStyle(int xf)
@@ -330,12 +337,7 @@ int Workbook::textStyle(int xf)
                                           : QStringLiteral("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
     QString nx = setStartTagAttr(xfRaw, QStringLiteral("numFmtId"), QStringLiteral("49"));
     nx = setStartTagAttr(nx, QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
-    appendChild(s, xStart, xClose, nx, int(xfs.size() + 1));
-    const int newXf = int(xfs.size());
-    setPart(m_stylesPart, s.toUtf8(), QString());
-    m_fontStyles[key] = newXf;
-    m_stylesDirty = true;
-    return newXf;
+    return addCellXf(s, xStart, xClose, int(xfs.size()), nx, key);
 }
 
 void Workbook::setPrintColumns(int position, int col1, int col2)
