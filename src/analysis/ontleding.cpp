@@ -803,11 +803,8 @@ void OntledingBlad::SkraapOnbeskikbaar()
         }
     } catch (const db::Error &e) {
         // Nothing was deleted: the recordset reads the table again.
-        try {
-            if (rs)
-                rs->requery();
-        } catch (const db::Error &) {
-        }
+        if (rs)
+            rs->tryRequery();
         desktop::boodskap(&w, e.message(taal()));
     }
     lblFout->setText(QString::number(flxOnb->rows() - 1));

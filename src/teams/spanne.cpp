@@ -579,13 +579,10 @@ void SpanBlad::StoorSpan()
     } catch (const db::Error &e) {
         // Nothing was written: the recordsets read the stored rows again
         // (an added row is not always known to the rollback).
-        try {
-            if (gl.rsAtld20)
-                gl.rsAtld20->requery();
-            if (gl.rsAtld28)
-                gl.rsAtld28->requery();
-        } catch (const db::Error &) {
-        }
+        if (gl.rsAtld20)
+            gl.rsAtld20->tryRequery();
+        if (gl.rsAtld28)
+            gl.rsAtld28->tryRequery();
         // The screen still shows the team it showed before.
         w.HuidigeSpan = getoon;
         desktop::boodskap(&w, e.message(taal()));
