@@ -89,6 +89,10 @@ QString SMVanLetter(const QString &letter, int taal)
 
 int OudGroep(double oud)
 {
+    // A damaged or half-typed age (1e308, nan) has no group; it must not
+    // overflow the conversion to a whole number.
+    if (!std::isfinite(oud) || std::fabs(oud) > 1e6)
+        return 0;
     if (oud > 25)
         return 5 * int(std::floor(oud / 5));
     return int(oud);

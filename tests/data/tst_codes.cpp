@@ -74,6 +74,8 @@ private slots:
         const int groups[] = {14, 25, 25, 25, 30, 30, 45};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(OudGroep(ages[i]), groups[i]);
+        QCOMPARE(OudGroep(1e308), 0); // a damaged age has no group
+        QCOMPARE(OudGroep(std::nan("")), 0);
         QCOMPARE(OudKode(25), 25);
         QCOMPARE(OudKode(26), 30);
         QCOMPARE(OudKode(28), 40);
