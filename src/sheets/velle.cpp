@@ -39,6 +39,14 @@ int BaanVan(const grid::Grid *a, int r)
     return int(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
 }
 
+// The heat of a draw-grid row, capped the same way: the summary writes a
+// heading for every heat up to the last, and a damaged heat must not run
+// on for ever.
+int LopieVan(const grid::Grid *a, int r)
+{
+    return int(std::min(TeksGetal(a->text(r, 3)), double(kMaksBaan)));
+}
+
 QPushButton *Knop(QWidget *ouer, const QString &naam)
 {
     return Noem(new QPushButton(ouer), naam);
@@ -227,7 +235,7 @@ int VelBlad::MaakItemHuidig(int r)
     const grid::Grid *f = l.flxAtlete;
     if (f->rows() < 2)
         return 0;
-    return int(TeksGetal(f->text(f->rows() - 1, 3)));
+    return LopieVan(f, f->rows() - 1);
 }
 
 // --- the draw summary ------------------------------------------------------------
@@ -295,7 +303,7 @@ void VelBlad::opsomBane(int ry, int lopie, int lopies, bool aflos)
     QList<QStringList> lyf;
     int teller = 1;
     for (int r = 1; r < a->rows();) {
-        const int been = int(TeksGetal(a->text(r, 3)));
+        const int been = LopieVan(a, r);
         const int baan = BaanVan(a, r);
         if (been != lopie || baan <= 0) {
             ++r;
@@ -334,7 +342,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     int n = 0;
     int hoogste = 0;
     for (int r = 1; r < a->rows(); ++r) {
-        if (int(TeksGetal(a->text(r, 3))) != lopie)
+        if (LopieVan(a, r) != lopie)
             continue;
         ++n;
         hoogste = std::max(hoogste, BaanVan(a, r));
@@ -354,7 +362,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     vsp.TabelSelTeks(1, 4, T("Van", "Surname"));
     vsp.TabelSelTeks(1, 5, T("Span", "Team"));
     for (int r = 1; r < a->rows(); ++r) {
-        if (int(TeksGetal(a->text(r, 3))) != lopie)
+        if (LopieVan(a, r) != lopie)
             continue;
         const int o = BaanVan(a, r);
         if (o <= 0)
@@ -392,7 +400,7 @@ void VelBlad::Opsom()
             l.KiesItem(i);
             f->setRow(i);
             const grid::Grid *a = l.flxAtlete;
-            const int lopies = a->rows() < 2 ? 0 : int(TeksGetal(a->text(a->rows() - 1, 3)));
+            const int lopies = a->rows() < 2 ? 0 : LopieVan(a, a->rows() - 1);
             G().gAantLopies = std::max(lopies, 0);
             const int tipe = G().gItemTipe;
             for (int h = 1; h <= lopies; ++h) {

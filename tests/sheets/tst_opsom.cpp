@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(by999, QStringLiteral("N1_1"));
     }
 
+    // A damaged heat is taken as 999 the same way: the summary ends, and the
+    // athlete stands in the last heat.
+    void perkLopie()
+    {
+        const int tnom = Item(1);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+            ProgTyd(g, 1, tnom, 0, QStringLiteral("09:00"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            Geloot(g, 1, 1, tnom, 0, 1, 1);
+            Geloot(g, 1, 2, tnom, 0, 1000000000, 2);
+        });
+        HoofVenster *w = p.afr();
+        Merk(w, {1});
+        QElapsedTimer klok;
+        klok.start();
+        w->velle().cmdOpsom->click();
+        QVERIFY(klok.elapsed() < 60000);
+        QVERIFY(p.boodskappe.isEmpty());
+        const printdoc::Dokument &v = Vsp();
+        bool laaste = false, gevind = false;
+        for (int b = 0; b < v.aantalBladsye(); ++b) {
+            for (const QString &t : v.tekste(b))
+                laaste = laaste || t.contains(QStringLiteral("Lopie  999 van  999"));
+            for (const printdoc::Tabel &t : v.tabelle(b))
+                for (const QStringList &ry : Lyf(t))
+                    gevind = gevind || ry.value(2) == QStringLiteral("N1_2");
+        }
+        QVERIFY(laaste);
+        QVERIFY(gevind);
+    }
+
     // Lanes per heat of 0: each sheet run over many items says so once.
     void eenBaneMelding_data()
     {
