@@ -156,6 +156,20 @@ class TstWorkbook : public QObject {
     QString pad(const QString &name) const { return dir.filePath(name); }
 
 private slots:
+    // A sheet name is cut at the spreadsheet's 31 units, never inside a
+    // character that takes two.
+    void sheetNameCutWhole()
+    {
+        const QString naam = QString(30, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8F\x83") + QStringLiteral("b");
+        auto wb = Workbook::create({naam, naam});
+        QCOMPARE(wb->sheetName(1), QString(30, QLatin1Char('a')));
+        QCOMPARE(wb->sheetName(2), QString(26, QLatin1Char('a')) + QStringLiteral(" (2)"));
+        wb->saveAs(pad(QStringLiteral("naam.xlsx")));
+        auto back = Workbook::open(pad(QStringLiteral("naam.xlsx")));
+        QCOMPARE(back->sheetName(1), QString(30, QLatin1Char('a')));
+        back->close();
+    }
+
     void initTestCase()
     {
         QVERIFY(dir.isValid());

@@ -59,13 +59,23 @@ QString kindText(Error::Kind k, bool en)
               : QStringLiteral("Die sigblad is reeds gesluit: %1");
 }
 
+// The first `units` UTF-16 units of a text (the spreadsheet's own measure
+// of a sheet name), never ending inside a surrogate pair.
+QString leftUnits(const QString &s, qsizetype units)
+{
+    QString t = s.left(units);
+    if (!t.isEmpty() && t.back().isHighSurrogate())
+        t.chop(1);
+    return t;
+}
+
 QString sanitizeSheetName(QString n)
 {
     static const QString bad = QStringLiteral("[]:*?/\\");
     for (QChar &c : n)
         if (bad.contains(c) || c.unicode() < 0x20)
             c = QLatin1Char('_');
-    n = n.left(31);
+    n = leftUnits(n, 31);
     while (n.startsWith(QLatin1Char('\'')))
         n.remove(0, 1);
     if (n.isEmpty())
@@ -475,7 +485,7 @@ std::unique_ptr<Workbook> Workbook::create(const QStringList &sheetNames)
         QString s = sanitizeSheetName(n);
         const QString base = s;
         for (int i = 2; names.contains(s, Qt::CaseInsensitive); ++i)
-            s = base.left(26) + QStringLiteral(" (%1)").arg(i);
+            s = leftUnits(base, 26) + QStringLiteral(" (%1)").arg(i);
         names << s;
     }
     if (names.isEmpty())
