@@ -3,6 +3,7 @@
 // each method through the draw-all, against a plain SQLite update of the
 // same fields of every entry.
 
+#include "benchhulp.h"
 #include "app/program.h"
 #include "app/venster.h"
 #include "data/globaal.h"
@@ -21,55 +22,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-namespace {
-
-double Ms(QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
-// The reference: heat, lane and round of every entry written with one
-// prepared statement in one transaction.
-double Verwysing(db::Database &d)
-{
-    QElapsedTimer t;
-    t.start();
-    QSqlQuery lees(d.sql());
-    lees.setForwardOnly(true);
-    std::vector<qint64> ids;
-    lees.exec(QStringLiteral("SELECT rowid FROM Atld37"));
-    while (lees.next())
-        ids.push_back(lees.value(0).toLongLong());
-    std::vector<qint64> aflos;
-    lees.exec(QStringLiteral("SELECT rowid FROM Atld28"));
-    while (lees.next())
-        aflos.push_back(lees.value(0).toLongLong());
-    d.sql().transaction();
-    QSqlQuery q(d.sql());
-    q.prepare(QStringLiteral("UPDATE Atld37 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?"));
-    int i = 0;
-    for (qint64 id : ids) {
-        q.addBindValue(1 + i % 5);
-        q.addBindValue(1 + i % 8);
-        q.addBindValue(0);
-        q.addBindValue(id);
-        q.exec();
-        ++i;
-    }
-    QSqlQuery r(d.sql());
-    r.prepare(QStringLiteral("UPDATE Atld28 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?"));
-    for (qint64 id : aflos) {
-        r.addBindValue(1);
-        r.addBindValue(1 + i++ % 8);
-        r.addBindValue(0);
-        r.addBindValue(id);
-        r.exec();
-    }
-    d.sql().commit();
-    return Ms(t);
-}
-
-} // namespace
+using namespace bank;
 
 int main(int argc, char **argv)
 {
@@ -139,7 +92,7 @@ int main(int argc, char **argv)
             c += Ms(u);
         }
     }
-    const double verw = Verwysing(*G().dbMeet);
+    const double verw = KaalOpdatering(*G().dbMeet);
 
     out << QStringLiteral("Large meet: %1 program rows, %2 athletes, %3 entries, %4 relay entries\n")
                .arg(rye).arg(atlete).arg(inskrywings).arg(aflos);

@@ -7,6 +7,7 @@
 // else the current folder (the commits of a draw wait for the disk, so a
 // memory file system would flatter them).
 
+#include "benchhulp.h"
 #include "app/program.h"
 #include "app/venster.h"
 #include "athletes/atlete.h"
@@ -35,12 +36,9 @@
 #include <map>
 #include <vector>
 
-namespace {
+using namespace bank;
 
-double Ms(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+namespace {
 
 double Mediaan(std::vector<double> v)
 {
@@ -53,39 +51,6 @@ double Mediaan(std::vector<double> v)
 double Grootste(const std::vector<double> &v)
 {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-// The reference: heat, lane and round of every entry and relay entry
-// written with one prepared statement in one transaction.
-double Verwysing(db::Database &d)
-{
-    QElapsedTimer t;
-    t.start();
-    QSqlQuery lees(d.sql());
-    lees.setForwardOnly(true);
-    std::vector<qint64> ids, aflos;
-    lees.exec(QStringLiteral("SELECT rowid FROM Atld37"));
-    while (lees.next())
-        ids.push_back(lees.value(0).toLongLong());
-    lees.exec(QStringLiteral("SELECT rowid FROM Atld28"));
-    while (lees.next())
-        aflos.push_back(lees.value(0).toLongLong());
-    d.sql().transaction();
-    int i = 0;
-    for (const QString &tabel : {QStringLiteral("Atld37"), QStringLiteral("Atld28")}) {
-        QSqlQuery q(d.sql());
-        q.prepare(QStringLiteral("UPDATE %1 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").arg(tabel));
-        for (qint64 id : tabel == QLatin1String("Atld37") ? ids : aflos) {
-            q.addBindValue(1 + i % 5);
-            q.addBindValue(1 + i % 8);
-            q.addBindValue(0);
-            q.addBindValue(id);
-            q.exec();
-            ++i;
-        }
-    }
-    d.sql().commit();
-    return Ms(t);
 }
 
 // A team workbook of 25 athletes of three items each, from the folder's
@@ -204,7 +169,7 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
     l.cmdAloot->click();
     u.lootAlles = Ms(t);
     u.geplaas = g.dbMeet->scalar(QStringLiteral("Select count(*) from Atld37 Where Been > 0 And Baan > 0")).toInt();
-    u.verwysing = Verwysing(*g.dbMeet);
+    u.verwysing = KaalOpdatering(*g.dbMeet);
 
     Program::instance().herstel();
     G().sluitAlles();

@@ -5,6 +5,7 @@
 // memory peak while the cards print. Run it from a folder on disk: the
 // meet, the documents and the PDFs are written below the current folder.
 
+#include "benchhulp.h"
 #include "app/program.h"
 #include "app/venster.h"
 #include "cards/kaarte.h"
@@ -30,32 +31,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+using namespace bank;
+
 namespace {
-
-double Ms(QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
-// Peak resident memory of the process since the last reset, MB.
-double PiekMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &r : f.readAll().split('\n'))
-        if (r.startsWith("VmHWM:"))
-            return r.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
-// Starts the peak anew at the memory in use now (Linux).
-void HerstelPiek()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 // The reference: pages of a 62 x 6 table (each cell's text and the grid's
 // lines) drawn on a QPdfWriter at 600 dpi.

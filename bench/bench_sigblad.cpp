@@ -11,6 +11,7 @@
 //   bench_sigblad FILE          checks and imports FILE (xlsx or legacy
 //                               xls, for instance FILE saved by LibreOffice)
 
+#include "benchhulp.h"
 #include "app/program.h"
 #include "app/venster.h"
 #include "data/suitebou.h"
@@ -24,8 +25,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <sys/resource.h>
 #include <zip.h>
+
+using namespace bank;
 
 namespace {
 
@@ -145,13 +147,6 @@ void Werkboek(const QString &pad, bool breed)
                 {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed)}});
 }
 
-long PiekMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,7 +181,7 @@ int main(int argc, char **argv)
     const QString naam = QFileInfo(args[1]).fileName();
     QFile::copy(args[1], dir.path() + QStringLiteral("/Import/") + naam);
     out << "workbook: " << naam << ", " << QFileInfo(dir.path() + QStringLiteral("/Import/") + naam).size() / (1024.0 * 1024.0)
-        << " MB; peak memory before: " << PiekMB() << " MB" << Qt::endl;
+        << " MB; peak memory before: " << PiekMb() << " MB" << Qt::endl;
 
     HoofVenster *w = Program::instance().frmAfr3();
     InvoerBlad &in = w->invoer();
@@ -201,7 +196,7 @@ int main(int argc, char **argv)
     const bool ingevoer = in.VoerIn();
     const double invoer = t.nsecsElapsed() / 1e9;
     out << "import: " << (ingevoer ? "done" : "failed") << ", " << invoer << " s" << Qt::endl;
-    out << "check and import: " << kontrole + invoer << " s; peak memory " << PiekMB() << " MB" << Qt::endl;
+    out << "check and import: " << kontrole + invoer << " s; peak memory " << PiekMb() << " MB" << Qt::endl;
     Program::instance().herstel();
     return 0;
 }
