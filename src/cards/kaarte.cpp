@@ -98,9 +98,9 @@ namespace {
 const QString LF = QStringLiteral("\n");
 const QString B = QStringLiteral(" "); // a blank cell of a string table
 
-// A lane beyond this is taken as this: the lane rule writes an empty row for
-// every lane below an athlete's, and a damaged lane must not fill pages.
-constexpr int kMaksBaan = 999;
+// A lane beyond the draw's highest is taken as it: the lane rule writes an
+// empty row for every lane below an athlete's.
+constexpr int kMaksBaan = LotingBlad::kMaksBaan;
 
 // Columns of the draw grid that the cards read.
 constexpr int gNaam = LotingBlad::kNaam, gVan = LotingBlad::kVan, gSpan = LotingBlad::kSpan,

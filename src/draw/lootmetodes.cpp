@@ -51,10 +51,6 @@ const std::vector<PoelRy> &PoelTabel()
     return tabel;
 }
 
-// Lane counts above this place in plain order: no track has them, and a
-// damaged count must not build pools of millions of lanes.
-constexpr int kMaksPoelBane = 999;
-
 // The pools of a count beyond the table: the middle three lanes (four for an
 // even count), then the pairs of lanes outward from them down to lanes 3 and
 // L - 2, then the two outer lanes at the top, and lanes 1 and 2 last.
@@ -185,7 +181,7 @@ const std::vector<std::vector<int>> &BaanPoele(int bane)
     for (const PoelRy &p : PoelTabel())
         if (p.bane == bane)
             return p.poele;
-    if (bane < 1 || bane > kMaksPoelBane)
+    if (bane < 1 || bane > LotingBlad::kMaksBaan)
         return geen;
     // Made once per count, on the window's thread.
     static std::map<int, std::vector<std::vector<int>>> gemaak;

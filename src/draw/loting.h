@@ -185,6 +185,11 @@ public:
         kNaam = 0, kVan = 1, kSpan = 2, kLopie = 3, kBaan = 4, kVlak = 5, kVerwysing = 6,
         kSpanNo = 7, kBnom = 8, kVlakTeks = 9, kPB1 = 10, kPB2 = 11, kSleutel = 12
     };
+    // The highest lane, order or heat that the draw, its cards and sheets
+    // take: no track has more, and a damaged value beyond it is taken as it
+    // (or placed in plain order) rather than filling pages or building
+    // pools of millions of lanes.
+    static constexpr int kMaksBaan = 999;
 
 private:
     void bouBlad();

@@ -28,10 +28,9 @@ namespace {
 
 const QString kLf = QStringLiteral("\n");
 
-// A lane or order beyond this is taken as this, as on the cards: the summary
-// writes a row for every lane below an athlete's, and a damaged lane must
-// not fill pages.
-constexpr int kMaksBaan = 999;
+// A lane, order or heat beyond the draw's highest is taken as it, as on the
+// cards: the summary writes a row for every lane below an athlete's.
+constexpr int kMaksBaan = LotingBlad::kMaksBaan;
 
 // The lane or order of a draw-grid cell, at most kMaksBaan.
 int BaanVan(const grid::Grid *a, int r)
