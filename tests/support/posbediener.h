@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "data/suitebou.h"
+
 namespace toets {
 
 inline const QString kPython = QStringLiteral("/usr/bin/python3");
@@ -49,7 +51,7 @@ public:
                const QString &modus = QStringLiteral("goed"), bool smtpUtf8 = true,
                const QString &tls = QStringLiteral("starttls"))
     {
-        const QString skrip = QStringLiteral(TD_SUITE_DIR "/../tests/support/smtpbediener.py");
+        const QString skrip = suite::SuiteGids() + QStringLiteral("/../tests/support/smtpbediener.py");
         m_proses.setProcessChannelMode(QProcess::SeparateChannels);
         m_proses.start(kPython, {skrip, QStringLiteral("--modus"), modus, QStringLiteral("--tls"), tls,
                                  QStringLiteral("--sert"), sertGids + QStringLiteral("/sert.pem"),
