@@ -54,6 +54,9 @@ void HoofVenster::VulItemLys()
         return;
     }
     QString vorigeVlak;
+    // Columns that the meet program's file lacks read as blank.
+    const bool metPunt = rs->hasField(QStringLiteral("Punt"));
+    const bool metDraws = rs->hasField(QStringLiteral("Draws"));
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const int tabverw = int(TeksGetal(rs->text(QStringLiteral("Tabverw"))));
         const int vlak = int(TeksGetal(rs->text(QStringLiteral("UFvlak"))));
@@ -89,8 +92,8 @@ void HoofVenster::VulItemLys()
             oud,
             kort,
             etiket,
-            rs->text(QStringLiteral("Punt")),
-            rs->text(QStringLiteral("Draws")),
+            metPunt ? rs->text(QStringLiteral("Punt")) : QString(),
+            metDraws ? rs->text(QStringLiteral("Draws")) : QString(),
         };
         f->addItem(cells.join(QLatin1Char('\t')));
     }

@@ -347,6 +347,9 @@ PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal)
         return r;
     }
     for (const QString &d : dele) {
+        // An empty part counts 0 (":59" is 59 seconds).
+        if (d.trimmed().isEmpty())
+            continue;
         const GetalInvoer g = LeesGetal(d, 0, kMaksPB);
         if (!g.ok()) {
             r.getal = g;

@@ -4,6 +4,7 @@
 #include "data/globaal.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 QString MetSkuinstreep(const QString &folder)
@@ -26,6 +27,42 @@ QString leerIn(const QString &gids, const QString &naam)
         if (f.compare(naam, Qt::CaseInsensitive) == 0)
             return gids + f;
     return gids + naam;
+}
+
+// A path stored in another letter case than the files on disk ("MEET7.MDB"
+// for "Meet7.mdb", "C:/MEET/" for "C:/Meet/"): each part that is not found
+// as written is looked up without regard to case. A part that is not there
+// at all stays as written, so the open names the path the user gave.
+QString PadSonderKas(const QString &pad)
+{
+    if (pad.isEmpty() || QFileInfo::exists(pad))
+        return pad;
+    const QStringList dele = pad.split(QLatin1Char('/'));
+    QString gevind = dele.first() + QLatin1Char('/');
+    for (int i = 1; i < dele.size(); ++i) {
+        const QString &deel = dele.at(i);
+        const bool laaste = i == dele.size() - 1;
+        if (deel.isEmpty()) {
+            if (laaste)
+                break;
+            continue;
+        }
+        QString naam = deel;
+        if (!QFileInfo::exists(gevind + deel)) {
+            const QStringList inhoud = QDir(gevind).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            for (const QString &f : inhoud)
+                if (f.compare(deel, Qt::CaseInsensitive) == 0) {
+                    naam = f;
+                    break;
+                }
+        }
+        gevind += naam;
+        if (!laaste)
+            gevind += QLatin1Char('/');
+    }
+    if (pad.endsWith(QLatin1Char('/')) && !gevind.endsWith(QLatin1Char('/')))
+        gevind += QLatin1Char('/');
+    return gevind;
 }
 
 bool blank(const QVariant &v)
@@ -78,7 +115,7 @@ void OpenDatabasisse(const QString &programFolder)
                     if (afr.isEmpty() || afrT.isEmpty())
                         g.gMeetDB = leerIn(gids, QStringLiteral("Tdd00.mdb"));
                     else
-                        g.gMeetDB = afrT + afr;
+                        g.gMeetDB = PadSonderKas(afrT + afr);
                 }
                 rs->moveNext();
             }
@@ -159,18 +196,23 @@ bool LeesByeenkoms()
     auto &rs = *g.rsAtld00;
     rs.moveFirst();
     Byeenkoms b;
-    const QVariant plek = rs.value(QStringLiteral("Plek"));
+    // A field that the meet database lacks reads as blank.
+    auto veld = [&rs](const char *naam) {
+        const QString n = QLatin1String(naam);
+        return rs.hasField(n) ? rs.value(n) : QVariant();
+    };
+    const QVariant plek = veld("Plek");
     b.Plek = blank(plek) ? QString() : plek.toString().trimmed();
-    const QVariant opm = rs.value(QStringLiteral("Opm"));
+    const QVariant opm = veld("Opm");
     b.Opm = blank(opm) ? QString() : opm.toString().trimmed();
-    const QVariant minG = rs.value(QStringLiteral("MinGrens"));
-    const QVariant maxG = rs.value(QStringLiteral("MaxGrens"));
+    const QVariant minG = veld("MinGrens");
+    const QVariant maxG = veld("MaxGrens");
     b.MinGrens = blank(minG) ? 6 : int(TeksGetal(minG.toString()));
     b.MaxGrens = blank(maxG) ? 25 : int(TeksGetal(maxG.toString()));
-    b.Datum = rs.date(QStringLiteral("Datum"));
+    b.Datum = rs.hasField(QStringLiteral("Datum")) ? rs.date(QStringLiteral("Datum")) : QDate();
     if (!b.Datum.isValid())
         b.Datum = QDate::currentDate();
-    const QVariant items = rs.value(QStringLiteral("AtItems"));
+    const QVariant items = veld("AtItems");
     b.AtItems = blank(items) ? 4.0 : TeksGetal(items.toString());
     b.MinGrens = OudKode(b.MinGrens);
     b.MaxGrens = OudKode(b.MaxGrens);

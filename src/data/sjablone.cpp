@@ -101,6 +101,9 @@ void skryfSpan(const QString &pad, bool en, const std::map<int, Naam> &name)
         s2.setFont(r, 2, kVet);
         ++r;
     }
+    // The details stay as typed: a postal code or telephone number keeps its
+    // leading zero.
+    s2.setTextFormat(7, 3, 15, 3);
     s2.setColumnWidth(1, 3);
     s2.setColumnWidth(2, 28);
     s2.setColumnWidth(3, 45);

@@ -214,6 +214,14 @@ private slots:
         QTest::newRow("seconds") << "12.5" << geen << "12.5" << 12.5;
         QTest::newRow("decimal comma") << "1:02,5" << geen << "1:02.5" << 62.5;
         QTest::newRow("three colons") << "1:00:00:00" << geen << "1:00:00:00" << 216000.0;
+        QTest::newRow("empty minutes") << ":59" << geen << ":59" << 59.0;
+        QTest::newRow("empty minutes, decimals") << ":52.3" << geen << ":52.3" << 52.3;
+        QTest::newRow("empty seconds") << "10:" << geen << "10:" << 600.0;
+        QTest::newRow("empty middle") << "1::5" << geen << "1::5" << 3605.0;
+        QTest::newRow("empty minutes") << ":59" << geen << ":59" << 59.0;
+        QTest::newRow("empty minutes, decimals") << ":52.3" << geen << ":52.3" << 52.3;
+        QTest::newRow("empty seconds") << "10:" << geen << "10:" << 600.0;
+        QTest::newRow("empty middle") << "1::5" << geen << "1::5" << 3605.0;
         QTest::newRow("1e308") << "1e308" << buite << "" << 0.0;
         QTest::newRow("inf") << "inf" << nie << "" << 0.0;
         QTest::newRow("nan") << "nan" << nie << "" << 0.0;

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("empty folder") << QStringList{"13|Meet.mdb|"} << "Tdd00.mdb";
         QTest::newRow("named file") << QStringList{"13|Meet.mdb|@"} << "other";
         QTest::newRow("last row decides") << QStringList{"13|Meet.mdb|@", "13||"} << "Tdd00.mdb";
+        QTest::newRow("another case") << QStringList{"13|MEET.MDB|@"} << "other";
         QTest::newRow("last row decides 2") << QStringList{"1|x|y", "13||", "13|Meet.mdb|@"} << "other";
     }
     void meetDatabaseThroughProg()

@@ -1,7 +1,8 @@
 #pragma once
 // LibreOffice for the workbook tests: workbooks written by LibreOffice
 // itself, headless with a profile of the test's own. A test that needs it
-// skips when soffice is not installed.
+// skips when LibreOffice Calc is not installed (soffice may be there with
+// the word processor only).
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,14 @@
 
 namespace toets {
 
-inline QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+inline QString Soffice()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return soffice;
+    const QDir program = QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir();
+    return program.exists(QStringLiteral("libsclo.so")) ? soffice : QString();
+}
 
 // Converts `bron` with LibreOffice into `filter` ("xlsx", "xls:MS Excel 97",
 // "pdf") in folder `uit`; returns the path written ("" when it failed).

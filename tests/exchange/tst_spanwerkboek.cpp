@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, taal);
         QFETCH(QString, filter);
         if (!filter.isEmpty() && Soffice().isEmpty())
-            QSKIP("soffice (LibreOffice) is not installed");
+            QSKIP("LibreOffice Calc is not installed");
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
         const QStringList voor = Alles(p);
@@ -142,7 +142,7 @@ private slots:
     {
         QFETCH(QString, filter);
         if (Soffice().isEmpty())
-            QSKIP("soffice (LibreOffice) is not installed");
+            QSKIP("LibreOffice Calc is not installed");
         ProgramLoop p(suite::Inhoud::Leeg, 0);
         HoofVenster *w = p.afr();
         FodsBlad s2, s3, s4, s5;

@@ -696,7 +696,7 @@ private slots:
     {
         QFETCH(QString, leer);
         if (toets::Soffice().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("soffice (LibreOffice) or pdftotext is not installed");
+            QSKIP("LibreOffice Calc or pdftotext is not installed");
         const QString uit = toets::Omskakel(QDir(gids).filePath(leer), QStringLiteral("pdf"), pad(QStringLiteral("pdf")),
                                             pad(QStringLiteral("lo-profiel")));
         QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
@@ -716,12 +716,12 @@ private slots:
             QVERIFY2(t.contains(QLatin1String(etiket)), etiket);
     }
 
-    // Seed times and ID numbers are text in the team templates, so that a
+    // Seed times, ID numbers and the team's details are text in the team templates, so that a
     // spreadsheet keeps what is typed there.
     void teamTemplatesTextColumns()
     {
         for (const char *leer : {"Span.xls", "Team.xls"}) {
-            QByteArray stylesXml, s3, s4;
+            QByteArray stylesXml, s2, s3, s4;
             zip_t *za = zip_open(QFile::encodeName(QDir(gids).filePath(QLatin1String(leer))).constData(), ZIP_RDONLY, nullptr);
             QVERIFY(za);
             auto deel = [za](const char *n) {
@@ -735,6 +735,7 @@ private slots:
                 return d;
             };
             stylesXml = deel("xl/styles.xml");
+            s2 = deel("xl/worksheets/sheet2.xml");
             s3 = deel("xl/worksheets/sheet3.xml");
             s4 = deel("xl/worksheets/sheet4.xml");
             zip_close(za);
@@ -760,6 +761,10 @@ private slots:
             QVERIFY2(teks(s3, QStringLiteral("F3")), leer);
             QVERIFY2(teks(s3, QStringLiteral("Q22")), leer);
             QVERIFY2(!teks(s4, QStringLiteral("B3")), leer);
+            // The team's details from the manager down: postal code and
+            // telephone numbers keep their leading zeros.
+            for (int r = 7; r <= 15; ++r)
+                QVERIFY2(teks(s2, QStringLiteral("C%1").arg(r)), leer);
         }
     }
 
@@ -813,6 +818,8 @@ private slots:
         QTest::newRow("number in a text column") << "<c r=\"A1\" s=\"4\"><v>801015000087</v></c>" << "801015000087" << true;
         QTest::newRow("number with decimals format") << "<c r=\"A1\" s=\"5\"><v>12.5</v></c>" << "12.5" << true;
         QTest::newRow("general") << "<c r=\"A1\"><v>801015000087</v></c>" << "801015000087" << true;
+        QTest::newRow("postal code 0000") << "<c r=\"A1\" s=\"7\"><v>81</v></c>" << "0081" << true;
+        QTest::newRow("phone 000 000 0000") << "<c r=\"A1\" s=\"8\"><v>825550000</v></c>" << "0825550000" << true;
         QTest::newRow("quoted h is no time") << "<c r=\"A1\" s=\"6\"><v>7</v></c>" << "7" << true;
         QTest::newRow("shared string") << "<c r=\"A1\" t=\"s\"><v>1</v></c>" << "Hoërskool " << false;
         QTest::newRow("inline string") << "<c r=\"A1\" t=\"inlineStr\"><is><t>0801</t></is></c>" << "0801" << false;
@@ -834,10 +841,12 @@ private slots:
         }
         parts << qMakePair(QStringLiteral("xl/styles.xml"),
                            QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                      "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
-                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/></numFmts>"
-                                      "<cellXfs count=\"7\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
-                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>"));
+                                      "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
+                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/>"
+                                      "<numFmt numFmtId=\"167\" formatCode=\"0000\"/><numFmt numFmtId=\"168\" formatCode=\"000\\ 000\\ 0000\"/></numFmts>"
+                                      "<cellXfs count=\"9\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
+                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+                                      "</cellXfs></styleSheet>"));
         const QString p = pad(QStringLiteral("waardes.xlsx"));
         writeZip(p, parts);
         const auto w = workbook::Waardes::lees(p, {{1, 2, 3}, {2, 1, 2}});
@@ -893,7 +902,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, verwag);
         if (toets::Soffice().isEmpty())
-            QSKIP("soffice (LibreOffice) is not installed");
+            QSKIP("LibreOffice Calc is not installed");
         toets::FodsBlad b;
         b[{1, 1}] = toets::FodsTyd(0, 3, 45.2);
         b[{2, 1}] = toets::FodsTyd(1, 3, 45);
@@ -918,9 +927,9 @@ private slots:
     // LibreOffice reads what we write: the first sheet as csv.
     void libreOfficeReadsIt()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        const QString soffice = toets::Soffice();
         if (soffice.isEmpty())
-            QSKIP("soffice is not installed");
+            QSKIP("LibreOffice Calc is not installed");
         auto wb = Workbook::create({QStringLiteral("Een"), QStringLiteral("Twee")});
         Worksheet &s = wb->sheet(1);
         s.setText(1, 1, QStringLiteral("Hoër <&> \"skool\""));

@@ -284,8 +284,19 @@ Formaat formaatVanKode(const QString &kode)
     f.ure = k.contains(QLatin1Char('h'));
     f.sekondes = k.contains(QLatin1Char('s'));
     const bool tyd = f.ure || f.sekondes;
-    if (!datum && !tyd)
+    if (!datum && !tyd) {
+        // A whole number padded with zeros ("0000", "000 000 0000"): the
+        // digits a person typed, leading zeros and all.
+        int nulle = 0;
+        for (const QChar c : k) {
+            if (c == QLatin1Char('0'))
+                ++nulle;
+            else if (c == QLatin1Char('.') || c == QLatin1Char('e'))
+                break;
+        }
+        f.syfers = nulle > 1 ? nulle : 0;
         return f;
+    }
     f.soort = datum ? (tyd ? Formaat::DatumTyd : Formaat::Datum) : Formaat::Tyd;
     const int s = int(k.lastIndexOf(QLatin1Char('s')));
     if (s >= 0 && s + 1 < k.size() && k[s + 1] == QLatin1Char('.'))
@@ -342,6 +353,10 @@ QString sekTeks(double s, int desimale, bool tweeSyfers)
 
 QString selTeks(double v, const Formaat &f)
 {
+    if (f.soort == Formaat::Getal && f.syfers > 0 && std::isfinite(v) && v >= 0 && v < 1e15 && v == std::floor(v)) {
+        const QString t = QString::number(qint64(v));
+        return t.size() < f.syfers ? QString(f.syfers - t.size(), QLatin1Char('0')) + t : t;
+    }
     if (f.soort == Formaat::Getal || f.soort == Formaat::Teks || !std::isfinite(v) || v < 0 || v > 2958465.0)
         return numberText(v);
     QString uit;

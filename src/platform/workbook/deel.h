@@ -54,6 +54,7 @@ struct Formaat {
     bool ure = false;      // the format shows hours
     bool sekondes = false; // the format shows seconds
     int desimale = 0;      // decimals of the seconds
+    int syfers = 0;        // digits a number shows at least ("0000": 4)
 };
 // A number format by its code ("mm:ss.0", "[h]:mm:ss", "yyyy-mm-dd", "@").
 Formaat formaatVanKode(const QString &kode);
