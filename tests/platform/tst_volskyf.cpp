@@ -109,8 +109,8 @@ private slots:
 
         QVERIFY(!leer::SkryfVeilig(gids.filePath(QStringLiteral("geen/a.doc")), "x", &fout));
         QCOMPARE(int(fout.rede), int(leer::Rede::GeenGids));
-        QCOMPARE(leer::Boodskap(QStringLiteral("Die dokument a.doc kan nie geskryf word nie"), fout, 0),
-                 QStringLiteral("Die dokument a.doc kan nie geskryf word nie. Die gids bestaan nie. ") + kNiks[0]);
+        QCOMPARE(leer::Boodskap(QStringLiteral("Die dokument kan nie na a.doc geskryf word nie"), fout, 0),
+                 QStringLiteral("Die dokument kan nie na a.doc geskryf word nie. Die gids bestaan nie. ") + kNiks[0]);
 
         QVERIFY(leer::SkryfVeilig(pad, QByteArray(1500, 'n'), &fout));
         QCOMPARE(Lees(pad), QByteArray(1500, 'n'));

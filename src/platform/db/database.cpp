@@ -178,7 +178,7 @@ std::shared_ptr<Database> Database::open(const QString &path)
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw Error(Error::Locked, path, f.errorString());
+            throw Error(fi.isReadable() ? Error::Locked : Error::NoPermission, path, f.errorString());
         const QByteArray head = f.read(16);
         if (head.size() > 0 && head != QByteArray("SQLite format 3\0", 16))
             throw Error(Error::NotDatabase, path, QString());

@@ -559,8 +559,8 @@ bool Dokument::EindigDokument()
         leer::Fout rede;
         ok = skryfOdf(d->leer, &rede);
         if (!ok) {
-            d->fout = leer::Boodskap(d->taal == 0 ? QStringLiteral("Die dokument %1 kan nie geskryf word nie").arg(d->leer)
-                                                  : QStringLiteral("The document %1 cannot be written").arg(d->leer),
+            d->fout = leer::Boodskap(d->taal == 0 ? QStringLiteral("Die dokument kan nie na %1 geskryf word nie").arg(d->leer)
+                                                  : QStringLiteral("The document cannot be written to %1").arg(d->leer),
                                      rede, d->taal);
             desktop::boodskap(nullptr, d->fout);
         }
