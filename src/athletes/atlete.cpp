@@ -265,7 +265,9 @@ void AtleetBlad::wysFout(const std::exception &e)
     if (auto *d = dynamic_cast<const db::Error *>(&e))
         desktop::boodskap(&w, d->message(taal()));
     else
-        desktop::boodskap(&w, QString::fromLocal8Bit(e.what()));
+        desktop::boodskap(&w, (taal() != 0 ? QStringLiteral("The operation could not be completed.\n")
+                                           : QStringLiteral("Die bewerking kon nie voltooi word nie.\n"))
+                                  + QString::fromLocal8Bit(e.what()));
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)

@@ -498,8 +498,7 @@ bool InvoerBlad::VoerIn()
         for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
             if (rs && rs->isOpen())
                 rs->tryRequery();
-        return einde(T("Die invoer het misluk. ", "The import failed. ") + e.message(taal())
-                     + (e.kind() == db::Error::Locked ? QString() : T(" Niks is verander nie.", " Nothing was changed.")));
+        return einde(T("Die invoer het misluk. ", "The import failed. ") + e.message(taal(), true));
     }
 
     // Only the imported team's rows are read again; when the file cannot be

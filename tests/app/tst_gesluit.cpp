@@ -31,16 +31,25 @@ private:
 };
 
 // Counts the ticks of a 20 ms timer while `doen` runs: the window's events
-// flow (and it paints) only when the timer ticks.
-int Tikke(const std::function<void()> &doen)
+// flow (and it paints) only when the timer ticks. stil: the milliseconds
+// from the last tick to the end, in which the window did not paint.
+int Tikke(const std::function<void()> &doen, qint64 *stil = nullptr)
 {
     int tik = 0;
+    QElapsedTimer klok;
+    klok.start();
+    qint64 laaste = 0;
     QTimer t;
     t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] { ++tik; });
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        ++tik;
+        laaste = klok.elapsed();
+    });
     t.start();
     doen();
     t.stop();
+    if (stil)
+        *stil = klok.elapsed() - laaste;
     return tik;
 }
 
@@ -72,15 +81,19 @@ private slots:
         g->editCell(1, 0, QStringLiteral("Ander Naam"));
         p.vee();
         int tikke = 0;
+        qint64 stil = 0;
         QElapsedTimer klok;
         {
             Slot slot(pad);
             klok.start();
-            tikke = Tikke([&] { Klik(w, "cmdSStoor"); });
+            tikke = Tikke([&] { Klik(w, "cmdSStoor"); }, &stil);
         }
-        // One wait of a few seconds for the whole save, the window painting.
+        // One wait of a few seconds for the whole save, the window painting;
+        // after it ran out the error path does not wait again (each wait of
+        // the database's own is 50 ms without painting).
         QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
         QVERIFY2(tikke >= 10, qPrintable(QString::number(tikke)));
+        QVERIFY2(stil < 110, qPrintable(QString::number(stil)));
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, db::InGebruikTeks(pad, taal));
         QVERIFY(p.boodskappe[0].text.contains(taal ? QStringLiteral("Nothing was changed") : QStringLiteral("Niks is verander nie")));
@@ -107,12 +120,14 @@ private slots:
         QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
         p.vee();
         QElapsedTimer klok;
+        qint64 stil = 0;
         {
             Slot slot(pad);
             klok.start();
-            Klik(w, "cmdIn");
+            Tikke([&] { Klik(w, "cmdIn"); }, &stil);
         }
         QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
+        QVERIFY2(stil < 110, qPrintable(QString::number(stil)));
         // The handler ends the import itself: one message, the frame gone.
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, w->T("Die invoer het misluk. ", "The import failed. ") + db::InGebruikTeks(pad, taal));

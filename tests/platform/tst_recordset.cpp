@@ -2,7 +2,9 @@
 #include "platform/db/recordset.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -231,6 +233,106 @@ private slots:
         QCOMPARE(rs->recordCount(), 5);
         QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo", "Echo"}));
         QVERIFY(rs->tryRequery());
+    }
+
+    // Right after a wait ran out, the statements of an error path fail at
+    // once: SQLite itself does not wait again for each of them.
+    void noSecondWaitAfterWaitRanOut()
+    {
+        auto other = Database::open(path);
+        other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, d->openRecordset(QStringLiteral("Select * from Atld20")));
+        QElapsedTimer klok;
+        klok.start();
+        for (int i = 0; i < 4; ++i) {
+            try {
+                d->scalar(QStringLiteral("select count(*) from Atld20"));
+                QFAIL("no error");
+            } catch (const db::Error &e) {
+                QCOMPARE(e.kind(), db::Error::Locked);
+            }
+        }
+        // Four short waits of SQLite's would take 200 ms.
+        QVERIFY2(klok.elapsed() < 120, qPrintable(QString::number(klok.elapsed())));
+        other->execute(QStringLiteral("ROLLBACK"));
+        other->close();
+        // Free again: the file is read, and a while later SQLite's own short
+        // wait is back.
+        QCOMPARE(d->scalar(QStringLiteral("select count(*) from Atld20")).toInt(), 4);
+        QTest::qWait(1100);
+        QCOMPARE(d->scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 50);
+    }
+
+    // A known cause is told in the program's own words, in the language
+    // asked for, and says that nothing was changed; the rows stay. Another
+    // cause keeps the library's text on a line of its own.
+    void knownCausesInOwnWords_data()
+    {
+        QTest::addColumn<QString>("voor"); // run on the connection first
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("afr");
+        QTest::addColumn<QString>("eng");
+        QTest::addColumn<QString>("biblioteek"); // the library's text, shown or not
+        QTest::newRow("disk full")
+            << "PRAGMA max_page_count = 1" << "INSERT INTO Atld20 (nommer, Naam) VALUES (9, printf('%.50000c', 'x'))"
+            << int(db::Error::Full)
+            << "Die skyf is vol: die databasislêer %1 kan nie geskryf word nie. Niks is verander nie."
+            << "The disk is full: the database file %1 cannot be written. Nothing was changed." << "";
+        QTest::newRow("read-only")
+            << "PRAGMA query_only = 1" << "UPDATE Atld20 SET Naam = 'X'" << int(db::Error::ReadOnly)
+            << "Die databasislêer %1 kan net gelees word, nie geskryf nie (die lêer of sy skyf is lees-alleen). "
+               "Niks is verander nie."
+            << "The database file %1 can only be read, not written (the file or its disk is read-only). "
+               "Nothing was changed."
+            << "";
+        QTest::newRow("missing field")
+            << "" << "UPDATE Atld20 SET Sub = 1" << int(db::Error::NoField)
+            << "'n Veld ontbreek in die databasislêer %1: Sub. Niks is verander nie."
+            << "A field is missing in the database file %1: Sub. Nothing was changed." << "";
+        QTest::newRow("missing table")
+            << "" << "DELETE FROM Atld99" << int(db::Error::NoTable)
+            << "'n Tabel ontbreek in die databasislêer %1: Atld99. Niks is verander nie."
+            << "A table is missing in the database file %1: Atld99. Nothing was changed." << "";
+        QTest::newRow("other")
+            << "" << "UPDATE Atld20 SET nommer = = 1" << int(db::Error::Sql)
+            << "Die databasislêer %1 kon nie gelees of geskryf word nie.\n\n"
+            << "The database file %1 could not be read or written.\n\n" << "syntax error";
+    }
+    void knownCausesInOwnWords()
+    {
+        QFETCH(QString, voor);
+        QFETCH(QString, sql);
+        QFETCH(int, kind);
+        QFETCH(QString, afr);
+        QFETCH(QString, eng);
+        QFETCH(QString, biblioteek);
+        if (!voor.isEmpty()) {
+            QSqlQuery q(d->sql());
+            QVERIFY(q.exec(voor));
+        }
+        try {
+            d->execute(sql);
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(int(e.kind()), kind);
+            const QString p = QDir::toNativeSeparators(path);
+            for (const auto &[taal, verwag] : {std::pair{0, afr}, std::pair{3, eng}}) {
+                const QString m = e.message(taal);
+                if (biblioteek.isEmpty()) {
+                    QCOMPARE(m, verwag.arg(p));
+                } else {
+                    QVERIFY2(m.startsWith(verwag.arg(p)), qPrintable(m));
+                    QVERIFY2(m.contains(biblioteek), qPrintable(m));
+                }
+                QVERIFY2(!m.contains(QStringLiteral("Unable to")), qPrintable(m));
+            }
+            QCOMPARE(e.saysUnchanged(), biblioteek.isEmpty());
+        }
+        auto ander = Database::open(path);
+        QCOMPARE(ander->scalar(QStringLiteral("select count(*) from Atld20")).toInt(), 4);
+        QCOMPARE(ander->scalar(QStringLiteral("select Naam from Atld20 where nommer = 1")).toString(),
+                 QStringLiteral("Delta"));
     }
 
     void badFiles()

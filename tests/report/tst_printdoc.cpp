@@ -644,6 +644,10 @@ private slots:
         QVERIFY(!d.EindigDokument());
         QCOMPARE(m_boodskappe.size(), 1);
         QVERIFY2(m_boodskappe[0].startsWith(begin + pad), qPrintable(m_boodskappe[0]));
+        // The reason in the component's own words, and that nothing was written.
+        QVERIFY2(m_boodskappe[0].endsWith(taal ? QStringLiteral(". The folder does not exist. Nothing was written; the earlier file is as it was.")
+                                               : QStringLiteral(". Die gids bestaan nie. Niks is geskryf nie; die vorige lêer is soos dit was.")),
+                 qPrintable(m_boodskappe[0]));
         QVERIFY(!QFile::exists(pad));
         QCOMPARE(d.tekste(0), QStringList{"iets"});
     }

@@ -8,6 +8,9 @@
 #include "sheets/sigblad.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vh;
 
@@ -183,6 +186,45 @@ private slots:
         QCOMPARE(p.boodskappe.size(), 1);
         QVERIFY(p.boodskappe[0].text.contains("Baan1.xls"));
         QVERIFY(!QFile::exists(gids + "Excel2/I-001-100-M-12-Fin.xls"));
+    }
+
+    // A full disk (a file-size limit stands in, SIGXFSZ ignored) while the
+    // cards are written over earlier ones: the earlier card stays as it
+    // was, no temporary file is left, and the message says why in the
+    // window's language and that nothing was written.
+    void volSkyf_data() { kaarte_data(); }
+    void volSkyf()
+    {
+        QFETCH(int, taal);
+        const int t100 = Item(1);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
+            ProgTyd(g, 1, t100, 0, QStringLiteral("09:00"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            Geloot(g, 1, 1, t100, 0, 1, 1);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString pad = p.gids().pad() + "Excel2/I-001-100-M-12-Fin.xls";
+        Merk(w, {1});
+        w->velle().cmdExcelLoot->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        const QByteArray vorige = Hash(pad);
+        QVERIFY(QFileInfo(pad).size() > 2000);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit ou;
+        getrlimit(RLIMIT_FSIZE, &ou);
+        rlimit vol = ou;
+        vol.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &vol);
+        w->velle().cmdExcelLoot->click();
+        setrlimit(RLIMIT_FSIZE, &ou);
+        QCOMPARE(Hash(pad), vorige);
+        QCOMPARE(QDir(p.gids().pad() + "Excel2").entryList(QDir::Files), QStringList{QFileInfo(pad).fileName()});
+        QCOMPARE(p.boodskappe.size(), 1);
+        const QString t = p.boodskappe[0].text;
+        QVERIFY2(t.contains(QFileInfo(pad).fileName()), qPrintable(t));
+        QVERIFY2(t.contains(w->T("Die skyf is vol. Niks is geskryf nie; die vorige lêer is soos dit was.",
+                                 "The disk is full. Nothing was written; the earlier file is as it was.")),
+                 qPrintable(t));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <optional>
 
 namespace db {
 
@@ -43,11 +44,45 @@ QString kindText(Error::Kind k, bool en)
     case Error::BadValue:
         return en ? QStringLiteral("A value does not fit its field in %1")
                   : QStringLiteral("'n Waarde pas nie in sy veld in %1 nie");
+    case Error::Full:
+        return en ? QStringLiteral("The disk is full: the database file %1 cannot be written")
+                  : QStringLiteral("Die skyf is vol: die databasislêer %1 kan nie geskryf word nie");
+    case Error::ReadOnly:
+        return en ? QStringLiteral("The database file %1 can only be read, not written (the file or its disk is "
+                                   "read-only)")
+                  : QStringLiteral("Die databasislêer %1 kan net gelees word, nie geskryf nie (die lêer of sy skyf "
+                                   "is lees-alleen)");
+    case Error::NoPermission:
+        return en ? QStringLiteral("The program has no permission to open or write the database file %1 or its "
+                                   "folder")
+                  : QStringLiteral("Die program het nie toestemming om die databasislêer %1 of sy gids oop te maak "
+                                   "of te skryf nie");
+    case Error::DiskError:
+        return en ? QStringLiteral("The disk failed while the database file %1 was read or written")
+                  : QStringLiteral("Die skyf het gefaal terwyl die databasislêer %1 gelees of geskryf is");
     case Error::Sql:
         break;
     }
     return en ? QStringLiteral("The database file %1 could not be read or written")
               : QStringLiteral("Die databasislêer %1 kon nie gelees of geskryf word nie");
+}
+
+// The kinds whose cause the program tells in its own words: the database
+// library's text is not shown with them.
+bool eieWoorde(Error::Kind k)
+{
+    return k == Error::Locked || k == Error::Full || k == Error::ReadOnly || k == Error::NoPermission
+        || k == Error::DiskError;
+}
+
+// The name that a "no such column: X" or "no such table: X" text ends with.
+QString ontbrekendeNaam(const QString &t)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(?:no such (?:column|table)|has no column named)\\s*:?\\s*([^\\s]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(t);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 bool isLockedText(const QString &t)
@@ -76,15 +111,35 @@ Error::Error(Kind kind, const QString &file, const QString &detail)
 {
 }
 
-QString Error::message(int taal) const
+bool Error::saysUnchanged() const
+{
+    return eieWoorde(m_kind) || m_kind == NoTable || m_kind == NoField || m_kind == NotDatabase;
+}
+
+QString Error::message(int taal, bool unchanged) const
 {
     // A locked file is told in the window's own words only: the database
     // library's text says nothing more to the user.
     if (m_kind == Locked)
         return InGebruikTeks(m_file, taal);
-    QString t = kindText(m_kind, taal != 0).arg(QDir::toNativeSeparators(m_file));
-    if (!m_detail.isEmpty())
-        t += QStringLiteral("\n\n") + m_detail;
+    const bool en = taal != 0;
+    QString t = kindText(m_kind, en).arg(QDir::toNativeSeparators(m_file));
+    QString detail = m_detail;
+    if (m_kind == NoTable || m_kind == NoField) {
+        // The missing table or field by its name; the library's text goes.
+        const QString naam = ontbrekendeNaam(m_detail);
+        if (!naam.isEmpty() || !m_detail.contains(QLatin1Char(' ')))
+            t += QStringLiteral(": ") + (naam.isEmpty() ? m_detail : naam);
+        detail.clear();
+    }
+    if (eieWoorde(m_kind))
+        detail.clear();
+    if (!t.endsWith(QLatin1Char('.')))
+        t += QLatin1Char('.');
+    if (unchanged || saysUnchanged())
+        t += en ? QStringLiteral(" Nothing was changed.") : QStringLiteral(" Niks is verander nie.");
+    if (!detail.isEmpty())
+        t += QStringLiteral("\n\n") + detail;
     return t;
 }
 
@@ -123,7 +178,7 @@ std::shared_ptr<Database> Database::open(const QString &path)
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            throw Error(Error::Locked, path, f.errorString());
+            throw Error(fi.isReadable() ? Error::Locked : Error::NoPermission, path, f.errorString());
         const QByteArray head = f.read(16);
         if (head.size() > 0 && head != QByteArray("SQLite format 3\0", 16))
             throw Error(Error::NotDatabase, path, QString());
@@ -167,6 +222,22 @@ bool Database::probeer(const QSqlQuery &q, const std::function<bool()> &stap) co
     QElapsedTimer tyd;
     tyd.start();
     const bool wag = !m_uitgewag.isValid() || m_uitgewag.hasExpired(kOnlangs);
+    // Right after a wait ran out SQLite does not wait either: its own short
+    // wait would freeze the window once more for each statement of an
+    // error path.
+    struct GeenWag {
+        const Database *db;
+        explicit GeenWag(const Database *d) : db(d) { stel(0); }
+        ~GeenWag() { stel(kBesigMs); }
+        void stel(int ms) const
+        {
+            QSqlQuery p(db->sql());
+            p.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+        }
+    };
+    std::optional<GeenWag> geenWag;
+    if (!wag)
+        geenWag.emplace(this);
     for (;;) {
         if (stap())
             return true;
@@ -201,7 +272,9 @@ bool Database::prepare(QSqlQuery &q, const QString &sqlText) const
 
 void Database::fail(const QSqlQuery &q, const QString &what) const
 {
-    const QString t = q.lastError().text();
+    // The database's own text, without the driver's ("Unable to fetch row").
+    const QSqlError e = q.lastError();
+    const QString t = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     if (isLockedText(t))
         throw Error(Error::Locked, m_path, t);
     if (t.contains(QLatin1String("no such table"), Qt::CaseInsensitive))
@@ -209,6 +282,20 @@ void Database::fail(const QSqlQuery &q, const QString &what) const
     if (t.contains(QLatin1String("no such column"), Qt::CaseInsensitive)
         || t.contains(QLatin1String("has no column"), Qt::CaseInsensitive))
         throw Error(Error::NoField, m_path, t);
+    if (t.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))
+        throw Error(Error::Full, m_path, t);
+    if (t.contains(QLatin1String("readonly database"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
+        throw Error(Error::ReadOnly, m_path, t);
+    if (t.contains(QLatin1String("unable to open database file"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("permission denied"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("not authorized"), Qt::CaseInsensitive))
+        throw Error(Error::NoPermission, m_path, t);
+    if (t.contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive))
+        throw Error(Error::DiskError, m_path, t);
+    if (t.contains(QLatin1String("malformed"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("not a database"), Qt::CaseInsensitive))
+        throw Error(Error::NotDatabase, m_path, t);
     throw Error(Error::Sql, m_path, what.isEmpty() ? t : what + QStringLiteral(": ") + t);
 }
 

@@ -21,13 +21,25 @@ namespace db {
 // in both of the program's languages.
 class Error : public std::runtime_error {
 public:
-    enum Kind { Missing, NotDatabase, Locked, NoTable, NoField, NoRow, BadValue, Sql };
+    enum Kind {
+        Missing, NotDatabase, Locked, NoTable, NoField, NoRow, BadValue, Sql,
+        Full,         // the disk (or the file's room) is full
+        ReadOnly,     // the file or its disk can only be read
+        NoPermission, // the file or its folder may not be opened or written
+        DiskError     // the disk failed a read or write
+    };
     Error(Kind kind, const QString &file, const QString &detail);
     Kind kind() const { return m_kind; }
     const QString &file() const { return m_file; }
     const QString &detail() const { return m_detail; }
-    // The text for a message box: Afrikaans when taal is 0, else English.
-    QString message(int taal) const;
+    // The text for a message box: Afrikaans when taal is 0, else English. A
+    // known cause is told in the program's own words and says that nothing
+    // was changed; for another cause the database library's text follows on
+    // a line of its own. unchanged: the caller rolled back what it wrote, so
+    // the message says that nothing was changed whatever the cause.
+    QString message(int taal, bool unchanged = false) const;
+    // The message says that nothing was changed.
+    bool saysUnchanged() const;
 
 private:
     Kind m_kind;

@@ -5,6 +5,7 @@
 #include "platform/printdoc/dokument.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/leer/veiligskryf.h"
 #include "platform/printdoc/bladsymodel.h"
 #include "platform/printdoc/odfuitvoer.h"
 #include "platform/printdoc/uitleg.h"
@@ -555,12 +556,12 @@ bool Dokument::EindigDokument()
     d->fout.clear();
     bool ok = true;
     if (!d->leer.isEmpty()) {
-        QString rede;
+        leer::Fout rede;
         ok = skryfOdf(d->leer, &rede);
         if (!ok) {
-            d->fout = d->taal == 0
-                          ? QStringLiteral("Die dokument kan nie na %1 geskryf word nie: %2").arg(d->leer, rede)
-                          : QStringLiteral("The document cannot be written to %1: %2").arg(d->leer, rede);
+            d->fout = leer::Boodskap(d->taal == 0 ? QStringLiteral("Die dokument kan nie na %1 geskryf word nie").arg(d->leer)
+                                                  : QStringLiteral("The document cannot be written to %1").arg(d->leer),
+                                     rede, d->taal);
             desktop::boodskap(nullptr, d->fout);
         }
     }
@@ -729,7 +730,7 @@ const BladsyModel &Dokument::model() const { return d->model; }
 bool Dokument::isKlaar() const { return d->klaar; }
 QString Dokument::laasteFout() const { return d->fout; }
 
-bool Dokument::skryfOdf(const QString &pad, QString *fout) const
+bool Dokument::skryfOdf(const QString &pad, leer::Fout *fout) const
 {
     return SkryfOdf(pad, d->model, fout);
 }

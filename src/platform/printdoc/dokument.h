@@ -37,6 +37,10 @@
 class QPainter;
 class QPrinter;
 
+namespace leer {
+struct Fout;
+}
+
 namespace printdoc {
 
 struct BladsyModel;
@@ -230,11 +234,13 @@ public:
     // Pages done and pages in all, told now and then while a long document
     // is written; the window keeps painting meanwhile.
     using Vordering = std::function<void(int gedoen, int totaal)>;
-    bool skryfPdf(const QString &pad, const Vordering &vordering = {}) const;
+    // Writes the PDF in place of pad only when all of it could be written;
+    // on failure fout gets the reason and pad is as it was.
+    bool skryfPdf(const QString &pad, const Vordering &vordering = {}, leer::Fout *fout = nullptr) const;
     bool druk(QPrinter &drukker, const Vordering &vordering = {}) const;
     // The ODF text document (the same pages: page size, margins, positions
     // and breaks as laid out); replaces the file only when all went well.
-    bool skryfOdf(const QString &pad, QString *fout = nullptr) const;
+    bool skryfOdf(const QString &pad, leer::Fout *fout = nullptr) const;
 
 signals:
     void verander(); // a document began or ended

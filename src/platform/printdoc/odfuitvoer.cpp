@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <zip.h>
 
@@ -445,7 +444,7 @@ bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, 
 
 } // namespace
 
-bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
+bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
 {
     // Into a string, which grows by doubling (a buffer device would grow by
     // each small write).
@@ -514,18 +513,16 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
     lede << std::pair{QByteArray("META-INF/manifest.xml"), manifest};
 
     QByteArray odf;
-    if (!pak(lede, odf, fout))
+    QString zipFout;
+    if (!pak(lede, odf, &zipFout)) {
+        if (fout)
+            *fout = leer::Fout{leer::Rede::Ander, zipFout};
         return false;
+    }
     lede.clear();
     inhoud.clear();
 
-    QSaveFile leer(pad);
-    if (!leer.open(QIODevice::WriteOnly) || leer.write(odf) != odf.size() || !leer.commit()) {
-        if (fout)
-            *fout = leer.errorString();
-        return false;
-    }
-    return true;
+    return leer::SkryfVeilig(pad, odf, fout);
 }
 
 } // namespace printdoc

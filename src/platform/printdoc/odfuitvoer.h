@@ -7,12 +7,15 @@
 
 #include <QString>
 
+#include "platform/leer/veiligskryf.h"
+
 namespace printdoc {
 
 struct BladsyModel;
 
 // Writes the pages to pad. The old file is replaced only when the whole
-// document could be written. On failure fout gets the reason.
-bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout = nullptr);
+// document could be written and flushed to the disk. On failure fout gets
+// the reason.
+bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout = nullptr);
 
 } // namespace printdoc

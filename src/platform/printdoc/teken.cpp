@@ -1,5 +1,6 @@
 #include "platform/printdoc/teken.h"
 
+#include "platform/leer/veiligskryf.h"
 #include "platform/printdoc/bladsymodel.h"
 #include "platform/printdoc/uitleg.h"
 
@@ -167,13 +168,21 @@ void Dokument::tekenBladsy(QPainter &p, int bladsy) const
     TekenBladsy(p, m.bladsye[bladsy], dpi);
 }
 
-bool Dokument::skryfPdf(const QString &pad, const Vordering &vordering) const
+bool Dokument::skryfPdf(const QString &pad, const Vordering &vordering, leer::Fout *fout) const
 {
-    QPdfWriter w(pad);
-    const int dpi = 600;
-    w.setResolution(dpi);
-    w.setCreator(QStringLiteral("TD Atletiek"));
-    return tekenAlles(model(), w, dpi, vordering);
+    leer::NuweLeer nuwe(pad);
+    bool ok = nuwe.open();
+    if (ok) {
+        QPdfWriter w(nuwe.device());
+        const int dpi = 600;
+        w.setResolution(dpi);
+        w.setCreator(QStringLiteral("TD Atletiek"));
+        ok = tekenAlles(model(), w, dpi, vordering);
+    }
+    ok = ok && nuwe.commit();
+    if (!ok && fout)
+        *fout = nuwe.fout().rede == leer::Rede::Geen ? leer::Fout{leer::Rede::Ander, QString()} : nuwe.fout();
+    return ok;
 }
 
 bool Dokument::druk(QPrinter &drukker, const Vordering &vordering) const

@@ -1,6 +1,7 @@
 #include "platform/printdoc/voorskou.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/leer/veiligskryf.h"
 #include "platform/printdoc/dokument.h"
 
 #include <QComboBox>
@@ -216,13 +217,15 @@ Dokument::Vordering Voorskou::vordering()
 
 bool Voorskou::stoorPdf(const QString &pad)
 {
-    const bool ok = m_dok->skryfPdf(pad, vordering());
+    leer::Fout fout;
+    const bool ok = m_dok->skryfPdf(pad, vordering(), &fout);
     m_vordering->hide();
     if (ok)
         return true;
-    desktop::boodskap(this, (m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written.")
-                                         : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie."))
-                                .arg(pad));
+    desktop::boodskap(this, leer::Boodskap((m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written")
+                                                        : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie"))
+                                               .arg(pad),
+                                           fout, m_taal));
     return false;
 }
 

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -109,8 +108,19 @@ Error::Error(Kind kind, const QString &file, const QString &detail)
 {
 }
 
+Error::Error(Kind kind, const QString &file, const leer::Fout &fout) : Error(kind, file, fout.detail)
+{
+    m_rede = fout.rede;
+}
+
 QString Error::message(int taal) const
 {
+    if (m_kind == WriteFailed) {
+        const QString naam = QFileInfo(m_file).fileName().isEmpty() ? m_file : QFileInfo(m_file).fileName();
+        return leer::Boodskap(taal != 0 ? QStringLiteral("The workbook %1 could not be saved").arg(naam)
+                                        : QStringLiteral("Die sigblad %1 kon nie gestoor word nie").arg(naam),
+                              {m_rede, m_detail}, taal);
+    }
     QString t = kindText(m_kind, taal != 0).arg(QFileInfo(m_file).fileName().isEmpty() ? m_file
                                                                                        : QFileInfo(m_file).fileName());
     if (!m_detail.isEmpty())

@@ -28,6 +28,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/leer/veiligskryf.h"
+
 namespace workbook {
 
 // A failure of the workbook layer. It names the file and carries a message
@@ -45,6 +47,8 @@ public:
         TooLarge     // more than the program reads of a workbook
     };
     Error(Kind kind, const QString &file, const QString &detail = QString());
+    // A file that could not be written, for the reason the system gave.
+    Error(Kind kind, const QString &file, const leer::Fout &fout);
     Kind kind() const { return m_kind; }
     const QString &file() const { return m_file; }
     const QString &detail() const { return m_detail; }
@@ -55,6 +59,7 @@ private:
     Kind m_kind;
     QString m_file;
     QString m_detail;
+    leer::Rede m_rede = leer::Rede::Ander;
 };
 
 // The largest sheet the layer addresses (that of xlsx).

@@ -6,7 +6,6 @@
 #include "platform/workbook/workbook.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <set>
 #include <zip.h>
@@ -404,9 +403,9 @@ void Workbook::saveAs(const QString &path)
     const QByteArray bytes = zipBytes(names, datas, dirs, err);
     if (bytes.isEmpty())
         throw Error(Error::WriteFailed, path, err);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw Error(Error::WriteFailed, path, out.errorString());
+    leer::Fout fout;
+    if (!leer::SkryfVeilig(path, bytes, &fout))
+        throw Error(Error::WriteFailed, path, fout);
     // The sheets written are now the file's own.
     for (const auto &ws : m_sheets) {
         if (!ws)
