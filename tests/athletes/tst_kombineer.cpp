@@ -49,21 +49,6 @@ void Kombineer(HoofVenster *w, int a, int b)
     QVERIFY(Tab(w).fraKombi->isHidden());
 }
 
-// Answers the questions in turn (then Yes) and records every text.
-struct Antwoorde {
-    QStringList tekste;
-    QList<Antwoord> rye;
-    explicit Antwoorde(QList<Antwoord> a) : rye(std::move(a))
-    {
-        desktop::stelHanteerder([this](const desktop::Boodskap &b) {
-            tekste << b.text;
-            if (b.knoppies == desktop::Knoppies::Ok)
-                return Antwoord::Ok;
-            return rye.isEmpty() ? Antwoord::Yes : rye.takeFirst();
-        });
-    }
-};
-
 QString Skakel(toets::Gids &g, int nommer)
 {
     return Waarde(g, QStringLiteral("select Span from Atld30 where SpanNo = 20 and nommer = ?"), {nommer}).toString();
