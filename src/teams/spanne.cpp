@@ -764,7 +764,7 @@ void SpanBlad::Voorgee1()
         }
         t.commit();
         if (getoon)
-            txtVrgee->setText(QStringLiteral("1"));
+            txtVrgee->setText(GetalTeks(1.0));
         if (terug < rs.recordCount())
             rs.setAbsolutePosition(terug);
     });
