@@ -289,7 +289,11 @@ void SpanBlad::KiesSpan(int index)
         auto &rs = G().rsAtld20;
         if (!rs || rs->recordCount() == 0)
             return;
-        SoekEnToonSpan(w.HuidigeSpan);
+        // A row without a stored team (a new one) shows empty details.
+        if (!SoekEnToonSpan(w.HuidigeSpan)) {
+            VeeSpan();
+            txtVrgee->setText(QStringLiteral("1"));
+        }
         w.atlete().VulSpanAtlete();
         w.atlete().VulItems();
         VulPlakAtlete();
@@ -455,32 +459,19 @@ void SpanBlad::StoorSpan()
     Globaal &gl = G();
     grid::Grid *aflos = w.atlete().flxItems[1];
 
-    // A stored team reached without a click (the arrow keys move the
-    // grid's row) would get another team's details and relay entries
-    // written over its own: nothing is written until it is clicked.
-    // A new team's row takes what is shown, as the new-team flow expects.
+    // A team row reached without a click (the arrow keys move the grid's
+    // row), stored or new, would get another team's details and relay
+    // entries written under its number: nothing is written until it is
+    // clicked. "New" makes its row the team shown.
     if (span != getoon) {
-        bool gestoor = false;
-        if (!Hanteer([&] {
-                if (!gl.rsAtld20)
-                    return;
-                auto &rs = *gl.rsAtld20;
-                for (bool ry = Eerste(rs); ry && !rs.eof() && !gestoor; rs.moveNext())
-                    gestoor = rs.integer(QStringLiteral("nommer")) == span;
-            })) {
-            w.HuidigeSpan = getoon;
-            return;
-        }
-        if (gestoor) {
-            w.HuidigeSpan = getoon;
-            desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
-                                        + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
-                                                         "Niks is gestoor nie."),
-                                    QStringLiteral("Click ") + naam
-                                        + QStringLiteral(" first: the details and relays on the screen are those of another team. "
-                                                         "Nothing was saved.")));
-            return;
-        }
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
+                                    + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
+                                                     "Niks is gestoor nie."),
+                                QStringLiteral("Click ") + naam
+                                    + QStringLiteral(" first: the details and relays on the screen are those of another team. "
+                                                     "Nothing was saved.")));
+        return;
     }
     // The numbers and texts typed are checked before anything is written.
     double vrgee = 0;

@@ -94,6 +94,14 @@ bool LeesAflos(Gids &g, int span, int tnom, Aflos28 &a)
     return true;
 }
 
+QStringList Kolom(grid::Grid *g, int c)
+{
+    QStringList l;
+    for (int r = 1; r < g->rows(); ++r)
+        l << g->text(r, c);
+    return l;
+}
+
 int Aflos17(const char *sm, int oud) { return suite::ItemNommer(17, QString::fromLatin1(sm), oud); }
 int Aflos19(const char *sm, int oud) { return suite::ItemNommer(19, QString::fromLatin1(sm), oud); }
 
@@ -672,6 +680,45 @@ private slots:
         QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), r));
         QCOMPARE(r.Baan, 4);
         QCOMPARE(r.Pres, 51.23);
+    }
+
+    // A new row reached by the arrow keys from another team shows that
+    // team's details and relays: the save refuses it. Clicked, it shows
+    // empty details and relays, and saves them.
+    void newRowReachedByKeys()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.eng();
+        Knop(w, "cmdNSpan")->click();
+        grid::Grid *g = Span(w, 1);
+        g->editCell(9, 0, QStringLiteral("New Team"));
+        g->editCell(9, 1, QStringLiteral("NT"));
+        g->clickCell(8, 0);
+        const int span8 = int(TeksGetal(g->text(8, 3)));
+        QCOMPARE(w->HuidigeSpan, span8);
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_Down);
+        QCOMPARE(g->row(), 9);
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, QStringLiteral("Click New Team first: the details and relays on the screen are those "
+                                                      "of another team. Nothing was saved."));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
+        QCOMPARE(w->HuidigeSpan, span8);
+        // Clicked, the new row is the team shown.
+        g->clickCell(9, 0);
+        QCOMPARE(w->HuidigeSpan, 9);
+        QCOMPARE(Kas(w, "txtEpos")->text(), QString());
+        QCOMPARE(Kas(w, "txtKleure")->text(), QString());
+        QCOMPARE(Kolom(Aflos(w), 16).count(QStringLiteral("x")), 0);
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam || '|' || Epos || '|' || Kleure FROM Atld20 WHERE nommer = 9"))
+                     .toString(),
+                 QStringLiteral("New Team||"));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 9")), 0);
     }
 
     void relayDrawKept_data()
