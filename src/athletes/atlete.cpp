@@ -391,6 +391,15 @@ void AtleetBlad::NuweAtleet()
         return;
     if (!spanGestoor(w.HuidigeSpan, true))
         return;
+    // An athlete stored since the list was filled (in the other language
+    // window, or by another copy of the program) keeps its number: the new
+    // row shows one above it. The save takes the number again from the table.
+    try {
+        w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, VryNommer(w.HuidigeSpan));
+    } catch (const db::Error &e) {
+        wysFout(e);
+        return;
+    }
     Stil stil(m_stil);
     const int r = flxAtleet->rows();
     flxAtleet->addItem(QString());
@@ -482,13 +491,9 @@ void AtleetBlad::VulItems()
                 doel = ag;
             if (!doel)
                 continue;
-            const int n = g.vindItemNaam(it.besk);
-            if (n < 0 || n >= g.gAantName || n >= int(g.gItemNaam.size()))
+            const QString teks = itemTeks(it);
+            if (teks.isEmpty())
                 continue;
-            const ItemNaamRy &naam = g.gItemNaam[size_t(n)];
-            const QString teks = (en() ? naam.Bske : naam.Bska) + QLatin1Char(' ') + it.Nota.trimmed()
-                                 + QLatin1Char(' ') + Kategorie(it.SM, it.Oud, taal()) + QLatin1Char('-')
-                                 + QString::number(it.Oud);
             QStringList selle;
             selle << QString() << teks << (it.OpProg == 1 ? QStringLiteral("P") : QString());
             for (int c = kPres; c <= kWind; ++c)
@@ -549,9 +554,12 @@ void AtleetBlad::VulItems()
     } catch (const db::Error &) {
     }
 
-    // The athlete's entries.
+    // The athlete's entries. A row not yet stored has none: its key may
+    // name an athlete stored meanwhile elsewhere, whose entries are not its.
+    const int ry = flxAtleet->row();
+    const bool gestoor = ry >= 1 && ry < flxAtleet->rows() && TeksGetal(flxAtleet->text(ry, kAbs)) > -1;
     try {
-        if (g.rsAtld37 && ag->rows() > 1) {
+        if (gestoor && g.rsAtld37 && ag->rows() > 1) {
             db::Recordset &rs = *g.rsAtld37;
             for (int pos : InskrywingsVan(m_huidigeAtleet)) {
                 try {
@@ -579,6 +587,17 @@ void AtleetBlad::VulItems()
         lblNaam->setText(flxAtleet->text(r, kVan) + QStringLiteral(", ") + flxAtleet->text(r, kNaam));
     stelItemEtiket();
     stelOpsieWenk();
+}
+
+QString AtleetBlad::itemTeks(const ItemRy &it) const
+{
+    const Globaal &g = G();
+    const int n = g.vindItemNaam(it.besk);
+    if (n < 0 || n >= g.gAantName || n >= int(g.gItemNaam.size()))
+        return QString();
+    const ItemNaamRy &naam = g.gItemNaam[size_t(n)];
+    return (en() ? naam.Bske : naam.Bska) + QLatin1Char(' ') + it.Nota.trimmed() + QLatin1Char(' ')
+           + Kategorie(it.SM, it.Oud, taal()) + QLatin1Char('-') + QString::number(it.Oud);
 }
 
 void AtleetBlad::stelOpsieWenk()
@@ -662,7 +681,15 @@ bool AtleetBlad::gaanNaRekord(int pos)
     return m_rsSpanAtlete->seekRowId(m_rekords[size_t(pos)]);
 }
 
-qint64 AtleetBlad::skryfAtleet(int r, const QString &sm)
+int AtleetBlad::VryNommer(int span)
+{
+    const QVariant hoogste = G().dbMeet
+                                 ? G().dbMeet->scalar(QStringLiteral("Select Max(nommer) from Atld30 Where SpanNo = ?"), {span})
+                                 : QVariant();
+    return (hoogste.isValid() && !hoogste.isNull() ? int(hoogste.toLongLong()) : 0) + 1;
+}
+
+qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
 {
     if (!m_rsSpanAtlete)
         throw db::Error(db::Error::NoRow, G().dbMeet ? G().dbMeet->path() : QString(), QStringLiteral("Atld30"));
@@ -682,7 +709,7 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm)
     QString van = flxAtleet->text(r, kVan);
     if (van.endsWith(QLatin1Char('*')))
         van.chop(1);
-    rs.setValue(QStringLiteral("nommer"), qint64(TeksGetal(flxAtleet->text(r, kNommer))));
+    rs.setValue(QStringLiteral("nommer"), qint64(nommer));
     rs.setValue(QStringLiteral("SpanNo"), qint64(TeksGetal(flxAtleet->text(r, kSpan))));
     // Bib and age as keurAtleetRy took them (an empty bib stays empty).
     const QString bnom = flxAtleet->text(r, kBnom).trimmed();
@@ -785,6 +812,71 @@ bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
     return true;
 }
 
+void AtleetBlad::keurGroep(int r, const QString &sm, std::vector<qint64> &weg)
+{
+    weg.clear();
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    if (pos < 0 || !gaanNaRekord(pos))
+        return; // a new row has no entries yet
+    db::Recordset &rs = *m_rsSpanAtlete;
+    const QString ouSm = rs.text(QStringLiteral("SM"));
+    const int ouGroep = OudGroep(rs.number(QStringLiteral("Oud")));
+    const int nuweGroep = OudGroep(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde);
+    if (ouSm == sm && ouGroep == nuweGroep)
+        return;
+
+    // The stored entries for items of the old group that the new group does
+    // not take: the entry grid no longer shows or counts them.
+    Globaal &g = G();
+    std::vector<qint64> sonder, met;
+    QStringList sonderTeks, metTeks;
+    auto q = g.dbMeet->openRecordset(QStringLiteral("Select rowid As ry, tnom, Pres from Atld37 Where nommer = ? Order by rowid"),
+                                     {m_huidigeAtleet});
+    for (Eerste(*q); !q->eof(); q->moveNext()) {
+        const int tnom = int(q->integer(QStringLiteral("tnom")));
+        const ItemRy &it = g.item(tnom);
+        if (it.SM != ouSm || it.Oud != ouGroep || (it.SM == sm && it.Oud == nuweGroep))
+            continue;
+        QString teks = itemTeks(it).simplified();
+        if (teks.isEmpty())
+            teks = QString::number(tnom);
+        if (q->number(QStringLiteral("Pres")) > 0) {
+            met.push_back(q->integer(QStringLiteral("ry")));
+            metTeks << teks;
+        } else {
+            sonder.push_back(q->integer(QStringLiteral("ry")));
+            sonderTeks << teks;
+        }
+    }
+    q.reset();
+    sonderTeks.removeDuplicates();
+    metTeks.removeDuplicates();
+    QString naam = flxAtleet->text(r, kVan).trimmed();
+    if (naam.endsWith(QLatin1Char('*')))
+        naam.chop(1);
+    naam = flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + naam;
+    if (!sonder.empty()
+        && desktop::boodskap(&w,
+                             T("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie: %2. "
+                               "Moet hulle geskraap word? Nee hou hulle.",
+                               "These entries of %1 no longer fit the age and gender: %2. "
+                               "Must they be deleted? No keeps them.")
+                                 .arg(naam, sonderTeks.join(QStringLiteral(", "))),
+                             desktop::Knoppies::YesNo)
+               == desktop::Antwoord::Yes)
+        weg.insert(weg.end(), sonder.begin(), sonder.end());
+    if (!met.empty()
+        && desktop::boodskap(&w,
+                             T("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie, maar het uitslae: %2. "
+                               "Moet hulle met hul uitslae geskraap word? Nee hou hulle.",
+                               "These entries of %1 no longer fit the age and gender, but have results: %2. "
+                               "Must they be deleted with their results? No keeps them.")
+                                 .arg(naam, metTeks.join(QStringLiteral(", "))),
+                             desktop::Knoppies::YesNo)
+               == desktop::Antwoord::Yes)
+        weg.insert(weg.end(), met.begin(), met.end());
+}
+
 void AtleetBlad::StoorAtleet()
 {
     BesigVlag besig(w.Besig);
@@ -796,7 +888,8 @@ void AtleetBlad::StoorAtleet()
         return;
     if (nommerTeGroot(int(TeksGetal(flxAtleet->text(r, kNommer)))))
         return;
-    if (!spanGestoor(int(TeksGetal(flxAtleet->text(r, kSpan)))) || !keurAtleetRy(r))
+    const int span = int(TeksGetal(flxAtleet->text(r, kSpan)));
+    if (!spanGestoor(span) || !keurAtleetRy(r))
         return;
     std::vector<PBTyd> pbs;
     if (!keurPBs(pbs))
@@ -805,56 +898,83 @@ void AtleetBlad::StoorAtleet()
     // The sex code by the window's rule for the letter.
     const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
     const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
-    const int sleutel = m_huidigeAtleet;
+    // Entries of the old group after a change of age or sex: asked about
+    // before anything is written.
+    std::vector<qint64> weg;
+    keurGroep(r, sm, weg);
+    const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
+    int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    int sleutel = m_huidigeAtleet;
 
     qint64 nuweRekord = -1;
     {
         db::Transaction t(*g.dbMeet);
-        // The entries that the grid shows are replaced by its rows; the
-        // athlete's other entries (other rounds, items the grid leaves out)
-        // stay as they are.
-        db::Recordset &rs = *g.rsAtld37;
-        grid::Grid *ig = flxItems[0];
-        for (int i = 1; i < ig->rows(); ++i) {
-            const int tnom = int(TeksGetal(ig->text(i, kTnom)));
-            const QString pbTeks = ig->text(i, kPB);
-            const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
-            const PBTyd &pb = pbs[size_t(i)];
-            bool gestoor = false;
-            if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
-                && rs.integer(QStringLiteral("nommer")) == sleutel) {
-                gestoor = true;
-                if (ingeskryf) {
-                    // The stored entry keeps its result, draw and round; the
-                    // personal best is the one the grid shows.
-                    rs.edit();
+        if (nuweRy) {
+            // A new athlete takes the team's next number as the table holds
+            // it now, whatever the list showed: another window or another
+            // copy of the program may have stored one since.
+            nommer = VryNommer(span);
+            sleutel = AtleetSleutel(span, nommer);
+        }
+        if (nommer <= 999) {
+            for (qint64 ry : weg)
+                g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
+            // The entries that the grid shows are replaced by its rows; the
+            // athlete's other entries (other rounds, items the grid leaves
+            // out) stay as they are.
+            db::Recordset &rs = *g.rsAtld37;
+            grid::Grid *ig = flxItems[0];
+            for (int i = 1; i < ig->rows(); ++i) {
+                const int tnom = int(TeksGetal(ig->text(i, kTnom)));
+                const QString pbTeks = ig->text(i, kPB);
+                const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
+                const PBTyd &pb = pbs[size_t(i)];
+                bool gestoor = false;
+                if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
+                    && rs.integer(QStringLiteral("nommer")) == sleutel) {
+                    gestoor = true;
+                    if (ingeskryf) {
+                        // The stored entry keeps its result, draw and round;
+                        // the personal best is the one the grid shows.
+                        rs.edit();
+                        rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                        rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                        rs.update();
+                    } else {
+                        rs.deleteRow();
+                    }
+                }
+                if (!gestoor && ingeskryf) {
+                    rs.addNew();
+                    rs.setValue(QStringLiteral("nommer"), sleutel);
+                    rs.setValue(QStringLiteral("tnom"), tnom);
+                    rs.setValue(QStringLiteral("Pres"), TeksGetal(ig->text(i, kPres)));
+                    rs.setValue(QStringLiteral("Plek"), TeksGetal(ig->text(i, kPlek)));
+                    rs.setValue(QStringLiteral("Pnt"), TeksGetal(ig->text(i, kPnt)));
+                    rs.setValue(QStringLiteral("tPnt"), TeksGetal(ig->text(i, kTPnt)));
+                    rs.setValue(QStringLiteral("Been"), TeksGetal(ig->text(i, kBeen)));
+                    rs.setValue(QStringLiteral("Baan"), TeksGetal(ig->text(i, kBaan)));
+                    rs.setValue(QStringLiteral("Uvlak"), TeksGetal(ig->text(i, kUvlak)));
+                    rs.setValue(QStringLiteral("Wind"), TeksGetal(ig->text(i, kWind)));
+                    rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
                     rs.setValue(QStringLiteral("PB1"), pb.PB1);
                     rs.setValue(QStringLiteral("PB2"), pb.PB2);
                     rs.update();
-                } else {
-                    rs.deleteRow();
                 }
             }
-            if (!gestoor && ingeskryf) {
-                rs.addNew();
-                rs.setValue(QStringLiteral("nommer"), sleutel);
-                rs.setValue(QStringLiteral("tnom"), tnom);
-                rs.setValue(QStringLiteral("Pres"), TeksGetal(ig->text(i, kPres)));
-                rs.setValue(QStringLiteral("Plek"), TeksGetal(ig->text(i, kPlek)));
-                rs.setValue(QStringLiteral("Pnt"), TeksGetal(ig->text(i, kPnt)));
-                rs.setValue(QStringLiteral("tPnt"), TeksGetal(ig->text(i, kTPnt)));
-                rs.setValue(QStringLiteral("Been"), TeksGetal(ig->text(i, kBeen)));
-                rs.setValue(QStringLiteral("Baan"), TeksGetal(ig->text(i, kBaan)));
-                rs.setValue(QStringLiteral("Uvlak"), TeksGetal(ig->text(i, kUvlak)));
-                rs.setValue(QStringLiteral("Wind"), TeksGetal(ig->text(i, kWind)));
-                rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
-                rs.setValue(QStringLiteral("PB1"), pb.PB1);
-                rs.setValue(QStringLiteral("PB2"), pb.PB2);
-                rs.update();
-            }
+            nuweRekord = skryfAtleet(r, sm, nommer);
+            t.commit();
         }
-        nuweRekord = skryfAtleet(r, sm);
-        t.commit();
+    }
+    if (nommer > 999) {
+        // Nothing was written (the batch is rolled back).
+        nommerTeGroot(nommer);
+        return;
+    }
+    if (nuweRy) {
+        flxAtleet->setText(r, kNommer, QString::number(nommer));
+        w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nommer + 1);
+        StelHuidigeAtleet(sleutel);
     }
     w.HuidigeGeslag = geslag;
     stelNuwePosisie(r, nuweRekord);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+struct ItemRy;
 struct PBTyd;
 class QFrame;
 class QLabel;
@@ -121,9 +122,21 @@ private:
     // Moves rsSpanAtlete to the stored row of list position pos; false when
     // there is none (a new row, or a row gone since the fill).
     bool gaanNaRekord(int pos);
-    // Writes list row r into Atld30 (edits its record or adds one); returns
-    // the rowid of a newly added record, or -1.
-    qint64 skryfAtleet(int r, const QString &sm);
+    // Writes list row r into Atld30 (edits its record or adds one) with
+    // athlete number `nommer`; returns the rowid of a newly added record,
+    // or -1.
+    qint64 skryfAtleet(int r, const QString &sm, int nommer);
+    // The next free athlete number of team `span` as the table holds it now
+    // (its highest number + 1). Inside a write's batch, so that no other
+    // window or copy of the program takes the same number.
+    int VryNommer(int span);
+    // The item's text as the entry grids show it ("" when its kind is unknown).
+    QString itemTeks(const ItemRy &it) const;
+    // Before a save of list row r whose stored sex or age group differs from
+    // the row's: names the stored entries of the old group that the new one
+    // does not take, asks whether they go (those with results separately)
+    // and gives the rowids to delete in the save's batch.
+    void keurGroep(int r, const QString &sm, std::vector<qint64> &weg);
     void stelNuwePosisie(int r, qint64 rowid);
     // Whether team `span` is stored; when not, says so (the action ends).
     bool spanGestoor(int span, bool nuweAtleet = false);
@@ -133,6 +146,10 @@ private:
     // Checks the personal bests typed in the athlete grid and gives what to
     // store for each row; false (after a message) when one is refused.
     bool keurPBs(std::vector<PBTyd> &pbs);
+    // A merge of athlete B into A: the rowids of the entries of both that
+    // go, so that one entry per item and round stays (the one with a result,
+    // else with a draw, else with a seed time; on a tie A's own).
+    std::vector<qint64> OorbodigeInskrywings(int sleutelA, int sleutelB);
     // The meet-options hint over the entry grids (no Atld00 row).
     void stelOpsieWenk();
 

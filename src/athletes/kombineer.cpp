@@ -13,10 +13,47 @@
 #include "platform/grid/grid.h"
 
 #include <QFrame>
+#include <QHash>
+#include <QPair>
+#include <vector>
 
 using namespace atleet;
 
 // --- combining, linking and unlinking --------------------------------------------------
+
+std::vector<qint64> AtleetBlad::OorbodigeInskrywings(int sleutelA, int sleutelB)
+{
+    struct Inskr {
+        qint64 ry;
+        int rang;
+    };
+    QHash<QPair<qint64, qint64>, Inskr> beste;
+    std::vector<qint64> weg;
+    auto q = G().dbMeet->openRecordset(
+        QStringLiteral("Select rowid As ry, nommer, tnom, Uvlak, Pres, Been, Baan, PB2 from Atld37 Where nommer = ? Or nommer = ? "
+                       "Order by (nommer <> ?), rowid"),
+        {sleutelA, sleutelB, sleutelA});
+    for (Eerste(*q); !q->eof(); q->moveNext()) {
+        const int rang = q->number(QStringLiteral("Pres")) > 0                                              ? 3
+                         : q->number(QStringLiteral("Been")) > 0 || q->number(QStringLiteral("Baan")) > 0 ? 2
+                         : q->number(QStringLiteral("PB2")) > 0                                             ? 1
+                                                                                                            : 0;
+        const Inskr hierdie{q->integer(QStringLiteral("ry")), rang};
+        const QPair<qint64, qint64> item{q->integer(QStringLiteral("tnom")), q->integer(QStringLiteral("Uvlak"))};
+        auto it = beste.find(item);
+        if (it == beste.end()) {
+            beste.insert(item, hierdie);
+        } else if (rang > it->rang) {
+            // A's own entries come first: a later one wins only when it
+            // carries more.
+            weg.push_back(it->ry);
+            *it = hierdie;
+        } else {
+            weg.push_back(hierdie.ry);
+        }
+    }
+    return weg;
+}
 
 void AtleetBlad::Kombineer()
 {
@@ -69,6 +106,10 @@ void AtleetBlad::VoltooiKombi()
         }
         {
             db::Transaction t(*g.dbMeet);
+            // One entry per item and round stays for A: the one with a
+            // result, else with a draw, else with a seed time, else A's own.
+            for (qint64 ry : OorbodigeInskrywings(sleutel(a), sleutel(b)))
+                g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
             g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
             if (posB > -1 && gaanNaRekord(posB))
                 m_rsSpanAtlete->deleteRow();

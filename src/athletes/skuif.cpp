@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace atleet;
 
@@ -58,26 +59,32 @@ void AtleetBlad::SkuifAtleet()
     // A team row added and not yet saved has no record to move into.
     if (!spanGestoor(w.HuidigeSpan, true))
         return;
-    const int nuweNommer = w.VolgendeAtleetNo;
-    if (nommerTeGroot(nuweNommer))
-        return;
     const int ouNommer = int(TeksGetal(SkuifRy[kNommer]));
-    const int nuweSleutel = AtleetSleutel(w.HuidigeSpan, nuweNommer);
+    int nuweNommer = 0;
     qint64 rekord = -1;
     {
         db::Transaction t(*g.dbMeet);
-        const QVariant id = g.dbMeet->scalar(
-            QStringLiteral("Select rowid from Atld30 Where SpanNo = ? And nommer = ? Order by rowid Limit 1"),
-            {SkuifVanSpan, ouNommer});
-        if (id.isValid() && !id.isNull()) {
-            rekord = id.toLongLong();
-            g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
-                              {w.HuidigeSpan, nuweNommer, rekord});
+        // The athlete takes the target team's next number as the table holds
+        // it now: another window or copy of the program may have stored an
+        // athlete there since the list was filled.
+        nuweNommer = VryNommer(w.HuidigeSpan);
+        if (nuweNommer <= 999) {
+            const int nuweSleutel = AtleetSleutel(w.HuidigeSpan, nuweNommer);
+            const QVariant id = g.dbMeet->scalar(
+                QStringLiteral("Select rowid from Atld30 Where SpanNo = ? And nommer = ? Order by rowid Limit 1"),
+                {SkuifVanSpan, ouNommer});
+            if (id.isValid() && !id.isNull()) {
+                rekord = id.toLongLong();
+                g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
+                                  {w.HuidigeSpan, nuweNommer, rekord});
+            }
+            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {nuweSleutel, SkuifSleutel});
+            t.commit();
         }
-        g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {nuweSleutel, SkuifSleutel});
-        t.commit();
     }
-    ++w.VolgendeAtleetNo;
+    if (nommerTeGroot(nuweNommer))
+        return; // nothing was written
+    w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nuweNommer + 1);
     SkuifRy[kSpan] = QString::number(w.HuidigeSpan);
     SkuifRy[kNommer] = QString::number(nuweNommer);
     SkuifRy[kAbs] = QStringLiteral("-1");

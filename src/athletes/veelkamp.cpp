@@ -12,6 +12,7 @@
 #include "platform/grid/grid.h"
 
 #include <QSet>
+#include <algorithm>
 #include <vector>
 
 using namespace atleet;
@@ -65,39 +66,56 @@ void AtleetBlad::Veelkamp()
                           desktop::Knoppies::YesNo)
         != desktop::Antwoord::Yes)
         return;
-    w.HuidigeGeslag = geslag;
     // The key of the row's own team, the team its record is stored under.
-    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + nommer);
-    const int sleutel = m_huidigeAtleet;
+    const int span = int(TeksGetal(flxAtleet->text(r, kSpan)));
+    const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
+    int nr = nommer;
 
     qint64 nuweRekord = -1;
     {
         db::Transaction t(*g.dbMeet);
-        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
-        // Entries that stay (they carry a result): a program row whose item
-        // and round one of them already has gets no second entry.
-        QSet<QPair<int, int>> bly;
-        {
-            auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
-            for (Eerste(*q); !q->eof(); q->moveNext())
-                bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
+        // A new athlete takes the team's next number as the table holds it
+        // now (another window may have stored one since the list was filled).
+        if (nuweRy)
+            nr = VryNommer(span);
+        if (nr <= 999) {
+            const int sleutel = AtleetSleutel(span, nr);
+            g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
+            // Entries that stay (they carry a result): a program row whose
+            // item and round one of them already has gets no second entry.
+            QSet<QPair<int, int>> bly;
+            {
+                auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
+                for (Eerste(*q); !q->eof(); q->moveNext())
+                    bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
+            }
+            db::Recordset &rs = *g.rsAtld37;
+            for (const ProgRy *pr : rye) {
+                if (bly.contains({pr->Tabverw, pr->UFvlak}))
+                    continue;
+                rs.addNew();
+                rs.setValue(QStringLiteral("nommer"), sleutel);
+                rs.setValue(QStringLiteral("tnom"), pr->Tabverw);
+                for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
+                    rs.setValue(QString::fromLatin1(veld), 0);
+                rs.setValue(QStringLiteral("Uvlak"), pr->UFvlak);
+                rs.setValue(QStringLiteral("Rk"), QStringLiteral(" "));
+                rs.update();
+            }
+            nuweRekord = skryfAtleet(r, sm, nr);
+            t.commit();
         }
-        db::Recordset &rs = *g.rsAtld37;
-        for (const ProgRy *pr : rye) {
-            if (bly.contains({pr->Tabverw, pr->UFvlak}))
-                continue;
-            rs.addNew();
-            rs.setValue(QStringLiteral("nommer"), sleutel);
-            rs.setValue(QStringLiteral("tnom"), pr->Tabverw);
-            for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
-                rs.setValue(QString::fromLatin1(veld), 0);
-            rs.setValue(QStringLiteral("Uvlak"), pr->UFvlak);
-            rs.setValue(QStringLiteral("Rk"), QStringLiteral(" "));
-            rs.update();
-        }
-        nuweRekord = skryfAtleet(r, sm);
-        t.commit();
     }
+    if (nr > 999) {
+        nommerTeGroot(nr);
+        return;
+    }
+    if (nuweRy) {
+        flxAtleet->setText(r, kNommer, QString::number(nr));
+        w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nr + 1);
+    }
+    w.HuidigeGeslag = geslag;
+    StelHuidigeAtleet(AtleetSleutel(span, nr));
     stelNuwePosisie(r, nuweRekord);
     VulItems();
 }

@@ -289,7 +289,11 @@ void SpanBlad::KiesSpan(int index)
         auto &rs = G().rsAtld20;
         if (!rs || rs->recordCount() == 0)
             return;
-        SoekEnToonSpan(w.HuidigeSpan);
+        // A row without a stored team (a new one) shows empty details.
+        if (!SoekEnToonSpan(w.HuidigeSpan)) {
+            VeeSpan();
+            txtVrgee->setText(QStringLiteral("1"));
+        }
         w.atlete().VulSpanAtlete();
         w.atlete().VulItems();
         VulPlakAtlete();
@@ -364,6 +368,11 @@ void SpanBlad::NuweSpan()
     g->setRow(n);
     g->setText(n, 3, QString::number(w.VolgendeSpanNo));
     ++w.VolgendeSpanNo;
+    // The new team is the team shown: its details start empty (factor 1)
+    // and the relay grid without another team's marks and seed times, as a
+    // click on the new row shows it.
+    Hanteer([&] { WysSpanOral(n); });
+    txtVrgee->setText(QStringLiteral("1"));
     g->showRow(n);
     g->select(n, 0);
     if (QTableView *v = g->view()) {
@@ -450,32 +459,19 @@ void SpanBlad::StoorSpan()
     Globaal &gl = G();
     grid::Grid *aflos = w.atlete().flxItems[1];
 
-    // A stored team reached without a click (the arrow keys move the
-    // grid's row) would get another team's details and relay entries
-    // written over its own: nothing is written until it is clicked.
-    // A new team's row takes what is shown, as the new-team flow expects.
+    // A team row reached without a click (the arrow keys move the grid's
+    // row), stored or new, would get another team's details and relay
+    // entries written under its number: nothing is written until it is
+    // clicked. "New" makes its row the team shown.
     if (span != getoon) {
-        bool gestoor = false;
-        if (!Hanteer([&] {
-                if (!gl.rsAtld20)
-                    return;
-                auto &rs = *gl.rsAtld20;
-                for (bool ry = Eerste(rs); ry && !rs.eof() && !gestoor; rs.moveNext())
-                    gestoor = rs.integer(QStringLiteral("nommer")) == span;
-            })) {
-            w.HuidigeSpan = getoon;
-            return;
-        }
-        if (gestoor) {
-            w.HuidigeSpan = getoon;
-            desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
-                                        + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
-                                                         "Niks is gestoor nie."),
-                                    QStringLiteral("Click ") + naam
-                                        + QStringLiteral(" first: the details and relays on the screen are those of another team. "
-                                                         "Nothing was saved.")));
-            return;
-        }
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
+                                    + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
+                                                     "Niks is gestoor nie."),
+                                QStringLiteral("Click ") + naam
+                                    + QStringLiteral(" first: the details and relays on the screen are those of another team. "
+                                                     "Nothing was saved.")));
+        return;
     }
     // The numbers and texts typed are checked before anything is written.
     double vrgee = 0;
@@ -484,11 +480,6 @@ void SpanBlad::StoorSpan()
         w.HuidigeSpan = getoon;
         return;
     }
-
-    // The relay grid of a new team shows the entries of the team shown
-    // before: their marks and seed times go with the new team, their
-    // results, places, points, heats, lanes and record marks do not.
-    const bool eieAflosse = span == getoon;
 
     auto skryf = [&] {
         if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
@@ -522,8 +513,9 @@ void SpanBlad::StoorSpan()
         // The relay entries: only those of the relays that the relay grid
         // lists are replaced; entries of relays it does not show (the grid
         // cut to the program's relays) stay as stored. A relay that stays
-        // entered keeps its stored row, written again in place, so that a
-        // draw list loaded before the save still names it.
+        // entered keeps its stored rows (every round) with their draw and
+        // results: the grid edits only the mark and the seed time, which the
+        // row it shows takes. A newly entered relay starts without either.
         QSet<qint64> getoon, ingeskryf;
         for (int ry = 1; ry < aflos->rows(); ++ry) {
             const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
@@ -531,13 +523,13 @@ void SpanBlad::StoorSpan()
             if (aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty())
                 ingeskryf.insert(tnom);
         }
-        QHash<qint64, qint64> behou; // item -> stored row kept for it
+        QHash<qint64, qint64> behou; // item -> the stored row the grid shows
         auto &ra = *gl.rsAtld28;
         for (bool ry = !getoon.isEmpty() && Eerste(ra); ry && !ra.eof();) {
             const qint64 tnom = ra.integer(QStringLiteral("tnom"));
             if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(tnom)) {
-                if (ingeskryf.contains(tnom) && !behou.contains(tnom)) {
-                    behou.insert(tnom, ra.rowId());
+                if (ingeskryf.contains(tnom)) {
+                    behou.insert(tnom, ra.rowId()); // the last, as the grid's fill
                     ra.moveNext();
                 } else {
                     ra.deleteRow();
@@ -551,21 +543,16 @@ void SpanBlad::StoorSpan()
             if (aflos->text(ry, 16) != kX && pb.isEmpty())
                 continue;
             const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
-            if (behou.contains(tnom) && ra.seekRowId(behou.take(tnom)))
+            if (behou.contains(tnom) && ra.seekRowId(behou.take(tnom))) {
                 ra.edit();
-            else
+            } else {
                 ra.addNew();
-            auto kol = [&](int c) { return eieAflosse ? aflos->text(ry, c) : QStringLiteral("0"); };
-            ra.setValue(QStringLiteral("nommer"), span);
-            ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
-            ra.setValue(QStringLiteral("Pres"), TeksGetal(kol(3)));
-            ra.setValue(QStringLiteral("Plek"), Getal(kol(4)));
-            ra.setValue(QStringLiteral("Pnt"), Getal(kol(5)));
-            ra.setValue(QStringLiteral("tPnt"), Getal(kol(6)));
-            ra.setValue(QStringLiteral("Been"), Getal(kol(7)));
-            ra.setValue(QStringLiteral("Baan"), Getal(kol(8)));
-            ra.setValue(QStringLiteral("Uvlak"), Getal(kol(9)));
-            ra.setValue(QStringLiteral("Rk"), kol(10));
+                ra.setValue(QStringLiteral("nommer"), span);
+                ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
+                for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Uvlak"})
+                    ra.setValue(QString::fromLatin1(veld), 0);
+                ra.setValue(QStringLiteral("Rk"), QStringLiteral("0"));
+            }
             const PBTyd &tyd = pbs[size_t(ry)];
             ra.setValue(QStringLiteral("PB1"), tyd.PB1);
             ra.setValue(QStringLiteral("PB2"), tyd.PB2);
@@ -728,13 +715,21 @@ void SpanBlad::StelVoorgee()
                 minimum = s.telling;
 
         db::Transaction t(*gl.dbMeet);
+        double getoon = -1; // the factor of the team whose details show
         for (const Span &s : tabel) {
+            const double f = VoorgeeFaktor(s.telling, minimum);
             rs.setAbsolutePosition(s.posisie);
             rs.edit();
-            rs.setValue(QStringLiteral("Vrgee"), VoorgeeFaktor(s.telling, minimum));
+            rs.setValue(QStringLiteral("Vrgee"), f);
             rs.update();
+            if (s.nommer == w.HuidigeSpan)
+                getoon = f;
         }
         t.commit();
+        // The box shows what is stored, so that the next save of the team
+        // keeps it.
+        if (getoon > 0)
+            txtVrgee->setText(GetalTeks(getoon));
         if (terug < rs.recordCount())
             rs.setAbsolutePosition(terug);
     });
@@ -751,12 +746,16 @@ void SpanBlad::Voorgee1()
         if (terug < 0)
             terug = 0;
         db::Transaction t(*gl.dbMeet);
+        bool getoon = false;
         for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
             rs.edit();
             rs.setValue(QStringLiteral("Vrgee"), 1.0);
             rs.update();
+            getoon = getoon || rs.integer(QStringLiteral("nommer")) == w.HuidigeSpan;
         }
         t.commit();
+        if (getoon)
+            txtVrgee->setText(GetalTeks(1.0));
         if (terug < rs.recordCount())
             rs.setAbsolutePosition(terug);
     });

@@ -114,6 +114,22 @@ inline QStringList Tekste(const toets::ProgramLoop &p)
     return l;
 }
 
+// Answers the questions in turn (then Yes) and records every text. Set up
+// after the program has started; the program's end removes it.
+struct Antwoorde {
+    QStringList tekste;
+    QList<desktop::Antwoord> rye;
+    explicit Antwoorde(QList<desktop::Antwoord> a) : rye(std::move(a))
+    {
+        desktop::stelHanteerder([this](const desktop::Boodskap &b) {
+            tekste << b.text;
+            if (b.knoppies == desktop::Knoppies::Ok)
+                return desktop::Antwoord::Ok;
+            return rye.isEmpty() ? desktop::Antwoord::Yes : rye.takeFirst();
+        });
+    }
+};
+
 inline QStringList Kolom(grid::Grid *g, int c)
 {
     QStringList l;

@@ -277,10 +277,93 @@ private slots:
         Klik(Items(w), i);
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList());
+        // Piet's two 100m entries of his old group are named and, on Yes,
+        // removed.
+        QCOMPARE(Tekste(p).size(), 1);
+        QVERIFY(Tekste(p).first().contains(QStringLiteral("Piet Smit")));
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2 and SM = ?"), {sm}),
                  1);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002 and tnom = ?"), {tnom}), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 1);
+    }
+
+    void oldGroupEntries_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("kol");
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QList<desktop::Antwoord>>("antwoorde");
+        QTest::addColumn<int>("vrae");   // questions asked: 0, 1 (no results) or 2 (with results too)
+        QTest::addColumn<int>("bly");    // entries of the old group left
+        using A = desktop::Antwoord;
+        QTest::newRow("afr Piet age 14, yes") << 0 << "Piet" << 3 << "14" << QList<A>{A::Yes} << 1 << 0;
+        QTest::newRow("eng Piet age 14, no") << 3 << "Piet" << 3 << "14" << QList<A>{A::No} << 1 << 2;
+        QTest::newRow("afr Jan girl, yes, results kept") << 0 << "Jan" << 2 << "D" << QList<A>{A::Yes, A::No} << 2 << 1;
+        QTest::newRow("eng Jan age 15, yes, results too") << 3 << "Jan" << 3 << "15" << QList<A>{A::Yes, A::Yes} << 2 << 0;
+        QTest::newRow("eng Jan no, results kept") << 3 << "Jan" << 3 << "15" << QList<A>{A::No, A::No} << 2 << 4;
+        QTest::newRow("afr Jan name only") << 0 << "Jan" << 0 << "Johan" << QList<A>{} << 0 << 4;
+    }
+    // A save after a change of age or sex names the stored entries of the
+    // old group (which the grid no longer shows or counts) and removes them
+    // after a question; entries with results are asked about on their own
+    // and stay on No.
+    void oldGroupEntries()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, naam);
+        QFETCH(int, kol);
+        QFETCH(QString, teks);
+        QFETCH(QList<desktop::Antwoord>, antwoorde);
+        QFETCH(int, vrae);
+        QFETCH(int, bly);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        const bool en = taal != 0;
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, naam);
+        const int sleutel = Tab(w).HuidigeAtleet();
+        // The old group's item texts as the grid shows them.
+        auto item = [&](int tnom) { return Items(w)->text(RyVanItem(Items(w), tnom), 1).simplified(); };
+        const QString van = naam == QLatin1String("Jan") ? QStringLiteral("Jan Nel") : QStringLiteral("Piet Smit");
+        QString sonder, met;
+        if (naam == QLatin1String("Jan")) {
+            sonder = QStringList{item(T(11, "S", 13)), item(T(10, "S", 13)), item(T(13, "S", 13))}.join(QStringLiteral(", "));
+            met = item(T(1, "S", 13));
+        } else {
+            sonder = item(T(1, "S", 13));
+        }
+        const int r = Ry(w, naam);
+        Lys(w)->editCell(r, kol, teks);
+        Antwoorde a(antwoorde);
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QStringList verwag;
+        if (vrae >= 1)
+            verwag << (en ? QStringLiteral("These entries of %1 no longer fit the age and gender: %2. Must they be deleted? "
+                                           "No keeps them.")
+                          : QStringLiteral("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie: %2. "
+                                           "Moet hulle geskraap word? Nee hou hulle."))
+                           .arg(van, sonder);
+        if (vrae >= 2)
+            verwag << (en ? QStringLiteral("These entries of %1 no longer fit the age and gender, but have results: %2. "
+                                           "Must they be deleted with their results? No keeps them.")
+                          : QStringLiteral("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie, maar het "
+                                           "uitslae: %2. Moet hulle met hul uitslae geskraap word? Nee hou hulle."))
+                           .arg(van, met);
+        QCOMPARE(a.tekste, verwag);
+        int oudGroep = 0;
+        for (int tnom : {T(1, "S", 13), T(10, "S", 13), T(11, "S", 13), T(13, "S", 13)})
+            oudGroep += Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = ? and tnom = ?"), {sleutel, tnom});
+        QCOMPARE(oudGroep, bly);
+        // An entry with a result that stays keeps its result.
+        if (vrae == 2 && bly > 0)
+            QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = ? and Pres = 12.1"), {sleutel}), 1);
+        // The athlete is stored either way; the count is the new group's.
+        if (kol != 0)
+            QCOMPARE(Tab(w).lblItm->text(), en ? QStringLiteral("Events:  0") : QStringLiteral("Items:  0"));
+        else
+            QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
+                     QStringLiteral("Johan"));
     }
 
     // Without the meet's options no item falls in the age range: both

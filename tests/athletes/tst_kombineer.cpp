@@ -49,21 +49,6 @@ void Kombineer(HoofVenster *w, int a, int b)
     QVERIFY(Tab(w).fraKombi->isHidden());
 }
 
-// Answers the questions in turn (then Yes) and records every text.
-struct Antwoorde {
-    QStringList tekste;
-    QList<Antwoord> rye;
-    explicit Antwoorde(QList<Antwoord> a) : rye(std::move(a))
-    {
-        desktop::stelHanteerder([this](const desktop::Boodskap &b) {
-            tekste << b.text;
-            if (b.knoppies == desktop::Knoppies::Ok)
-                return Antwoord::Ok;
-            return rye.isEmpty() ? Antwoord::Yes : rye.takeFirst();
-        });
-    }
-};
-
 QString Skakel(toets::Gids &g, int nommer)
 {
     return Waarde(g, QStringLiteral("select Span from Atld30 where SpanNo = 20 and nommer = ?"), {nommer}).toString();
@@ -104,6 +89,69 @@ private slots:
         QCOMPARE(RyNo(w, 2), -1);
         QCOMPARE(Lys(w)->row(), 1);
         QCOMPARE(Tab(w).HuidigeAtleet(), 20000 + int(TeksGetal(Lys(w)->text(1, 6))));
+    }
+
+    void mergeOneEntryPerRound_data()
+    {
+        // Each record's 100m entry (round 3): result, heat, lane, seed time.
+        QTest::addColumn<QList<double>>("a");
+        QTest::addColumn<QList<double>>("b");
+        QTest::addColumn<QString>("bly"); // whose entry stays
+        QTest::newRow("B has a result") << QList<double>{0, 0, 0, 12.5} << QList<double>{12.3, 2, 4, 12.5} << "B";
+        QTest::newRow("A has a result, B a draw") << QList<double>{12.3, 0, 0, 0} << QList<double>{0, 2, 4, 0} << "A";
+        QTest::newRow("B has a draw") << QList<double>{0, 0, 0, 12.5} << QList<double>{0, 1, 3, 0} << "B";
+        QTest::newRow("B has a seed time") << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 12.5} << "B";
+        QTest::newRow("both seed times") << QList<double>{0, 0, 0, 12.6} << QList<double>{0, 0, 0, 12.5} << "A";
+        QTest::newRow("neither") << QList<double>{0, 0, 0, 0} << QList<double>{0, 0, 0, 0} << "A";
+    }
+    // Two records of one athlete both entered for the 100m: the merge keeps
+    // one entry per item and round for the kept athlete. B's entry of
+    // another round and of another item go to A.
+    void mergeOneEntryPerRound()
+    {
+        QFETCH(QList<double>, a);
+        QFETCH(QList<double>, b);
+        QFETCH(QString, bly);
+        const int honderd = T(1, "S", 13);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](toets::Gids &g) {
+            Span(g, kSpan, QStringLiteral("Toetsspan"));
+            Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 1);
+            Atleet(g, kSpan, 2, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 2);
+            const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, Wind, "
+                                               "Rk, PB1, PB2) VALUES (?,?,?,0,0,0,?,?,?,0,?,?,?)");
+            auto pb1 = [](double pb) { return pb > 0 ? QString::number(pb) : QStringLiteral(" "); };
+            g.sql(QStringLiteral("Tdd00.mdb"), ins, {20001, honderd, a[0], a[1], a[2], 3, QStringLiteral("A"), pb1(a[3]), a[3]});
+            g.sql(QStringLiteral("Tdd00.mdb"), ins, {20002, honderd, b[0], b[1], b[2], 3, QStringLiteral("B"), pb1(b[3]), b[3]});
+            g.sql(QStringLiteral("Tdd00.mdb"), ins, {20002, honderd, 0, 0, 0, 0, QStringLiteral("B0"), QStringLiteral(" "), 0});
+            g.sql(QStringLiteral("Tdd00.mdb"), ins,
+                  {20002, T(2, "S", 13), 0, 0, 0, 0, QStringLiteral("B2"), QStringLiteral(" "), 0});
+        });
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        p.vee();
+        Kombineer(w, RyNo(w, 1), RyNo(w, 2));
+        QVERIFY(Tekste(p).isEmpty());
+        auto &g = p.gids();
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 3"), {honderd}), 1);
+        QCOMPARE(Waarde(g, QStringLiteral("select Rk from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 3"), {honderd})
+                     .toString(),
+                 bly);
+        const QList<double> &k = bly == QLatin1String("A") ? a : b;
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 3 "
+                                       "and Pres = ? and Been = ? and Baan = ? and PB2 = ?"),
+                     {honderd, k[0], k[1], k[2], k[3]}),
+                 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and Rk in ('B0', 'B2')")), 2);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37")),
+                 Tel(g, QStringLiteral("select count(*) from (select distinct nommer, tnom, Uvlak from Atld37)")));
+        // The kept athlete shows his entries once: 100m (two rounds) and 200m.
+        QCOMPARE(Lys(w)->rows(), 2);
+        Lys(w)->clickCell(1, 0);
+        QCOMPARE(Tab(w).HuidigeAtleet(), 20001);
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Items:  3"));
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), honderd), 16), QStringLiteral("x"));
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(2, "S", 13)), 16), QStringLiteral("x"));
     }
 
     void link_data()

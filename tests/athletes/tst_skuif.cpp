@@ -4,6 +4,7 @@
 #include "athletes/atleethulp.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QtTest>
 
 using namespace hulp;
@@ -143,6 +144,52 @@ private slots:
         QVERIFY(Tekste(p).isEmpty());
         QCOMPARE(w->SkuifStap, 0);
         QCOMPARE(Knop(w, QStringLiteral("cmdTeamMove"))->text(), QStringLiteral("Span->"));
+    }
+
+    void numberFromTable_data()
+    {
+        QTest::addColumn<bool>("venster"); // the English window, else another copy of the program
+        QTest::newRow("other window") << true;
+        QTest::newRow("other program") << false;
+    }
+    // An athlete stored in the target team between the two clicks (whose
+    // list showed 8 as the next number) keeps number 8; the moved athlete
+    // takes 9, the team's highest + 1 at the move.
+    void numberFromTable()
+    {
+        QFETCH(bool, venster);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.afr();
+        EersteKlik(w, QStringLiteral("Sizwe"));
+        KiesSpan(w, kSpan);
+        QCOMPARE(w->VolgendeAtleetNo, 8);
+        if (venster) {
+            HoofVenster *e = p.eng();
+            KiesSpan(e, kSpan);
+            Knop(e, QStringLiteral("cmdNAtleet"))->click();
+            const int r = Lys(e)->rows() - 1;
+            Lys(e)->editCell(r, 0, QStringLiteral("Thabo"));
+            Klik(Items(e), RyVanItem(Items(e), T(2, "S", 15)));
+            Knop(e, QStringLiteral("cmdStoor(0)"))->click();
+        } else {
+            Atleet(p.gids(), kSpan, 8, QStringLiteral("Thabo"), QStringLiteral("Mokoena"), QStringLiteral("S"), 15);
+            Inskrywing(p.gids(), 20008, T(2, "S", 15));
+        }
+        p.vee();
+        Knop(w, QStringLiteral("cmdTeamMove"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        auto &g = p.gids();
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where Naam = 'Thabo' and SpanNo = 20 and nommer = 8")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where Naam = 'Sizwe' and SpanNo = 20 and nommer = 9")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20008")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20009")), 3);
+        const int r = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(r, 0), QStringLiteral("Sizwe"));
+        QCOMPARE(Lys(w)->text(r, 6), QStringLiteral("9"));
+        QCOMPARE(w->VolgendeAtleetNo, 10);
+        Lys(w)->clickCell(r, 0);
+        QCOMPARE(Tab(w).HuidigeAtleet(), 20009);
+        QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Items:  3"));
     }
 
     // A target team whose next number would pass 999 refuses the move.

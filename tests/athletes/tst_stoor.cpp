@@ -4,6 +4,8 @@
 
 #include "athletes/atleethulp.h"
 
+#include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 using namespace hulp;
@@ -36,6 +38,34 @@ void DataSkraap(toets::Gids &g)
     Data(g);
     Inskrywing(g, 20002, T(1, "M", 15), 0, 3, QStringLiteral(" "), 0);
     Inskrywing(g, 20003, T(1, "M", 16), 0.1, 0, QStringLiteral(" "), 0);
+}
+
+// The smallest team: one athlete, a boy of 13.
+void EenAtleet(toets::Gids &g)
+{
+    Span(g, kSpan, QStringLiteral("Toetsspan"));
+    Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
+}
+
+// "New" in a window: the new row of the athlete list.
+int NuweRy(HoofVenster *w)
+{
+    Knop(w, QStringLiteral("cmdNAtleet"))->click();
+    return Lys(w)->rows() - 1;
+}
+
+// Types a first name into row r, marks one item and saves.
+void TikEnStoor(HoofVenster *w, int r, const QString &naam, int tnom)
+{
+    Lys(w)->editCell(r, 0, naam);
+    Lys(w)->clickCell(r, 0);
+    grid::Grid *g = Items(w);
+    const int i = RyVanItem(g, tnom);
+    QVERIFY(i > 0);
+    // A row not yet stored shows no stored entry, whatever its number.
+    QCOMPARE(Kolom(g, 16).count(QStringLiteral("x")), 0);
+    Klik(g, i);
+    Knop(w, QStringLiteral("cmdStoor(0)"))->click();
 }
 
 int Inskrywings(toets::Gids &g, int sleutel)
@@ -346,6 +376,74 @@ private slots:
         QCOMPARE(g->text(i, 0), QStringLiteral("26.10"));
     }
 
+    void newNumberFromTable_data()
+    {
+        QTest::addColumn<QString>("orde");
+        // a/e: "New" in the Afrikaans / English window; A/E: its save;
+        // o: another copy of the program stores athlete 2 with an entry.
+        QTest::newRow("both new, afr saves first") << "aeAE";
+        QTest::newRow("both new, eng saves first") << "eaEA";
+        QTest::newRow("eng new after the afr save") << "aAeE";
+        QTest::newRow("another program between new and save") << "aoA";
+    }
+    // Two windows (or two copies of the program) adding an athlete to one
+    // team: each gets its own number, the team's highest + 1 at the save,
+    // and keeps its own entries.
+    void newNumberFromTable()
+    {
+        QFETCH(QString, orde);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EenAtleet);
+        HoofVenster *a = p.afr();
+        HoofVenster *e = p.eng();
+        KiesSpan(a, kSpan);
+        KiesSpan(e, kSpan);
+        const int honderd = T(1, "S", 13), tweehonderd = T(2, "S", 13);
+        int ra = -1, re = -1;
+        p.vee();
+        for (QChar c : orde) {
+            switch (c.unicode()) {
+            case 'a': ra = NuweRy(a); break;
+            case 'e': re = NuweRy(e); break;
+            case 'A': TikEnStoor(a, ra, QStringLiteral("Anna"), honderd); break;
+            case 'E': TikEnStoor(e, re, QStringLiteral("Koos"), tweehonderd); break;
+            case 'o':
+                Atleet(p.gids(), kSpan, 2, QStringLiteral("Ander"), QStringLiteral("Program"), QStringLiteral("S"), 13);
+                Inskrywing(p.gids(), 20002, tweehonderd);
+                break;
+            }
+        }
+        QVERIFY(Tekste(p).isEmpty());
+        auto &d = p.gids();
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
+        QCOMPARE(Tel(d, QStringLiteral("select count(distinct nommer) from Atld30 where SpanNo = 20")), 3);
+        const int anna = Waarde(d, QStringLiteral("select nommer from Atld30 where SpanNo = 20 and Naam = 'Anna'")).toInt();
+        const int ander = orde.contains(QLatin1Char('o'))
+                              ? 2
+                              : Waarde(d, QStringLiteral("select nommer from Atld30 where SpanNo = 20 and Naam = 'Koos'")).toInt();
+        QCOMPARE(QSet<int>({anna, ander}), QSet<int>({2, 3}));
+        // Each athlete's own entry, under its own key.
+        QCOMPARE(Inskrywings(d, 20000 + anna), 1);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = ? and tnom = ?"), {20000 + anna, honderd}), 1);
+        QCOMPARE(Inskrywings(d, 20000 + ander), 1);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = ? and tnom = ?"), {20000 + ander, tweehonderd}),
+                 1);
+        // The windows show the numbers stored and the athlete's own entry.
+        QCOMPARE(Lys(a)->text(ra, 6), QString::number(anna));
+        QCOMPARE(Tab(a).HuidigeAtleet(), 20000 + anna);
+        QCOMPARE(Items(a)->text(RyVanItem(Items(a), honderd), 16), QStringLiteral("x"));
+        QCOMPARE(Items(a)->text(RyVanItem(Items(a), tweehonderd), 16), QString());
+        QCOMPARE(Tab(a).lblItm->text(), QStringLiteral("Items:  1"));
+        if (re > 0) {
+            QCOMPARE(Lys(e)->text(re, 6), QString::number(ander));
+            QCOMPARE(Items(e)->text(RyVanItem(Items(e), tweehonderd), 16), QStringLiteral("x"));
+            QCOMPARE(Items(e)->text(RyVanItem(Items(e), honderd), 16), QString());
+            QCOMPARE(Tab(e).lblItm->text(), QStringLiteral("Events:  1"));
+        }
+        // The next new row in either window goes above both.
+        QCOMPARE(Lys(a)->text(NuweRy(a), 6), QStringLiteral("4"));
+        QCOMPARE(Lys(e)->text(NuweRy(e), 6), QStringLiteral("4"));
+    }
+
     // A bib number that is not a number is refused with a message.
     void bibNotANumber()
     {
@@ -412,7 +510,9 @@ private slots:
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         if (boodskap.isEmpty()) {
-            QCOMPARE(Tekste(p), QStringList());
+            // Only the questions about the entries of the old age group.
+            for (const auto &b : p.boodskappe)
+                QCOMPARE(b.knoppies, desktop::Knoppies::YesNo);
             QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
                      QStringLiteral("Johan"));
             const QString veld = kol == 3 ? QStringLiteral("Oud") : QStringLiteral("Bnom");

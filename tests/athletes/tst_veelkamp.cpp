@@ -254,6 +254,31 @@ private slots:
         }
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 4);
     }
+
+    // An athlete stored by another copy of the program after "New" keeps
+    // its number and its entry: the new row takes the next number.
+    void unsavedRowNumberFromTable()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Mia"));
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        const int r = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(r, 6), QStringLiteral("4"));
+        Atleet(p.gids(), kSpan, 4, QStringLiteral("Ander"), QStringLiteral("Program"), QStringLiteral("M"), 17);
+        Inskrywing(p.gids(), 20004, T(1, "M", 17));
+        Lys(w)->editCell(r, 0, QStringLiteral("Zoe"));
+        Lys(w)->editCell(r, 2, QStringLiteral("G"));
+        Lys(w)->editCell(r, 3, QStringLiteral("17"));
+        Lys(w)->clickCell(r, 0);
+        Knop(w, QStringLiteral("cmdVeelkamp"))->click();
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 5 and Naam = 'Zoe'")), 1);
+        QCOMPARE(Tel37(p.gids(), 20005, QStringLiteral("Uvlak = 5")), 5);
+        QCOMPARE(Tel37(p.gids(), 20004), 1);
+        QCOMPARE(Lys(w)->text(r, 6), QStringLiteral("5"));
+        QCOMPARE(Tab(w).HuidigeAtleet(), 20005);
+    }
 };
 
 QTEST_MAIN(TstVeelkamp)

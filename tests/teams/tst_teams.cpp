@@ -94,6 +94,14 @@ bool LeesAflos(Gids &g, int span, int tnom, Aflos28 &a)
     return true;
 }
 
+QStringList Kolom(grid::Grid *g, int c)
+{
+    QStringList l;
+    for (int r = 1; r < g->rows(); ++r)
+        l << g->text(r, c);
+    return l;
+}
+
 int Aflos17(const char *sm, int oud) { return suite::ItemNommer(17, QString::fromLatin1(sm), oud); }
 int Aflos19(const char *sm, int oud) { return suite::ItemNommer(19, QString::fromLatin1(sm), oud); }
 
@@ -304,10 +312,12 @@ private slots:
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
         QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 10")).toString(),
                  QStringLiteral("Nuwe Span"));
-        // The details of the team shown before go with the new team.
-        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 10")).toString(), kleure);
-        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Epos FROM Atld20 WHERE nommer = 10")).toString(),
-                 QStringLiteral("span2@skool.example"));
+        // The new team starts with empty details, not those of the team
+        // shown before.
+        QVERIFY(!kleure.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 10")).toString(), QString());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Epos FROM Atld20 WHERE nommer = 10")).toString(), QString());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 10")).toDouble(), 1.0);
         // The refill lists the stored teams only; the new one after the others.
         QCOMPARE(g->rows(), 10);
         QCOMPARE(RyVan(g, 10), 9);
@@ -605,56 +615,162 @@ private slots:
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 3);
     }
 
-    void newTeamTakesMarksNotResults_data()
+    void newTeamStartsBlank_data()
     {
-        QTest::addColumn<int>("tnom");
-        QTest::addColumn<QString>("pb1");
-        QTest::addColumn<double>("pb2");
-        QTest::newRow("4x100 boys 13, drawn with a result") << Aflos17("S", 13) << QStringLiteral("50.10") << 50.1;
-        QTest::newRow("4x100 girls 13, drawn") << Aflos17("M", 13) << QStringLiteral("0") << 0.0;
-        QTest::newRow("4x100 boys 15, with a result") << Aflos17("S", 15) << QStringLiteral("0") << 0.0;
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
     }
-    void newTeamTakesMarksNotResults()
+    // "New" after a team with relays and details: the new team shows empty
+    // details and a relay grid without another team's marks, seed times or
+    // results; saved, it has only what was typed and marked for it.
+    void newTeamStartsBlank()
     {
-        // A new team saved while the relay grid still shows team 1's
-        // entries takes their marks and seed times, but not team 1's
-        // results, places, points, heats, lanes or record marks.
-        QFETCH(int, tnom);
-        QFETCH(QString, pb1);
-        QFETCH(double, pb2);
+        QFETCH(int, taal);
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
-        HoofVenster *w = p.afr();
+        HoofVenster *w = taal ? p.eng() : p.afr();
         Kies(w, 1);
+        QCOMPARE(Aflos(w)->text(AflosRy(w, Aflos17("S", 13)), 16), QStringLiteral("x"));
+        QVERIFY(!Kas(w, "txtEpos")->text().isEmpty());
         Knop(w, "cmdNSpan")->click();
         grid::Grid *g = Span(w, 1);
+        QCOMPARE(g->row(), 9);
+        QCOMPARE(w->HuidigeSpan, 9);
+        for (const char *kas : {"txtKleure", "txtAdres1", "txtAdres2", "txtPkode", "txtBestuurder", "txtTel", "txtSelf",
+                                "txtEpos", "txtFax"})
+            QCOMPARE(Kas(w, kas)->text(), QString());
+        QCOMPARE(Kas(w, "txtVrgee")->text(), QStringLiteral("1"));
+        grid::Grid *a = Aflos(w);
+        QVERIFY(a->rows() > 1);
+        for (int r = 1; r < a->rows(); ++r) {
+            QCOMPARE(a->text(r, 16), QString());
+            QCOMPARE(a->text(r, 0), QString());
+            QCOMPARE(TeksGetal(a->text(r, 3)), 0.0);
+            QCOMPARE(TeksGetal(a->text(r, 8)), 0.0);
+        }
+        QCOMPARE(Kry<grid::Grid>(w, QStringLiteral("flxAtleet"))->rows(), 1);
+
         g->editCell(9, 0, QStringLiteral("Nuwe Span"));
-        // A save without the abbreviation stores nothing and leaves team 1
-        // current: the relay grid is still team 1's.
+        // A save without the abbreviation stores nothing; the new team stays
+        // the one shown.
         Knop(w, "cmdSStoor")->click();
-        QCOMPARE(w->HuidigeSpan, 1);
+        QCOMPARE(w->HuidigeSpan, 9);
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
         g->editCell(9, 1, QStringLiteral("NS"));
+        KliekAflos(w, Aflos17("M", 13));
+        a->editCell(AflosRy(w, Aflos17("M", 13)), 0, QStringLiteral("55.20"));
+        Kas(w, "txtBestuurder")->setText(QStringLiteral("Nuwe Bestuurder"));
         p.vee();
         Knop(w, "cmdSStoor")->click();
         QVERIFY(p.boodskappe.isEmpty());
-        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 9")), 3);
-        Aflos28 a{};
-        QVERIFY(LeesAflos(p.gids(), 9, tnom, a));
-        QCOMPARE(a.PB1, pb1);
-        QCOMPARE(a.PB2, pb2);
-        QCOMPARE(a.Pres, 0.0);
-        QCOMPARE(a.Plek, 0);
-        QCOMPARE(a.Pnt, 0);
-        QCOMPARE(a.tPnt, 0);
-        QCOMPARE(a.Been, 0);
-        QCOMPARE(a.Baan, 0);
-        QCOMPARE(a.Uvlak, 0);
-        QCOMPARE(a.Rk, QStringLiteral("0"));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 9")), 1);
+        Aflos28 r{};
+        QVERIFY(LeesAflos(p.gids(), 9, Aflos17("M", 13), r));
+        QCOMPARE(r.PB1, QStringLiteral("55.20"));
+        QCOMPARE(r.PB2, 55.2);
+        QCOMPARE(r.Pres, 0.0);
+        QCOMPARE(r.Been, 0);
+        QCOMPARE(r.Baan, 0);
+        QCOMPARE(r.Rk, QStringLiteral("0"));
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Epos || '|' || Tel || '|' || Bestuurder FROM Atld20 WHERE nommer = 9"))
+                     .toString(),
+                 QStringLiteral("||Nuwe Bestuurder"));
         // Team 1 keeps its own.
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 3);
-        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), a));
-        QCOMPARE(a.Baan, 4);
-        QCOMPARE(a.Pres, 51.23);
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("S", 13), r));
+        QCOMPARE(r.Baan, 4);
+        QCOMPARE(r.Pres, 51.23);
+    }
+
+    // A new row reached by the arrow keys from another team shows that
+    // team's details and relays: the save refuses it. Clicked, it shows
+    // empty details and relays, and saves them.
+    void newRowReachedByKeys()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = p.eng();
+        Knop(w, "cmdNSpan")->click();
+        grid::Grid *g = Span(w, 1);
+        g->editCell(9, 0, QStringLiteral("New Team"));
+        g->editCell(9, 1, QStringLiteral("NT"));
+        g->clickCell(8, 0);
+        const int span8 = int(TeksGetal(g->text(8, 3)));
+        QCOMPARE(w->HuidigeSpan, span8);
+        g->view()->setFocus();
+        QTest::keyClick(g->view(), Qt::Key_Down);
+        QCOMPARE(g->row(), 9);
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, QStringLiteral("Click New Team first: the details and relays on the screen are those "
+                                                      "of another team. Nothing was saved."));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 9")), 0);
+        QCOMPARE(w->HuidigeSpan, span8);
+        // Clicked, the new row is the team shown.
+        g->clickCell(9, 0);
+        QCOMPARE(w->HuidigeSpan, 9);
+        QCOMPARE(Kas(w, "txtEpos")->text(), QString());
+        QCOMPARE(Kas(w, "txtKleure")->text(), QString());
+        QCOMPARE(Kolom(Aflos(w), 16).count(QStringLiteral("x")), 0);
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam || '|' || Epos || '|' || Kleure FROM Atld20 WHERE nommer = 9"))
+                     .toString(),
+                 QStringLiteral("New Team||"));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 9")), 0);
+    }
+
+    void relayDrawKept_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("program"); // stored by the program's own connection, else by another copy
+        QTest::newRow("afr, the program's draw store") << 0 << true;
+        QTest::newRow("eng, another copy of the program") << 3 << false;
+    }
+    // A relay drawn and stored after the relay grid was filled: saving the
+    // team (a phone number corrected) keeps the stored heat and lane, and
+    // every round of the team's relays.
+    void relayDrawKept()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, program);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [](Gids &g) {
+            EieAflosse(g);
+            // A final of the 4x100 boys 13 (round 9), drawn.
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, Rk, PB1, PB2) "
+                                        "VALUES (1, ?, 0, 0, 0, 0, 1, 6, 9, ' ', '50.10', 50.1)"),
+                  {Aflos17("S", 13)});
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Kies(w, 1);
+        const QString sql = QStringLiteral("UPDATE Atld28 SET Been = 3, Baan = 7 WHERE nommer = 1 AND tnom = ?");
+        if (program)
+            G().dbMeet->execute(sql, {Aflos17("M", 13)});
+        else
+            p.gids().sql(kMeet, sql, {Aflos17("M", 13)});
+        Kas(w, "txtTel")->setText(QStringLiteral("012 345 6789"));
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Tel FROM Atld20 WHERE nommer = 1")).toString(),
+                 QStringLiteral("012 345 6789"));
+        Aflos28 a{};
+        QVERIFY(LeesAflos(p.gids(), 1, Aflos17("M", 13), a));
+        QCOMPARE(a.Been, 3);
+        QCOMPARE(a.Baan, 7);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ?"),
+                              {Aflos17("S", 13)}),
+                 2);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ? AND Uvlak = 9 "
+                                                    "AND Been = 1 AND Baan = 6"),
+                              {Aflos17("S", 13)}),
+                 1);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ? AND Uvlak = 0 "
+                                                    "AND Been = 2 AND Baan = 4 AND Pres = 51.23"),
+                              {Aflos17("S", 13)}),
+                 1);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 4);
     }
 
     void relaySaveWithFilterKeepsHidden()
@@ -921,13 +1037,51 @@ private slots:
         for (int t = 0; t < tellings.size(); ++t)
             QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = ?"), {t + 1}).toDouble(),
                      faktore[t]);
-        QCOMPARE(Kas(w, "txtVrgee")->text(), vrgee); // the screen is not refreshed
+        // The box shows the stored factor of the team shown.
+        QCOMPARE(Kas(w, "txtVrgee")->text(), GetalTeks(faktore[w->HuidigeSpan - 1]));
         QCOMPARE(G().rsAtld20->absolutePosition(), 1);
 
         Knop(w, "cmdVgee1")->click();
+        QCOMPARE(Kas(w, "txtVrgee")->text(), GetalTeks(1.0));
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Vrgee = 1")), int(tellings.size()));
         QCOMPARE(G().rsAtld20->absolutePosition(), 1);
         QVERIFY(p.boodskappe.isEmpty());
+    }
+
+    void handicapKeptBySave_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("afr Stel Voorgee") << 0 << "cmdVgeeA" << 2.0;
+        QTest::newRow("eng Set Ratio") << 3 << "cmdVgeeA" << 2.0;
+        QTest::newRow("afr Voorgee = 1") << 0 << "cmdVgee1" << 1.0;
+    }
+    // The next save of the team shown keeps the factor just set.
+    void handicapKeptBySave()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, knop);
+        QFETCH(double, faktor);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
+            for (int span : {1, 2}) {
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (?, ?, 'S', 3)"),
+                      {span, QStringLiteral("Span %1").arg(span)});
+                for (int k = 0; k < 6 * span; ++k)
+                    g.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom) VALUES (?, ?)"), {span * 1000 + 1, 100 + k});
+            }
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Kies(w, 2);
+        QCOMPARE(Kas(w, "txtVrgee")->text(), GetalTeks(3.0));
+        Knop(w, qPrintable(knop))->click();
+        QCOMPARE(Kas(w, "txtVrgee")->text(), GetalTeks(faktor));
+        Kas(w, "txtTel")->setText(QStringLiteral("012"));
+        p.vee();
+        Knop(w, "cmdSStoor")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 2")).toDouble(), faktor);
+        QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Tel FROM Atld20 WHERE nommer = 2")).toString(), QStringLiteral("012"));
     }
 
     void handicapNoTeams()
