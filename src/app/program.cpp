@@ -80,6 +80,7 @@ Program &Program::instance()
 
 bool Program::Begin(const QString &programFolder)
 {
+    desktop::stelVerstekTaal([] { return G().gTaal; });
     m_gids = MetSkuinstreep(programFolder);
     G().gProgGids = m_gids;
     m_eerste = MaakEerste();
@@ -89,8 +90,7 @@ bool Program::Begin(const QString &programFolder)
         G().gTaal = LeesTaal(m_gids);
     } catch (const db::Error &e) {
         // Without the options the program cannot start: say why.
-        desktop::boodskap(m_eerste, e.message(3) + QStringLiteral("\n\n") + e.message(0), desktop::Knoppies::Ok,
-                          QStringLiteral("Tandor Sport"));
+        desktop::fout(m_eerste, e.message(3) + QStringLiteral("\n\n") + e.message(0), QStringLiteral("Tandor Sport"));
         m_eerste->hide();
         return false;
     }
@@ -133,22 +133,26 @@ void Program::toon(HoofVenster *v)
     v->show();
     v->raise();
     v->activateWindow();
-    // The activation runs once each time the window becomes active; when
-    // the platform has not reported it yet, it runs here.
-    venstertAktief(v, true);
+    // The first showing and the language switch activate the window here,
+    // whether or not the platform reports the window active.
+    m_naVoorskou[v == m_vensters[0] ? 0 : 1] = false;
+    v->Aktiveer();
 }
 
 void Program::venstertAktief(HoofVenster *v, bool aktief)
 {
+    // Only a return from the preview window activates the window again: a
+    // message box or another dialog of the program that closes does not.
     const int i = v == m_vensters[0] ? 0 : 1;
-    if (!aktief || !v->isVisible()) {
-        if (!v->isActiveWindow())
-            m_aktief[i] = false;
+    if (!aktief) {
+        const QWidget *nuut = QApplication::activeWindow();
+        if (nuut && nuut->objectName() == QLatin1String("frmPP"))
+            m_naVoorskou[i] = true;
         return;
     }
-    if (m_aktief[i])
+    if (!m_naVoorskou[i] || !v->isVisible())
         return;
-    m_aktief[i] = true;
+    m_naVoorskou[i] = false;
     v->Aktiveer();
 }
 
@@ -157,7 +161,7 @@ void Program::wisselTaal(HoofVenster *van)
     const bool afr = van == m_vensters[0];
     G().gTaal = afr ? 3 : 0;
     van->hide();
-    m_aktief[afr ? 0 : 1] = false;
+    m_naVoorskou[afr ? 0 : 1] = false;
     HoofVenster *ander = venster(afr ? 3 : 0);
     ander->move(van->pos());
     toon(ander);
@@ -173,7 +177,7 @@ void Program::meldFout(QWidget *w, const db::Error &e)
     if (m_foutGemeld)
         return;
     m_foutGemeld = true;
-    desktop::boodskap(w, e.message(G().gTaal));
+    desktop::fout(w, e.message(G().gTaal));
 }
 
 void Program::herstel()
@@ -182,7 +186,7 @@ void Program::herstel()
         delete v;
         v = nullptr;
     }
-    m_aktief[0] = m_aktief[1] = false;
+    m_naVoorskou[0] = m_naVoorskou[1] = false;
     delete m_eerste;
     m_eerste = nullptr;
     m_foutGemeld = false;

@@ -63,6 +63,7 @@ HoofVenster::HoofVenster(int taal, QWidget *parent)
       m_taal(taal)
 {
     setObjectName(en() ? QStringLiteral("frmEng3") : QStringLiteral("frmAfr3"));
+    desktop::stelTaal(this, m_taal);
     bouRaam();
     m_spanne = new SpanBlad(*this);
     m_atlete = new AtleetBlad(*this);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace report {
 
@@ -45,6 +46,8 @@ FrmPP::FrmPP(QWidget *parent)
     m_cmdExit->resize(px(1575), px(555));
     m_cmdExit->move(width() - m_cmdExit->width() - 12, height() - m_cmdExit->height() - 12);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::hide);
+    // Escape does what the cancel button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
 
     if (QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();

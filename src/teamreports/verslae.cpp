@@ -396,7 +396,7 @@ void SpanVerslagBlad::BouSpanlys()
         report::WysFrmPP();
     } catch (const db::Error &e) {
         vsp.UitvoerLeer(QString());
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 
@@ -642,6 +642,6 @@ void SpanVerslagBlad::Deelnemers()
         report::WysFrmPP();
     } catch (const db::Error &e) {
         pbarSpanlys->hide();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }

@@ -196,7 +196,7 @@ bool SpanBlad::Hanteer(const std::function<void()> &f)
         f();
         return true;
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     return false;
 }
@@ -585,7 +585,7 @@ void SpanBlad::StoorSpan()
             gl.rsAtld28->tryRequery();
         // The screen still shows the team it showed before.
         w.HuidigeSpan = getoon;
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
 
@@ -638,7 +638,7 @@ void SpanBlad::SkraapSpan()
     try {
         skraap();
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
 
