@@ -76,6 +76,10 @@ HoofVenster::HoofVenster(int taal, QWidget *parent)
     m_plakkers = new PlakkerBlad(*this);
     if (!en())
         bouHelp();
+    // Labels show names and other stored text: as plain text, never markup.
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->pixmap().isNull())
+            l->setTextFormat(Qt::PlainText);
 }
 
 HoofVenster::~HoofVenster() = default;

@@ -139,9 +139,8 @@ void SpanBlad::bou()
         const Detail &d = kDetails[k];
         if (*d.etiketAf) {
             m_etiket[k] = new QLabel(T(d.etiketAf, d.etiketEn), b);
-            m_etiket[k]->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(d.naam).mid(3));
-            if (k == 4)
-                m_etiket[k]->setObjectName(QStringLiteral("lblText1"));
+            // Named after its box: "lblEpos" is the e-mail frame's recipient.
+            m_etiket[k]->setObjectName(QStringLiteral("lbl_") + QString::fromLatin1(d.naam));
             Plaas(m_etiket[k], 3120, y, 2160, 210);
             y += 210;
         }

@@ -44,6 +44,7 @@ InstellingsVenster::InstellingsVenster(QWidget *ouer, db::Database &db, int taal
     txtGebruiker->setMaxLength(255);
     lblToets = noem(new QLabel(this), "lblToets");
     lblToets->setWordWrap(true);
+    lblToets->setTextFormat(Qt::PlainText);
     cmdToets = noem(new QPushButton(T("Toets die verbinding", "Test the connection"), this), "cmdToets");
     cmdStoor = noem(new QPushButton(T("Stoor", "Save"), this), "cmdStoor");
     cmdKanselleer = noem(new QPushButton(T("Kanselleer", "Cancel"), this), "cmdKanselleer");

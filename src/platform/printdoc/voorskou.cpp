@@ -186,7 +186,7 @@ void Voorskou::vorige()
 void Voorskou::herlaai()
 {
     // A report names the file it exports to while it ends its document.
-    if (!m_dok->UitvoerLeer().isEmpty() || m_dok->aantalBladsye() == 0)
+    if (m_dok->isKlaar())
         m_naam = m_dok->UitvoerLeer();
     m_bladsy = 0;
     werkBy();
