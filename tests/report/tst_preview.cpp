@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -292,7 +293,7 @@ private slots:
         MetDialoog<QFileDialog>([&](QFileDialog *dlg) {
             QCOMPARE(dlg->objectName(), QStringLiteral("dlgPdf"));
             voorgestel = dlg->selectedFiles().value(0);
-            dlg->selectFile(gids.filePath("ander/verslag"));
+            dlg->findChild<QLineEdit *>("fileNameEdit")->setText(gids.filePath("ander/verslag"));
             static_cast<QDialog *>(dlg)->accept();
         });
         vsp->kiesPdf();
@@ -308,7 +309,7 @@ private slots:
         report::WysFrmPP();
         QCOMPARE(vsp->voorgesteldePdf(), QDir(gids.path()).filePath("ander/Document.pdf"));
         MetDialoog<QFileDialog>([&](QFileDialog *dlg) {
-            dlg->selectFile(gids.filePath("ander/lys.v2"));
+            dlg->findChild<QLineEdit *>("fileNameEdit")->setText(gids.filePath("ander/lys.v2"));
             static_cast<QDialog *>(dlg)->accept();
         });
         vsp->kiesPdf();
