@@ -452,7 +452,7 @@ void OntledingBlad::bouRus(QWidget *b)
     txtVerskil = Noem(new QLineEdit(QStringLiteral("30"), b), QStringLiteral("txtVerskil"));
     txtVerskil->setToolTip(T("Selekteer 'n aanvaarbare rusperiode in minute", "Select an acceptable rest period"));
     Plaas(txtVerskil, x + 1260, 135, 600, 315);
-    lblAtleteTeks = Noem(new QLabel(T("Atlete:", "Athletes:"), b), QStringLiteral("lblAtleteTeks"));
+    lblAtleteTeks = Noem(new QLabel(T("Atlete:", "Athletes:"), b), QStringLiteral("lblTydAtleteTeks"));
     Plaas(lblAtleteTeks, x, 600, 1200, 285);
     lblAtlete = Noem(new QLabel(QStringLiteral("0"), b), QStringLiteral("lblAtlete"));
     Plaas(lblAtlete, x + 1260, 600, 900, 285);

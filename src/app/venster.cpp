@@ -42,6 +42,14 @@ void Stap(HoofVenster *w, const std::function<void()> &f)
     }
 }
 
+// Labels show names and other stored text: as plain text, never markup.
+void PlatTeks(QWidget *w)
+{
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->pixmap().isNull())
+            l->setTextFormat(Qt::PlainText);
+}
+
 QPixmap LogoPrent()
 {
     QPixmap p(94, 72);
@@ -76,10 +84,7 @@ HoofVenster::HoofVenster(int taal, QWidget *parent)
     m_plakkers = new PlakkerBlad(*this);
     if (!en())
         bouHelp();
-    // Labels show names and other stored text: as plain text, never markup.
-    for (QLabel *l : findChildren<QLabel *>())
-        if (l->pixmap().isNull())
-            l->setTextFormat(Qt::PlainText);
+    PlatTeks(this);
 }
 
 HoofVenster::~HoofVenster() = default;
@@ -309,6 +314,7 @@ void HoofVenster::Laai()
     });
     Stap(this, [&] { velle().VulFontGroottes(); });                                   // 21
     Stap(this, [&] { verslae().StelPanele(); });                                      // 22
+    PlatTeks(this);
 }
 
 void HoofVenster::Aktiveer()

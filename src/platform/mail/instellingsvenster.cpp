@@ -155,8 +155,9 @@ void InstellingsVenster::Toets()
 
 void InstellingsVenster::kanselleerToets()
 {
+    // As its Cancel button does.
     for (QProgressDialog *p : findChildren<QProgressDialog *>())
-        p->cancel();
+        emit p->canceled();
 }
 
 void InstellingsVenster::done(int r)
