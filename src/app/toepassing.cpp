@@ -13,9 +13,9 @@ bool Toepassing::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const db::Error &e) {
-        desktop::fout(Program::instance().sigbaar(), e.message(G().gTaal));
+        desktop::boodskap(Program::instance().sigbaar(), e.message(G().gTaal));
     } catch (const std::exception &e) {
-        desktop::fout(Program::instance().sigbaar(),
+        desktop::boodskap(Program::instance().sigbaar(),
                           (G().en() ? QStringLiteral("The operation could not be completed: ")
                                     : QStringLiteral("Die bewerking kon nie voltooi word nie: "))
                               + QString::fromLocal8Bit(e.what()));

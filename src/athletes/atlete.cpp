@@ -263,9 +263,9 @@ void AtleetBlad::bouKnoppies()
 void AtleetBlad::wysFout(const std::exception &e)
 {
     if (auto *d = dynamic_cast<const db::Error *>(&e))
-        desktop::fout(&w, d->message(taal()));
+        desktop::boodskap(&w, d->message(taal()));
     else
-        desktop::fout(&w, QString::fromLocal8Bit(e.what()));
+        desktop::boodskap(&w, QString::fromLocal8Bit(e.what()));
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)

@@ -423,7 +423,7 @@ void LotingBlad::klikItemLys()
     try {
         KiesItem(r);
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
 }
 
@@ -437,7 +437,7 @@ void LotingBlad::ryItemLys()
     try {
         KiesItem(r);
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
 }
 
@@ -720,7 +720,7 @@ void LotingBlad::klikAtlete()
     try {
         LeesLoting();
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
 }
 
@@ -872,7 +872,7 @@ void LotingBlad::StoorLoting()
     try {
         skryfLoting();
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
     w.Besig = 0;
 }
@@ -897,7 +897,7 @@ void LotingBlad::SkraapUitLoting()
             }
         }
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
         return;
     }
     flxAtlete->removeItem(r);
@@ -946,7 +946,7 @@ void LotingBlad::LootAlles()
         }
         t.commit();
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal())
+        desktop::boodskap(&w, e.message(taal())
                                   + T(" Niks van hierdie lootrondte is gestoor nie.", " Nothing of this draw run was stored."));
     }
     m_kas.reset();

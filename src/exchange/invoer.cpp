@@ -273,7 +273,7 @@ bool InvoerBlad::Kontroleer()
         // A workbook too large to read says why; others only show the
         // notice.
         if (e.kind() == workbook::Error::TooLarge)
-            desktop::fout(&w, e.message(taal()));
+            desktop::boodskap(&w, e.message(taal()));
         return false;
     }
 }
@@ -510,7 +510,7 @@ bool InvoerBlad::VoerIn()
         for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
             if (rs && rs->isOpen())
                 rs->tryRequery();
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
     w.VulAlles();
     einde(QString());
@@ -536,7 +536,7 @@ void InvoerBlad::ToetsItems()
     try {
         wb = workbook::Waardes::lees(GekiesdePad(), {{4, aantal[0] + 2, kToetsKolomme + 5}, {5, aantal[1] + 2, kToetsKolomme + 5}});
     } catch (const workbook::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");

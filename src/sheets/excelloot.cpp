@@ -121,8 +121,8 @@ void VelBlad::ExcelLoot()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } catch (const workbook::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        desktop::boodskap(&w, e.message(taal()));
     }
 }
