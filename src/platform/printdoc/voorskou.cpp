@@ -296,9 +296,9 @@ bool Voorskou::stoorPdf(const QString &pad)
     m_vordering->hide();
     if (ok)
         return true;
-    desktop::fout(this, (m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written.")
-                                     : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie."))
-                            .arg(pad));
+    desktop::boodskap(this, (m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written.")
+                                         : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie."))
+                                .arg(pad));
     return false;
 }
 
