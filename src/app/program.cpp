@@ -6,6 +6,7 @@
 #include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/desktop/desktop.h"
+#include "report/frmpp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -135,24 +136,22 @@ void Program::toon(HoofVenster *v)
     v->activateWindow();
     // The first showing and the language switch activate the window here,
     // whether or not the platform reports the window active.
-    m_naVoorskou[v == m_vensters[0] ? 0 : 1] = false;
+    m_voorskouTel[v == m_vensters[0] ? 0 : 1] = report::VoorskouAktiverings();
     v->Aktiveer();
 }
 
 void Program::venstertAktief(HoofVenster *v, bool aktief)
 {
-    // Only a return from the preview window activates the window again: a
-    // message box or another dialog of the program that closes does not.
+    // Only a return from the preview window (it has been the active window
+    // since) activates the window again: a message box or another dialog of
+    // the program that closes does not.
     const int i = v == m_vensters[0] ? 0 : 1;
-    if (!aktief) {
-        const QWidget *nuut = QApplication::activeWindow();
-        if (nuut && nuut->objectName() == QLatin1String("frmPP"))
-            m_naVoorskou[i] = true;
+    if (!aktief || !v->isVisible())
         return;
-    }
-    if (!m_naVoorskou[i] || !v->isVisible())
+    const int tel = report::VoorskouAktiverings();
+    if (tel == m_voorskouTel[i])
         return;
-    m_naVoorskou[i] = false;
+    m_voorskouTel[i] = tel;
     v->Aktiveer();
 }
 
@@ -161,7 +160,6 @@ void Program::wisselTaal(HoofVenster *van)
     const bool afr = van == m_vensters[0];
     G().gTaal = afr ? 3 : 0;
     van->hide();
-    m_naVoorskou[afr ? 0 : 1] = false;
     HoofVenster *ander = venster(afr ? 3 : 0);
     ander->move(van->pos());
     toon(ander);
@@ -186,7 +184,7 @@ void Program::herstel()
         delete v;
         v = nullptr;
     }
-    m_naVoorskou[0] = m_naVoorskou[1] = false;
+    m_voorskouTel[0] = m_voorskouTel[1] = 0;
     delete m_eerste;
     m_eerste = nullptr;
     m_foutGemeld = false;

@@ -51,7 +51,7 @@ private:
     void toon(HoofVenster *v);
     QString m_gids;
     HoofVenster *m_vensters[2] = {nullptr, nullptr};
-    bool m_naVoorskou[2] = {false, false}; // left for the preview window
+    int m_voorskouTel[2] = {0, 0}; // preview activations at each window's last activation
     QWidget *m_eerste = nullptr;
     bool m_foutGemeld = false;
 };

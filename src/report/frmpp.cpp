@@ -25,6 +25,12 @@ QPointer<FrmPP> &venster()
     static QPointer<FrmPP> v;
     return v;
 }
+
+int &aktiverings()
+{
+    static int n = 0;
+    return n;
+}
 } // namespace
 
 FrmPP::FrmPP(QWidget *parent)
@@ -68,6 +74,8 @@ void FrmPP::stelTekste()
 
 bool FrmPP::event(QEvent *e)
 {
+    if (e->type() == QEvent::WindowActivate)
+        ++aktiverings();
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         stelTekste();
     return QWidget::event(e);
@@ -86,6 +94,11 @@ printdoc::Dokument &Vsp()
     printdoc::Dokument &d = frmPP()->Vsp();
     d.stelTaal(G().gTaal);
     return d;
+}
+
+int VoorskouAktiverings()
+{
+    return aktiverings();
 }
 
 void WysFrmPP()

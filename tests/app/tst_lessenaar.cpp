@@ -245,7 +245,9 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(a->Besig, 1);
 
-        // Back from the preview window: activated.
+        // Back from the preview window, also by way of another program:
+        // activated.
+        QApplication::setActiveWindow(nullptr);
         report::WysFrmPP();
         QVERIFY(Aktiveer(report::frmPP()));
         QVERIFY(Aktiveer(a));
