@@ -386,8 +386,10 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal);
         HoofVenster *w = p.sigbaar();
         QStringList oor;
-        for (int t = 0; t < w->tabVoor->count(); ++t) {
-            QWidget *blad = w->blad(t);
+        QList<QWidget *> ouers{w};
+        for (int t = 0; t < w->tabVoor->count(); ++t)
+            ouers << w->blad(t);
+        for (QWidget *blad : ouers) {
             QList<QWidget *> kinders;
             for (QObject *o : blad->children())
                 if (auto *k = qobject_cast<QWidget *>(o); k && k->isVisibleTo(blad) && !k->isWindow())
