@@ -248,7 +248,7 @@ void OntledingBlad::LeesItems()
         tel(*Open(kSqlInskr), individueel);
         tel(*Open(kSqlAflos), aflos);
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
 
@@ -452,7 +452,7 @@ void OntledingBlad::bouRus(QWidget *b)
     txtVerskil = Noem(new QLineEdit(QStringLiteral("30"), b), QStringLiteral("txtVerskil"));
     txtVerskil->setToolTip(T("Selekteer 'n aanvaarbare rusperiode in minute", "Select an acceptable rest period"));
     Plaas(txtVerskil, x + 1260, 135, 600, 315);
-    lblAtleteTeks = Noem(new QLabel(T("Atlete:", "Athletes:"), b), QStringLiteral("lblAtleteTeks"));
+    lblAtleteTeks = Noem(new QLabel(T("Atlete:", "Athletes:"), b), QStringLiteral("lblTydAtleteTeks"));
     Plaas(lblAtleteTeks, x, 600, 1200, 285);
     lblAtlete = Noem(new QLabel(QStringLiteral("0"), b), QStringLiteral("lblAtlete"));
     Plaas(lblAtlete, x + 1260, 600, 900, 285);
@@ -562,7 +562,7 @@ void OntledingBlad::LeesRus()
             }
     } catch (const db::Error &e) {
         pbarVskil->hide();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
     pbarVskil->hide();
@@ -744,7 +744,7 @@ void OntledingBlad::LeesOnbeskikbaar()
         }
     } catch (const db::Error &e) {
         pbarOnb->hide();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     lblFout->setText(QString::number(flxOnb->rows() - 1));
 }
@@ -805,7 +805,7 @@ void OntledingBlad::SkraapOnbeskikbaar()
         // Nothing was deleted: the recordset reads the table again.
         if (rs)
             rs->tryRequery();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     lblFout->setText(QString::number(flxOnb->rows() - 1));
 }
@@ -935,7 +935,7 @@ void OntledingBlad::LeesFoute()
             }
         }
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     lblTeam->setText(QStringLiteral("Voltooi"));
 }

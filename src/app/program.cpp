@@ -6,6 +6,7 @@
 #include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/desktop/desktop.h"
+#include "report/frmpp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ Program &Program::instance()
 
 bool Program::Begin(const QString &programFolder)
 {
+    desktop::stelVerstekTaal([] { return G().gTaal; });
     m_gids = MetSkuinstreep(programFolder);
     G().gProgGids = m_gids;
     m_eerste = MaakEerste();
@@ -89,8 +91,7 @@ bool Program::Begin(const QString &programFolder)
         G().gTaal = LeesTaal(m_gids);
     } catch (const db::Error &e) {
         // Without the options the program cannot start: say why.
-        desktop::boodskap(m_eerste, e.message(3) + QStringLiteral("\n\n") + e.message(0), desktop::Knoppies::Ok,
-                          QStringLiteral("Tandor Sport"));
+        desktop::fout(m_eerste, e.message(3) + QStringLiteral("\n\n") + e.message(0), QStringLiteral("Tandor Sport"));
         m_eerste->hide();
         return false;
     }
@@ -133,22 +134,24 @@ void Program::toon(HoofVenster *v)
     v->show();
     v->raise();
     v->activateWindow();
-    // The activation runs once each time the window becomes active; when
-    // the platform has not reported it yet, it runs here.
-    venstertAktief(v, true);
+    // The first showing and the language switch activate the window here,
+    // whether or not the platform reports the window active.
+    m_voorskouTel[v == m_vensters[0] ? 0 : 1] = report::VoorskouAktiverings();
+    v->Aktiveer();
 }
 
 void Program::venstertAktief(HoofVenster *v, bool aktief)
 {
+    // Only a return from the preview window (it has been the active window
+    // since) activates the window again: a message box or another dialog of
+    // the program that closes does not.
     const int i = v == m_vensters[0] ? 0 : 1;
-    if (!aktief || !v->isVisible()) {
-        if (!v->isActiveWindow())
-            m_aktief[i] = false;
+    if (!aktief || !v->isVisible())
         return;
-    }
-    if (m_aktief[i])
+    const int tel = report::VoorskouAktiverings();
+    if (tel == m_voorskouTel[i])
         return;
-    m_aktief[i] = true;
+    m_voorskouTel[i] = tel;
     v->Aktiveer();
 }
 
@@ -157,7 +160,6 @@ void Program::wisselTaal(HoofVenster *van)
     const bool afr = van == m_vensters[0];
     G().gTaal = afr ? 3 : 0;
     van->hide();
-    m_aktief[afr ? 0 : 1] = false;
     HoofVenster *ander = venster(afr ? 3 : 0);
     ander->move(van->pos());
     toon(ander);
@@ -173,7 +175,7 @@ void Program::meldFout(QWidget *w, const db::Error &e)
     if (m_foutGemeld)
         return;
     m_foutGemeld = true;
-    desktop::boodskap(w, e.message(G().gTaal));
+    desktop::fout(w, e.message(G().gTaal));
 }
 
 void Program::herstel()
@@ -182,7 +184,7 @@ void Program::herstel()
         delete v;
         v = nullptr;
     }
-    m_aktief[0] = m_aktief[1] = false;
+    m_voorskouTel[0] = m_voorskouTel[1] = 0;
     delete m_eerste;
     m_eerste = nullptr;
     m_foutGemeld = false;

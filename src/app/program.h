@@ -40,7 +40,8 @@ public:
 
     // A database file that cannot be opened or read, told once per start.
     void meldFout(QWidget *w, const db::Error &e);
-    // A window became active or inactive.
+    // A window became active or inactive: activated again only when the
+    // user returns to it from the preview window.
     void venstertAktief(HoofVenster *v, bool aktief);
 
     // Tests: forget the windows (they are deleted) and the program's state.
@@ -50,7 +51,7 @@ private:
     void toon(HoofVenster *v);
     QString m_gids;
     HoofVenster *m_vensters[2] = {nullptr, nullptr};
-    bool m_aktief[2] = {false, false};
+    int m_voorskouTel[2] = {0, 0}; // preview activations at each window's last activation
     QWidget *m_eerste = nullptr;
     bool m_foutGemeld = false;
 };

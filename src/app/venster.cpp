@@ -42,6 +42,14 @@ void Stap(HoofVenster *w, const std::function<void()> &f)
     }
 }
 
+// Labels show names and other stored text: as plain text, never markup.
+void PlatTeks(QWidget *w)
+{
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->pixmap().isNull())
+            l->setTextFormat(Qt::PlainText);
+}
+
 QPixmap LogoPrent()
 {
     QPixmap p(94, 72);
@@ -63,6 +71,7 @@ HoofVenster::HoofVenster(int taal, QWidget *parent)
       m_taal(taal)
 {
     setObjectName(en() ? QStringLiteral("frmEng3") : QStringLiteral("frmAfr3"));
+    desktop::stelTaal(this, m_taal);
     bouRaam();
     m_spanne = new SpanBlad(*this);
     m_atlete = new AtleetBlad(*this);
@@ -75,6 +84,7 @@ HoofVenster::HoofVenster(int taal, QWidget *parent)
     m_plakkers = new PlakkerBlad(*this);
     if (!en())
         bouHelp();
+    PlatTeks(this);
 }
 
 HoofVenster::~HoofVenster() = default;
@@ -304,6 +314,7 @@ void HoofVenster::Laai()
     });
     Stap(this, [&] { velle().VulFontGroottes(); });                                   // 21
     Stap(this, [&] { verslae().StelPanele(); });                                      // 22
+    PlatTeks(this);
 }
 
 void HoofVenster::Aktiveer()

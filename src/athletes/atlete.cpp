@@ -162,7 +162,7 @@ void AtleetBlad::bouItemRoosters()
 
     lblItm = Noem(new QLabel(w.blad(1)), QStringLiteral("lblItm"));
     lblItm->setFont(VetFont(w.font(), 9.75));
-    Plaas(lblItm, 8400, 60, 6900, 300);
+    Plaas(lblItm, 8400, 60, 6600, 300);
 }
 
 void AtleetBlad::bouKnoppies()

@@ -361,7 +361,7 @@ void KaartBlad::DrukKaarte()
         pbar->hide();
         d.UitvoerLeer(QString());
         d.EindigDokument();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
     d.EindigDokument();

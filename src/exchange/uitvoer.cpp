@@ -231,10 +231,10 @@ bool InvoerBlad::VoerUit()
             desktop::boodskap(&w, T("Nie al die span se aflosinskrywings het 'n ry op werkblad 3 gekry nie.",
                                     "Not all of the team's relay entries found a row on worksheet 3."));
     } catch (const workbook::Error &e) {
-        desktop::boodskap(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
+        desktop::fout(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
         return false;
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
+        desktop::fout(&w, T("Die uitvoer het misluk. ", "The export failed. ") + e.message(taal()));
         return false;
     }
     return true;

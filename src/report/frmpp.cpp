@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace report {
 
@@ -23,6 +24,12 @@ QPointer<FrmPP> &venster()
 {
     static QPointer<FrmPP> v;
     return v;
+}
+
+int &aktiverings()
+{
+    static int n = 0;
+    return n;
 }
 } // namespace
 
@@ -45,6 +52,8 @@ FrmPP::FrmPP(QWidget *parent)
     m_cmdExit->resize(px(1575), px(555));
     m_cmdExit->move(width() - m_cmdExit->width() - 12, height() - m_cmdExit->height() - 12);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::hide);
+    // Escape does what the cancel button does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
 
     if (QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
@@ -65,6 +74,8 @@ void FrmPP::stelTekste()
 
 bool FrmPP::event(QEvent *e)
 {
+    if (e->type() == QEvent::WindowActivate)
+        ++aktiverings();
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         stelTekste();
     return QWidget::event(e);
@@ -83,6 +94,11 @@ printdoc::Dokument &Vsp()
     printdoc::Dokument &d = frmPP()->Vsp();
     d.stelTaal(G().gTaal);
     return d;
+}
+
+int VoorskouAktiverings()
+{
+    return aktiverings();
 }
 
 void WysFrmPP()

@@ -43,5 +43,8 @@ FrmPP *frmPP();
 printdoc::Dokument &Vsp();
 // Shows the preview window without waiting, on the document's first page.
 void WysFrmPP();
+// How many times the preview window has become the active window in this
+// run (a language window compares it to tell a return from the preview).
+int VoorskouAktiverings();
 
 } // namespace report

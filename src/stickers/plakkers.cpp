@@ -252,7 +252,7 @@ bool PlakkerBlad::StoorUitleg()
     } catch (const db::Error &e) {
         // The rollback reads the rows again, so the recordset holds what
         // the file holds.
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return false;
     }
     return true;
@@ -548,7 +548,7 @@ void PlakkerBlad::DrukPlakkers()
     } catch (const db::Error &e) {
         report::Vsp().UitvoerLeer(QString());
         pbarPlak->setVisible(false);
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 

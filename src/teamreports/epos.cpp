@@ -64,7 +64,7 @@ void SpanVerslagBlad::BouEposLys()
             }
         }
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
     txtEAan->setPlainText(lys);
@@ -99,7 +99,7 @@ void SpanVerslagBlad::skryfSessie()
 void SpanVerslagBlad::posFout(const mail::Fout &f, bool spanlys)
 {
     const QString kop = en() ? (spanlys ? QStringLiteral("Error: ") : QStringLiteral("Eror: ")) : QStringLiteral("Fout: ");
-    desktop::boodskap(&w, kop + QString::number(f.nommer) + T(" terwyl pos gestuur was.", " while sending e-mail.") +
+    desktop::fout(&w, kop + QString::number(f.nommer) + T(" terwyl pos gestuur was.", " while sending e-mail.") +
                               QStringLiteral("\r\n") + f.beskrywing);
     if (MAPISes.SessionID() != 0)
         MAPISes.SignOff();

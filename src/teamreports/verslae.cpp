@@ -121,13 +121,13 @@ void SpanVerslagBlad::bou()
     };
     cmdSpanlys = knoppie(b, QStringLiteral("cmdSpanlys"), T("Spanlys", "Team list"),
                          T("Vertoon die spanlys vir alle gemerkte spanne", "Display team lists for all marked teams"),
-                         10300, 120, 1600);
+                         10300, 120, 1530);
     cmdPItms = knoppie(b, QStringLiteral("cmdPItms"), T("Afkortings", "Participants"),
                        T("Druk 'n lys van afkortings en kleuer vir alle spanne.",
                          "display a list of participating teams with team colours"),
-                       11950, 120, 1600);
+                       11880, 120, 1530);
     cmdEpos = knoppie(b, QStringLiteral("cmdEpos"), T("E-Pos", "New"),
-                      T("Stuur E-Pos na bestuurders", "Send E-Mail to managers"), 13600, 120, 1600);
+                      T("Stuur E-Pos na bestuurders", "Send E-Mail to managers"), 13460, 120, 1530);
     pbarSpanlys = Noem(new QProgressBar(b), QStringLiteral("pbarSpanlys"));
     pbarSpanlys->setTextVisible(false);
     Plaas(pbarSpanlys, 10300, 540, 4900, 200);
@@ -157,6 +157,7 @@ void SpanVerslagBlad::bouOpsies()
 {
     fraSLys = Noem(new QGroupBox(T(" Spanlys opsies ", "Team list options "), w.blad(0)), QStringLiteral("fraSLys"));
     Plaas(fraSLys, 10300, 780, 5050, 7380);
+    fraSLys->setAutoFillBackground(true);
     fraSLys->hide();
 
     auto groep = [&](const QString &naam, const QString &opskrif, int x, int y, int wydte, int hoogte) {
@@ -251,6 +252,7 @@ void SpanVerslagBlad::bouEpos()
 {
     fraEposA = Noem(new QGroupBox(T(" Algemene E-Pos ", " General E-Mail "), w.blad(0)), QStringLiteral("fraEposA"));
     Plaas(fraEposA, 10300, 780, 5050, 5400);
+    fraEposA->setAutoFillBackground(true);
     fraEposA->hide();
     Plaas(new QLabel(T("Aan:", "To:"), fraEposA), 100, 240, 800, 255);
     cmdPosInstellings[1] = posInstellingsKnop(fraEposA, 1);
@@ -396,7 +398,7 @@ void SpanVerslagBlad::BouSpanlys()
         report::WysFrmPP();
     } catch (const db::Error &e) {
         vsp.UitvoerLeer(QString());
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 
@@ -642,6 +644,6 @@ void SpanVerslagBlad::Deelnemers()
         report::WysFrmPP();
     } catch (const db::Error &e) {
         pbarSpanlys->hide();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }

@@ -139,9 +139,8 @@ void SpanBlad::bou()
         const Detail &d = kDetails[k];
         if (*d.etiketAf) {
             m_etiket[k] = new QLabel(T(d.etiketAf, d.etiketEn), b);
-            m_etiket[k]->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(d.naam).mid(3));
-            if (k == 4)
-                m_etiket[k]->setObjectName(QStringLiteral("lblText1"));
+            // Named after its box: "lblEpos" is the e-mail frame's recipient.
+            m_etiket[k]->setObjectName(QStringLiteral("lbl_") + QString::fromLatin1(d.naam));
             Plaas(m_etiket[k], 3120, y, 2160, 210);
             y += 210;
         }
@@ -196,7 +195,7 @@ bool SpanBlad::Hanteer(const std::function<void()> &f)
         f();
         return true;
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     return false;
 }
@@ -572,7 +571,7 @@ void SpanBlad::StoorSpan()
             gl.rsAtld28->tryRequery();
         // The screen still shows the team it showed before.
         w.HuidigeSpan = getoon;
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
 
@@ -625,7 +624,7 @@ void SpanBlad::SkraapSpan()
     try {
         skraap();
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
 

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <functional>
 
 using grid::Grid;
@@ -69,6 +71,8 @@ private slots:
     void comboColumn();
     void userInput();
     void speed();
+    void tooltipOfCutCell_data();
+    void tooltipOfCutCell();
 };
 
 void TstGrid::addItem_data()
@@ -551,6 +555,52 @@ void TstGrid::speed()
     QVERIFY2(fill < 100, "1000 addItem too slow");
     QVERIFY2(sortGeneric < 100, "sort too slow");
     QVERIFY2(sortString < 100, "sort too slow");
+}
+
+// A cell whose column cuts its text shows the whole text as its tooltip,
+// as plain text; a cell shown whole has none.
+void TstGrid::tooltipOfCutCell_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<bool>("gesny");
+    QTest::newRow("short") << QStringLiteral("ABC") << false;
+    QTest::newRow("long name") << QStringLiteral("Hoërskool Ben Viljoen van Groblersdal") << true;
+    QTest::newRow("13-digit ID") << QStringLiteral("0501015009087") << true;
+    QTest::newRow("markup") << QStringLiteral("<b>Jan</b> <a href=\"file:///etc\">Smit</a> van Noord") << true;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TstGrid::tooltipOfCutCell()
+{
+    QFETCH(QString, teks);
+    QFETCH(bool, gesny);
+    Grid g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setColWidth(0, 900);
+    g.setColWidth(1, 900);
+    g.setText(1, 0, teks);
+    g.resize(300, 200);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QWidget *vlak = g.view()->viewport();
+    const QRect vak = g.view()->visualRect(g.view()->model()->index(1, 0));
+    QHelpEvent e(QEvent::ToolTip, vak.center(), vlak->mapToGlobal(vak.center()));
+    QApplication::sendEvent(vlak, &e);
+    if (!gesny) {
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), teks);
+    // The cell beside it, empty, takes the tooltip away.
+    const QRect leeg = g.view()->visualRect(g.view()->model()->index(1, 1));
+    QHelpEvent e2(QEvent::ToolTip, leeg.center(), vlak->mapToGlobal(leeg.center()));
+    QApplication::sendEvent(vlak, &e2);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TstGrid)

@@ -8,8 +8,14 @@
 #include "report/frmpp.h"
 #include "report/verslag.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +24,42 @@ namespace {
 void aktiveer(QWidget *w)
 {
     QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &e);
+}
+
+// A document of `n` pages, each page's number on it.
+void Bladsye(int n)
+{
+    printdoc::Dokument &d = report::Vsp();
+    d.BeginDokument();
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1)
+            d.NuweBladsy();
+        d.SkryfTeks(QStringLiteral("bladsy %1\n").arg(i));
+    }
+    d.EindigDokument();
+}
+
+// Runs `f` on the modal dialog of type T as soon as it shows.
+template <typename T>
+void MetDialoog(const std::function<void(T *)> &f)
+{
+    auto *tik = new QTimer;
+    QObject::connect(tik, &QTimer::timeout, tik, [tik, f] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            tik->stop();
+            tik->deleteLater();
+            f(d);
+        }
+    });
+    tik->start(20);
+}
+
+void Wiel(QWidget *w, int dy)
+{
+    const QPointF pos(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
 
@@ -175,6 +217,103 @@ private slots:
         d.EindigDokument();
         QCOMPARE(vsp->bladsy(), 0);
         QCOMPARE(lbl->text(), QStringLiteral("Bladsy 1 van 1"));
+    }
+
+    // The keys of a page viewer, the mouse wheel past the page's end, Ctrl+P
+    // and Escape.
+    void bladsyeMetSleutels()
+    {
+        Bladsye(5);
+        report::WysFrmPP();
+        report::FrmPP *f = report::frmPP();
+        auto *vsp = f->vspVenster();
+        auto *lbl = vsp->findChild<QLabel *>("lblBladsy");
+        auto *rol = vsp->findChild<QScrollArea *>("rolBladsy");
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        rol->setFocus();
+        QTest::keyClick(rol, Qt::Key_PageDown);
+        QCOMPARE(vsp->bladsy(), 1);
+        QTest::keyClick(rol, Qt::Key_PageDown);
+        QCOMPARE(lbl->text(), QStringLiteral("Bladsy 3 van 5"));
+        QTest::keyClick(rol, Qt::Key_PageUp);
+        QCOMPARE(vsp->bladsy(), 1);
+        QTest::keyClick(rol, Qt::Key_End);
+        QCOMPARE(vsp->bladsy(), 4);
+        QTest::keyClick(rol, Qt::Key_PageDown); // stays on the last page
+        QCOMPARE(vsp->bladsy(), 4);
+        QTest::keyClick(rol, Qt::Key_Home);
+        QCOMPARE(vsp->bladsy(), 0);
+        QCOMPARE(lbl->text(), QStringLiteral("Bladsy 1 van 5"));
+
+        // The wheel scrolls the page first, then turns it.
+        QScrollBar *balk = rol->verticalScrollBar();
+        int draaie = 0;
+        while (vsp->bladsy() == 0 && draaie++ < 200)
+            Wiel(rol->viewport(), -120);
+        QCOMPARE(vsp->bladsy(), 1);
+        QCOMPARE(balk->value(), balk->minimum());
+        Wiel(rol->viewport(), 120);
+        QCOMPARE(vsp->bladsy(), 0);
+        QCOMPARE(balk->value(), balk->maximum());
+
+        // Ctrl+P opens the print dialog.
+        bool gedruk = false;
+        MetDialoog<QPrintDialog>([&](QPrintDialog *d) {
+            gedruk = true;
+            d->reject();
+        });
+        QTest::keyClick(rol, Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(gedruk);
+
+        // Escape hides the preview as its cancel button does.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(rol, Qt::Key_Escape);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(report::frmPP(), f);
+    }
+
+    // "Save as PDF" proposes the document's name in the folder last used and
+    // adds ".pdf" to a name typed without it.
+    void stoorAsPdf()
+    {
+        QTemporaryDir gids;
+        QDir(gids.path()).mkdir("ander");
+        printdoc::Dokument &d = report::Vsp();
+        d.UitvoerLeer(gids.filePath("Spanlys.doc"));
+        d.BeginDokument();
+        d.SkryfTeks("Spanlys\n");
+        d.EindigDokument();
+        d.UitvoerLeer(QString());
+        report::WysFrmPP();
+        auto *vsp = report::frmPP()->vspVenster();
+        QCOMPARE(vsp->voorgesteldePdf(), QDir(gids.path()).filePath("Spanlys.pdf"));
+
+        QString voorgestel;
+        MetDialoog<QFileDialog>([&](QFileDialog *dlg) {
+            QCOMPARE(dlg->objectName(), QStringLiteral("dlgPdf"));
+            voorgestel = dlg->selectedFiles().value(0);
+            dlg->findChild<QLineEdit *>("fileNameEdit")->setText(gids.filePath("ander/verslag"));
+            static_cast<QDialog *>(dlg)->accept();
+        });
+        vsp->kiesPdf();
+        QCOMPARE(voorgestel, QDir(gids.path()).filePath("Spanlys.pdf"));
+        QVERIFY(QFileInfo(gids.filePath("ander/verslag.pdf")).size() > 500);
+
+        // The next document: its own name, in the folder last used.
+        report::frmPP()->hide();
+        G().gTaal = 3;
+        d.BeginDokument();
+        d.SkryfTeks("Participants\n");
+        d.EindigDokument();
+        report::WysFrmPP();
+        QCOMPARE(vsp->voorgesteldePdf(), QDir(gids.path()).filePath("ander/Document.pdf"));
+        MetDialoog<QFileDialog>([&](QFileDialog *dlg) {
+            dlg->findChild<QLineEdit *>("fileNameEdit")->setText(gids.filePath("ander/lys.v2"));
+            static_cast<QDialog *>(dlg)->accept();
+        });
+        vsp->kiesPdf();
+        QVERIFY2(QFileInfo::exists(gids.filePath("ander/lys.v2.pdf")), qPrintable(QDir(gids.filePath("ander")).entryList().join(",")));
     }
 
     void verslagKop_data()

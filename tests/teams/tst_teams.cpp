@@ -1149,7 +1149,7 @@ private slots:
             if (auto *k = qobject_cast<QPushButton *>(c)) {
                 QCOMPARE(k->text(), eng ? en : af);
             } else if (!af.isEmpty()) {
-                const QString lbl = naam == QLatin1String("Text1") ? QStringLiteral("lblText1") : QStringLiteral("lbl") + naam.mid(3);
+                const QString lbl = QStringLiteral("lbl_") + naam;
                 QLabel *l = Kry<QLabel>(w, lbl);
                 QVERIFY(l);
                 QCOMPARE(l->text(), eng ? en : af);

@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -141,6 +144,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *e) override;
 
 private:
     Core *m_core;
@@ -536,6 +540,34 @@ void View::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     m_core->updateStrips();
+}
+
+// A cell whose text its column's width cuts shows the whole text as its
+// tooltip, as plain text; a cell shown whole has none.
+bool View::viewportEvent(QEvent *e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(e);
+    auto *he = static_cast<QHelpEvent *>(e);
+    const QModelIndex i = indexAt(he->pos());
+    const QString t = i.isValid() ? i.data(Qt::DisplayRole).toString() : QString();
+    const QRect vak = i.isValid() ? visualRect(i) : QRect();
+    bool gesny = false;
+    if (!t.isEmpty()) {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        opt.rect = vak;
+        gesny = itemDelegateForIndex(i)->sizeHint(opt, i).width() > vak.width();
+    }
+    if (gesny)
+        QToolTip::showText(he->globalPos(),
+                           Qt::mightBeRichText(t) ? QStringLiteral("<p style='white-space:pre'>") + t.toHtmlEscaped() +
+                                                        QStringLiteral("</p>")
+                                                  : t,
+                           viewport(), vak);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 // --- Strip -------------------------------------------------------------

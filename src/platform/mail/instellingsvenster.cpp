@@ -5,11 +5,13 @@
 #include "platform/mail/pos.h"
 #include "platform/mail/smtp.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@ InstellingsVenster::InstellingsVenster(QWidget *ouer, db::Database &db, int taal
     : QDialog(ouer), m_db(db), m_taal(taal)
 {
     setObjectName(QStringLiteral("frmPosInstellings"));
+    desktop::stelTaal(this, taal);
     setWindowTitle(T("Pos-instellings", "Mail settings"));
     auto noem = [](auto *w, const char *naam) {
         w->setObjectName(QString::fromLatin1(naam));
@@ -41,6 +44,7 @@ InstellingsVenster::InstellingsVenster(QWidget *ouer, db::Database &db, int taal
     txtGebruiker->setMaxLength(255);
     lblToets = noem(new QLabel(this), "lblToets");
     lblToets->setWordWrap(true);
+    lblToets->setTextFormat(Qt::PlainText);
     cmdToets = noem(new QPushButton(T("Toets die verbinding", "Test the connection"), this), "cmdToets");
     cmdStoor = noem(new QPushButton(T("Stoor", "Save"), this), "cmdStoor");
     cmdKanselleer = noem(new QPushButton(T("Kanselleer", "Cancel"), this), "cmdKanselleer");
@@ -73,7 +77,7 @@ InstellingsVenster::InstellingsVenster(QWidget *ouer, db::Database &db, int taal
     try {
         ins = LeesInstellings(m_db);
     } catch (const db::Error &e) {
-        desktop::boodskap(ouer, e.message(m_taal));
+        desktop::fout(ouer, e.message(m_taal));
     }
     txtGasheer->setText(ins.gasheer);
     txtPoort->setValue(ins.poort);
@@ -124,28 +128,71 @@ void InstellingsVenster::Toets()
     const Instellings ins = instellings();
     if (const QString f = Fout(ins); !f.isEmpty()) {
         lblToets->setText(f);
-        desktop::boodskap(this, f);
+        desktop::waarskuwing(this, f);
         return;
     }
+    if (m_toetsBesig)
+        return;
     lblToets->setText(T("Besig om te toets ...", "Testing ..."));
     cmdToets->setEnabled(false);
+    m_toetsBesig = true;
+    m_sluitNaToets = -1;
     const ToetsUitslag u = ToetsVerbinding(this, m_taal, ins);
+    m_toetsBesig = false;
     cmdToets->setEnabled(true);
     lblToets->setText(u.teks);
-    desktop::boodskap(this, u.teks);
+    if (m_sluitNaToets >= 0) {
+        // The window was closed during the test: it closes now, with no
+        // message about the cancelled test.
+        QDialog::done(m_sluitNaToets);
+        return;
+    }
+    if (u.geslaag)
+        desktop::boodskap(this, u.teks);
+    else
+        desktop::fout(this, u.teks);
+}
+
+void InstellingsVenster::kanselleerToets()
+{
+    // As its Cancel button does.
+    for (QProgressDialog *p : findChildren<QProgressDialog *>())
+        emit p->canceled();
+}
+
+void InstellingsVenster::done(int r)
+{
+    if (m_toetsBesig) {
+        m_sluitNaToets = r;
+        kanselleerToets();
+        return;
+    }
+    QDialog::done(r);
+}
+
+void InstellingsVenster::closeEvent(QCloseEvent *e)
+{
+    if (m_toetsBesig) {
+        e->ignore();
+        if (m_sluitNaToets < 0)
+            m_sluitNaToets = QDialog::Rejected;
+        kanselleerToets();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 bool InstellingsVenster::Stoor()
 {
     const Instellings ins = instellings();
     if (const QString f = Fout(ins); !f.isEmpty()) {
-        desktop::boodskap(this, f);
+        desktop::waarskuwing(this, f);
         return false;
     }
     try {
         StoorInstellings(m_db, ins);
     } catch (const db::Error &e) {
-        desktop::boodskap(this, e.message(m_taal));
+        desktop::fout(this, e.message(m_taal));
         return false;
     }
     accept();

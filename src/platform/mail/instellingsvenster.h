@@ -38,14 +38,28 @@ public:
     void Toets();
     // Checks the fields and writes them; closes the window when written.
     bool Stoor();
+    // Whether the connection test is waiting for the server.
+    bool toetsBesig() const { return m_toetsBesig; }
+
+public slots:
+    // Closing the window while the test waits cancels the test first; the
+    // window closes when the wait has ended.
+    void done(int r) override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Cancels a running test (its progress window's Cancel).
+    void kanselleerToets();
     QString T(const char *afr, const char *eng) const { return TaalTeks(m_taal, afr, eng); }
     // Why the fields cannot be used, or "".
     QString Fout(const Instellings &ins) const;
     db::Database &m_db;
     int m_taal;
     Sekuriteit m_vorige = Sekuriteit::StartTls;
+    bool m_toetsBesig = false;
+    int m_sluitNaToets = -1; // the result to close with once the test has ended
 };
 
 } // namespace mail

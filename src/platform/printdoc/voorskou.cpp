@@ -5,7 +5,9 @@
 #include "platform/printdoc/dokument.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -15,9 +17,20 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace printdoc {
+
+namespace {
+// The folder of the last PDF saved in this run.
+QString &laastePdfGids()
+{
+    static QString g;
+    return g;
+}
+} // namespace
 
 // The page itself, drawn at the view's scale.
 class BladsyVlak : public QWidget {
@@ -99,6 +112,20 @@ Voorskou::Voorskou(Dokument *dokument, QWidget *parent) : QWidget(parent), m_dok
     connect(m_zoemKeuse, &QComboBox::activated, this,
             [this](int i) { stelZoem(m_zoemKeuse->itemData(i).toDouble()); });
     connect(m_dok, &Dokument::verander, this, &Voorskou::herlaai);
+
+    // The keys of a page viewer, wherever the focus is in the view.
+    auto sleutel = [this](const QKeySequence &k, auto f) {
+        auto *s = new QShortcut(k, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, f);
+    };
+    sleutel(QKeySequence(Qt::Key_PageDown), [this] { volgende(); });
+    sleutel(QKeySequence(Qt::Key_PageUp), [this] { vorige(); });
+    sleutel(QKeySequence(Qt::Key_Home), [this] { stelBladsy(0); });
+    sleutel(QKeySequence(Qt::Key_End), [this] { stelBladsy(m_dok->aantalBladsye() - 1); });
+    sleutel(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { druk(); });
+    m_rol->viewport()->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
     stelTaal(0);
     herlaai();
 }
@@ -136,6 +163,7 @@ void Voorskou::stelZoem(double zoem)
 void Voorskou::stelTaal(int taal)
 {
     m_taal = taal;
+    desktop::stelTaal(this, taal);
     const bool en = taal != 0;
     m_vorige->setToolTip(en ? QStringLiteral("Previous page") : QStringLiteral("Vorige bladsy"));
     m_volgende->setToolTip(en ? QStringLiteral("Next page") : QStringLiteral("Volgende bladsy"));
@@ -158,6 +186,9 @@ void Voorskou::vorige()
 
 void Voorskou::herlaai()
 {
+    // A report names the file it exports to while it ends its document.
+    if (m_dok->isKlaar())
+        m_naam = m_dok->UitvoerLeer();
     m_bladsy = 0;
     werkBy();
 }
@@ -180,6 +211,26 @@ void Voorskou::resizeEvent(QResizeEvent *e)
     m_vlak->pasGrootteAan();
 }
 
+bool Voorskou::eventFilter(QObject *o, QEvent *e)
+{
+    // The wheel scrolls the page; past its top or bottom it turns the page.
+    if (o == m_rol->viewport() && e->type() == QEvent::Wheel) {
+        const int dy = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        QScrollBar *balk = m_rol->verticalScrollBar();
+        if (dy < 0 && balk->value() >= balk->maximum() && m_bladsy + 1 < m_dok->aantalBladsye()) {
+            volgende();
+            balk->setValue(balk->minimum());
+            return true;
+        }
+        if (dy > 0 && balk->value() <= balk->minimum() && m_bladsy > 0) {
+            vorige();
+            balk->setValue(balk->maximum());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void Voorskou::druk()
 {
     QPrinter drukker(QPrinter::HighResolution);
@@ -189,17 +240,42 @@ void Voorskou::druk()
     const bool ok = m_dok->druk(drukker, vordering());
     m_vordering->hide();
     if (!ok)
-        desktop::boodskap(this, m_taal != 0 ? QStringLiteral("The document could not be printed.")
-                                            : QStringLiteral("Die dokument kon nie gedruk word nie."));
+        desktop::fout(this, m_taal != 0 ? QStringLiteral("The document could not be printed.")
+                                        : QStringLiteral("Die dokument kon nie gedruk word nie."));
+}
+
+QString Voorskou::voorgesteldePdf() const
+{
+    const QFileInfo uitvoer(m_naam);
+    QString gids = laastePdfGids();
+    if (gids.isEmpty() || !QFileInfo(gids).isDir())
+        gids = !m_naam.isEmpty() && uitvoer.absoluteDir().exists() ? uitvoer.absolutePath() : QDir::homePath();
+    QString naam = m_naam.isEmpty() ? QString() : uitvoer.completeBaseName();
+    if (naam.isEmpty())
+        naam = m_taal != 0 ? QStringLiteral("Document") : QStringLiteral("Dokument");
+    return QDir(gids).filePath(naam + QStringLiteral(".pdf"));
 }
 
 void Voorskou::kiesPdf()
 {
-    const QString pad = QFileDialog::getSaveFileName(
-        this, m_taal != 0 ? QStringLiteral("Save as PDF") : QStringLiteral("Stoor as PDF"), QString(),
-        QStringLiteral("PDF (*.pdf)"));
-    if (!pad.isEmpty())
-        stoorPdf(pad);
+    QFileDialog dlg(this, m_taal != 0 ? QStringLiteral("Save as PDF") : QStringLiteral("Stoor as PDF"));
+    dlg.setObjectName(QStringLiteral("dlgPdf"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dlg.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString voorstel = voorgesteldePdf();
+    dlg.setDirectory(QFileInfo(voorstel).absolutePath());
+    dlg.selectFile(QFileInfo(voorstel).fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    QString pad = dlg.selectedFiles().constFirst();
+    if (pad.isEmpty())
+        return;
+    if (!pad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        pad += QStringLiteral(".pdf");
+    if (stoorPdf(pad))
+        laastePdfGids() = QFileInfo(pad).absolutePath();
 }
 
 Dokument::Vordering Voorskou::vordering()

@@ -1,7 +1,8 @@
 #pragma once
 // The page-by-page view of a print document: previous and next page, zoom,
 // print (through the print dialog) and save as PDF, with a progress bar
-// while a document is printed or saved.
+// while a document is printed or saved. Page Up/Down, Home/End and the mouse
+// wheel past the page's end turn the pages; Ctrl+P prints.
 
 #include "platform/printdoc/dokument.h"
 
@@ -35,6 +36,10 @@ public:
     // Writes the document as PDF; a file that cannot be written gets a
     // message. Returns whether it was written.
     bool stoorPdf(const QString &pad);
+    // The file that "Save as PDF" proposes: the document's name (the file it
+    // was exported to, else "Dokument"/"Document") with ".pdf", in the folder
+    // of the last PDF saved, else of the exported file, else the home folder.
+    QString voorgesteldePdf() const;
 
 public slots:
     void volgende();
@@ -44,6 +49,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void herlaai();
@@ -52,6 +58,7 @@ private:
     Dokument::Vordering vordering();
 
     Dokument *m_dok;
+    QString m_naam; // the file the shown document was exported to, or ""
     int m_bladsy = 0;
     double m_zoem = 0;
     int m_taal = 0;
