@@ -81,8 +81,9 @@ private slots:
         QTest::newRow("Aantal abc") << 0 << "abc" << "1" << 1.0;
         QTest::newRow("Aantal 3 stays") << 0 << "3" << "3" << 3.0;
         QTest::newRow("Links -1") << 1 << "-1" << "0" << 0.0;
-        QTest::newRow("Links abc") << 1 << "abc" << "abc" << 0.0;
-        QTest::newRow("Links 1,5") << 1 << "1,5" << "1,5" << 1.0;
+        QTest::newRow("Links abc") << 1 << "abc" << "0" << 0.0;
+        QTest::newRow("Links 1,5") << 1 << "1,5" << "1,5" << 1.5;
+        QTest::newRow("Links 0,75cm") << 1 << "0,75cm" << "0,75cm" << 0.75;
         QTest::newRow("Wydte 2") << 2 << "2" << "3" << 3.0;
         QTest::newRow("Wydte 12cm") << 2 << "12cm" << "12cm" << 12.0;
         QTest::newRow("Regs -0.5") << 3 << "-0.5" << "0" << 0.0;
@@ -183,8 +184,8 @@ private slots:
         QTest::addColumn<QList<double>>("gestoor");
         QTest::newRow("afr") << 0 << QStringList{"2", "0.75", "5.5", "0.2", "1.5", "6", "1", "12", "9"}
                              << QList<double>{2, 0.75, 5.5, 0.2, 1.5, 6, 1, 12, 9};
-        QTest::newRow("eng, texts by leading number") << 3 << QStringList{"1", "abc", "12cm", "1,5", "0", "15", "0", "1", "14"}
-                                                      << QList<double>{1, 0, 12, 1, 0, 15, 0, 1, 14};
+        QTest::newRow("eng, texts by leading number") << 3 << QStringList{"1", "0.5cm", "12cm", "1,5", "0", "15", "0", "1", "14"}
+                                                      << QList<double>{1, 0.5, 12, 1.5, 0, 15, 0, 1, 14};
         QTest::newRow("out of range typed") << 0 << QStringList{"5", "0", "1", "0", "0", "30", "-1", "0", "2"}
                                             << QList<double>{3, 0, 3, 0, 0, 15, 0, 1, 5};
     }

@@ -30,6 +30,16 @@ QRectF PrentVlak(const Prent &p)
                   s.width(), s.height());
 }
 
+double PapierHoogte()
+{
+    return A4Hoogte;
+}
+
+double RyHoogte(double punte)
+{
+    return Meet(punte, false).hoogte();
+}
+
 namespace {
 
 // The settings of a page and of what is written on it.

@@ -166,6 +166,11 @@ public:
                 begin.meester = meester;
         }
         m_vorigeMeester = meester;
+        // Below the lowest line or table of the page a row may grow in the
+        // word processor without pushing anything onto a next page.
+        m_ruimte = b.grootte().height();
+        for (const Element &e : b.elemente)
+            m_ruimte = std::min(m_ruimte, b.grootte().height() - e.kas.bottom());
         double y = b.bo;
         if (b.elemente.isEmpty()) {
             // A page of pictures only: a hairline paragraph carries its start.
@@ -210,7 +215,7 @@ private:
                 int n = 0;
                 while (i + n < t.size() && t[i + n] == QLatin1Char(' '))
                     ++n;
-                const bool rand = (begin && i == 0) || i + n == t.size();
+                const bool rand = (begin && i == 0) || (i > 0 && t[i - 1] == QLatin1Char('\n')) || i + n == t.size();
                 int s = n;
                 if (!rand) {
                     stuk += QLatin1Char(' ');
@@ -292,19 +297,53 @@ private:
         m_w.writeStartElement(QStringLiteral("table:table"));
         m_w.writeAttribute(QStringLiteral("table:name"), QStringLiteral("Tabel%1").arg(++m_tabelle));
         m_w.writeAttribute(QStringLiteral("table:style-name"), ts);
-        const QString selStyl =
-            m_style.naam((Sleutel('C') << double(rand)).b(), QStringLiteral("table-cell"), "C", [&] {
-                const QString rand1 =
-                    rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte)) : QStringLiteral("none");
-                return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" fo:padding-left=\"%2\" "
-                                      "fo:padding-right=\"%2\" fo:padding-top=\"%3\" fo:padding-bottom=\"0in\" "
-                                      "style:vertical-align=\"top\"/>")
-                    .arg(rand1, in(SelOpvullingKant), in(0));
-            });
+        auto selStyl = [&](double links, double regs) {
+            return m_style.naam((Sleutel('C') << double(rand) << links << regs).b(), QStringLiteral("table-cell"), "C",
+                                [&] {
+                                    const QString rand1 = rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte))
+                                                               : QStringLiteral("none");
+                                    return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" "
+                                                          "fo:padding-left=\"%2\" fo:padding-right=\"%3\" "
+                                                          "fo:padding-top=\"%4\" fo:padding-bottom=\"0in\" "
+                                                          "style:vertical-align=\"top\"/>")
+                                        .arg(rand1, in(links), in(regs), in(0));
+                                });
+        };
+        // A column of width 0 that holds no text is left out: the word
+        // processor would give it the room beside a cell's text and move
+        // the columns after it.
+        const int kols = t.kolomme();
+        QList<bool> weg(kols, false);
+        int oor = kols;
+        for (int k = 0; k < kols; ++k) {
+            if (t.kolomWydtes[k] > 0)
+                continue;
+            bool leeg = true;
+            for (int r = 0; r < t.rye() && leeg; ++r) {
+                const Sel &s = t.selle[r][k];
+                leeg = s.span < 1 || (s.span == 1 && s.teks.isEmpty());
+            }
+            if (leeg && oor > 1) {
+                weg[k] = true;
+                --oor;
+            }
+        }
+        auto kolomSpan = [&](int k, int span) {
+            int n = 0;
+            for (int j = k; j < k + span && j < kols; ++j)
+                n += weg[j] ? 0 : 1;
+            return n;
+        };
+        // The room beside an empty cell's text: no more than half its width.
+        auto kant = [](double wydte) { return std::min<double>(SelOpvullingKant, std::max(0.0, std::floor(wydte / 2))); };
         // The cells take the cell style of their column.
-        for (int k = 0; k < t.kolomme();) {
+        for (int k = 0; k < kols;) {
+            if (weg[k]) {
+                ++k;
+                continue;
+            }
             int n = 1;
-            while (k + n < t.kolomme() && t.kolomWydtes[k + n] == t.kolomWydtes[k])
+            while (k + n < kols && !weg[k + n] && t.kolomWydtes[k + n] == t.kolomWydtes[k])
                 ++n;
             m_w.writeEmptyElement(QStringLiteral("table:table-column"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
@@ -316,20 +355,70 @@ private:
                                             }));
             if (n > 1)
                 m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
-            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl);
+            const double p = kant(t.kolomWydtes[k]);
+            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl(p, p));
             k += n;
         }
+        QList<double> x(kols + 1, 0);
+        for (int k = 0; k < kols; ++k)
+            x[k + 1] = x[k] + t.kolomWydtes[k];
         for (int r = 0; r < t.rye(); ++r) {
+            // Each cell's text in the lines the layout gave it, each line
+            // kept whole: where a line is wider than the cell less the room
+            // beside its text, that room is narrowed on the side the text
+            // grows to (both sides when centred), so the text stays where
+            // the layout put it.
+            struct Uit {
+                QString teks;
+                double links = SelOpvullingKant, regs = SelOpvullingKant;
+            };
+            QList<Uit> uit(kols);
+            bool kanGroei = false;
+            double reel = 0;
+            for (int k = 0; k < kols; ++k) {
+                const Sel &s = t.selle[r][k];
+                if (s.span < 1 || s.teks.isEmpty())
+                    continue;
+                const double wydte = x[std::min(kols, k + s.span)] - x[k];
+                const Maat &m = Meet(s.grootte, s.vet);
+                const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                double breedste = 0;
+                for (const QString &l : lyne)
+                    breedste = std::max(breedste, m.wydte(l));
+                // A little to spare for the word processor's own measure.
+                const double te = breedste + 8 - (wydte - 2 * SelOpvullingKant);
+                Uit &u = uit[k];
+                u.teks = lyne.join(QLatin1Char('\n'));
+                if (te > 0) {
+                    if (s.belyning == Belyning::Middel)
+                        u.links = u.regs = std::max(0.0, SelOpvullingKant - te / 2);
+                    else if (s.belyning == Belyning::Regs)
+                        u.links = std::max(0.0, SelOpvullingKant - te);
+                    else
+                        u.regs = std::max(0.0, SelOpvullingKant - te);
+                    if (breedste > wydte - u.links - u.regs)
+                        kanGroei = true;
+                }
+                reel = std::max(reel, m.hoogte());
+            }
+            // A row whose text may still not fit gets a least height rather
+            // than an exact one, where the page has room for it to grow.
+            const bool minimum = kanGroei && reel <= m_ruimte;
+            if (minimum)
+                m_ruimte -= reel;
             m_w.writeStartElement(QStringLiteral("table:table-row"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
-                               m_style.naam((Sleutel('R') << t.ryHoogtes[r]).b(), QStringLiteral("table-row"), "R",
-                                            [&] {
-                                                return QStringLiteral(
-                                                           "><style:table-row-properties style:row-height=\"%1\" "
-                                                           "fo:keep-together=\"always\"/>")
-                                                    .arg(in(t.ryHoogtes[r]));
+                               m_style.naam((Sleutel('R') << t.ryHoogtes[r] << double(minimum)).b(),
+                                            QStringLiteral("table-row"), "R", [&] {
+                                                return QStringLiteral("><style:table-row-properties style:%1=\"%2\" "
+                                                                      "fo:keep-together=\"always\"/>")
+                                                    .arg(minimum ? QStringLiteral("min-row-height")
+                                                                 : QStringLiteral("row-height"),
+                                                         in(t.ryHoogtes[r]));
                                             }));
-            for (int k = 0; k < t.kolomme(); ++k) {
+            for (int k = 0; k < kols; ++k) {
+                if (weg[k])
+                    continue;
                 const Sel &s = t.selle[r][k];
                 if (s.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
@@ -338,24 +427,36 @@ private:
                 // An empty cell holds no paragraph (its row keeps its
                 // height); empty cells side by side are written once.
                 if (s.teks.isEmpty() && s.span == 1) {
-                    int n = 1;
-                    while (k + n < t.kolomme() && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty())
+                    int n = 1, geskryf = 1;
+                    while (k + n < kols && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty()) {
+                        geskryf += weg[k + n] ? 0 : 1;
                         ++n;
+                    }
                     m_w.writeEmptyElement(QStringLiteral("table:table-cell"));
-                    if (n > 1)
-                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+                    if (geskryf > 1)
+                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(geskryf));
                     k += n - 1;
                     continue;
                 }
                 m_w.writeStartElement(QStringLiteral("table:table-cell"));
-                if (s.span > 1)
-                    m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(s.span));
+                const int span = kolomSpan(k, s.span);
+                if (span > 1)
+                    m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(span));
+                const Uit &u = uit[k];
+                if (!s.teks.isEmpty() && (u.links != SelOpvullingKant || u.regs != SelOpvullingKant))
+                    m_w.writeAttribute(QStringLiteral("table:style-name"), selStyl(u.links, u.regs));
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
-                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{s.teks, s.grootte, s.vet}}, s.grootte, 0,
-                          0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
+                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{u.teks, s.grootte, s.vet}}, s.grootte,
+                          0, 0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
                 m_w.writeEndElement();
+                // The columns a span covers: covered cells for those that
+                // are written.
+                for (int j = k + 1; j < k + s.span && j < kols; ++j)
+                    if (!weg[j])
+                        m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                k += s.span - 1;
             }
             m_w.writeEndElement();
         }
@@ -367,6 +468,7 @@ private:
     Style m_style;
     std::map<QString, QString> m_meesters;
     QString m_bladsyUitlegte, m_meesterXml, m_vorigeMeester;
+    double m_ruimte = 0; // room below the page's lowest line or table, twips
     int m_prente = 0, m_tabelle = 0;
 };
 
