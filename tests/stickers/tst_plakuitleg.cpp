@@ -128,6 +128,42 @@ private slots:
         }
     }
 
+    // A value that is no number is refused by the check with a message that
+    // names it and its row; a decimal comma passes as a point, silently.
+    void geenGetal_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("ry");
+        QTest::addColumn<QString>("getik");
+        QTest::addColumn<QString>("sel");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("Links abc") << 0 << 1 << "abc" << "0" << "\"abc\" by \"Spasie links\" is nie 'n getal nie; dit is 0 gemaak.";
+        QTest::newRow("eng Font x12") << 3 << 8 << "x12" << "5" << "\"x12\" for \"Font Size\" is not a number; it was set to 5.";
+        QTest::newRow("Aantal -") << 0 << 0 << "-" << "1" << "\"-\" by \"Aantal/lyn\" is nie 'n getal nie; dit is 1 gemaak.";
+        QTest::newRow("Regs 0,3") << 0 << 3 << "0,3" << "0,3" << QString();
+        QTest::newRow("Wydte .5 cm") << 0 << 2 << ".5 cm" << "3" << QString();
+    }
+    void geenGetal()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, ry);
+        QFETCH(QString, getik);
+        QFETCH(QString, sel);
+        QFETCH(QString, boodskap);
+        ProgramLoop p;
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, kGoed);
+        p.vee();
+        Plak(w)->editCell(ry, 2, getik);
+        QCOMPARE(Plak(w)->text(ry, 2), sel);
+        if (boodskap.isEmpty()) {
+            QVERIFY(p.boodskappe.isEmpty());
+        } else {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, boodskap);
+        }
+    }
+
     void voorskou_data()
     {
         QTest::addColumn<QStringList>("waardes");
