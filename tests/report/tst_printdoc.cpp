@@ -1156,6 +1156,58 @@ private slots:
         QCOMPARE(d.tekste(d.aantalBladsye() - 1).last(), QStringLiteral("Einde"));
     }
 
+    // The export holds one page's text at a time, not the document's: the
+    // memory that writing a long document takes on top of its pages is a
+    // small part of the document's content.xml.
+    void uitvoerGeheue()
+    {
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly))
+            QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
+        auto status = [](const char *veld) {
+            QFile f(QStringLiteral("/proc/self/status"));
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &r : f.readAll().split('\n'))
+                if (r.startsWith(veld))
+                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Lang.doc");
+        {
+            Dokument d;
+            d.BeginDokument();
+            for (int b = 0; b < 2000; ++b) {
+                if (b > 0)
+                    d.NuweBladsy();
+                d.SkryfTeks(QStringLiteral("Bladsy %1\n").arg(b + 1));
+                Matriks rye;
+                for (int r = 0; r < 40; ++r)
+                    rye << QStringList{QString::number(r), QStringLiteral("Naam %1 %2").arg(b).arg(r), QStringLiteral("Van"),
+                                       QStringLiteral("Span %1").arg(r % 7)};
+                d.BeginTabel();
+                d.VoegTabelBy("<1cm|<5cm|<4cm|<3cm", QStringList{"Nr", "Naam", "Van", "Span"}, rye);
+                d.EindigTabel();
+            }
+            d.EindigDokument();
+            herstel.write("5");
+            herstel.close();
+            const qint64 voor = status("VmRSS:");
+            QVERIFY(voor > 0);
+            QVERIFY(d.skryfOdf(pad));
+            const qint64 groei = status("VmHWM:") - voor;
+            QProcess p;
+            p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+            QVERIFY(p.waitForFinished(60000));
+            const qint64 inhoud = p.readAllStandardOutput().size();
+            QVERIFY2(inhoud > 25 << 20, qPrintable(QString::number(inhoud)));
+            qInfo("content.xml %lld MB; the export took %lld MB more", inhoud >> 20, groei >> 20);
+            QVERIFY2(groei < inhoud / 4, qPrintable(QStringLiteral("%1 MB more for %2 MB of content.xml")
+                                                        .arg(groei >> 20)
+                                                        .arg(inhoud >> 20)));
+        }
+    }
+
     // A table that does not fit below what stands on the page moves whole
     // to the next page, with its header row once.
     void tabelSkuifHeel()

@@ -4,8 +4,11 @@
 #include "platform/printdoc/uitleg.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <zip.h>
 
@@ -490,56 +493,77 @@ QString lettertipeVerklaring()
         .arg(Lettertipe());
 }
 
-// The archive in memory: mimetype first and stored, the rest deflated fast.
-bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, QString *fout)
+// The archive, written to a file: mimetype first and stored, the rest
+// deflated fast. Members come from memory, or from a file (content.xml),
+// which libzip reads as it writes the archive.
+struct Lid {
+    QByteArray naam;
+    QByteArray data;     // the content, or
+    QString leer;        // the file that holds it
+};
+
+bool pak(const QList<Lid> &lede, const QString &uit, QString *fout)
 {
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t *bron = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    zip_t *za = bron ? zip_open_from_source(bron, ZIP_TRUNCATE, &ze) : nullptr;
-    auto faal = [&](const QString &rede) {
+    int ze = 0;
+    zip_t *za = zip_open(QFile::encodeName(uit).constData(), ZIP_CREATE | ZIP_TRUNCATE, &ze);
+    if (!za) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, ze);
         if (fout)
-            *fout = rede;
-        if (za)
-            zip_discard(za);
-        if (bron)
-            zip_source_free(bron);
-        zip_error_fini(&ze);
+            *fout = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        return false;
+    }
+    auto faal = [&] {
+        if (fout)
+            *fout = QString::fromUtf8(zip_strerror(za));
+        zip_discard(za);
         return false;
     };
-    if (!za)
-        return faal(QString::fromUtf8(zip_error_strerror(&ze)));
-    zip_source_keep(bron);
-    for (const auto &[naam, data] : lede) {
-        zip_source_t *s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-        const zip_int64_t i = s ? zip_file_add(za, naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+    for (const Lid &l : lede) {
+        zip_source_t *s = l.leer.isEmpty()
+                              ? zip_source_buffer(za, l.data.constData(), zip_uint64_t(l.data.size()), 0)
+                              : zip_source_file(za, QFile::encodeName(l.leer).constData(), 0, 0);
+        const zip_int64_t i = s ? zip_file_add(za, l.naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
         if (i < 0) {
             if (s)
                 zip_source_free(s);
-            return faal(QString::fromUtf8(zip_strerror(za)));
+            return faal();
         }
-        if (naam == "mimetype" || naam.startsWith("Pictures/"))
+        if (l.naam == "mimetype" || l.naam.startsWith("Pictures/"))
             zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
         else
             zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(za) < 0)
-        return faal(QString::fromUtf8(zip_strerror(za)));
-    za = nullptr;
-    uit.clear();
-    if (zip_source_open(bron) == 0) {
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_source_read(bron, buf, sizeof buf)) > 0)
-            uit.append(buf, qsizetype(n));
-        zip_source_close(bron);
+        return faal();
+    return true;
+}
+
+// Copies a file's content into another, a block at a time.
+bool kopieer(QIODevice &van, QIODevice &na)
+{
+    char buf[65536];
+    for (;;) {
+        const qint64 n = van.read(buf, sizeof buf);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (na.write(buf, n) != n)
+            return false;
     }
-    zip_source_free(bron);
-    bron = nullptr;
-    zip_error_fini(&ze);
-    if (uit.isEmpty()) {
+}
+
+// The finished document in place of pad: the earlier file is replaced only
+// when the whole new one is written.
+bool skryfLeer(const QString &pad, const QString &klaar, QString *fout)
+{
+    QFile bron(klaar);
+    QSaveFile leer(pad);
+    if (!bron.open(QIODevice::ReadOnly) || !leer.open(QIODevice::WriteOnly) || !kopieer(bron, leer) || !leer.commit()) {
         if (fout)
-            *fout = QStringLiteral("zip");
+            *fout = leer.error() != QFileDevice::NoError ? leer.errorString() : bron.errorString();
         return false;
     }
     return true;
@@ -549,34 +573,53 @@ bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, 
 
 bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
 {
-    // Into a string, which grows by doubling (a buffer device would grow by
-    // each small write).
-    QString lyfTeks;
-    QXmlStreamWriter w(&lyfTeks);
+    // The body goes to a file in UTF-8 as each page is written, so memory
+    // holds one page's text at a time. The automatic styles, found while
+    // the body is written, stand before it in content.xml: content.xml is
+    // put together in a second file, which the archive reads.
+    QTemporaryDir werk(QDir::tempPath() + QStringLiteral("/odf-XXXXXX"));
+    auto faal = [&](const QString &rede) {
+        if (fout)
+            *fout = rede;
+        return false;
+    };
+    if (!werk.isValid())
+        return faal(werk.errorString());
+    QFile lyf(werk.filePath(QStringLiteral("lyf.xml")));
+    if (!lyf.open(QIODevice::ReadWrite))
+        return faal(lyf.errorString());
+    QXmlStreamWriter w(&lyf);
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
     s.prente();
     for (size_t i = 0; i < model.bladsye.size(); ++i)
         s.bladsy(i);
     w.writeEndElement();
-    QByteArray lyf = lyfTeks.toUtf8();
-    lyfTeks = QString();
+    if (w.hasError() || !lyf.flush())
+        return faal(lyf.errorString());
 
-    QByteArray inhoud = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
-    inhoud += Naamruimtes;
-    inhoud += '>';
-    inhoud += lettertipeVerklaring().toUtf8();
-    inhoud += "<office:automatic-styles>";
-    inhoud += s.styles().toUtf8();
-    inhoud += "<style:style style:name=\"fr1\" style:family=\"graphic\"><style:graphic-properties "
-              "style:wrap=\"run-through\" style:run-through=\"foreground\" style:vertical-pos=\"from-top\" "
-              "style:vertical-rel=\"page\" style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\" "
-              "fo:border=\"none\" fo:padding=\"0in\" fo:margin-left=\"0in\" fo:margin-right=\"0in\" "
-              "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
-    inhoud += "</office:automatic-styles><office:body>";
-    inhoud += lyf;
-    inhoud += "</office:body></office:document-content>\n";
-    lyf.clear();
+    QFile inhoud(werk.filePath(QStringLiteral("content.xml")));
+    if (!inhoud.open(QIODevice::WriteOnly))
+        return faal(inhoud.errorString());
+    QByteArray kop = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
+    kop += Naamruimtes;
+    kop += '>';
+    kop += lettertipeVerklaring().toUtf8();
+    kop += "<office:automatic-styles>";
+    kop += s.styles().toUtf8();
+    kop += "<style:style style:name=\"fr1\" style:family=\"graphic\"><style:graphic-properties "
+           "style:wrap=\"run-through\" style:run-through=\"foreground\" style:vertical-pos=\"from-top\" "
+           "style:vertical-rel=\"page\" style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\" "
+           "fo:border=\"none\" fo:padding=\"0in\" fo:margin-left=\"0in\" fo:margin-right=\"0in\" "
+           "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
+    kop += "</office:automatic-styles><office:body>";
+    const QByteArray stert = "</office:body></office:document-content>\n";
+    if (inhoud.write(kop) != kop.size() || !lyf.seek(0) || !kopieer(lyf, inhoud)
+        || inhoud.write(stert) != stert.size() || !inhoud.flush())
+        return faal(inhoud.error() != QFileDevice::NoError ? inhoud.errorString() : lyf.errorString());
+    inhoud.close();
+    lyf.close();
+    lyf.remove();
 
     QByteArray styles = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles");
     styles += Naamruimtes;
@@ -599,10 +642,10 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
                           "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
                           "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
                           "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>";
-    QList<std::pair<QByteArray, QByteArray>> lede;
-    lede << std::pair{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")};
-    lede << std::pair{QByteArray("content.xml"), inhoud};
-    lede << std::pair{QByteArray("styles.xml"), styles};
+    QList<Lid> lede;
+    lede << Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString()};
+    lede << Lid{QByteArray("content.xml"), QByteArray(), inhoud.fileName()};
+    lede << Lid{QByteArray("styles.xml"), styles, QString()};
     for (int i = 0; i < model.beelde.size(); ++i) {
         QByteArray png;
         QBuffer b(&png);
@@ -610,24 +653,16 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, QString *fout)
         model.beelde[i].save(&b, "PNG");
         const QByteArray naam = Skrywer::PrentNaam(i).toUtf8();
         manifest += "<manifest:file-entry manifest:full-path=\"" + naam + "\" manifest:media-type=\"image/png\"/>";
-        lede << std::pair{naam, png};
+        lede << Lid{naam, png, QString()};
     }
     manifest += "</manifest:manifest>\n";
-    lede << std::pair{QByteArray("META-INF/manifest.xml"), manifest};
+    lede << Lid{QByteArray("META-INF/manifest.xml"), manifest, QString()};
 
-    QByteArray odf;
+    const QString odf = werk.filePath(QStringLiteral("dokument.odt"));
     if (!pak(lede, odf, fout))
         return false;
     lede.clear();
-    inhoud.clear();
-
-    QSaveFile leer(pad);
-    if (!leer.open(QIODevice::WriteOnly) || leer.write(odf) != odf.size() || !leer.commit()) {
-        if (fout)
-            *fout = leer.errorString();
-        return false;
-    }
-    return true;
+    return skryfLeer(pad, odf, fout);
 }
 
 } // namespace printdoc
