@@ -1208,6 +1208,53 @@ private slots:
         }
     }
 
+    // In the export a cell keeps the lines the layout gave it. A row whose
+    // text is wider than its cell even without the room beside the text
+    // (here "W" in a column of 100 twips) may grow in the word processor: it
+    // gets a least height where the page has room below its lowest line,
+    // and its exact height where growing would push the page over.
+    void uitvoerRyHoogte_data()
+    {
+        QTest::addColumn<bool>("vol"); // the table stands at the foot of a full page
+        QTest::newRow("room below") << false;
+        QTest::newRow("foot of the page") << true;
+    }
+    void uitvoerRyHoogte()
+    {
+        QFETCH(bool, vol);
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Ry.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.KantlynOnder(0);
+        d.BeginDokument();
+        d.Lettergrootte(10);
+        while (vol && d.onderkant(0) + 500 < 16838)
+            d.SkryfTeks("reel\n");
+        d.BeginTabel();
+        d.TabelKolomme(2);
+        d.TabelRye(1);
+        d.TabelKolomWydte(1, 100);
+        d.TabelKolomWydte(2, 2000);
+        d.TabelSelTeks(1, 1, "W");
+        const QString naam = vol ? QStringLiteral("Naam") : QStringLiteral("Naam van die atleet in die tweede kolom");
+        d.TabelSelTeks(1, 2, naam);
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.tabelle(0).value(0).tekste(), (Matriks{{"W", naam}}));
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray inhoud = p.readAllStandardOutput();
+        QCOMPARE(inhoud.contains("style:min-row-height="), !vol);
+        QCOMPARE(inhoud.contains("style:row-height="), vol);
+        // A text that wraps in its 2000 twips is written in the layout's
+        // lines.
+        QCOMPARE(d.tabelle(0)[0].ryHoogtes[0] > 2 * 200, !vol);
+        QCOMPARE(inhoud.contains("<text:line-break/>"), !vol);
+    }
+
     // A table that does not fit below what stands on the page moves whole
     // to the next page, with its header row once.
     void tabelSkuifHeel()

@@ -386,8 +386,12 @@ private:
                 const Maat &m = Meet(s.grootte, s.vet);
                 const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
                 double breedste = 0;
-                for (const QString &l : lyne)
+                for (QString l : lyne) {
+                    // A blank at a line's end takes no room.
+                    while (l.endsWith(QLatin1Char(' ')))
+                        l.chop(1);
                     breedste = std::max(breedste, m.wydte(l));
+                }
                 // A little to spare for the word processor's own measure.
                 const double te = breedste + 8 - (wydte - 2 * SelOpvullingKant);
                 Uit &u = uit[k];
