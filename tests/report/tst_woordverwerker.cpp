@@ -1,8 +1,10 @@
 // The exported document shows the same pages in the word processor as in
-// the preview: a sticker sheet and a draw card, exported by the real
-// program, and a document of pages in both orientations, converted to PDF by LibreOffice (when it is installed), hold the
-// same pages with every word within 1 mm of where the program's own PDF
-// puts it (word boxes from pdftotext -bbox).
+// the preview: sticker sheets (touching labels, no space on the left, the
+// sample meet's stored layout), a draw card, the lap-counter card of 7 and
+// 25 laps, and a document of pages in both orientations, exported by the
+// real program and converted to PDF by LibreOffice (when it is installed),
+// hold the same pages with every word within 1 mm of where the program's own
+// PDF puts it (word boxes from pdftotext -bbox).
 
 #include "cards/kaarthulp.h"
 #include "stickers/plakhulp.h"
