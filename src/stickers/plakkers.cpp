@@ -48,6 +48,19 @@ int Twips(double v)
     return int(std::clamp(v, -1.0e6, 1.0e6));
 }
 
+// The page of the sticker sheet and its test sheet: no side margins, the
+// space above as the top margin (500 twips a unit), and no bottom margin, so
+// that a layout that fits the paper keeps all its label rows on it.
+void StelBladsy(printdoc::Dokument &vsp, double bo)
+{
+    vsp.KantlynLinks(0);
+    vsp.KantlynBo(Twips(500 * std::max(0.0, bo)));
+    vsp.KantlynRegs(0);
+    vsp.KantlynOnder(0);
+    vsp.Bladsyrigting(0);
+    vsp.Vetdruk(false);
+}
+
 } // namespace
 
 PlakkerBlad::PlakkerBlad(HoofVenster &venster) : Blad(venster)
@@ -179,7 +192,41 @@ void PlakkerBlad::LaaiUitleg()
 
 double PlakkerBlad::Waarde(int ry) const
 {
-    return TeksGetal(flxPlak->text(ry, 2));
+    QString t = flxPlak->text(ry, 2);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return TeksGetal(t);
+}
+
+bool PlakkerBlad::PasOpPapier(bool meld)
+{
+    const double aantalW = std::max(1.0, Waarde(Aantal));
+    const int perBladsy = std::max(1, Heel(Waarde(Bladsy) / aantalW));
+    const int rye = perBladsy * (std::max(0, Heel(Waarde(Hoog))) + std::max(0, Heel(Waarde(Onder))) + 1) + 1;
+    const double bo = std::max(0, Twips(500 * std::max(0.0, Waarde(Bo))));
+    const double hoogte = bo + rye * printdoc::RyHoogte(std::max(1.0, Waarde(Font)));
+    const double papier = printdoc::PapierHoogte();
+    if (hoogte <= papier + 0.5)
+        return true;
+    if (meld)
+        desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
+                                               "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
+                                               "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
+                                               "of die font grootte.")
+                                    .arg(perBladsy)
+                                    .arg(rye / perBladsy)
+                                    .arg(Desimaal(std::max(1.0, Waarde(Font))))
+                                    .arg(hoogte / 567.0, 0, 'f', 1)
+                                    .arg(papier / 567.0, 0, 'f', 1),
+                                QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
+                                               "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
+                                               "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
+                                               "or the font size.")
+                                    .arg(perBladsy)
+                                    .arg(rye / perBladsy)
+                                    .arg(Desimaal(std::max(1.0, Waarde(Font))))
+                                    .arg(hoogte / 567.0, 0, 'f', 1)
+                                    .arg(papier / 567.0, 0, 'f', 1)));
+    return false;
 }
 
 void PlakkerBlad::PlUitleg()
@@ -192,6 +239,28 @@ void PlakkerBlad::PlUitleg()
     static const Grens kGrense[12] = {{Aantal, true, 1},  {Aantal, false, 3}, {Links, true, 0},  {Wydte, true, 3},
                                       {Regs, true, 0},    {Bo, true, 0},      {Hoog, true, 5},   {Hoog, false, 15},
                                       {Onder, true, 0},   {Onder, false, 15}, {Bladsy, true, 1}, {Font, true, 5}};
+    // A value that is no number is refused: it takes the row's lower bound
+    // and the user is told. (An empty cell counts as 0.)
+    for (const Grens &g : kGrense) {
+        if (!g.onder)
+            continue;
+        QString t = flxPlak->text(g.ry, 2).trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool getal = t.isEmpty();
+        if (!getal) {
+            const QChar c = t.at(0);
+            getal = c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
+                                    && t.size() > 1 && (t.at(1).isDigit() || (t.at(1) == QLatin1Char('.') && t.size() > 2 && t.at(2).isDigit())));
+        }
+        if (getal)
+            continue;
+        const QString oud = flxPlak->text(g.ry, 2);
+        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+        desktop::boodskap(&w, T(QStringLiteral("\"%1\" by \"%2\" is nie 'n getal nie; dit is %3 gemaak.")
+                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
+                                QStringLiteral("\"%1\" for \"%2\" is not a number; it was set to %3.")
+                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
+    }
     for (const Grens &g : kGrense) {
         const double v = Waarde(g.ry);
         if (g.onder ? v < g.grens : v > g.grens)
@@ -271,8 +340,10 @@ void PlakkerBlad::ToetsUitleg()
     const int aantal = std::clamp(Heel(Waarde(Aantal)), 1, 3);
     const int hoog = std::max(0, Heel(Waarde(Hoog)));
     const int bo = std::max(0, Heel(Waarde(Bo)));
-    const QString formaat = PlakFormaat(aantal, flxPlak->text(Links, 2).trimmed(), flxPlak->text(Wydte, 2).trimmed(),
-                                        flxPlak->text(Regs, 2).trimmed());
+    // The values as the sticker sheet reads them, so that its labels are
+    // as wide and stand where the sheet puts them.
+    const QString formaat = PlakFormaat(aantal, Desimaal(std::max(0.0, Waarde(Links))),
+                                        Desimaal(std::max(0.0, Waarde(Wydte))), Desimaal(std::max(0.0, Waarde(Regs))));
 
     const QString leeg = QString(2 * aantal, QLatin1Char('|'));
     QStringList rye;
@@ -292,6 +363,8 @@ void PlakkerBlad::ToetsUitleg()
     printdoc::Dokument &vsp = report::Vsp();
     // The test sheet writes no file, whatever the last report left set.
     vsp.UitvoerLeer(QString());
+    PasOpPapier(true);
+    StelBladsy(vsp, Waarde(Bo));
     vsp.BeginDokument();
     vsp.BeginTabel();
     vsp.TabelRand(0);
@@ -496,14 +569,10 @@ void PlakkerBlad::DrukPlakkers()
             rye.clear();
         };
 
+        PasOpPapier(true);
         vsp.UitvoerFormaat(4);
         vsp.UitvoerLeer(StickerLeer());
-        vsp.KantlynLinks(0);
-        vsp.KantlynBo(Twips(500 * bo));
-        vsp.KantlynRegs(0);
-        vsp.KantlynOnder(720);
-        vsp.Bladsyrigting(0);
-        vsp.Vetdruk(false);
+        StelBladsy(vsp, bo);
         vsp.BeginDokument();
         vsp.Lettergrootte(font);
 

@@ -46,8 +46,12 @@ public:
     // The caption of a list without marks.
     void HerstelMerkKnoppie();
 
-    // The leading number of a layout value (row of flxPlak).
+    // The leading number of a layout value (row of flxPlak); a decimal
+    // comma reads as a point.
     double Waarde(int ry) const;
+    // Whether the label rows of a page fit the paper with the layout's
+    // values and font; when they do not and meld is set, a message says so.
+    bool PasOpPapier(bool meld);
     // cmdPsave: the nine values into the first row of Measure. False when
     // the store failed (a message was shown and nothing was written).
     bool StoorUitleg();

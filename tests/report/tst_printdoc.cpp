@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
+#include <sys/resource.h>
 
 using printdoc::Belyning;
 using printdoc::Dokument;
@@ -95,6 +96,34 @@ QStringList odfInhoud(const QString &pad, QString *stylesXml = nullptr, QStringL
 double onderkant(const Dokument &d, int bladsy)
 {
     return d.onderkant(bladsy);
+}
+
+// Runs one test function of this program in a child process with a time and
+// memory cap, so that a layout that never ends fails in seconds instead of
+// running the machine out of memory. The child finds its case in
+// TST_KIND. Returns the child's output; ok is set when it passed.
+QString InKind(const char *funksie, const QString &geval, bool &ok)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TST_KIND"), geval);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setChildProcessModifier([] {
+        const rlimit geheue{rlim_t(1536) << 20, rlim_t(1536) << 20};
+        setrlimit(RLIMIT_AS, &geheue);
+        const rlimit tyd{30, 30};
+        setrlimit(RLIMIT_CPU, &tyd);
+    });
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(funksie)});
+    const bool klaar = p.waitForFinished(30000);
+    if (!klaar) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const QString uit = QString::fromUtf8(p.readAll());
+    ok = klaar && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && uit.contains(QLatin1String("PASS   : TstPrintdoc::") + QLatin1String(funksie));
+    return klaar ? uit : QStringLiteral("no end after 30 s\n") + uit;
 }
 
 } // namespace
@@ -1074,6 +1103,181 @@ private slots:
         for (int i = 1; i < stappe.size(); ++i)
             QVERIFY(stappe[i].first > stappe[i - 1].first);
         QCOMPARE(stappe.last(), qMakePair(60, 60));
+    }
+
+    // No font size makes the layout add pages without end: a header row
+    // taller than half a page, or than the page itself, stands once and the
+    // table goes on (each case in a child process with a time and memory
+    // cap).
+    void groteKop_data()
+    {
+        QTest::addColumn<QString>("geval");
+        for (const char *g : {"72 kop", "90 kop", "100 kop", "400 kop", "72 rye", "100 rye", "400 rye"})
+            QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void groteKop()
+    {
+        QFETCH(QString, geval);
+        bool ok = false;
+        const QString uit = InKind("groteKopKind", geval, ok);
+        QVERIFY2(ok, qPrintable(uit));
+    }
+    // The child of groteKop: a line of text, then a table whose header row
+    // wraps in its narrow columns ("kop": the header row alone; "rye": three
+    // rows under it).
+    void groteKopKind()
+    {
+        const QStringList geval = qEnvironmentVariable("TST_KIND").split(QLatin1Char(' '));
+        if (geval.size() != 2)
+            QSKIP("runs in a child process of groteKop");
+        const double grootte = geval[0].toDouble();
+        const bool rye = geval[1] == QLatin1String("rye");
+        Dokument d;
+        d.BeginDokument();
+        d.Lettergrootte(grootte);
+        d.SkryfTeks("Velle\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<1cm|<1.5cm", QStringList{"Nommer", "Tyd"},
+                      rye ? Matriks{{"1", "a"}, {"2", "b"}, {"3", "c"}} : Matriks());
+        d.EindigTabel();
+        d.SkryfTeks("Einde\n");
+        d.EindigDokument();
+        QVERIFY2(d.aantalBladsye() < 40, qPrintable(QString::number(d.aantalBladsye())));
+        Matriks terug;
+        int koppe = 0;
+        for (int b = 0; b < d.aantalBladsye(); ++b)
+            for (const Tabel &t : d.tabelle(b)) {
+                // The header row at most once on a page, and only above rows.
+                const int hier = int(t.tekste().count(QStringList{"Nommer", "Tyd"}));
+                QVERIFY2(hier <= 1, qPrintable(QString::number(b)));
+                koppe += hier;
+                for (const QStringList &r : t.tekste())
+                    if (r != QStringList{"Nommer", "Tyd"})
+                        terug << r;
+            }
+        QVERIFY(koppe >= 1);
+        QCOMPARE(terug, rye ? (Matriks{{"1", "a"}, {"2", "b"}, {"3", "c"}}) : Matriks());
+        QCOMPARE(d.tekste(d.aantalBladsye() - 1).last(), QStringLiteral("Einde"));
+    }
+
+    // The export holds one page's text at a time, not the document's: the
+    // memory that writing a long document takes on top of its pages is a
+    // small part of the document's content.xml.
+    void uitvoerGeheue()
+    {
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly))
+            QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
+        auto status = [](const char *veld) {
+            QFile f(QStringLiteral("/proc/self/status"));
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &r : f.readAll().split('\n'))
+                if (r.startsWith(veld))
+                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Lang.doc");
+        {
+            Dokument d;
+            d.BeginDokument();
+            for (int b = 0; b < 2000; ++b) {
+                if (b > 0)
+                    d.NuweBladsy();
+                d.SkryfTeks(QStringLiteral("Bladsy %1\n").arg(b + 1));
+                Matriks rye;
+                for (int r = 0; r < 40; ++r)
+                    rye << QStringList{QString::number(r), QStringLiteral("Naam %1 %2").arg(b).arg(r), QStringLiteral("Van"),
+                                       QStringLiteral("Span %1").arg(r % 7)};
+                d.BeginTabel();
+                d.VoegTabelBy("<1cm|<5cm|<4cm|<3cm", QStringList{"Nr", "Naam", "Van", "Span"}, rye);
+                d.EindigTabel();
+            }
+            d.EindigDokument();
+            herstel.write("5");
+            herstel.close();
+            const qint64 voor = status("VmRSS:");
+            QVERIFY(voor > 0);
+            QVERIFY(d.skryfOdf(pad));
+            const qint64 groei = status("VmHWM:") - voor;
+            QProcess p;
+            p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+            QVERIFY(p.waitForFinished(60000));
+            const qint64 inhoud = p.readAllStandardOutput().size();
+            QVERIFY2(inhoud > 25 << 20, qPrintable(QString::number(inhoud)));
+            qInfo("content.xml %lld MB; the export took %lld MB more", inhoud >> 20, groei >> 20);
+            QVERIFY2(groei < inhoud / 4, qPrintable(QStringLiteral("%1 MB more for %2 MB of content.xml")
+                                                        .arg(groei >> 20)
+                                                        .arg(inhoud >> 20)));
+        }
+    }
+
+    // In the export a cell keeps the lines the layout gave it. A row whose
+    // text is wider than its cell even without the room beside the text
+    // (here "W" in a column of 100 twips) may grow in the word processor: it
+    // gets a least height where the page has room below its lowest line,
+    // and its exact height where growing would push the page over.
+    void uitvoerRyHoogte_data()
+    {
+        QTest::addColumn<bool>("vol"); // the table stands at the foot of a full page
+        QTest::newRow("room below") << false;
+        QTest::newRow("foot of the page") << true;
+    }
+    void uitvoerRyHoogte()
+    {
+        QFETCH(bool, vol);
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Ry.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.KantlynOnder(0);
+        d.BeginDokument();
+        d.Lettergrootte(10);
+        while (vol && d.onderkant(0) + 500 < 16838)
+            d.SkryfTeks("reel\n");
+        d.BeginTabel();
+        d.TabelKolomme(2);
+        d.TabelRye(1);
+        d.TabelKolomWydte(1, 100);
+        d.TabelKolomWydte(2, 2000);
+        d.TabelSelTeks(1, 1, "W");
+        const QString naam = vol ? QStringLiteral("Naam") : QStringLiteral("Naam van die atleet in die tweede kolom");
+        d.TabelSelTeks(1, 2, naam);
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        QCOMPARE(d.aantalBladsye(), 1);
+        QCOMPARE(d.tabelle(0).value(0).tekste(), (Matriks{{"W", naam}}));
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray inhoud = p.readAllStandardOutput();
+        QCOMPARE(inhoud.contains("style:min-row-height="), !vol);
+        QCOMPARE(inhoud.contains("style:row-height="), vol);
+        // A text that wraps in its 2000 twips is written in the layout's
+        // lines.
+        QCOMPARE(d.tabelle(0)[0].ryHoogtes[0] > 2 * 200, !vol);
+        QCOMPARE(inhoud.contains("<text:line-break/>"), !vol);
+    }
+
+    // A table that does not fit below what stands on the page moves whole
+    // to the next page, with its header row once.
+    void tabelSkuifHeel()
+    {
+        Dokument d;
+        d.BeginDokument();
+        d.Lettergrootte(10);
+        int n = 0;
+        while (d.aantalBladsye() == 1 && d.onderkant(0) < 16838 - 720 - 350)
+            d.SkryfTeks(QStringLiteral("reel %1\n").arg(++n));
+        d.BeginTabel();
+        d.VoegTabelBy("<2cm|<3cm", QStringList{"Nr", "Naam"}, Matriks{{"1", "Anna"}, {"2", "Bets"}, {"3", "Carla"}});
+        d.EindigTabel();
+        d.EindigDokument();
+        QCOMPARE(d.aantalBladsye(), 2);
+        QVERIFY(d.tabelle(0).isEmpty());
+        QCOMPARE(d.tabelle(1).size(), 1);
+        QCOMPARE(d.tabelle(1)[0].tekste(),
+                 (Matriks{{"Nr", "Naam"}, {"1", "Anna"}, {"2", "Bets"}, {"3", "Carla"}}));
     }
 
 private:

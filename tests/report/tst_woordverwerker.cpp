@@ -1,8 +1,10 @@
 // The exported document shows the same pages in the word processor as in
-// the preview: a sticker sheet and a draw card, exported by the real
-// program, and a document of pages in both orientations, converted to PDF by LibreOffice (when it is installed), hold the
-// same pages with every word within 1 mm of where the program's own PDF
-// puts it (word boxes from pdftotext -bbox).
+// the preview: sticker sheets (touching labels, no space on the left, the
+// sample meet's stored layout), a draw card, the lap-counter card of 7 and
+// 25 laps, and a document of pages in both orientations, exported by the
+// real program and converted to PDF by LibreOffice (when it is installed),
+// hold the same pages with every word within 1 mm of where the program's own
+// PDF puts it (word boxes from pdftotext -bbox).
 
 #include "cards/kaarthulp.h"
 #include "stickers/plakhulp.h"
@@ -126,6 +128,34 @@ void KaartMeet(toets::Gids &g)
         kt::Deelnemer(g, 1 + a % 3, a, tnom, 0, 1, a + 1);
 }
 
+// One heat of a distance item with a lap-counter card: 3000m (7 laps) or a
+// 10km walk (25 laps), six athletes in lanes 2 to 7.
+void RondteMeet(toets::Gids &g, int rondtes)
+{
+    const int tnom = 9103;
+    kt::Meet(g);
+    kt::Spanne(g);
+    if (rondtes == 25)
+        kt::KatItem(g, tnom, 6, QStringLiteral("S"), 19, 45); // 10km walk
+    else
+        kt::KatItem(g, tnom, 2, QStringLiteral("S"), 19, 6); // 3000m
+    kt::Prog(g, 7, QString(), tnom, 0, QStringLiteral("10:15"));
+    for (int a = 1; a <= 6; ++a)
+        kt::Deelnemer(g, 1 + a % 3, a, tnom, 0, 1, a + 1);
+}
+
+// The stickers' meet with 21 more athletes in team 1, some with names that
+// only just fit a 7 cm label: nine label rows of three, seven on a page.
+void EtiketMeet(toets::Gids &g)
+{
+    pk::Meet(g);
+    for (int a = 0; a < 21; ++a) {
+        const QString van = a % 4 == 1 ? QStringLiteral("Janse van Rensburg-Westhuizen") : QStringLiteral("Van %1").arg(a);
+        pk::Atleet(g, 1, 10 + a, QStringLiteral("Naam%1").arg(a), van, QStringLiteral("S"), 13);
+        pk::Inskryf(g, 1010 + a, pk::Item100S13(), 0);
+    }
+}
+
 // The stickers' meet with 26 more athletes in team 1, each entered for the
 // 100m: ten label rows.
 void PlakkerMeet(toets::Gids &g)
@@ -171,6 +201,38 @@ private slots:
         Vergelyk(eie, lo);
     }
 
+    // Sticker sheets of other layouts: touching labels of the common
+    // 3 x 7 A4 sheet (70 mm, no space left or right), labels with no space
+    // on the left, and the sample meet's own stored layout.
+    void plakkerUitlegte_data()
+    {
+        QTest::addColumn<bool>("voorbeeld");
+        QTest::addColumn<QStringList>("uitleg");
+        QTest::addRow("touching 3 x 7") << false << QStringList{"3", "0", "7", "0", "0", "7", "2", "21", "10"};
+        QTest::addRow("space left 0") << false << QStringList{"3", "0", "6", "0.5", "1", "5", "2", "24", "10"};
+        QTest::addRow("sample meet's layout") << true << QStringList();
+    }
+    void plakkerUitlegte()
+    {
+        QFETCH(bool, voorbeeld);
+        QFETCH(QStringList, uitleg);
+        toets::ProgramLoop p(voorbeeld ? suite::Inhoud::Voorbeeld : suite::Inhoud::Leeg, 0, voorbeeld ? std::function<void(toets::Gids &)>() : EtiketMeet);
+        HoofVenster *w = p.afr();
+        if (!uitleg.isEmpty())
+            pk::Tik(w, uitleg);
+        QVERIFY(pk::KiesSpan(w, 1));
+        pk::Knop(w, "cmdPMerk")->click();
+        pk::Knop(w, "cmdPDruk")->click();
+        const QString doc = PlakkerBlad::StickerLeer();
+        QVERIFY(QFileInfo(doc).size() > 0);
+        QTemporaryDir gids;
+        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
+        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
+        const QString lo = NaPdf(m_soffice, doc, gids.path());
+        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        Vergelyk(eie, lo);
+    }
+
     // A track card with its logos, heading table and lanes.
     void kaart()
     {
@@ -185,6 +247,34 @@ private slots:
         const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
         QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
         QVERIFY(report::frmPP()->Vsp().aantalBladsye() >= 1);
+        const QString lo = NaPdf(m_soffice, doc, gids.path());
+        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        Vergelyk(eie, lo);
+    }
+
+    // The lap-counter card: every lap number in its narrow column, the
+    // two-digit ones included.
+    void rondteTeller_data()
+    {
+        QTest::addColumn<int>("rondtes");
+        QTest::addRow("7 laps") << 7;
+        QTest::addRow("25 laps") << 25;
+    }
+    void rondteTeller()
+    {
+        QFETCH(int, rondtes);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) { RondteMeet(g, rondtes); });
+        HoofVenster *w = p.afr();
+        kt::Stel(w, {.uitslag = false, .kombi = false, .rondte = true});
+        kt::Bane(w, QStringLiteral("8"));
+        kt::Kies(w, 1);
+        kt::Vertoon(w);
+        QCOMPARE(w->kaarte().AantRondtes, rondtes);
+        const QString doc = KaartBlad::TrekLeer();
+        QVERIFY(QFileInfo(doc).size() > 0);
+        QTemporaryDir gids;
+        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
+        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
         const QString lo = NaPdf(m_soffice, doc, gids.path());
         QVERIFY2(QFile::exists(lo), qPrintable(lo));
         Vergelyk(eie, lo);

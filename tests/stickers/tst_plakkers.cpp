@@ -136,7 +136,7 @@ private slots:
         QTest::addColumn<QStringList>("etiket"); // one label row: lines then empty rows
         QTest::newRow("afr 2 x 5, 1 above") << 0 << QStringList{"2", "0.5", "6", "0.3", "1", "5", "2", "10", "10"} << 5 << 19
                                             << QStringList{"Naam", "Span", "Item", "Item", "Item", ""};
-        QTest::newRow("eng 1 x 6, 0 above") << 3 << QStringList{"1", "0", "4", "0", "0", "6", "2", "10", "10"} << 3 << 19
+        QTest::newRow("eng 1 x 6, 0 above") << 3 << QStringList{"1", "0", "4", "0", "0", "6", "2", "7", "10"} << 3 << 19
                                             << QStringList{"Name", "Team", "Event", "Event", "Event", "Event"};
         QTest::newRow("2.5 and 5.5 count as 2 and 5") << 0 << QStringList{"2.5", "0", "3", "0", "2", "5.5", "0", "1", "5"} << 5 << 22
                                                       << QStringList{"Naam", "Span", "Item", "Item", "Item", "", ""};
@@ -305,6 +305,88 @@ private slots:
             QCOMPARE(t0.teks(0, 4), QStringLiteral("Anna Venter"));
             QCOMPARE(t0.teks(0, 6), QStringLiteral("Jan Botha"));
             QCOMPARE(QFileInfo::exists(PlakkerBlad::StickerLeer()), true);
+        }
+    }
+
+    // The test sheet lays its labels out as the sticker sheet does: the same
+    // margins, the same column widths, the values read alike (a decimal
+    // comma is a point).
+    void toetsBladSoosPlakkers_data()
+    {
+        QTest::addColumn<QStringList>("uitleg");
+        QTest::addColumn<int>("links"); // twips of the lead column
+        QTest::newRow("sample meet's layout") << QStringList{"3", "0.5", "6", "0.3", "1", "7", "2", "24", "10"} << 283;
+        QTest::newRow("decimal commas") << QStringList{"2", "1,5", "6,5", "0,25", "2", "5", "0", "10", "9"} << 850;
+    }
+    void toetsBladSoosPlakkers()
+    {
+        QFETCH(QStringList, uitleg);
+        QFETCH(int, links);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = p.afr();
+        Tik(w, uitleg);
+        Knop(w, "cmdPToets")->click();
+        printdoc::Dokument &d = Dok();
+        const printdoc::Tabel toets = d.tabelle(0).value(0);
+        const int bo = d.bladsyBo(0), onder = d.bladsyOnder(0);
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        Knop(w, "cmdPDruk")->click();
+        const printdoc::Tabel plak = d.tabelle(0).value(0);
+        QCOMPARE(toets.kolomWydtes, plak.kolomWydtes);
+        QCOMPARE(toets.links, 0);
+        QCOMPARE(plak.links, 0);
+        QCOMPARE(toets.kolomWydtes.value(0), links);
+        QCOMPARE(toets.kolomWydtes.value(2), qRound(printdoc::TwipsVanMaat(uitleg[2].replace(',', '.') + "cm")));
+        QCOMPARE(bo, d.bladsyBo(0));
+        QCOMPARE(bo, qRound(500 * uitleg[4].toDouble()));
+        QCOMPARE(onder, d.bladsyOnder(0));
+    }
+
+    // A layout that fits the paper keeps all its label rows on one page,
+    // the blank rows that close it included (touching labels of the 3 x 7
+    // A4 sheet: seven label rows of ten lines at 10 points); one that does
+    // not fit is named by the check when the sheet or the test sheet is
+    // made.
+    void pasOpPapier_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("bladsy");
+        QTest::addColumn<int>("bladsye");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("3 x 7 fits") << 0 << "21" << 1 << QString();
+        QTest::newRow("3 x 8 does not fit") << 0 << "24" << 1 << "Die plakker uitleg pas nie op die papier nie: 8 rye";
+        QTest::newRow("eng 3 x 8 does not fit") << 3 << "24" << 1 << "The sticker layout does not fit the paper: 8 label rows";
+    }
+    void pasOpPapier()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, bladsy);
+        QFETCH(int, bladsye);
+        QFETCH(QString, boodskap);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
+            Meet(g);
+            for (int a = 0; a < 17; ++a)
+                Atleet(g, 1, 10 + a, QStringLiteral("Naam%1").arg(a), QStringLiteral("Van%1").arg(a), "S", 13);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, {"3", "0", "7", "0", "0", "7", "2", bladsy, "10"});
+        p.vee();
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        Knop(w, "cmdPDruk")->click();
+        printdoc::Dokument &d = Dok();
+        QCOMPARE(d.aantalBladsye(), bladsye);
+        QCOMPARE(d.tabelle(0).value(0).rye(), 7 * 10 + 1);
+        if (boodskap.isEmpty()) {
+            QVERIFY(p.boodskappe.isEmpty());
+        } else {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QVERIFY2(p.boodskappe[0].text.startsWith(boodskap), qPrintable(p.boodskappe[0].text));
+            // The test sheet says the same.
+            Knop(w, "cmdPToets")->click();
+            QCOMPARE(p.boodskappe.size(), 2);
+            QCOMPARE(p.boodskappe[1].text, p.boodskappe[0].text);
         }
     }
 

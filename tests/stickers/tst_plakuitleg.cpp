@@ -81,8 +81,9 @@ private slots:
         QTest::newRow("Aantal abc") << 0 << "abc" << "1" << 1.0;
         QTest::newRow("Aantal 3 stays") << 0 << "3" << "3" << 3.0;
         QTest::newRow("Links -1") << 1 << "-1" << "0" << 0.0;
-        QTest::newRow("Links abc") << 1 << "abc" << "abc" << 0.0;
-        QTest::newRow("Links 1,5") << 1 << "1,5" << "1,5" << 1.0;
+        QTest::newRow("Links abc") << 1 << "abc" << "0" << 0.0;
+        QTest::newRow("Links 1,5") << 1 << "1,5" << "1,5" << 1.5;
+        QTest::newRow("Links 0,75cm") << 1 << "0,75cm" << "0,75cm" << 0.75;
         QTest::newRow("Wydte 2") << 2 << "2" << "3" << 3.0;
         QTest::newRow("Wydte 12cm") << 2 << "12cm" << "12cm" << 12.0;
         QTest::newRow("Regs -0.5") << 3 << "-0.5" << "0" << 0.0;
@@ -124,6 +125,42 @@ private slots:
         if (QTest::currentDataTag() == QByteArray("Font  12 leading blanks")) {
             delete p;
             p = nullptr;
+        }
+    }
+
+    // A value that is no number is refused by the check with a message that
+    // names it and its row; a decimal comma passes as a point, silently.
+    void geenGetal_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("ry");
+        QTest::addColumn<QString>("getik");
+        QTest::addColumn<QString>("sel");
+        QTest::addColumn<QString>("boodskap");
+        QTest::newRow("Links abc") << 0 << 1 << "abc" << "0" << "\"abc\" by \"Spasie links\" is nie 'n getal nie; dit is 0 gemaak.";
+        QTest::newRow("eng Font x12") << 3 << 8 << "x12" << "5" << "\"x12\" for \"Font Size\" is not a number; it was set to 5.";
+        QTest::newRow("Aantal -") << 0 << 0 << "-" << "1" << "\"-\" by \"Aantal/lyn\" is nie 'n getal nie; dit is 1 gemaak.";
+        QTest::newRow("Regs 0,3") << 0 << 3 << "0,3" << "0,3" << QString();
+        QTest::newRow("Wydte .5 cm") << 0 << 2 << ".5 cm" << "3" << QString();
+    }
+    void geenGetal()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, ry);
+        QFETCH(QString, getik);
+        QFETCH(QString, sel);
+        QFETCH(QString, boodskap);
+        ProgramLoop p;
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, kGoed);
+        p.vee();
+        Plak(w)->editCell(ry, 2, getik);
+        QCOMPARE(Plak(w)->text(ry, 2), sel);
+        if (boodskap.isEmpty()) {
+            QVERIFY(p.boodskappe.isEmpty());
+        } else {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, boodskap);
         }
     }
 
@@ -183,8 +220,8 @@ private slots:
         QTest::addColumn<QList<double>>("gestoor");
         QTest::newRow("afr") << 0 << QStringList{"2", "0.75", "5.5", "0.2", "1.5", "6", "1", "12", "9"}
                              << QList<double>{2, 0.75, 5.5, 0.2, 1.5, 6, 1, 12, 9};
-        QTest::newRow("eng, texts by leading number") << 3 << QStringList{"1", "abc", "12cm", "1,5", "0", "15", "0", "1", "14"}
-                                                      << QList<double>{1, 0, 12, 1, 0, 15, 0, 1, 14};
+        QTest::newRow("eng, texts by leading number") << 3 << QStringList{"1", "0.5cm", "12cm", "1,5", "0", "15", "0", "1", "14"}
+                                                      << QList<double>{1, 0.5, 12, 1.5, 0, 15, 0, 1, 14};
         QTest::newRow("out of range typed") << 0 << QStringList{"5", "0", "1", "0", "0", "30", "-1", "0", "2"}
                                             << QList<double>{3, 0, 3, 0, 0, 15, 0, 1, 5};
     }

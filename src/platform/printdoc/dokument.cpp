@@ -31,6 +31,16 @@ QRectF PrentVlak(const Prent &p)
                   s.width(), s.height());
 }
 
+double PapierHoogte()
+{
+    return A4Hoogte;
+}
+
+double RyHoogte(double punte)
+{
+    return Meet(punte, false).hoogte();
+}
+
 namespace {
 
 // The settings of a page and of what is written on it.
@@ -362,7 +372,12 @@ struct Dokument::Privaat {
         while (volgende < n) {
             Bladsy &b = huidige();
             QList<int> bron; // matrix row of each printed row
-            if (vervolg && tb.heeftKop)
+            // The header row stands again above the rows that go on on a
+            // new page, where it fits there with the next row: a table
+            // that moved whole has it once, and a header too tall for a
+            // page stands once, on a page of its own.
+            if (vervolg && tb.heeftKop && volgende > 0
+                && b.y + hoogtes[0] + hoogtes[volgende] + (rand ? RandDikte : 0) <= b.limiet() + 0.5)
                 bron << 0;
             for (int m = volgende; m < n; ++m)
                 bron << m;
@@ -384,10 +399,15 @@ struct Dokument::Privaat {
                     vervolg = true;
                     continue;
                 }
-                // A fresh page: the first row stands here however tall it is.
-                while (pas < bron.size() && isKop(bron[pas]))
-                    ++pas;
-                pas = std::min(pas + 1, int(bron.size()));
+                // A fresh page: the first row stands here however tall it
+                // is; a header row that does not fit the page stands alone.
+                if (pas == 0 && isKop(bron[0])) {
+                    pas = 1;
+                } else {
+                    while (pas < bron.size() && isKop(bron[pas]))
+                        ++pas;
+                    pas = std::min(pas + 1, int(bron.size()));
+                }
             }
             Element e;
             e.soort = Element::Tabel_;

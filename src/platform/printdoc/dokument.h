@@ -52,6 +52,11 @@ enum class Belyning { Links, Middel, Regs };
 // point as decimal sign. Returns -1 for a text without a number.
 double TwipsVanMaat(const QString &maat);
 
+// The height of the paper (A4, portrait), twips, and of a table row of one
+// line at a font size, twips (a table without lines).
+double PapierHoogte();
+double RyHoogte(double punte);
+
 // A table format string ("<1.4cm|^2cm|>3cm") split into its columns.
 struct KolomSpek {
     Belyning belyning = Belyning::Links;

@@ -4,10 +4,14 @@
 #include "platform/printdoc/uitleg.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <zip.h>
 
+#include <cerrno>
 #include <map>
 
 namespace printdoc {
@@ -165,6 +169,11 @@ public:
                 begin.meester = meester;
         }
         m_vorigeMeester = meester;
+        // Below the lowest line or table of the page a row may grow in the
+        // word processor without pushing anything onto a next page.
+        m_ruimte = b.grootte().height();
+        for (const Element &e : b.elemente)
+            m_ruimte = std::min(m_ruimte, b.grootte().height() - e.kas.bottom());
         double y = b.bo;
         if (b.elemente.isEmpty()) {
             // A page of pictures only: a hairline paragraph carries its start.
@@ -209,7 +218,7 @@ private:
                 int n = 0;
                 while (i + n < t.size() && t[i + n] == QLatin1Char(' '))
                     ++n;
-                const bool rand = (begin && i == 0) || i + n == t.size();
+                const bool rand = (begin && i == 0) || (i > 0 && t[i - 1] == QLatin1Char('\n')) || i + n == t.size();
                 int s = n;
                 if (!rand) {
                     stuk += QLatin1Char(' ');
@@ -291,19 +300,53 @@ private:
         m_w.writeStartElement(QStringLiteral("table:table"));
         m_w.writeAttribute(QStringLiteral("table:name"), QStringLiteral("Tabel%1").arg(++m_tabelle));
         m_w.writeAttribute(QStringLiteral("table:style-name"), ts);
-        const QString selStyl =
-            m_style.naam((Sleutel('C') << double(rand)).b(), QStringLiteral("table-cell"), "C", [&] {
-                const QString rand1 =
-                    rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte)) : QStringLiteral("none");
-                return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" fo:padding-left=\"%2\" "
-                                      "fo:padding-right=\"%2\" fo:padding-top=\"%3\" fo:padding-bottom=\"0in\" "
-                                      "style:vertical-align=\"top\"/>")
-                    .arg(rand1, in(SelOpvullingKant), in(0));
-            });
+        auto selStyl = [&](double links, double regs) {
+            return m_style.naam((Sleutel('C') << double(rand) << links << regs).b(), QStringLiteral("table-cell"), "C",
+                                [&] {
+                                    const QString rand1 = rand ? QStringLiteral("%1 solid #000000").arg(in(RandDikte))
+                                                               : QStringLiteral("none");
+                                    return QStringLiteral("><style:table-cell-properties fo:border=\"%1\" "
+                                                          "fo:padding-left=\"%2\" fo:padding-right=\"%3\" "
+                                                          "fo:padding-top=\"%4\" fo:padding-bottom=\"0in\" "
+                                                          "style:vertical-align=\"top\"/>")
+                                        .arg(rand1, in(links), in(regs), in(0));
+                                });
+        };
+        // A column of width 0 that holds no text is left out: the word
+        // processor would give it the room beside a cell's text and move
+        // the columns after it.
+        const int kols = t.kolomme();
+        QList<bool> weg(kols, false);
+        int oor = kols;
+        for (int k = 0; k < kols; ++k) {
+            if (t.kolomWydtes[k] > 0)
+                continue;
+            bool leeg = true;
+            for (int r = 0; r < t.rye() && leeg; ++r) {
+                const Sel &s = t.selle[r][k];
+                leeg = s.span < 1 || (s.span == 1 && s.teks.isEmpty());
+            }
+            if (leeg && oor > 1) {
+                weg[k] = true;
+                --oor;
+            }
+        }
+        auto kolomSpan = [&](int k, int span) {
+            int n = 0;
+            for (int j = k; j < k + span && j < kols; ++j)
+                n += weg[j] ? 0 : 1;
+            return n;
+        };
+        // The room beside an empty cell's text: no more than half its width.
+        auto kant = [](double wydte) { return std::min<double>(SelOpvullingKant, std::max(0.0, std::floor(wydte / 2))); };
         // The cells take the cell style of their column.
-        for (int k = 0; k < t.kolomme();) {
+        for (int k = 0; k < kols;) {
+            if (weg[k]) {
+                ++k;
+                continue;
+            }
             int n = 1;
-            while (k + n < t.kolomme() && t.kolomWydtes[k + n] == t.kolomWydtes[k])
+            while (k + n < kols && !weg[k + n] && t.kolomWydtes[k + n] == t.kolomWydtes[k])
                 ++n;
             m_w.writeEmptyElement(QStringLiteral("table:table-column"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
@@ -315,20 +358,74 @@ private:
                                             }));
             if (n > 1)
                 m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
-            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl);
+            const double p = kant(t.kolomWydtes[k]);
+            m_w.writeAttribute(QStringLiteral("table:default-cell-style-name"), selStyl(p, p));
             k += n;
         }
+        QList<double> x(kols + 1, 0);
+        for (int k = 0; k < kols; ++k)
+            x[k + 1] = x[k] + t.kolomWydtes[k];
         for (int r = 0; r < t.rye(); ++r) {
+            // Each cell's text in the lines the layout gave it, each line
+            // kept whole: where a line is wider than the cell less the room
+            // beside its text, that room is narrowed on the side the text
+            // grows to (both sides when centred), so the text stays where
+            // the layout put it.
+            struct Uit {
+                QString teks;
+                double links = SelOpvullingKant, regs = SelOpvullingKant;
+            };
+            QList<Uit> uit(kols);
+            bool kanGroei = false;
+            double reel = 0;
+            for (int k = 0; k < kols; ++k) {
+                const Sel &s = t.selle[r][k];
+                if (s.span < 1 || s.teks.isEmpty())
+                    continue;
+                const double wydte = x[std::min(kols, k + s.span)] - x[k];
+                const Maat &m = Meet(s.grootte, s.vet);
+                const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                double breedste = 0;
+                for (QString l : lyne) {
+                    // A blank at a line's end takes no room.
+                    while (l.endsWith(QLatin1Char(' ')))
+                        l.chop(1);
+                    breedste = std::max(breedste, m.wydte(l));
+                }
+                // A little to spare for the word processor's own measure.
+                const double te = breedste + 8 - (wydte - 2 * SelOpvullingKant);
+                Uit &u = uit[k];
+                u.teks = lyne.join(QLatin1Char('\n'));
+                if (te > 0) {
+                    if (s.belyning == Belyning::Middel)
+                        u.links = u.regs = std::max(0.0, SelOpvullingKant - te / 2);
+                    else if (s.belyning == Belyning::Regs)
+                        u.links = std::max(0.0, SelOpvullingKant - te);
+                    else
+                        u.regs = std::max(0.0, SelOpvullingKant - te);
+                    if (breedste > wydte - u.links - u.regs)
+                        kanGroei = true;
+                }
+                reel = std::max(reel, m.hoogte());
+            }
+            // A row whose text may still not fit gets a least height rather
+            // than an exact one, where the page has room for it to grow.
+            const bool minimum = kanGroei && reel <= m_ruimte;
+            if (minimum)
+                m_ruimte -= reel;
             m_w.writeStartElement(QStringLiteral("table:table-row"));
             m_w.writeAttribute(QStringLiteral("table:style-name"),
-                               m_style.naam((Sleutel('R') << t.ryHoogtes[r]).b(), QStringLiteral("table-row"), "R",
-                                            [&] {
-                                                return QStringLiteral(
-                                                           "><style:table-row-properties style:row-height=\"%1\" "
-                                                           "fo:keep-together=\"always\"/>")
-                                                    .arg(in(t.ryHoogtes[r]));
+                               m_style.naam((Sleutel('R') << t.ryHoogtes[r] << double(minimum)).b(),
+                                            QStringLiteral("table-row"), "R", [&] {
+                                                return QStringLiteral("><style:table-row-properties style:%1=\"%2\" "
+                                                                      "fo:keep-together=\"always\"/>")
+                                                    .arg(minimum ? QStringLiteral("min-row-height")
+                                                                 : QStringLiteral("row-height"),
+                                                         in(t.ryHoogtes[r]));
                                             }));
-            for (int k = 0; k < t.kolomme(); ++k) {
+            for (int k = 0; k < kols; ++k) {
+                if (weg[k])
+                    continue;
                 const Sel &s = t.selle[r][k];
                 if (s.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
@@ -337,24 +434,36 @@ private:
                 // An empty cell holds no paragraph (its row keeps its
                 // height); empty cells side by side are written once.
                 if (s.teks.isEmpty() && s.span == 1) {
-                    int n = 1;
-                    while (k + n < t.kolomme() && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty())
+                    int n = 1, geskryf = 1;
+                    while (k + n < kols && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty()) {
+                        geskryf += weg[k + n] ? 0 : 1;
                         ++n;
+                    }
                     m_w.writeEmptyElement(QStringLiteral("table:table-cell"));
-                    if (n > 1)
-                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(n));
+                    if (geskryf > 1)
+                        m_w.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(geskryf));
                     k += n - 1;
                     continue;
                 }
                 m_w.writeStartElement(QStringLiteral("table:table-cell"));
-                if (s.span > 1)
-                    m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(s.span));
+                const int span = kolomSpan(k, s.span);
+                if (span > 1)
+                    m_w.writeAttribute(QStringLiteral("table:number-columns-spanned"), QString::number(span));
+                const Uit &u = uit[k];
+                if (!s.teks.isEmpty() && (u.links != SelOpvullingKant || u.regs != SelOpvullingKant))
+                    m_w.writeAttribute(QStringLiteral("table:style-name"), selStyl(u.links, u.regs));
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
-                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{s.teks, s.grootte, s.vet}}, s.grootte, 0,
-                          0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
+                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{u.teks, s.grootte, s.vet}}, s.grootte,
+                          0, 0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
                 m_w.writeEndElement();
+                // The columns a span covers: covered cells for those that
+                // are written.
+                for (int j = k + 1; j < k + s.span && j < kols; ++j)
+                    if (!weg[j])
+                        m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                k += s.span - 1;
             }
             m_w.writeEndElement();
         }
@@ -366,6 +475,7 @@ private:
     Style m_style;
     std::map<QString, QString> m_meesters;
     QString m_bladsyUitlegte, m_meesterXml, m_vorigeMeester;
+    double m_ruimte = 0; // room below the page's lowest line or table, twips
     int m_prente = 0, m_tabelle = 0;
 };
 
@@ -387,93 +497,142 @@ QString lettertipeVerklaring()
         .arg(Lettertipe());
 }
 
-// The archive in memory: mimetype first and stored, the rest deflated fast.
-bool pak(const QList<std::pair<QByteArray, QByteArray>> &lede, QByteArray &uit, QString *fout)
+// The archive, written to a file: mimetype first and stored, the rest
+// deflated fast. Members come from memory, or from a file (content.xml),
+// which libzip reads as it writes the archive.
+struct Lid {
+    QByteArray naam;
+    QByteArray data;     // the content, or
+    QString leer;        // the file that holds it
+};
+
+bool pak(const QList<Lid> &lede, const QString &uit, QString *fout)
 {
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t *bron = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    zip_t *za = bron ? zip_open_from_source(bron, ZIP_TRUNCATE, &ze) : nullptr;
-    auto faal = [&](const QString &rede) {
+    int ze = 0;
+    zip_t *za = zip_open(QFile::encodeName(uit).constData(), ZIP_CREATE | ZIP_TRUNCATE, &ze);
+    if (!za) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, ze);
         if (fout)
-            *fout = rede;
-        if (za)
-            zip_discard(za);
-        if (bron)
-            zip_source_free(bron);
-        zip_error_fini(&ze);
+            *fout = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        return false;
+    }
+    auto faal = [&] {
+        if (fout)
+            *fout = QString::fromUtf8(zip_strerror(za));
+        zip_discard(za);
         return false;
     };
-    if (!za)
-        return faal(QString::fromUtf8(zip_error_strerror(&ze)));
-    zip_source_keep(bron);
-    for (const auto &[naam, data] : lede) {
-        zip_source_t *s = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
-        const zip_int64_t i = s ? zip_file_add(za, naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+    for (const Lid &l : lede) {
+        zip_source_t *s = l.leer.isEmpty()
+                              ? zip_source_buffer(za, l.data.constData(), zip_uint64_t(l.data.size()), 0)
+                              : zip_source_file(za, QFile::encodeName(l.leer).constData(), 0, 0);
+        const zip_int64_t i = s ? zip_file_add(za, l.naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
         if (i < 0) {
             if (s)
                 zip_source_free(s);
-            return faal(QString::fromUtf8(zip_strerror(za)));
+            return faal();
         }
-        if (naam == "mimetype" || naam.startsWith("Pictures/"))
+        if (l.naam == "mimetype" || l.naam.startsWith("Pictures/"))
             zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
         else
             zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
     }
     if (zip_close(za) < 0)
-        return faal(QString::fromUtf8(zip_strerror(za)));
-    za = nullptr;
-    uit.clear();
-    if (zip_source_open(bron) == 0) {
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_source_read(bron, buf, sizeof buf)) > 0)
-            uit.append(buf, qsizetype(n));
-        zip_source_close(bron);
+        return faal();
+    return true;
+}
+
+// Copies a file's content into another, a block at a time.
+bool kopieer(QIODevice &van, QIODevice &na)
+{
+    char buf[65536];
+    for (;;) {
+        const qint64 n = van.read(buf, sizeof buf);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (na.write(buf, n) != n)
+            return false;
     }
-    zip_source_free(bron);
-    bron = nullptr;
-    zip_error_fini(&ze);
-    if (uit.isEmpty()) {
+}
+
+// The finished document in place of pad: the earlier file is replaced only
+// when the whole new one is written, flushed and closed.
+bool skryfLeer(const QString &pad, const QString &klaar, leer::Fout *fout)
+{
+    QFile bron(klaar);
+    if (!bron.open(QIODevice::ReadOnly)) {
         if (fout)
-            *fout = QStringLiteral("zip");
+            *fout = leer::Fout{leer::Rede::Ander, bron.errorString()};
         return false;
     }
-    return true;
+    leer::NuweLeer nuut(pad);
+    const bool ok = nuut.open() && kopieer(bron, *nuut.device()) && nuut.commit();
+    if (!ok && fout)
+        *fout = nuut.fout().rede != leer::Rede::Geen ? nuut.fout() : leer::Fout{leer::Rede::Ander, bron.errorString()};
+    return ok;
 }
 
 } // namespace
 
 bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
 {
-    // Into a string, which grows by doubling (a buffer device would grow by
-    // each small write).
-    QString lyfTeks;
-    QXmlStreamWriter w(&lyfTeks);
+    // The body goes to a file in UTF-8 as each page is written, so memory
+    // holds one page's text at a time. The automatic styles, found while
+    // the body is written, stand before it in content.xml: content.xml is
+    // put together in a second file, which the archive reads.
+    QTemporaryDir werk(QDir::tempPath() + QStringLiteral("/odf-XXXXXX"));
+    // A failure of the working files: the system's reason where it tells
+    // one (a full disk), else its text.
+    auto faal = [&](const QString &rede) {
+        const int fout0 = errno;
+        if (fout) {
+            *fout = leer::FoutVan(fout0);
+            if (fout->rede != leer::Rede::Vol)
+                *fout = leer::Fout{leer::Rede::Ander, rede};
+        }
+        return false;
+    };
+    if (!werk.isValid())
+        return faal(werk.errorString());
+    QFile lyf(werk.filePath(QStringLiteral("lyf.xml")));
+    if (!lyf.open(QIODevice::ReadWrite))
+        return faal(lyf.errorString());
+    QXmlStreamWriter w(&lyf);
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
     s.prente();
     for (size_t i = 0; i < model.bladsye.size(); ++i)
         s.bladsy(i);
     w.writeEndElement();
-    QByteArray lyf = lyfTeks.toUtf8();
-    lyfTeks = QString();
+    if (w.hasError() || !lyf.flush())
+        return faal(lyf.errorString());
 
-    QByteArray inhoud = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
-    inhoud += Naamruimtes;
-    inhoud += '>';
-    inhoud += lettertipeVerklaring().toUtf8();
-    inhoud += "<office:automatic-styles>";
-    inhoud += s.styles().toUtf8();
-    inhoud += "<style:style style:name=\"fr1\" style:family=\"graphic\"><style:graphic-properties "
-              "style:wrap=\"run-through\" style:run-through=\"foreground\" style:vertical-pos=\"from-top\" "
-              "style:vertical-rel=\"page\" style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\" "
-              "fo:border=\"none\" fo:padding=\"0in\" fo:margin-left=\"0in\" fo:margin-right=\"0in\" "
-              "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
-    inhoud += "</office:automatic-styles><office:body>";
-    inhoud += lyf;
-    inhoud += "</office:body></office:document-content>\n";
-    lyf.clear();
+    QFile inhoud(werk.filePath(QStringLiteral("content.xml")));
+    if (!inhoud.open(QIODevice::WriteOnly))
+        return faal(inhoud.errorString());
+    QByteArray kop = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
+    kop += Naamruimtes;
+    kop += '>';
+    kop += lettertipeVerklaring().toUtf8();
+    kop += "<office:automatic-styles>";
+    kop += s.styles().toUtf8();
+    kop += "<style:style style:name=\"fr1\" style:family=\"graphic\"><style:graphic-properties "
+           "style:wrap=\"run-through\" style:run-through=\"foreground\" style:vertical-pos=\"from-top\" "
+           "style:vertical-rel=\"page\" style:horizontal-pos=\"from-left\" style:horizontal-rel=\"page\" "
+           "fo:border=\"none\" fo:padding=\"0in\" fo:margin-left=\"0in\" fo:margin-right=\"0in\" "
+           "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
+    kop += "</office:automatic-styles><office:body>";
+    const QByteArray stert = "</office:body></office:document-content>\n";
+    if (inhoud.write(kop) != kop.size() || !lyf.seek(0) || !kopieer(lyf, inhoud)
+        || inhoud.write(stert) != stert.size() || !inhoud.flush())
+        return faal(inhoud.error() != QFileDevice::NoError ? inhoud.errorString() : lyf.errorString());
+    inhoud.close();
+    lyf.close();
+    lyf.remove();
 
     QByteArray styles = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles");
     styles += Naamruimtes;
@@ -496,10 +655,10 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
                           "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
                           "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
                           "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>";
-    QList<std::pair<QByteArray, QByteArray>> lede;
-    lede << std::pair{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text")};
-    lede << std::pair{QByteArray("content.xml"), inhoud};
-    lede << std::pair{QByteArray("styles.xml"), styles};
+    QList<Lid> lede;
+    lede << Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString()};
+    lede << Lid{QByteArray("content.xml"), QByteArray(), inhoud.fileName()};
+    lede << Lid{QByteArray("styles.xml"), styles, QString()};
     for (int i = 0; i < model.beelde.size(); ++i) {
         QByteArray png;
         QBuffer b(&png);
@@ -507,22 +666,17 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
         model.beelde[i].save(&b, "PNG");
         const QByteArray naam = Skrywer::PrentNaam(i).toUtf8();
         manifest += "<manifest:file-entry manifest:full-path=\"" + naam + "\" manifest:media-type=\"image/png\"/>";
-        lede << std::pair{naam, png};
+        lede << Lid{naam, png, QString()};
     }
     manifest += "</manifest:manifest>\n";
-    lede << std::pair{QByteArray("META-INF/manifest.xml"), manifest};
+    lede << Lid{QByteArray("META-INF/manifest.xml"), manifest, QString()};
 
-    QByteArray odf;
+    const QString odf = werk.filePath(QStringLiteral("dokument.odt"));
     QString zipFout;
-    if (!pak(lede, odf, &zipFout)) {
-        if (fout)
-            *fout = leer::Fout{leer::Rede::Ander, zipFout};
-        return false;
-    }
+    if (!pak(lede, odf, &zipFout))
+        return faal(zipFout);
     lede.clear();
-    inhoud.clear();
-
-    return leer::SkryfVeilig(pad, odf, fout);
+    return skryfLeer(pad, odf, fout);
 }
 
 } // namespace printdoc
