@@ -92,7 +92,7 @@ void HoofVenster::VulItemLys()
             rs->text(QStringLiteral("Punt")),
             rs->text(QStringLiteral("Draws")),
         };
-        f->addItem(cells.join(QLatin1Char('\t')));
+        f->addItem(cells);
     }
     f->setCellFlood(HuidigeItemRy, 1, 100);
     g.gItemTipe = int(TeksGetal(f->text(HuidigeItemRy, 7)));

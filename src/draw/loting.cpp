@@ -69,7 +69,7 @@ QString LysVlakTeks(int kode, int taal)
     return VlakKort(kode, taal);
 }
 
-// A cell text: tabs would split the row when it is added.
+// A cell text shown on one line: a tab (from an older file) shows as a blank.
 QString Sel(const QString &t)
 {
     QString s = t;
@@ -85,7 +85,7 @@ std::vector<QStringList> LeesRye(grid::Grid *f)
     const int kolomme = f->cols();
     rye.reserve(size_t(std::max(0, n - 1)));
     for (int r = 1; r < n; ++r) {
-        QStringList c = f->rowText(r).split(QLatin1Char('\t'));
+        QStringList c = f->rowCells(r);
         while (c.size() < kolomme)
             c << QString();
         rye.push_back(std::move(c));
@@ -97,7 +97,7 @@ void SkryfRye(grid::Grid *f, const std::vector<QStringList> &rye)
 {
     f->clearRows();
     for (const QStringList &c : rye)
-        f->addItem(c.join(QLatin1Char('\t')));
+        f->addItem(c);
 }
 
 double Getal(const QStringList &c, int kol)

@@ -62,6 +62,16 @@ bool AflosSel(int tnom)
 
 } // namespace
 
+void EenReel(Sigblad &sb)
+{
+    for (QString &c : sb.span)
+        c = EenReelTeks(c);
+    for (auto *lys : {&sb.seuns, &sb.dogters})
+        for (AtleetRy &a : *lys)
+            for (QString *t : {&a.C, &a.D, &a.E})
+                *t = EenReelTeks(*t);
+}
+
 double InvoerGroep(double oud)
 {
     return oud > 25 ? std::floor(oud / 5) * 5 : oud;

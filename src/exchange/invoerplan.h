@@ -41,6 +41,10 @@ struct InvoerPlan {
     QString fout;    // why the workbook cannot be imported
 };
 
+// The workbook's names, IDs and team details as single-line texts (a tab or
+// line break in a cell becomes a blank), before they are matched or stored.
+void EenReel(Sigblad &sb);
+
 // The age group of a typed age: above 25 rounded down to a multiple of 5.
 double InvoerGroep(double oud);
 

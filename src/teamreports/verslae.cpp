@@ -488,9 +488,7 @@ void SpanVerslagBlad::VulSpanRye(int span)
                 k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
                 k9 = chkSIn->isChecked() ? Getal(insk->value(QStringLiteral("tPnt"))) : QString();
             }
-            fgRep->addItem(atleet + QLatin1Char('\t') + (bekend ? QString::number(item.Oud) : QString()) +
-                           QLatin1Char('\t') + GeenTab(itemTeks) + QLatin1Char('\t') + k7 + QLatin1Char('\t') + k8 +
-                           QLatin1Char('\t') + k9);
+            fgRep->addItem({atleet, bekend ? QString::number(item.Oud) : QString(), GeenTab(itemTeks), k7, k8, k9});
         }
     }
 }
@@ -549,8 +547,7 @@ void SpanVerslagBlad::VulAflosRye(int span)
         }
         fgRep->addItem(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
                                    QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()),
-                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9}
-                           .join(QLatin1Char('\t')));
+                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9});
     }
 }
 

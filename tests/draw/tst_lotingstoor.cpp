@@ -279,8 +279,8 @@ void TstLotingStoor::blankoRyWordNooitGestoor()
     Druk(w, QStringLiteral("cmdLoot"));
     const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item800());
     // A blank-card row: no reference, a key and a heat that would fit.
-    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t9\t0\t\t1\t \t\t\t\t1001"));
-    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t10\t0\t \t1\t \t\t\t\t"));
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t9\t0\t\t1\t \t\t\t\t1001").split(QLatin1Char('\t')));
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t10\t0\t \t1\t \t\t\t\t").split(QLatin1Char('\t')));
     Druk(w, QStringLiteral("cmdStoor(1)"));
     const auto na = LeesInskrywings(QStringLiteral("Atld37"), Item800());
     QCOMPARE(na.size(), voor.size());
