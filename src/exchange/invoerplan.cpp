@@ -43,6 +43,17 @@ std::vector<int> Items(const std::array<bool, kInvoerKolomme + 1> &merke, const 
     return uit;
 }
 
+// A number cell as the stored value it stands for: empty is no value.
+bool SelIs(const QString &sel, const QVariant &gestoor, double maks, bool heel)
+{
+    const QString t = sel.trimmed();
+    const bool niks = gestoor.isNull() || gestoor.toString().trimmed().isEmpty();
+    if (t.isEmpty() || niks)
+        return t.isEmpty() && niks;
+    const GetalInvoer g = LeesGetal(t, 0, maks, heel);
+    return g.ok() && g.waarde == gestoor.toDouble();
+}
+
 // Whether a relay item has a cell on sheet 3.
 bool AflosSel(int tnom)
 {
@@ -178,6 +189,22 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
     }
 
     // Replace mode: each workbook row finds the athlete it was exported from.
+    // Among the unused athletes of the same sex, name and surname (two
+    // records of one athlete in two age groups, or two pupils of one name)
+    // the one that fits the row best: the same ID, then the same bib, then
+    // the same age, then the most entries the row marks and the fewest it
+    // does not; on a tie the lowest number. An untouched export so finds
+    // every row's own record, whatever the order of its rows.
+    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm) {
+        std::array<int, 4> s{b.id == a.E.trimmed() ? 1 : 0, SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0,
+                             SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
+        if (!a.leeg()) {
+            const std::vector<int> wil = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
+            for (const Inskrywing &e : inskr[b.nommer])
+                s[3] += std::find(wil.begin(), wil.end(), e.tnom) != wil.end() ? 1 : -1;
+        }
+        return s;
+    };
     for (int blad = 0; blad < 2; ++blad) {
         const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
         const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
@@ -186,10 +213,16 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
             if (!byvoeg && (!a.leeg() || a.naam())) {
                 const QString sleutel = Sleutel(a.C, a.D);
                 Bestaande *beste = nullptr;
-                for (Bestaande &b : bestaan)
-                    if (!b.gebruik && b.seun == (blad == 0) && b.sleutel == sleutel
-                        && (!beste || (b.id == a.E.trimmed() && beste->id != a.E.trimmed())))
+                std::array<int, 4> besteTelling{};
+                for (Bestaande &b : bestaan) {
+                    if (b.gebruik || b.seun != (blad == 0) || b.sleutel != sleutel)
+                        continue;
+                    const std::array<int, 4> telling = pas(b, a, sm);
+                    if (!beste || telling > besteTelling) {
                         beste = &b;
+                        besteTelling = telling;
+                    }
+                }
                 if (beste) {
                     beste->gebruik = true;
                     pa.bestaan = true;

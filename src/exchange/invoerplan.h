@@ -1,9 +1,9 @@
 #pragma once
 // What an import of a team workbook changes, worked out before anything is
 // written: in replace mode an athlete of the workbook that the team already
-// has (same sex, name and surname; the same ID first) keeps its number and
-// its entries, heats and results, and only the entries the workbook no
-// longer marks go; relay entries the workbook still marks keep theirs too.
+// has (same sex, name and surname; among namesakes the one with the same ID,
+// bib, age and entries) keeps its number and its entries, heats and
+// results, and only the entries the workbook no longer marks go; relay entries the workbook still marks keep theirs too.
 // Entries that the workbook cannot show (items outside its columns) stay.
 
 #include "exchange/spansigblad.h"

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QRadioButton>
+#include <QSet>
 #include <QtTest>
 
 using namespace toets;
@@ -128,6 +130,52 @@ private slots:
         QCOMPARE(p.boodskappe[0].text, w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
                                             "Rows without an age were skipped: worksheet 4 (Male), row 4."));
         QCOMPARE(Alles(p), voor);
+    }
+
+    // Every team of a meet exported and imported again in replace mode, one
+    // after the other: no row of teams, relay entries, athletes or entries
+    // changes, no question is asked. The large meet has many namesakes (two
+    // pupils of one name in a team, listed by the export in another order
+    // than their numbers).
+    void roundTripEveryTeam_data()
+    {
+        QTest::addColumn<int>("inhoud");
+        QTest::newRow("sample meet") << int(suite::Inhoud::Voorbeeld);
+        QTest::newRow("large meet") << int(suite::Inhoud::Groot);
+    }
+    void roundTripEveryTeam()
+    {
+        QFETCH(int, inhoud);
+        ProgramLoop p(suite::Inhoud(inhoud), 0);
+        HoofVenster *w = p.afr();
+        const QStringList voor = Alles(p);
+        const QStringList spanne = Rye(p, QStringLiteral("SELECT nommer FROM Atld20 ORDER BY nommer"));
+        QVERIFY(!spanne.isEmpty());
+        QElapsedTimer klok;
+        klok.start();
+        for (const QString &s : spanne) {
+            const int span = s.toInt();
+            Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+            KiesSpan(w, span);
+            const QString naam = QStringLiteral("span%1").arg(span);
+            Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
+            Klik(w, "cmdUit");
+            QVERIFY(Kies(p, w, naam + QStringLiteral(".xls")));
+            QVERIFY(Invoer(w).optImpOv[1]->isChecked());
+            Klik(w, "cmdIn");
+            for (const desktop::Boodskap &b : p.boodskappe)
+                QVERIFY2(b.knoppies == desktop::Knoppies::Ok, qPrintable(b.text));
+        }
+        qInfo("%lld teams: %lld ms", qint64(spanne.size()), qint64(klok.elapsed()));
+        const QStringList na = Alles(p);
+        // The rows that differ, named, before the whole comparison.
+        const QSet<QString> was(voor.cbegin(), voor.cend());
+        QStringList verskil;
+        for (const QString &r : na)
+            if (!was.contains(r))
+                verskil << r;
+        QVERIFY2(verskil.isEmpty(), qPrintable(QStringList(verskil.mid(0, 10)).join(QLatin1Char('\n'))));
+        QCOMPARE(na, voor);
     }
 
     // A workbook typed in LibreOffice: relay seed times typed as times, an
