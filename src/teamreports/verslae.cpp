@@ -425,11 +425,10 @@ void SpanVerslagBlad::VulSpanRye(int span)
         if ((gGeslagFilter == QLatin1String("S") || gGeslagFilter == QLatin1String("M")) && sm != gGeslagFilter)
             continue;
         const int nommer = int(atlete->integer(QStringLiteral("nommer")));
-        const QString atleet = QStringList{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
-                                           GeenTab(atlete->text(QStringLiteral("Naam"))),
-                                           Getal(atlete->value(QStringLiteral("Bnom"))),
-                                           Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())}
-                                   .join(QLatin1Char('\t'));
+        const QStringList atleet{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
+                                 GeenTab(atlete->text(QStringLiteral("Naam"))),
+                                 Getal(atlete->value(QStringLiteral("Bnom"))),
+                                 Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())};
         auto insk = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld37 Where Nommer = ?"),
                                             {AtleetSleutel(span, nommer)});
         if (insk->recordCount() == 0)
@@ -488,7 +487,7 @@ void SpanVerslagBlad::VulSpanRye(int span)
                 k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
                 k9 = chkSIn->isChecked() ? Getal(insk->value(QStringLiteral("tPnt"))) : QString();
             }
-            fgRep->addItem({atleet, bekend ? QString::number(item.Oud) : QString(), GeenTab(itemTeks), k7, k8, k9});
+            fgRep->addItem(atleet + QStringList{bekend ? QString::number(item.Oud) : QString(), GeenTab(itemTeks), k7, k8, k9});
         }
     }
 }
