@@ -188,13 +188,15 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                      rs->integer(QStringLiteral("uitslag")) != 0});
     }
 
-    // Replace mode: each workbook row finds the athlete it was exported from.
-    // Among the unused athletes of the same sex, name and surname (two
-    // records of one athlete in two age groups, or two pupils of one name)
-    // the one that fits the row best: the same ID, then the same bib, then
-    // the same age, then the most entries the row marks and the fewest it
-    // does not; on a tie the lowest number. An untouched export so finds
-    // every row's own record, whatever the order of its rows.
+    // Replace mode: each workbook row finds the athlete it was exported from,
+    // one of the same sex, name and surname. Among namesakes (two records of
+    // one athlete in two age groups, or two pupils of one name) a pair fits
+    // better by the same ID, then the same bib, then the same age, then the
+    // most entries the row marks and the fewest it does not. The best
+    // fitting pairs are joined first (on a tie the earlier row and the lower
+    // number), each row and athlete once: an untouched export so finds every
+    // row's own record whatever the order of its rows, and a row never takes
+    // a record that fits another row better.
     auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm) {
         std::array<int, 4> s{b.id == a.E.trimmed() ? 1 : 0, SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0,
                              SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
@@ -205,26 +207,46 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
         }
         return s;
     };
+    std::array<std::vector<Bestaande *>, 2> gevind;
+    if (!byvoeg) {
+        struct Paar {
+            std::array<int, 4> telling;
+            int blad;
+            size_t ry;
+            Bestaande *b;
+        };
+        std::vector<Paar> pare;
+        for (int blad = 0; blad < 2; ++blad) {
+            const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
+            const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
+            gevind[size_t(blad)].assign(lys.size(), nullptr);
+            for (size_t r = 0; r < lys.size(); ++r) {
+                const AtleetRy &a = lys[r];
+                if (a.leeg() && !a.naam())
+                    continue;
+                const QString sleutel = Sleutel(a.C, a.D);
+                for (Bestaande &b : bestaan)
+                    if (b.seun == (blad == 0) && b.sleutel == sleutel)
+                        pare.push_back({pas(b, a, sm), blad, r, &b});
+            }
+        }
+        std::stable_sort(pare.begin(), pare.end(), [](const Paar &x, const Paar &y) { return x.telling > y.telling; });
+        for (const Paar &p : pare) {
+            Bestaande *&ry = gevind[size_t(p.blad)][p.ry];
+            if (!ry && !p.b->gebruik) {
+                ry = p.b;
+                p.b->gebruik = true;
+            }
+        }
+    }
     for (int blad = 0; blad < 2; ++blad) {
         const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
         const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
-        for (const AtleetRy &a : lys) {
+        for (size_t r = 0; r < lys.size(); ++r) {
+            const AtleetRy &a = lys[r];
             InvoerPlan::Atleet pa;
-            if (!byvoeg && (!a.leeg() || a.naam())) {
-                const QString sleutel = Sleutel(a.C, a.D);
-                Bestaande *beste = nullptr;
-                std::array<int, 4> besteTelling{};
-                for (Bestaande &b : bestaan) {
-                    if (b.gebruik || b.seun != (blad == 0) || b.sleutel != sleutel)
-                        continue;
-                    const std::array<int, 4> telling = pas(b, a, sm);
-                    if (!beste || telling > besteTelling) {
-                        beste = &b;
-                        besteTelling = telling;
-                    }
-                }
-                if (beste) {
-                    beste->gebruik = true;
+            if (!byvoeg) {
+                if (const Bestaande *beste = gevind[size_t(blad)][r]) {
                     pa.bestaan = true;
                     pa.nommer = beste->nommer;
                     pa.ou = beste->ou;
