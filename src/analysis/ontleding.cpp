@@ -556,8 +556,7 @@ void OntledingBlad::LeesRus()
                         if (d > L + 1)
                             continue;
                         const QString ds = QString::number(d);
-                        flxtyd->addItem(QStringList{ds, naam, spanAfk, a.item, a.tyd, b.item, b.tyd, ds, a.groep}.join(
-                            QLatin1Char('\t')));
+                        flxtyd->addItem(QStringList{ds, naam, spanAfk, a.item, a.tyd, b.item, b.tyd, ds, a.groep});
                     }
             }
     } catch (const db::Error &e) {
@@ -733,7 +732,7 @@ void OntledingBlad::LeesOnbeskikbaar()
                 QString(),
                 QString::number(tnom),
             };
-            flxOnb->addItem(selle.join(QLatin1Char('\t')));
+            flxOnb->addItem(selle);
         }
         pbarOnb->hide();
         if (flxOnb->rows() > 2) {
@@ -931,7 +930,7 @@ void OntledingBlad::LeesFoute()
                         flxFout->setColWidth(c, 1470);
                     kolomme = int(selle.size());
                 }
-                flxFout->addItem(selle.join(QLatin1Char('\t')));
+                flxFout->addItem(selle);
             }
         }
     } catch (const db::Error &e) {

@@ -95,7 +95,7 @@ void HoofVenster::VulItemLys()
             metPunt ? rs->text(QStringLiteral("Punt")) : QString(),
             metDraws ? rs->text(QStringLiteral("Draws")) : QString(),
         };
-        f->addItem(cells.join(QLatin1Char('\t')));
+        f->addItem(cells);
     }
     f->setCellFlood(HuidigeItemRy, 1, 100);
     g.gItemTipe = int(TeksGetal(f->text(HuidigeItemRy, 7)));

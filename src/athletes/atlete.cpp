@@ -343,7 +343,7 @@ void AtleetBlad::VulSpanAtlete()
                                            QString::number(nommer),
                                            QString::number(pos),
                                            rs.text(QStringLiteral("ID"))};
-                flxAtleet->addItem(selle.join(QLatin1Char('\t')));
+                flxAtleet->addItem(selle);
                 m_rekords.push_back(rs.rowId());
             }
         }
@@ -402,7 +402,7 @@ void AtleetBlad::NuweAtleet()
     }
     Stil stil(m_stil);
     const int r = flxAtleet->rows();
-    flxAtleet->addItem(QString());
+    flxAtleet->addItem({});
     QString letter, oud, bnom;
     if (r > 1) {
         letter = flxAtleet->text(r - 1, kLetter);
@@ -499,7 +499,7 @@ void AtleetBlad::VulItems()
             for (int c = kPres; c <= kWind; ++c)
                 selle << QStringLiteral("0");
             selle << QString::number(it.nommer) << QStringLiteral("0") << QString() << QString() << QString();
-            doel->addItem(selle.join(QLatin1Char('\t')));
+            doel->addItem(selle);
         }
     } catch (const std::exception &) {
         // The fill goes on with what it has.
@@ -706,6 +706,10 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
         rs.addNew();
         nuut = true;
     }
+    // Names and ID are single-line texts: a tab or line break pasted into a
+    // cell is stored (and shown) as a blank.
+    for (const int kol : {kNaam, kVan, kID})
+        flxAtleet->setText(r, kol, EenReelTeks(flxAtleet->text(r, kol)));
     QString van = flxAtleet->text(r, kVan);
     if (van.endsWith(QLatin1Char('*')))
         van.chop(1);

@@ -92,7 +92,7 @@ void AtleetBlad::SkuifAtleet()
     for (const QString &s : SkuifRy)
         selle << s;
     const int r = flxAtleet->rows();
-    flxAtleet->addItem(selle.join(QLatin1Char('\t')));
+    flxAtleet->addItem(selle);
     // The new row names the moved record, which the team's query holds now.
     stelNuwePosisie(r, rekord);
 }

@@ -332,6 +332,21 @@ QString SnyTeks(const QString &text, int max)
     return text.left(cut);
 }
 
+QString EenReelTeks(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue; // CR LF: the LF gives the blank
+        const bool breekt = c.category() == QChar::Other_Control || c == QChar::LineSeparator
+                            || c == QChar::ParagraphSeparator;
+        s.append(breekt ? QLatin1Char(' ') : c);
+    }
+    return s;
+}
+
 PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal)
 {
     PBInvoer r;

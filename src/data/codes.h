@@ -94,6 +94,11 @@ QString GetalFoutTeks(const GetalInvoer &g, const QString &veld, double min, dou
 // A text cut to at most `max` characters as a person counts them: never
 // inside a surrogate pair or between a letter and its combining marks.
 QString SnyTeks(const QString &text, int max);
+// A single-line text (a name, an ID, a team's detail) as it is stored: every
+// control character becomes a blank (a tab typed or pasted, a line break;
+// CR LF counts as one break), so that no stored value can split a row or
+// a line where the text is shown or written out. Other characters stay.
+QString EenReelTeks(const QString &text);
 // The longest text the program stores in a name or address field.
 constexpr int kMaksTeks = 255;
 

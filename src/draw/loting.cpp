@@ -69,7 +69,7 @@ QString LysVlakTeks(int kode, int taal)
     return VlakKort(kode, taal);
 }
 
-// A cell text: tabs would split the row when it is added.
+// A cell text shown on one line: a tab (from an older file) shows as a blank.
 QString Sel(const QString &t)
 {
     QString s = t;
@@ -85,7 +85,7 @@ std::vector<QStringList> LeesRye(grid::Grid *f)
     const int kolomme = f->cols();
     rye.reserve(size_t(std::max(0, n - 1)));
     for (int r = 1; r < n; ++r) {
-        QStringList c = f->rowText(r).split(QLatin1Char('\t'));
+        QStringList c = f->rowCells(r);
         while (c.size() < kolomme)
             c << QString();
         rye.push_back(std::move(c));
@@ -97,7 +97,7 @@ void SkryfRye(grid::Grid *f, const std::vector<QStringList> &rye)
 {
     f->clearRows();
     for (const QStringList &c : rye)
-        f->addItem(c.join(QLatin1Char('\t')));
+        f->addItem(c);
 }
 
 double Getal(const QStringList &c, int kol)
@@ -830,53 +830,6 @@ static bool SoekInskrywing(db::Recordset &rs, grid::Grid *f, int r, int tnom)
         && rs.integer(QStringLiteral("tnom")) == tnom;
 }
 
-void LotingBlad::skryfLoting()
-{
-    const int rye = flxAtlete->rows();
-    if (m_bron == Bron::Geen || rye < 2 || !G().dbMeet)
-        return;
-    db::Database &d = *G().dbMeet;
-    const QString tabel = m_bron == Bron::Aflos ? QStringLiteral("atld28") : QStringLiteral("atld37");
-    db::Transaction t(d);
-    // One statement for every row. The row's identity, key and item must
-    // all still be the entry's: an entry deleted since the load is passed
-    // over, and a row identity that the file gave again to a new row names
-    // another entry and is passed over too.
-    QSqlQuery q(d.sql());
-    const QString sql = QStringLiteral("UPDATE %1 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ? AND nommer = ? AND tnom = ?")
-                            .arg(tabel);
-    if (!d.prepare(q, sql))
-        d.fail(q, sql);
-    for (int r = 1; r < rye; ++r) {
-        bool ok = false;
-        const qint64 id = flxAtlete->text(r, kVerwysing).trimmed().toLongLong(&ok);
-        if (!ok)
-            continue; // a blank-card row stands for no entry
-        q.bindValue(0, qint64(TeksGetal(flxAtlete->text(r, kLopie))));
-        q.bindValue(1, qint64(TeksGetal(flxAtlete->text(r, kBaan))));
-        q.bindValue(2, qint64(TeksGetal(flxAtlete->text(r, kVlak))));
-        q.bindValue(3, id);
-        q.bindValue(4, qint64(TeksGetal(flxAtlete->text(r, kSleutel))));
-        q.bindValue(5, m_tnom);
-        if (!d.run(q))
-            d.fail(q, QString());
-        if (q.numRowsAffected() > 0)
-            d.noteChange(tabel, id, db::Database::Change::Update, nullptr);
-    }
-    t.commit();
-}
-
-void LotingBlad::StoorLoting()
-{
-    w.Besig = 1;
-    try {
-        skryfLoting();
-    } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
-    }
-    w.Besig = 0;
-}
-
 void LotingBlad::SkraapUitLoting()
 {
     const int r = flxAtlete->row();
@@ -921,6 +874,7 @@ void LotingBlad::LootAlles()
     m_stil = true;
     m_baneGemeld = false;
     QSet<int> gesien;
+    QStringList nie; // rows a store passed over (their entry was deleted)
     try {
         m_kas = std::make_unique<Kas>();
         m_kas->leesSpanne(*G().dbMeet);
@@ -940,14 +894,24 @@ void LotingBlad::LootAlles()
             if (!isGemerk(r) || eerder)
                 continue;
             KiesItem(r);
-            if (flxAtlete->rows() > 1 && Loot())
-                skryfLoting();
+            if (flxAtlete->rows() > 1 && Loot()) {
+                const StoorUitslag u = skryfLoting();
+                if (!u.gestoor)
+                    throw u; // the run is one batch: nothing of it is stored
+                if (!u.boodskap.isEmpty())
+                    nie << u.boodskap;
+            }
             w.Besig = 1;
         }
         t.commit();
+        if (!nie.isEmpty())
+            desktop::boodskap(&w, nie.join(QLatin1Char('\n')));
     } catch (const db::Error &e) {
         desktop::boodskap(&w, e.message(taal())
                                   + T(" Niks van hierdie lootrondte is gestoor nie.", " Nothing of this draw run was stored."));
+    } catch (const StoorUitslag &u) {
+        desktop::boodskap(&w, u.boodskap + QLatin1Char(' ')
+                                  + T("Niks van hierdie lootrondte is gestoor nie.", "Nothing of this draw run was stored."));
     }
     m_kas.reset();
     m_stil = false;

@@ -136,7 +136,10 @@ public:
     void SorteerLys();
     // Writes heat, lane and round of every draw-grid row into its entry
     // (cmdStoor(1)), in one transaction. A database error is shown and
-    // nothing is written.
+    // nothing is written. An entry that belongs to another athlete or team
+    // since the load (moved, merged) refuses the whole store: the user is
+    // told which and the item is read again. Rows whose entry was deleted
+    // since the load are named after the store.
     void StoorLoting();
     // Deletes the cursor row's entry after a question (cmdSkraap(1)).
     void SkraapUitLoting();
@@ -200,7 +203,14 @@ private:
     void klikAtlete();
     bool baneGoed(double L);
     void meldBane();
-    void skryfLoting();
+    // What a store of the draw grid did: stored (every row whose entry is
+    // still there) or refused (nothing written); the message names the rows
+    // that were not stored and why ("" when every row was).
+    struct StoorUitslag {
+        bool gestoor = true;
+        QString boodskap;
+    };
+    StoorUitslag skryfLoting();
     void telLopies(bool laai = false);
     db::Recordset *bronStel() const;
     bool isGemerk(int r) const;

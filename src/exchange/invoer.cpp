@@ -251,18 +251,18 @@ bool InvoerBlad::Kontroleer()
         // One reading: C5 and C6 of sheet 2 and the names and ages of
         // sheets 4 and 5.
         const auto wb = workbook::Waardes::lees(GekiesdePad(), {{2, 6, 3}, {4, kLaasteAtleetRy, 4}, {5, kLaasteAtleetRy, 4}});
-        const QString naam = wb.text(2, 5, 3);
+        const QString naam = EenReelTeks(wb.text(2, 5, 3));
         if (naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
-        const QString afkort = wb.text(2, 6, 3);
+        const QString afkort = EenReelTeks(wb.text(2, 6, 3));
         const int seuns = TelAtlete(wb, 4);
         const int dogters = TelAtlete(wb, 5);
         flxSpnImp->setRows(0);
-        flxSpnImp->addItem(naam + QLatin1Char('\t') + afkort);
-        flxSpnImp->addItem(T("Atlete - Manlik", "Athletes - Male") + QLatin1Char('\t') + GetalTeks(qint64(seuns)));
-        flxSpnImp->addItem(T("Atlete - Vroulik", "Athletes - Female") + QLatin1Char('\t') + GetalTeks(qint64(dogters)));
+        flxSpnImp->addItem({naam, afkort});
+        flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(seuns))});
+        flxSpnImp->addItem({T("Atlete - Vroulik", "Athletes - Female"), GetalTeks(qint64(dogters))});
         flxSpnImp->show();
         lblSInfo->hide();
         cmdIn->setEnabled(true);
@@ -315,6 +315,7 @@ bool InvoerBlad::VoerIn()
     Sigblad sb;
     try {
         sb = LeesSigblad(GekiesdePad(), aantalS, aantalM);
+        EenReel(sb);
     } catch (const workbook::Error &e) {
         return einde(T("Die sigblad kan nie ingevoer word nie. ", "The spreadsheet cannot be imported. ") + e.message(taal())
                      + T(" Niks is verander nie.", " Nothing was changed."));
@@ -540,7 +541,7 @@ void InvoerBlad::ToetsItems()
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
         for (int r = 1; r <= aantal[blad]; ++r) {
-            flxInToets->addItem(QString());
+            flxInToets->addItem({});
             const int ry = flxInToets->rows() - 1;
             flxInToets->setRow(ry);
             int items = 0;

@@ -43,6 +43,17 @@ std::vector<int> Items(const std::array<bool, kInvoerKolomme + 1> &merke, const 
     return uit;
 }
 
+// A number cell as the stored value it stands for: empty is no value.
+bool SelIs(const QString &sel, const QVariant &gestoor, double maks, bool heel)
+{
+    const QString t = sel.trimmed();
+    const bool niks = gestoor.isNull() || gestoor.toString().trimmed().isEmpty();
+    if (t.isEmpty() || niks)
+        return t.isEmpty() && niks;
+    const GetalInvoer g = LeesGetal(t, 0, maks, heel);
+    return g.ok() && g.waarde == gestoor.toDouble();
+}
+
 // Whether a relay item has a cell on sheet 3.
 bool AflosSel(int tnom)
 {
@@ -61,6 +72,16 @@ bool AflosSel(int tnom)
 }
 
 } // namespace
+
+void EenReel(Sigblad &sb)
+{
+    for (QString &c : sb.span)
+        c = EenReelTeks(c);
+    for (auto *lys : {&sb.seuns, &sb.dogters})
+        for (AtleetRy &a : *lys)
+            for (QString *t : {&a.C, &a.D, &a.E})
+                *t = EenReelTeks(*t);
+}
 
 double InvoerGroep(double oud)
 {
@@ -167,21 +188,65 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                      rs->integer(QStringLiteral("uitslag")) != 0});
     }
 
-    // Replace mode: each workbook row finds the athlete it was exported from.
+    // Replace mode: each workbook row finds the athlete it was exported from,
+    // one of the same sex, name and surname. Among namesakes (two records of
+    // one athlete in two age groups, or two pupils of one name) a pair fits
+    // better by the same ID, then the same bib, then the same age, then the
+    // most entries the row marks and the fewest it does not. The best
+    // fitting pairs are joined first (on a tie the earlier row and the lower
+    // number), each row and athlete once: an untouched export so finds every
+    // row's own record whatever the order of its rows, and a row never takes
+    // a record that fits another row better.
+    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm) {
+        std::array<int, 4> s{b.id == a.E.trimmed() ? 1 : 0, SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0,
+                             SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
+        if (!a.leeg()) {
+            const std::vector<int> wil = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
+            for (const Inskrywing &e : inskr[b.nommer])
+                s[3] += std::find(wil.begin(), wil.end(), e.tnom) != wil.end() ? 1 : -1;
+        }
+        return s;
+    };
+    std::array<std::vector<Bestaande *>, 2> gevind;
+    if (!byvoeg) {
+        struct Paar {
+            std::array<int, 4> telling;
+            int blad;
+            size_t ry;
+            Bestaande *b;
+        };
+        std::vector<Paar> pare;
+        for (int blad = 0; blad < 2; ++blad) {
+            const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
+            const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
+            gevind[size_t(blad)].assign(lys.size(), nullptr);
+            for (size_t r = 0; r < lys.size(); ++r) {
+                const AtleetRy &a = lys[r];
+                if (a.leeg() && !a.naam())
+                    continue;
+                const QString sleutel = Sleutel(a.C, a.D);
+                for (Bestaande &b : bestaan)
+                    if (b.seun == (blad == 0) && b.sleutel == sleutel)
+                        pare.push_back({pas(b, a, sm), blad, r, &b});
+            }
+        }
+        std::stable_sort(pare.begin(), pare.end(), [](const Paar &x, const Paar &y) { return x.telling > y.telling; });
+        for (const Paar &p : pare) {
+            Bestaande *&ry = gevind[size_t(p.blad)][p.ry];
+            if (!ry && !p.b->gebruik) {
+                ry = p.b;
+                p.b->gebruik = true;
+            }
+        }
+    }
     for (int blad = 0; blad < 2; ++blad) {
         const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
         const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
-        for (const AtleetRy &a : lys) {
+        for (size_t r = 0; r < lys.size(); ++r) {
+            const AtleetRy &a = lys[r];
             InvoerPlan::Atleet pa;
-            if (!byvoeg && (!a.leeg() || a.naam())) {
-                const QString sleutel = Sleutel(a.C, a.D);
-                Bestaande *beste = nullptr;
-                for (Bestaande &b : bestaan)
-                    if (!b.gebruik && b.seun == (blad == 0) && b.sleutel == sleutel
-                        && (!beste || (b.id == a.E.trimmed() && beste->id != a.E.trimmed())))
-                        beste = &b;
-                if (beste) {
-                    beste->gebruik = true;
+            if (!byvoeg) {
+                if (const Bestaande *beste = gevind[size_t(blad)][r]) {
                     pa.bestaan = true;
                     pa.nommer = beste->nommer;
                     pa.ou = beste->ou;

@@ -1,9 +1,9 @@
 #pragma once
 // What an import of a team workbook changes, worked out before anything is
 // written: in replace mode an athlete of the workbook that the team already
-// has (same sex, name and surname; the same ID first) keeps its number and
-// its entries, heats and results, and only the entries the workbook no
-// longer marks go; relay entries the workbook still marks keep theirs too.
+// has (same sex, name and surname; among namesakes the one with the same ID,
+// bib, age and entries) keeps its number and its entries, heats and
+// results, and only the entries the workbook no longer marks go; relay entries the workbook still marks keep theirs too.
 // Entries that the workbook cannot show (items outside its columns) stay.
 
 #include "exchange/spansigblad.h"
@@ -40,6 +40,10 @@ struct InvoerPlan {
     int uitslae = 0; // entries with results among those that go
     QString fout;    // why the workbook cannot be imported
 };
+
+// The workbook's names, IDs and team details as single-line texts (a tab or
+// line break in a cell becomes a blank), before they are matched or stored.
+void EenReel(Sigblad &sb);
 
 // The age group of a typed age: above 25 rounded down to a multiple of 5.
 double InvoerGroep(double oud);

@@ -427,11 +427,10 @@ void SpanVerslagBlad::VulSpanRye(int span)
         if ((gGeslagFilter == QLatin1String("S") || gGeslagFilter == QLatin1String("M")) && sm != gGeslagFilter)
             continue;
         const int nommer = int(atlete->integer(QStringLiteral("nommer")));
-        const QString atleet = QStringList{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
-                                           GeenTab(atlete->text(QStringLiteral("Naam"))),
-                                           Getal(atlete->value(QStringLiteral("Bnom"))),
-                                           Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())}
-                                   .join(QLatin1Char('\t'));
+        const QStringList atleet{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
+                                 GeenTab(atlete->text(QStringLiteral("Naam"))),
+                                 Getal(atlete->value(QStringLiteral("Bnom"))),
+                                 Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())};
         auto insk = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld37 Where Nommer = ?"),
                                             {AtleetSleutel(span, nommer)});
         if (insk->recordCount() == 0)
@@ -490,9 +489,7 @@ void SpanVerslagBlad::VulSpanRye(int span)
                 k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
                 k9 = chkSIn->isChecked() ? Getal(insk->value(QStringLiteral("tPnt"))) : QString();
             }
-            fgRep->addItem(atleet + QLatin1Char('\t') + (bekend ? QString::number(item.Oud) : QString()) +
-                           QLatin1Char('\t') + GeenTab(itemTeks) + QLatin1Char('\t') + k7 + QLatin1Char('\t') + k8 +
-                           QLatin1Char('\t') + k9);
+            fgRep->addItem(atleet + QStringList{bekend ? QString::number(item.Oud) : QString(), GeenTab(itemTeks), k7, k8, k9});
         }
     }
 }
@@ -551,8 +548,7 @@ void SpanVerslagBlad::VulAflosRye(int span)
         }
         fgRep->addItem(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
                                    QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()),
-                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9}
-                           .join(QLatin1Char('\t')));
+                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9});
     }
 }
 

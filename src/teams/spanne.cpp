@@ -250,8 +250,8 @@ void SpanBlad::VulSpanne()
             const qint64 nommer = rs->integer(QStringLiteral("nommer"));
             if (nommer >= w.VolgendeSpanNo)
                 w.VolgendeSpanNo = int(nommer) + 1;
-            const QString ry = rs->text(QStringLiteral("Naam")) + QLatin1Char('\t') + rs->text(QStringLiteral("Afkort"))
-                               + QLatin1Char('\t') + QLatin1Char('\t') + QString::number(nommer);
+            const QStringList ry{rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Afkort")), QString(),
+                                 QString::number(nommer)};
             for (grid::Grid *g : flxSpan)
                 g->addItem(ry);
             if (eerste) {
@@ -325,9 +325,8 @@ void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
         else
             kat = (sm == QLatin1String("S") ? QStringLiteral("S - ") : QStringLiteral("D - ")) + QString::number(oud);
         const qint64 sleutel = qint64(span) * 1000 + rs.integer(QStringLiteral("nommer"));
-        lys->addItem(rs.text(QStringLiteral("Naam")) + QLatin1Char(' ') + rs.text(QStringLiteral("Van")) + QLatin1Char('\t')
-                     + kat + QLatin1Char('\t') + QLatin1Char('\t') + QString::number(sleutel) + QLatin1Char('\t')
-                     + QString::number(posisie));
+        lys->addItem({rs.text(QStringLiteral("Naam")) + QLatin1Char(' ') + rs.text(QStringLiteral("Van")), kat, QString(),
+                      QString::number(sleutel), QString::number(posisie)});
     }
     NaLaaste(rs);
 }
@@ -361,9 +360,9 @@ void SpanBlad::NuweSpan()
     });
     grid::Grid *g = flxSpan[1];
     const int n = g->rows();
-    flxSpan[0]->addItem(QString());
-    flxSpan[1]->addItem(QString());
-    flxSpan[2]->addItem(QString());
+    flxSpan[0]->addItem({});
+    flxSpan[1]->addItem({});
+    flxSpan[2]->addItem({});
     g->setRow(n);
     g->setText(n, 3, QString::number(w.VolgendeSpanNo));
     ++w.VolgendeSpanNo;
@@ -439,8 +438,8 @@ void SpanBlad::StoorSpan()
     // was last made current (a click, the refill, a save or a delete).
     const int getoon = w.HuidigeSpan;
     w.HuidigeSpan = Getal(g->text(r, 3));
-    const QString naam = g->text(r, 0);
-    const QString afkort = g->text(r, 1);
+    const QString naam = EenReelTeks(g->text(r, 0));
+    const QString afkort = EenReelTeks(g->text(r, 1));
     if (naam.isEmpty() || afkort.isEmpty()) {
         // Nothing is saved: the team shown stays the current team (the
         // athletes tab and the relay grid still work on it).
@@ -506,7 +505,7 @@ void SpanBlad::StoorSpan()
         rs.setValue(QStringLiteral("Vrgee"), vrgee);
         QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
         for (int k = 0; k < 9; ++k)
-            rs.setValue(QString::fromLatin1(kTeksVelde[k]), kaste[k]->text());
+            rs.setValue(QString::fromLatin1(kTeksVelde[k]), EenReelTeks(kaste[k]->text()));
         rs.update();
 
         // The relay entries: only those of the relays that the relay grid

@@ -69,7 +69,7 @@ inline void KiesSpan(HoofVenster *w, int span)
     if (ry < 0) {
         if (s->cols() < 4)
             s->setCols(4);
-        s->addItem(QStringLiteral("\t\t\t%1").arg(span));
+        s->addItem({QString(), QString(), QString(), QString::number(span)});
         ry = s->rows() - 1;
     }
     s->setRow(ry);

@@ -253,6 +253,29 @@ private slots:
         QCOMPARE(SnyTeks(e, 4), QStringLiteral("Ren"));
         QCOMPARE(SnyTeks(QStringLiteral("kort"), 255), QStringLiteral("kort"));
     }
+
+    void eenReelTeks_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("gestoor");
+        QTest::newRow("pasted cells") << "Jan\tSmit" << "Jan Smit";
+        QTest::newRow("line feed") << "Jan\nSmit" << "Jan Smit";
+        QTest::newRow("cr lf is one break") << "Jan\r\nSmit" << "Jan Smit";
+        QTest::newRow("lone cr") << "Jan\rSmit" << "Jan Smit";
+        QTest::newRow("two tabs") << "a\t\tb" << "a  b";
+        QTest::newRow("other controls") << QString::fromUtf8("a\x01" "b\x7f" "c\xc2\x85" "d") << "a b c d";
+        QTest::newRow("unicode line separator") << QString::fromUtf8("a\xe2\x80\xa8" "b") << "a b";
+        QTest::newRow("letters and marks stay") << QString::fromUtf8("Ren\xc3\xa9 O'Neil-Du Pr\xc3\xa9")
+                                                << QString::fromUtf8("Ren\xc3\xa9 O'Neil-Du Pr\xc3\xa9");
+        QTest::newRow("blanks kept as they are") << " a  b " << " a  b ";
+        QTest::newRow("empty") << "" << "";
+    }
+    void eenReelTeks()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QString, gestoor);
+        QCOMPARE(EenReelTeks(teks), gestoor);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCodes)

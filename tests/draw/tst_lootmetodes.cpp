@@ -608,7 +608,7 @@ void TstLootMetodes::sorteerKnoppie()
         Trek(w, 0);
         const QList<int> gesorteer = Sleutels(w);
         // The user moves the first row to the end.
-        const QString eerste = Lys(w)->rowText(1);
+        const QStringList eerste = Lys(w)->rowCells(1);
         Lys(w)->removeItem(1);
         Lys(w)->addItem(eerste);
         const QList<int> geskuif = Sleutels(w);

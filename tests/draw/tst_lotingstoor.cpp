@@ -54,6 +54,8 @@ private slots:
     void skraapTelLopies_data();
     void skraapTelLopies();
     void uitveeElders();
+    void herskikElders_data();
+    void herskikElders();
     void aflosStoor();
     void blankoRyWordNooitGestoor();
     void stoorAllesOfNiks();
@@ -197,7 +199,7 @@ void TstLotingStoor::skraapTelLopies()
 
 // Entries deleted and added elsewhere after the load (the athletes tab, a
 // workbook import): the store still writes each row into its own entry and
-// never into another.
+// never into another, and says which row it could not store.
 void TstLotingStoor::uitveeElders()
 {
     toets::ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
@@ -227,7 +229,78 @@ void TstLotingStoor::uitveeElders()
     auto verwag = geloot;
     verwag.remove(1001);
     QCOMPARE(gestoor, verwag);
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(p.boodskappe[0].text,
+             QStringLiteral("Die inskrywing van N1_1 V1_1 (T1) is geskrap sedert %1 gelaai is; die ry is nie gestoor nie. "
+                            "Die res van die loting is gestoor.")
+                 .arg(ILys(w)->text(1, 0).simplified()));
+    QCOMPARE(w->Besig, 0);
+}
+
+// An entry re-keyed after the load (its athlete moved to another team, or
+// merged into another athlete): the draw was made for the teams the grid
+// shows, so nothing is stored; the user is told which and why, and the item
+// is read again so that the grid shows the entries as they stand.
+void TstLotingStoor::herskikElders_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<int>("nuweSleutel"); // the key the entry has now
+    QTest::addColumn<QString>("boodskap");
+    const QStringList skuif{QStringLiteral("UPDATE Atld30 SET SpanNo = 2, nommer = 99 WHERE SpanNo = 1 AND nommer = 1"),
+                            QStringLiteral("UPDATE Atld37 SET nommer = 2099 WHERE nommer = 1001")};
+    const QStringList saam{QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = 1 AND nommer = 2"),
+                           QStringLiteral("UPDATE Atld37 SET nommer = 1001 WHERE nommer = 1002")};
+    QTest::newRow("moved, Afrikaans") << 0 << skuif << 2099
+                                      << "Die loting van %1 is nie gestoor nie: sedert dit gelaai is, behoort die inskrywing van "
+                                         "N1_1 V1_1 (T1) aan 'n ander atleet of span (geskuif of saamgevoeg). "
+                                         "Die item word weer gelees; loot dit weer.";
+    QTest::newRow("merged, English") << 3 << saam << 1001
+                                     << "The draw of %1 was not stored: since it was loaded, the entry of N1_2 V1_2 (T1) "
+                                        "belongs to another athlete or team (moved or merged). "
+                                        "The item is read again; draw it again.";
+}
+
+void TstLotingStoor::herskikElders()
+{
+    QFETCH(int, taal);
+    QFETCH(QStringList, sql);
+    QFETCH(int, nuweSleutel);
+    QFETCH(QString, boodskap);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    const int rye = Lys(w)->rows();
+    Druk(w, QStringLiteral("cmdLoot"));
+    for (const QString &s : sql)
+        G().dbMeet->execute(s);
+    const auto herskik = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    // Nothing stored: every entry keeps heat 0 and lane 0.
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), herskik);
+    for (const Gestoor &s : herskik)
+        QCOMPARE(s, (Gestoor{0, 0, 3}));
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(p.boodskappe[0].text, boodskap.arg(ILys(w)->text(1, 0).simplified()));
+    QCOMPARE(w->Besig, 0);
+    // The grid was read again: no drawn lanes, the entry under its new key.
+    QCOMPARE(Lys(w)->rows(), rye);
+    bool gevind = false;
+    for (const Ry &y : LeesLys(w)) {
+        QCOMPARE(y.lopie, 0);
+        QCOMPARE(y.baan, 0);
+        gevind = gevind || y.sleutel == nuweSleutel;
+    }
+    QVERIFY(gevind);
+    // Drawn again, the store writes every row.
+    p.vee();
+    Druk(w, QStringLiteral("cmdLoot"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
     QVERIFY(p.boodskappe.isEmpty());
+    QCOMPARE(G().dbMeet->scalar(QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE tnom = ? AND Been >= 1 AND Baan >= 1"),
+                                {Item100()}).toInt(),
+             rye - 1);
 }
 
 // Relay entries: a team's save deletes its relay rows and adds them again,
@@ -279,8 +352,8 @@ void TstLotingStoor::blankoRyWordNooitGestoor()
     Druk(w, QStringLiteral("cmdLoot"));
     const auto voor = LeesInskrywings(QStringLiteral("Atld37"), Item800());
     // A blank-card row: no reference, a key and a heat that would fit.
-    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t9\t0\t\t1\t \t\t\t\t1001"));
-    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t10\t0\t \t1\t \t\t\t\t"));
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t9\t0\t\t1\t \t\t\t\t1001").split(QLatin1Char('\t')));
+    Lys(w)->addItem(QStringLiteral(" \t \t \t1\t10\t0\t \t1\t \t\t\t\t").split(QLatin1Char('\t')));
     Druk(w, QStringLiteral("cmdStoor(1)"));
     const auto na = LeesInskrywings(QStringLiteral("Atld37"), Item800());
     QCOMPARE(na.size(), voor.size());

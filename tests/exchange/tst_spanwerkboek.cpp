@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QRadioButton>
+#include <QSet>
 #include <QtTest>
 
 using namespace toets;
@@ -128,6 +130,101 @@ private slots:
         QCOMPARE(p.boodskappe[0].text, w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
                                             "Rows without an age were skipped: worksheet 4 (Male), row 4."));
         QCOMPARE(Alles(p), voor);
+    }
+
+    // Two athletes of one sex, name and surname in team 5 (one athlete in two
+    // age groups, the records linked), each with an entry that has a draw
+    // and a seed time; the export lists them by their links, number 2
+    // first. The untouched workbook imported again in replace mode
+    // finds each row's own record: nothing changes, nothing is asked.
+    void namesakes_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QVariantList>("een"); // athlete 1: Oud, Bnom, ID, entry item
+        QTest::addColumn<QVariantList>("twee");
+        const QVariant geen;
+        QTest::newRow("bibs differ") << 0 << QVariantList{13, 102, QString(), N(10, "S", 13)}
+                                     << QVariantList{13, 101, QString(), N(1, "S", 13)};
+        QTest::newRow("ages differ, no bibs") << 3 << QVariantList{14, geen, QString(), N(1, "S", 14)}
+                                              << QVariantList{13, geen, QString(), N(1, "S", 13)};
+        QTest::newRow("IDs differ") << 0 << QVariantList{13, geen, QStringLiteral("0802"), N(10, "S", 13)}
+                                    << QVariantList{13, geen, QStringLiteral("0801"), N(1, "S", 13)};
+        QTest::newRow("only the entries differ") << 3 << QVariantList{13, geen, QString(), N(10, "S", 13)}
+                                                 << QVariantList{13, geen, QString(), N(1, "S", 13)};
+    }
+    void namesakes()
+    {
+        QFETCH(int, taal);
+        QFETCH(QVariantList, een);
+        QFETCH(QVariantList, twee);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [&](Gids &g) {
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (5, 'Ou Span', 'OS', 'S', 1)"));
+            const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) "
+                                               "VALUES (5, ?, 'Jan', 'Botha', 'S', ?, ?, ?, ?)");
+            const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, "
+                                               "PB1, PB2) VALUES (?, ?, 0, 0, 0, 0, ?, ?, 0, 3, ?, ?)");
+            g.sql(kMeet, atl, {1, een[0], een[1], een[2], SkakelTeks(5002)});
+            g.sql(kMeet, atl, {2, twee[0], twee[1], twee[2], SkakelTeks(5001)});
+            g.sql(kMeet, ins, {5002, twee[3], 2, 3, QStringLiteral("12.50"), 12.5});
+            g.sql(kMeet, ins, {5001, een[3], 1, 4, QStringLiteral("5.10"), 5.1});
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QStringList voor = Alles(p);
+        VoerUit(w, p, QStringLiteral("naamgenote"));
+        QVERIFY(Kies(p, w, QStringLiteral("naamgenote.xls")));
+        Klik(w, "cmdIn");
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(Alles(p), voor);
+        // Each number keeps its own age, bib and ID.
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Oud, Bnom, ID FROM Atld30 ORDER BY nommer")),
+                 (QStringList{QStringLiteral("1|%1|%2|%3").arg(een[0].toString(), een[1].toString(), een[2].toString()),
+                              QStringLiteral("2|%1|%2|%3").arg(twee[0].toString(), twee[1].toString(), twee[2].toString())}));
+    }
+
+    // Every team of a meet exported and imported again in replace mode, one
+    // after the other: no row of teams, relay entries, athletes or entries
+    // changes, no question is asked. The large meet has many namesakes (two
+    // pupils of one name in a team, listed by the export in another order
+    // than their numbers).
+    void roundTripEveryTeam_data()
+    {
+        QTest::addColumn<int>("inhoud");
+        QTest::newRow("sample meet") << int(suite::Inhoud::Voorbeeld);
+        QTest::newRow("large meet") << int(suite::Inhoud::Groot);
+    }
+    void roundTripEveryTeam()
+    {
+        QFETCH(int, inhoud);
+        ProgramLoop p(suite::Inhoud(inhoud), 0);
+        HoofVenster *w = p.afr();
+        const QStringList voor = Alles(p);
+        const QStringList spanne = Rye(p, QStringLiteral("SELECT nommer FROM Atld20 ORDER BY nommer"));
+        QVERIFY(!spanne.isEmpty());
+        QElapsedTimer klok;
+        klok.start();
+        for (const QString &s : spanne) {
+            const int span = s.toInt();
+            Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+            KiesSpan(w, span);
+            const QString naam = QStringLiteral("span%1").arg(span);
+            Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
+            Klik(w, "cmdUit");
+            QVERIFY(Kies(p, w, naam + QStringLiteral(".xls")));
+            QVERIFY(Invoer(w).optImpOv[1]->isChecked());
+            Klik(w, "cmdIn");
+            for (const desktop::Boodskap &b : p.boodskappe)
+                QVERIFY2(b.knoppies == desktop::Knoppies::Ok, qPrintable(b.text));
+        }
+        qInfo("%lld teams: %lld ms", qint64(spanne.size()), qint64(klok.elapsed()));
+        const QStringList na = Alles(p);
+        // The rows that differ, named, before the whole comparison.
+        const QSet<QString> was(voor.cbegin(), voor.cend());
+        QStringList verskil;
+        for (const QString &r : na)
+            if (!was.contains(r))
+                verskil << r;
+        QVERIFY2(verskil.isEmpty(), qPrintable(QStringList(verskil.mid(0, 10)).join(QLatin1Char('\n'))));
+        QCOMPARE(na, voor);
     }
 
     // A workbook typed in LibreOffice: relay seed times typed as times, an

@@ -21,12 +21,13 @@ using grid::Sorteer;
 
 namespace {
 
-// A grid of `cols` columns with the header row 0 and the given data rows.
+// A grid of `cols` columns with the header row 0 and the given data rows
+// (each written here with its cells split by tabs).
 void vul(Grid &g, int cols, const QStringList &rows)
 {
     g.setCols(cols);
     for (const QString &r : rows)
-        g.addItem(r);
+        g.addItem(r.split(QLatin1Char('\t')));
 }
 
 // The texts of a column over the data rows, joined with ",".
@@ -36,14 +37,6 @@ QString kolom(const Grid &g, int c)
     for (int r = g.fixedRows(); r < g.rows(); ++r)
         out << g.text(r, c);
     return out.join(QLatin1Char(','));
-}
-
-QStringList rye(const Grid &g)
-{
-    QStringList out;
-    for (int r = g.fixedRows(); r < g.rows(); ++r)
-        out << g.rowText(r);
-    return out;
 }
 
 } // namespace
@@ -77,28 +70,38 @@ private slots:
 
 void TstGrid::addItem_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("cells");
     QTest::addColumn<int>("at");
-    QTest::addColumn<QStringList>("expected");
-    const QString x = QStringLiteral("x\ty\tz");
-    QTest::newRow("all cells") << "a\tb\tc" << -1 << QStringList{x, "a\tb\tc"};
-    QTest::newRow("missing cells") << "a" << -1 << QStringList{x, "a\t\t"};
-    QTest::newRow("missing middle") << "\tb" << -1 << QStringList{x, "\tb\t"};
-    QTest::newRow("extra cells dropped") << "a\tb\tc\td\te" << -1 << QStringList{x, "a\tb\tc"};
-    QTest::newRow("empty text") << "" << -1 << QStringList{x, "\t\t"};
-    QTest::newRow("before row 1") << "a\tb\tc" << 1 << QStringList{"a\tb\tc", x};
-    QTest::newRow("past the end") << "a" << 99 << QStringList{x, "a\t\t"};
+    QTest::addColumn<QStringList>("expected"); // rows: cells joined with "|"
+    const QString x = QStringLiteral("x|y|z");
+    QTest::newRow("all cells") << QStringList{"a", "b", "c"} << -1 << QStringList{x, "a|b|c"};
+    QTest::newRow("missing cells") << QStringList{"a"} << -1 << QStringList{x, "a||"};
+    QTest::newRow("missing middle") << QStringList{"", "b"} << -1 << QStringList{x, "|b|"};
+    QTest::newRow("extra cells dropped") << QStringList{"a", "b", "c", "d", "e"} << -1 << QStringList{x, "a|b|c"};
+    QTest::newRow("no cells") << QStringList{} << -1 << QStringList{x, "||"};
+    QTest::newRow("before row 1") << QStringList{"a", "b", "c"} << 1 << QStringList{"a|b|c", x};
+    QTest::newRow("past the end") << QStringList{"a"} << 99 << QStringList{x, "a||"};
+    // A stored value may hold any character: it stays in its own cell.
+    QTest::newRow("tab in a cell") << QStringList{"Jan\tSmit", "JS", "7"} << -1 << QStringList{x, "Jan\tSmit|JS|7"};
+    QTest::newRow("line break in a cell") << QStringList{"a\nb", "", "7"} << -1 << QStringList{x, "a\nb||7"};
 }
 
 void TstGrid::addItem()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, cells);
     QFETCH(int, at);
     QFETCH(QStringList, expected);
     Grid g;
     vul(g, 3, {"x\ty\tz"});
-    g.addItem(text, at);
-    QCOMPARE(rye(g), expected);
+    g.addItem(cells, at);
+    QStringList rows;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        rows << g.rowCells(r).join(QLatin1Char('|'));
+    QCOMPARE(rows, expected);
+    // The cells read back one by one as they were given.
+    const int r = at == 1 ? 1 : g.rows() - 1;
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(g.text(r, c), c < cells.size() ? cells.at(c) : QString());
 }
 
 void TstGrid::rowsAndCols()
@@ -319,11 +322,11 @@ void TstGrid::rowColChange()
         int count; // rowColChange raised
     };
     const QList<Stap> stappe = {
-        {"first row of a fill", [&] { g.addItem("a"); }, 1, 1},
-        {"row added at the end", [&] { g.addItem("b"); }, 1, 0},
+        {"first row of a fill", [&] { g.addItem({"a"}); }, 1, 1},
+        {"row added at the end", [&] { g.addItem({"b"}); }, 1, 0},
         {"program sets Row", [&] { g.setRow(2); }, 2, 1},
         {"same Row again", [&] { g.setRow(2); }, 2, 0},
-        {"row put before the current", [&] { g.addItem("c", 1); }, 3, 1},
+        {"row put before the current", [&] { g.addItem({"c"}, 1); }, 3, 1},
         {"row cut before the current", [&] { g.removeItem(1); }, 2, 1},
         {"current row removed", [&] { g.removeItem(2); }, 1, 1},
         {"program sets Col", [&] { g.setCol(1); }, 1, 1},
@@ -338,8 +341,8 @@ void TstGrid::rowColChange()
         QVERIFY2(rc.count() == s.count, s.name);
     }
     // The selection of the "select a range" step was read back.
-    g.addItem("x");
-    g.addItem("y");
+    g.addItem({"x"});
+    g.addItem({"y"});
     sel.clear();
     g.select(1, 0, 2, 1);
     QCOMPARE(sel.count(), 1);
@@ -521,14 +524,15 @@ void TstGrid::speed()
     g.resize(600, 400);
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
-    QStringList lines;
+    QList<QStringList> lines;
     for (int i = 0; i < 1000; ++i)
         lines << QStringLiteral("%1\tNaam %2\t%3\t%4.%5\tx\ty\tz\tw")
-                     .arg(i).arg((i * 7919) % 1000).arg((i * 31) % 17).arg((i * 13) % 60).arg(i % 100);
+                     .arg(i).arg((i * 7919) % 1000).arg((i * 31) % 17).arg((i * 13) % 60).arg(i % 100)
+                     .split(QLatin1Char('\t'));
 
     QElapsedTimer t;
     t.start();
-    for (const QString &l : lines)
+    for (const QStringList &l : lines)
         g.addItem(l);
     QCoreApplication::processEvents(); // the view's delayed layout and paint
     const qint64 fill = t.elapsed();

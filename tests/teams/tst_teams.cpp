@@ -343,9 +343,9 @@ private slots:
         QTest::newRow("29 characters") << QStringLiteral("  Hoerskool Noord-Transvaal Oos ") << QStringLiteral("ABCDEFGH")
                                        << QStringLiteral("Hoerskool Noord-Transvaal") << QStringLiteral("ABCDEF");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral(" ") << QString() << QString();
-        // Blanks are removed, other white space is kept.
+        // Blanks around are removed; a tab is a blank (single-line texts).
         QTest::newRow("tab and blanks") << QStringLiteral(" \tNoord ") << QStringLiteral("NO\t ")
-                                        << QStringLiteral("\tNoord") << QStringLiteral("NO\t");
+                                        << QStringLiteral("Noord") << QStringLiteral("NO");
     }
     void nameAndAbbreviation()
     {

@@ -793,7 +793,7 @@ void Grid::setText(int row, int col, const QString &t)
     d->model->cellChanged(row, col);
 }
 
-QString Grid::rowText(int row) const
+QStringList Grid::rowCells(int row) const
 {
     if (!d->model->validRow(row))
         return {};
@@ -801,17 +801,22 @@ QString Grid::rowText(int row) const
     parts.reserve(d->model->cols());
     for (const Cell &c : d->model->row(row).cells)
         parts << c.text;
-    return parts.join(QLatin1Char('\t'));
+    return parts;
 }
 
-void Grid::addItem(const QString &tabText, int at)
+QString Grid::rowText(int row) const
+{
+    return rowCells(row).join(QLatin1Char('\t'));
+}
+
+void Grid::addItem(const QStringList &cells, int at)
 {
     const Core::State before = d->state();
     const bool hadData = d->hasData();
     const int R = d->model->rows();
     const int pos = (at < 0 || at >= R) ? R : at;
     const bool inFixed = pos < d->model->fixedRows();
-    d->model->insertRowAt(pos, tabText);
+    d->model->insertRowAt(pos, cells);
     if (inFixed) // a row put among the fixed rows pushes the last of them down
         d->model->setFixed(d->model->fixedRows(), d->model->fixedCols());
     if (!hadData) {

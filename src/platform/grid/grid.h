@@ -54,11 +54,15 @@ public:
     // --- cells ----------------------------------------------------------
     QString text(int row, int col) const;            // "" outside the grid
     void setText(int row, int col, const QString &t); // grows nothing: outside is ignored
-    // The whole row's cells as one tab-separated text.
+    // The row's cells, one text a column (empty outside the grid).
+    QStringList rowCells(int row) const;
+    // The whole row's cells as one tab-separated text, for showing and
+    // comparing rows only: a cell may hold a tab, so read cells with rowCells.
     QString rowText(int row) const;
-    // Adds a row from tab-separated text at the end, or before row `at`.
-    // Missing cells are empty; extra cells are dropped.
-    void addItem(const QString &tabText, int at = -1);
+    // Adds a row from its cells at the end, or before row `at`. Each cell
+    // is taken as it stands (any character, tabs too); missing cells are
+    // empty, extra cells are dropped.
+    void addItem(const QStringList &cells, int at = -1);
     void removeItem(int row);
     // Cuts the grid back to its fixed rows.
     void clearRows();

@@ -165,17 +165,14 @@ void Model::setFixed(int fixedRows, int fixedCols)
     allChanged();
 }
 
-void Model::insertRowAt(int at, const QString &tabText)
+void Model::insertRowAt(int at, const QStringList &cells)
 {
     at = std::clamp(at, 0, rows());
     Row row;
     row.cells.resize(size_t(m_cols));
-    int c = 0;
-    for (const QStringView part : QStringView(tabText).tokenize(QLatin1Char('\t'))) {
-        if (c >= m_cols)
-            break;
-        row.cells[size_t(c++)].text = part.toString();
-    }
+    const int n = std::min(int(cells.size()), m_cols);
+    for (int c = 0; c < n; ++c)
+        row.cells[size_t(c)].text = cells.at(c);
     beginInsertRows({}, at, at);
     m_rows.insert(m_rows.begin() + at, std::move(row));
     endInsertRows();

@@ -69,8 +69,9 @@ public:
     void setRowCount(int n);
     void setColCount(int n);
     void setFixed(int rows, int cols);
-    // A row from tab-separated text before row `at` (0..rows()).
-    void insertRowAt(int at, const QString &tabText);
+    // A row from its cells before row `at` (0..rows()); missing cells are
+    // empty, extra cells are dropped.
+    void insertRowAt(int at, const QStringList &cells);
     void removeRowAt(int r);
     void clearCells();
     void cellChanged(int r, int c);

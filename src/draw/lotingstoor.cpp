@@ -1,0 +1,132 @@
+// Storing the draw grid: heat, lane and round of every row into the entry it
+// was loaded from, read and checked first, then written in one transaction.
+
+#include "draw/loting.h"
+
+#include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// A draw-grid row as the user reads it: name, surname and team.
+QString RyNaam(const grid::Grid *f, int r)
+{
+    const QString naam = (f->text(r, LotingBlad::kNaam) + QLatin1Char(' ') + f->text(r, LotingBlad::kVan)).simplified();
+    const QString span = f->text(r, LotingBlad::kSpan).simplified();
+    return span.isEmpty() ? naam : naam + QStringLiteral(" (") + span + QLatin1Char(')');
+}
+
+// The names of a list, at most 15 of them.
+QString Lys(const QStringList &name, int taal)
+{
+    const qsizetype wys = 15;
+    QString t = QStringList(name.mid(0, wys)).join(QStringLiteral(", "));
+    if (name.size() > wys)
+        t += (taal == 0 ? QStringLiteral(" en nog %1") : QStringLiteral(" and %1 more")).arg(name.size() - wys);
+    return t;
+}
+
+} // namespace
+
+LotingBlad::StoorUitslag LotingBlad::skryfLoting()
+{
+    StoorUitslag u;
+    const int rye = flxAtlete->rows();
+    if (m_bron == Bron::Geen || rye < 2 || !G().dbMeet)
+        return u;
+    db::Database &d = *G().dbMeet;
+    const QString tabel = m_bron == Bron::Aflos ? QStringLiteral("atld28") : QStringLiteral("atld37");
+    db::Transaction t(d);
+
+    // Read and check: each row's entry by its row identity. The entry must
+    // still be there, of this item, under the key the row was loaded with.
+    // An entry of this item under another key belongs to another athlete or
+    // team since the load (a move or a merge): the draw was made for the
+    // teams and athletes the grid shows, so nothing is stored.
+    struct Ry {
+        int r;
+        qint64 id;
+    };
+    std::vector<Ry> skryf;
+    QStringList weg, herskik;
+    QSqlQuery k(d.sql());
+    const QString lees = QStringLiteral("SELECT nommer, tnom FROM %1 WHERE rowid = ?").arg(tabel);
+    if (!d.prepare(k, lees))
+        d.fail(k, lees);
+    for (int r = 1; r < rye; ++r) {
+        bool ok = false;
+        const qint64 id = flxAtlete->text(r, kVerwysing).trimmed().toLongLong(&ok);
+        if (!ok)
+            continue; // a blank-card row stands for no entry
+        k.bindValue(0, id);
+        if (!d.run(k))
+            d.fail(k, QString());
+        if (!k.next() || k.value(1).toLongLong() != m_tnom)
+            weg << RyNaam(flxAtlete, r);
+        else if (k.value(0).toLongLong() != qint64(TeksGetal(flxAtlete->text(r, kSleutel))))
+            herskik << RyNaam(flxAtlete, r);
+        else
+            skryf.push_back({r, id});
+        k.finish();
+    }
+    if (!herskik.isEmpty()) {
+        u.gestoor = false;
+        u.boodskap = T("Die loting van %1 is nie gestoor nie: sedert dit gelaai is, behoort die inskrywing van %2 aan "
+                       "'n ander atleet of span (geskuif of saamgevoeg).",
+                       "The draw of %1 was not stored: since it was loaded, the entry of %2 belongs to another "
+                       "athlete or team (moved or merged).")
+                         .arg(flxILys->text(w.HuidigeItemRy, 0).simplified(), Lys(herskik, taal()));
+        return u; // nothing written: the transaction rolls back
+    }
+
+    // Write: one statement for every row whose entry is there.
+    QSqlQuery q(d.sql());
+    const QString sql = QStringLiteral("UPDATE %1 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").arg(tabel);
+    if (!d.prepare(q, sql))
+        d.fail(q, sql);
+    for (const Ry &y : skryf) {
+        q.bindValue(0, qint64(TeksGetal(flxAtlete->text(y.r, kLopie))));
+        q.bindValue(1, qint64(TeksGetal(flxAtlete->text(y.r, kBaan))));
+        q.bindValue(2, qint64(TeksGetal(flxAtlete->text(y.r, kVlak))));
+        q.bindValue(3, y.id);
+        if (!d.run(q))
+            d.fail(q, QString());
+        if (q.numRowsAffected() > 0)
+            d.noteChange(tabel, y.id, db::Database::Change::Update, nullptr);
+    }
+    t.commit();
+    if (!weg.isEmpty())
+        u.boodskap = T("Die inskrywing van %1 is geskrap sedert %2 gelaai is; die ry is nie gestoor nie. "
+                       "Die res van die loting is gestoor.",
+                       "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
+                       "The rest of the draw was stored.")
+                         .arg(Lys(weg, taal()), flxILys->text(w.HuidigeItemRy, 0).simplified());
+    return u;
+}
+
+void LotingBlad::StoorLoting()
+{
+    w.Besig = 1;
+    try {
+        const StoorUitslag u = skryfLoting();
+        if (!u.gestoor) {
+            desktop::boodskap(&w, u.boodskap + QLatin1Char(' ')
+                                      + T("Die item word weer gelees; loot dit weer.", "The item is read again; draw it again."));
+            // The list shows the entries as they are stored now.
+            if (m_gelaai)
+                G().gBanePerLopie = m_bane;
+            LeesLoting();
+        } else if (!u.boodskap.isEmpty()) {
+            desktop::boodskap(&w, u.boodskap);
+        }
+    } catch (const db::Error &e) {
+        desktop::boodskap(&w, e.message(taal()));
+    }
+    w.Besig = 0;
+}
