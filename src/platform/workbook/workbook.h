@@ -45,6 +45,9 @@ public:
         TooLarge     // more than the program reads of a workbook
     };
     Error(Kind kind, const QString &file, const QString &detail = QString());
+    // With a detail in each language (Afrikaans, English): why the file is
+    // refused, in words the user reads.
+    Error(Kind kind, const QString &file, const QString &detailAf, const QString &detailEn);
     Kind kind() const { return m_kind; }
     const QString &file() const { return m_file; }
     const QString &detail() const { return m_detail; }
@@ -55,6 +58,7 @@ private:
     Kind m_kind;
     QString m_file;
     QString m_detail;
+    QString m_detailEn;
 };
 
 // The largest sheet the layer addresses (that of xlsx).
