@@ -198,6 +198,7 @@ private:
     void klikItemLys();
     void ryItemLys();
     void klikAtlete();
+    bool baneReg(double L) const;
     bool baneGoed(double L);
     void meldBane();
     void skryfLoting();
