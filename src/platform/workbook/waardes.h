@@ -37,6 +37,7 @@ public:
     static constexpr qint64 kStuk = 1024 * 1024;            // one XML token, one cell's text
     static constexpr qint64 kSelle = 2LL * 1024 * 1024;     // cells its sheets declare (legacy)
     static constexpr qint64 kTekens = 32LL * 1024 * 1024;   // characters of the texts kept
+    static constexpr qint64 kTokens = 16LL * 1000 * 1000;   // XML tokens streamed (each costs time)
 
     Begroting(const QString &path, Vordering vordering = {});
 
@@ -48,17 +49,25 @@ public:
     void selle(qint64 aantal);
     // Characters of the texts kept.
     void tekens(qint64 aantal);
+    // One more XML token streamed.
+    void token()
+    {
+        if (++m_tokens > kTokens)
+            teVeelTokens();
+    }
     // The share read so far; tells the caller at bounded intervals.
     void vordering(double deel);
     const QString &path() const { return m_path; }
 
 private:
+    [[noreturn]] void teVeelTokens() const;
     QString m_path;
     Vordering m_vordering;
     QElapsedTimer m_klok;
     qint64 m_uitgepak = 0;
     qint64 m_selle = 0;
     qint64 m_tekens = 0;
+    qint64 m_tokens = 0;
 };
 
 class Waardes {

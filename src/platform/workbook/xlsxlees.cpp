@@ -57,6 +57,11 @@ public:
         if (boek.isEmpty())
             throw Error(Error::NotWorkbook, m_path, QStringLiteral("xlsx"));
         const std::vector<Rel> rels = parseRels(heel(relsPartOf(boekDeel)));
+        // By id, the first of each (a workbook of many sheets is not read
+        // in a time that grows with their square).
+        std::unordered_map<QString, const Rel *> relPerId;
+        for (const Rel &r : rels)
+            relPerId.emplace(r.id, &r);
         std::vector<QString> blaaie;
         QXmlStreamReader x(boek);
         while (!x.atEnd()) {
@@ -67,9 +72,9 @@ public:
                 if (a.name() == QLatin1String("id")
                     && (a.namespaceUri() == kRelNs || a.namespaceUri().toString().endsWith(QLatin1String("/relationships"))))
                     rid = a.value().toString();
-            for (const Rel &r : rels)
-                if (r.id == rid && !r.external && r.type.endsWith(QLatin1String("/worksheet")))
-                    blaaie.push_back(resolvePart(boekDeel, r.target));
+            const auto r = relPerId.find(rid);
+            if (r != relPerId.end() && !r->second->external && r->second->type.endsWith(QLatin1String("/worksheet")))
+                blaaie.push_back(resolvePart(boekDeel, r->second->target));
         }
         if (x.hasError())
             throw Error(Error::Damaged, m_path, boekDeel);
@@ -193,6 +198,7 @@ private:
             if (x.hasError())
                 throw Error(Error::Damaged, m_path, deel);
             sindsToken = 0;
+            m_begroting.token();
             if (t == QXmlStreamReader::EndDocument)
                 break;
             klaar = !hanteer(x, t);
@@ -417,6 +423,12 @@ void Begroting::tekens(qint64 aantal)
     if ((m_tekens += aantal) > kTekens)
         throw Error(Error::TooLarge, m_path, QStringLiteral("sy selle hou meer as %1 miljoen karakters teks").arg(kTekens / (1024 * 1024)),
                     QStringLiteral("its cells hold more than %1 million characters of text").arg(kTekens / (1024 * 1024)));
+}
+
+void Begroting::teVeelTokens() const
+{
+    throw Error(Error::TooLarge, m_path, QStringLiteral("dit hou meer as %1 miljoen XML-stukke").arg(kTokens / 1000000),
+                QStringLiteral("it holds more than %1 million pieces of XML").arg(kTokens / 1000000));
 }
 
 void Begroting::vordering(double deel)
