@@ -312,7 +312,7 @@ bool InvoerBlad::Kontroleer()
             if (!was)
                 raam->hide();
         }
-    } versteek{fraImport, fraImport->isVisible()};
+    } versteek{fraImport, !fraImport->isHidden()};
     try {
         // One reading serves the check, the test and the import: C5 and C6
         // of sheet 2 decide, the names and ages of sheets 4 and 5 count.
@@ -623,7 +623,7 @@ void InvoerBlad::ToetsItems()
 
     std::shared_ptr<const workbook::Waardes> wb;
     try {
-        const bool was = fraImport->isVisible();
+        const bool was = !fraImport->isHidden();
         wb = waardes();
         if (!was)
             fraImport->hide();
