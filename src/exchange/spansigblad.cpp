@@ -65,15 +65,6 @@ void LeesAtlete(const workbook::Waardes &w, int blad, int aantal, std::vector<At
 
 } // namespace
 
-Sigblad LeesSigblad(const QString &pad, int aantalS, int aantalM)
-{
-    return SigbladUit(workbook::Waardes::lees(pad, {{2, 15, 3},
-                                                    {3, 22, kLaasteAflosKolS},
-                                                    {4, aantalS + 2, kInvoerKolomme + 5},
-                                                    {5, aantalM + 2, kInvoerKolomme + 5}}),
-                      aantalS, aantalM);
-}
-
 workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering)
 {
     return workbook::Waardes::lees(pad,

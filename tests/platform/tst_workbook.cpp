@@ -1084,7 +1084,7 @@ private slots:
         QTest::addColumn<QString>("naam");
         QTest::addColumn<int>("soort"); // -1 read, else the Error kind
         QTest::addColumn<QString>("waarom");
-        const int groot = int(Error::TooLarge), stukkend = int(Error::Damaged);
+        const int groot = int(Error::TooLarge);
         QTest::newRow("blanks before rows") << "spasies.xlsx" << groot << "one piece in xl/worksheets/sheet4.xml is longer than 1 MB";
         QTest::newRow("blanks in small pieces, four sheets") << "spasies4.xlsx" << groot << "it unpacks to more than 64 MB";
         QTest::newRow("one huge token") << "teken.xlsx" << groot << "one piece in xl/worksheets/sheet2.xml is longer than 1 MB";
@@ -1094,9 +1094,10 @@ private slots:
         QTest::newRow("zip bomb of cells") << "bom.xlsx" << groot << "it holds more than 16 million pieces of XML";
         QTest::newRow("many sheets") << "baie.xlsx" << -1 << "";
         QTest::newRow("wide team workbook") << "breed.xlsx" << -1 << "";
-        QTest::newRow("self-naming DIFAT, count 1") << "difat1.xls" << stukkend << "a sector chain runs in a circle";
-        QTest::newRow("self-naming DIFAT, count 1000") << "difat1000.xls" << stukkend << "a sector chain runs in a circle";
+        QTest::newRow("self-naming DIFAT, count 1") << "difat1.xls" << groot << "a sector chain runs in a circle";
+        QTest::newRow("self-naming DIFAT, count 1000") << "difat1000.xls" << groot << "a sector chain runs in a circle";
         QTest::newRow("oversized DIMENSIONS") << "dimensies.xls" << groot << "its worksheets declare more than 2097152 cells";
+        QTest::newRow("DIMENSIONS at the bound") << "grens.xls" << -1 << "";
         QTest::newRow("legacy workbook") << "klein.xls" << -1 << "";
     }
     void hostileWorkbooks()
@@ -1153,14 +1154,16 @@ private slots:
                 d += sektor;
                 SetU32(d, 0x44, s);
                 SetU32(d, 0x48, naam == QLatin1String("difat1.xls") ? 1 : 1000);
-            } else if (naam == QLatin1String("dimensies.xls")) {
-                // Each sheet's DIMENSIONS declares 65536 rows of 256 columns.
+            } else if (naam == QLatin1String("dimensies.xls") || naam == QLatin1String("grens.xls")) {
+                // Each sheet's DIMENSIONS declares 65536 rows of 256 columns,
+                // or 8192 rows of 85 (three sheets just inside the bound).
+                const bool grens = naam == QLatin1String("grens.xls");
                 int n = 0;
                 for (qsizetype at = d.indexOf(QByteArray("\x00\x02\x0e\x00", 4)); at >= 0;
                      at = d.indexOf(QByteArray("\x00\x02\x0e\x00", 4), at + 4), ++n) {
-                    SetU32(d, at + 8, 65536);
-                    d[at + 14] = 0;
-                    d[at + 15] = 1;
+                    SetU32(d, at + 8, grens ? 8192 : 65536);
+                    d[at + 14] = char(grens ? 85 : 0);
+                    d[at + 15] = char(grens ? 0 : 1);
                 }
                 QCOMPARE(n, 3);
             }

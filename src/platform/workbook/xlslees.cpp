@@ -55,10 +55,12 @@ quint16 u16(const QByteArray &d, qint64 at)
     return quint16(p[0] | p[1] << 8);
 }
 
+// A chain that would be followed without end (or past what the file holds)
+// is past the budget of sectors followed.
 [[noreturn]] void Kring(const QString &path)
 {
-    throw Error(Error::Damaged, path, QStringLiteral("'n sektorketting loop in 'n kring of verder as die lêer"),
-                QStringLiteral("a sector chain runs in a circle or past the file"));
+    throw Error(Error::TooLarge, path, QStringLiteral("'n sektorketting loop in 'n kring of verder as wat die lêer sê"),
+                QStringLiteral("a sector chain runs in a circle or past what the file declares"));
 }
 
 // The Workbook stream of a compound (OLE2) file; empty when there is none.
