@@ -263,15 +263,16 @@ void SkryfVyfBlaaie(const QString &pad, std::map<QString, Vul> ander, QStringLis
     QVERIFY(zip_close(za) == 0);
 }
 
-// Rows 1 to `rye` of numbers from column 1 to `kolomme`, as a sheet part.
-QByteArray DigteRye(int rye, int kolomme)
+// Rows 1 to `rye` of numbers from column 1 to `kolomme`, as a sheet part;
+// `opvul` blanks after each row.
+QByteArray DigteRye(int rye, int kolomme, int opvul = 0)
 {
     QByteArray x = kBladKop;
     for (int r = 1; r <= rye; ++r) {
         x += "<row r=\"" + QByteArray::number(r) + "\">";
         for (int c = 1; c <= kolomme; ++c)
             x += "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"><v>" + QByteArray::number(r * 1000003LL + c) + "</v></c>";
-        x += "</row>";
+        x += "</row>" + QByteArray(opvul, ' ');
     }
     return x + kBladStert;
 }
@@ -1086,11 +1087,11 @@ private slots:
         QTest::addColumn<QString>("waarom");
         const int groot = int(Error::TooLarge);
         QTest::newRow("blanks before rows") << "spasies.xlsx" << groot << "one piece in xl/worksheets/sheet4.xml is longer than 1 MB";
-        QTest::newRow("blanks in small pieces, four sheets") << "spasies4.xlsx" << groot << "it unpacks to more than 64 MB";
+        QTest::newRow("blanks in small pieces, four sheets") << "spasies4.xlsx" << groot << "it unpacks to more than 96 MB";
         QTest::newRow("one huge token") << "teken.xlsx" << groot << "one piece in xl/worksheets/sheet2.xml is longer than 1 MB";
         QTest::newRow("one huge attribute") << "eienskap.xlsx" << groot << "longer than 1 MB";
         QTest::newRow("one cell's text in small pieces") << "entiteite.xlsx" << groot << "longer than 1 MB";
-        QTest::newRow("repeated sheets") << "herhaal.xlsx" << groot << "it unpacks to more than 64 MB";
+        QTest::newRow("repeated sheets") << "herhaal.xlsx" << groot << "it unpacks to more than 96 MB";
         QTest::newRow("zip bomb of cells") << "bom.xlsx" << groot << "it holds more than 16 million pieces of XML";
         QTest::newRow("many sheets") << "baie.xlsx" << -1 << "";
         QTest::newRow("wide team workbook") << "breed.xlsx" << -1 << "";
@@ -1129,7 +1130,7 @@ private slots:
                                 Herhaal(kBladKop + "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>", "a&amp;<!---->", 60 * mb,
                                         "</t></is></c></row>" + kBladStert)}});
         else if (naam == QLatin1String("herhaal.xlsx"))
-            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet1.xml"), Heel(DigteRye(1000, 1200))}},
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet1.xml"), Heel(DigteRye(1000, 61, 60000))}},
                            QStringList(5, QStringLiteral("worksheets/sheet1.xml")));
         else if (naam == QLatin1String("bom.xlsx"))
             SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"),

@@ -33,7 +33,7 @@ using Vordering = std::function<void(double deel)>;
 class Begroting {
 public:
     static constexpr qint64 kLeer = 64LL * 1024 * 1024;     // the file itself
-    static constexpr qint64 kUitgepak = 64LL * 1024 * 1024; // unpacked bytes, all parts together
+    static constexpr qint64 kUitgepak = 96LL * 1024 * 1024; // unpacked bytes, all parts together
     static constexpr qint64 kStuk = 1024 * 1024;            // one XML token, one cell's text
     static constexpr qint64 kSelle = 2LL * 1024 * 1024;     // cells its sheets declare (legacy)
     static constexpr qint64 kTekens = 32LL * 1024 * 1024;   // characters of the texts kept
