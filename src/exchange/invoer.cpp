@@ -304,19 +304,22 @@ bool InvoerBlad::Kontroleer()
     txtFileIO->setText(m_gekies);
     lblInv->setText(m_gekies);
     // The frame is hidden at rest: a check that showed it hides it again.
-    struct Versteek {
-        QGroupBox *raam;
-        bool was;
-        ~Versteek()
-        {
-            if (!was)
-                raam->hide();
-        }
-    } versteek{fraImport, !fraImport->isHidden()};
+    const bool raamGewys = !fraImport->isHidden();
+    auto herstelRaam = [&] {
+        if (!raamGewys)
+            fraImport->hide();
+    };
     try {
         // One reading serves the check, the test and the import: C5 and C6
         // of sheet 2 decide, the names and ages of sheets 4 and 5 count.
-        const auto wb = leesWaardes();
+        std::shared_ptr<const workbook::Waardes> wb;
+        try {
+            wb = leesWaardes();
+        } catch (...) {
+            herstelRaam();
+            throw;
+        }
+        herstelRaam();
         const QString naam = wb->text(2, 5, 3);
         if (naam.isEmpty()) {
             m_waardes.reset();

@@ -87,14 +87,14 @@ QStringList Alles(ProgramLoop &p)
 // sheet 2, and on sheets 4 and 5 athletes in rows 3 to 500 (age 13, a name
 // and a surname) whose rows run on with `kolomme` numbers; a workbook far
 // larger than a team's that still passes the check.
-void SkryfBreed(const QString &pad, int kolomme)
+void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
 {
     auto sel = [](int r, int c, const QByteArray &inhoud) {
         return "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"" + inhoud + "</c>";
     };
     const QByteArray kop = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     const QByteArray stert = "</sheetData></worksheet>";
-    QByteArray atlete = kop;
+    QByteArray atlete = kop + voorRye;
     for (int r = 3; r <= 500; ++r) {
         atlete += "<row r=\"" + QByteArray::number(r) + "\">" + sel(r, 2, "><v>13</v>")
                   + sel(r, 3, " t=\"inlineStr\"><is><t>Naam" + QByteArray::number(r) + "</t></is>")
@@ -403,6 +403,30 @@ private slots:
         QCOMPARE(p.boodskappe.size(), 1);
         QVERIFY2(p.boodskappe[0].text.contains(QStringLiteral("Niks is verander nie.")), qPrintable(p.boodskappe[0].text));
         QCOMPARE(Alles(p), voor);
+    }
+
+    // A workbook past the reading budget fails the check at once with a
+    // message that says why, in the window's language.
+    void hostileWorkbookCheckSaysWhy_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("waarom");
+        QTest::newRow("afr") << 0 << "(een stuk in xl/worksheets/sheet4.xml is langer as 1 MB)";
+        QTest::newRow("eng") << 3 << "(one piece in xl/worksheets/sheet4.xml is longer than 1 MB)";
+    }
+    void hostileWorkbookCheckSaysWhy()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, waarom);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, MeetProgram);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfBreed(p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1, QByteArray(3 * 1024 * 1024, ' '));
+        QVERIFY(!Kies(p, w, QStringLiteral("spasies.xlsx")));
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.endsWith(waarom), qPrintable(p.boodskappe[0].text));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QVERIFY(!Kry<QLabel>(w, QStringLiteral("lblSInfo"))->isHidden());
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraImport"))->isHidden());
     }
 
     // Relay seed times at the team form's limits: up to 1000000 seconds and
