@@ -347,7 +347,7 @@ QString EenReelTeks(const QString &text)
     return s;
 }
 
-PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal)
+PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal, int maksDele)
 {
     PBInvoer r;
     if (typed.size() <= 2) {
@@ -357,7 +357,7 @@ PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal)
     QString t = typed;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     const QStringList dele = t.split(QLatin1Char(':'));
-    if (dele.size() > 4) {
+    if (dele.size() > maksDele) {
         r.getal.fout = GetalFout::NieGetal;
         return r;
     }

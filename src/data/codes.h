@@ -114,4 +114,6 @@ struct PBInvoer {
     GetalInvoer getal;
     bool ok() const { return getal.ok(); }
 };
-PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal);
+// maksDele: the most parts between colons taken; the import of a team
+// workbook takes any number, read as LeesPBTyd reads them.
+PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal, int maksDele = 4);

@@ -534,9 +534,15 @@ double LotingBlad::BaneInWerking() const
     return m_bane;
 }
 
+bool LotingBlad::baneReg(double L) const
+{
+    // Lanes typed for all items are a whole number up to the cards' limit.
+    return L >= 1 && (!chkForseer->isChecked() || (L <= kMaksBaan && L == std::floor(L)));
+}
+
 bool LotingBlad::baneGoed(double L)
 {
-    if (L >= 1)
+    if (baneReg(L))
         return true;
     meldBane();
     return false;
@@ -547,6 +553,12 @@ void LotingBlad::meldBane()
     if (m_stil && m_baneGemeld)
         return;
     m_baneGemeld = true;
+    if (chkForseer->isChecked() && BaneInWerking() >= 1) {
+        desktop::boodskap(&w, T("Die aantal bane vir alle items moet 'n heelgetal van 1 tot %1 wees.",
+                                "The number of lanes for all events must be a whole number from 1 to %1.")
+                                  .arg(kMaksBaan));
+        return;
+    }
     desktop::boodskap(&w, T("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in en merk "
                             "'Gebruik vir alle items'.",
                             "The number of tracks per heat must be at least 1. Type the number of tracks and "
@@ -577,7 +589,7 @@ void LotingBlad::telLopies(bool laai)
         return;
     }
     const double L = BaneInWerking();
-    if (L < 1) {
+    if (!baneReg(L)) {
         // A load of the same item again (the click after the row change of
         // one mouse click) does not say it twice.
         if (!laai || m_laaiGemeld != w.HuidigeItemRy)

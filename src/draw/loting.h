@@ -201,6 +201,7 @@ private:
     void klikItemLys();
     void ryItemLys();
     void klikAtlete();
+    bool baneReg(double L) const;
     bool baneGoed(double L);
     void meldBane();
     // What a store of the draw grid did: stored (every row whose entry is

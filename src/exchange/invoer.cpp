@@ -13,6 +13,7 @@
 #include "exchange/spansigblad.h"
 #include "teams/spanne.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -26,11 +27,28 @@
 #include <QRadioButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace spansigblad;
+
+namespace {
+
+// What tells a file unchanged: its size and its time of change, to the
+// nanosecond; a file that is gone has size -1.
+std::array<qint64, 3> Stempel(const QString &pad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
+        return {-1, 0, 0};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+
+} // namespace
 
 InvoerBlad::InvoerBlad(HoofVenster &venster) : Blad(venster)
 {
@@ -243,22 +261,74 @@ void InvoerBlad::stelOngeldig()
     lblSInfo->show();
 }
 
+std::shared_ptr<const workbook::Waardes> InvoerBlad::leesWaardes()
+{
+    const QString pad = GekiesdePad();
+    const auto voor = Stempel(pad);
+    m_waardes.reset();
+    auto w = std::make_shared<const workbook::Waardes>(LeesWerkboek(pad, [this](double deel) { leesVordering(deel); }));
+    // A file that changed while it was read is read again next time.
+    if (Stempel(pad) == voor) {
+        m_waardes = w;
+        m_waardesPad = pad;
+        m_stempel = voor;
+    }
+    return w;
+}
+
+std::shared_ptr<const workbook::Waardes> InvoerBlad::waardes()
+{
+    if (m_waardes && m_waardesPad == GekiesdePad() && Stempel(m_waardesPad) == m_stempel)
+        return m_waardes;
+    return leesWaardes();
+}
+
+void InvoerBlad::leesVordering(double deel)
+{
+    // A check that takes a while shows the import frame with its bars.
+    if (fraImport->isHidden()) {
+        lblInUit->setText(T("Data word gelees vanaf:", "Data is read from:"));
+        lblSpan->clear();
+        lblMet->clear();
+        fraImport->show();
+    }
+    for (size_t i = 0; i < pbarInv.size(); ++i) {
+        pbarInv[i]->setRange(0, 100);
+        pbarInv[i]->setValue(int(std::clamp(deel * 3 - double(i), 0.0, 1.0) * 100));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool InvoerBlad::Kontroleer()
 {
     txtFileIO->setText(m_gekies);
     lblInv->setText(m_gekies);
+    // The frame is hidden at rest: a check that showed it hides it again.
+    const bool raamGewys = !fraImport->isHidden();
+    auto herstelRaam = [&] {
+        if (!raamGewys)
+            fraImport->hide();
+    };
     try {
-        // One reading: C5 and C6 of sheet 2 and the names and ages of
-        // sheets 4 and 5.
-        const auto wb = workbook::Waardes::lees(GekiesdePad(), {{2, 6, 3}, {4, kLaasteAtleetRy, 4}, {5, kLaasteAtleetRy, 4}});
-        const QString naam = EenReelTeks(wb.text(2, 5, 3));
+        // One reading serves the check, the test and the import: C5 and C6
+        // of sheet 2 decide, the names and ages of sheets 4 and 5 count.
+        std::shared_ptr<const workbook::Waardes> wb;
+        try {
+            wb = leesWaardes();
+        } catch (...) {
+            herstelRaam();
+            throw;
+        }
+        herstelRaam();
+        const QString naam = EenReelTeks(wb->text(2, 5, 3));
         if (naam.isEmpty()) {
+            m_waardes.reset();
             stelOngeldig();
             return false;
         }
-        const QString afkort = EenReelTeks(wb.text(2, 6, 3));
-        const int seuns = TelAtlete(wb, 4);
-        const int dogters = TelAtlete(wb, 5);
+        const QString afkort = EenReelTeks(wb->text(2, 6, 3));
+        const int seuns = TelAtlete(*wb, 4);
+        const int dogters = TelAtlete(*wb, 5);
         flxSpnImp->setRows(0);
         flxSpnImp->addItem({naam, afkort});
         flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(seuns))});
@@ -310,15 +380,20 @@ bool InvoerBlad::VoerIn()
     };
     const QString nietsIn = T(" Niks is ingevoer nie.", " Nothing was imported.");
 
-    // Everything the workbook holds is read first: a workbook that cannot be
-    // read changes nothing.
+    // Everything the workbook holds is read first (or taken from the check
+    // of the same unchanged file): a workbook that cannot be read changes
+    // nothing.
     Sigblad sb;
     try {
-        sb = LeesSigblad(GekiesdePad(), aantalS, aantalM);
+        sb = SigbladUit(*waardes(), aantalS, aantalM);
         EenReel(sb);
     } catch (const workbook::Error &e) {
         return einde(T("Die sigblad kan nie ingevoer word nie. ", "The spreadsheet cannot be imported. ") + e.message(taal())
                      + T(" Niks is verander nie.", " Nothing was changed."));
+    }
+    for (QProgressBar *p : pbarInv) {
+        p->setRange(0, 100);
+        p->setValue(0);
     }
 
     // The numbers of every athlete row are checked before anything is
@@ -356,6 +431,23 @@ bool InvoerBlad::VoerIn()
                 }
             }
             nommers[blad].push_back(n);
+        }
+    }
+    // The relays' seed times that the import would store are checked as
+    // the team form checks a typed one.
+    for (int r = 3; r <= 22; ++r) {
+        const AflosRy &a = sb.aflos[size_t(r)];
+        const double oud = TeksGetal(a.C);
+        int laaste = 0;
+        if (!a.D.isEmpty() && OudRy(g.gItemKolomM, oud) != 0)
+            laaste = kLaasteAflosKolS;
+        else if (!a.E.isEmpty() && OudRy(g.gItemKolomV, oud) != 0)
+            laaste = kLaasteAflosKolM;
+        for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
+            const PBInvoer tyd = KeurPBTyd(a.sel[size_t(kol)], true, taal(), std::numeric_limits<int>::max());
+            if (!tyd.ok())
+                foute << T("werkblad 3, ry %1, kolom %2: ", "worksheet 3, row %1, column %2: ").arg(r).arg(workbook::KolomLetters(kol))
+                             + GetalFoutTeks(tyd.getal, T("Die PB", "The PB"), 0, kMaksPB, taal());
         }
     }
     if (!foute.isEmpty()) {
@@ -532,10 +624,14 @@ void InvoerBlad::ToetsItems()
     fraToets->repaint();
     flxInToets->setRows(1);
 
-    std::optional<workbook::Waardes> wb;
+    std::shared_ptr<const workbook::Waardes> wb;
     try {
-        wb = workbook::Waardes::lees(GekiesdePad(), {{4, aantal[0] + 2, kToetsKolomme + 5}, {5, aantal[1] + 2, kToetsKolomme + 5}});
+        const bool was = !fraImport->isHidden();
+        wb = waardes();
+        if (!was)
+            fraImport->hide();
     } catch (const workbook::Error &e) {
+        fraImport->hide();
         desktop::boodskap(&w, e.message(taal()));
     }
     for (int blad = 0; blad < 2; ++blad) {

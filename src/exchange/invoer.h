@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QFileSystemModel;
 class QGroupBox;
@@ -27,6 +28,9 @@ class QTreeView;
 
 namespace grid {
 class Grid;
+}
+namespace workbook {
+class Waardes;
 }
 
 class InvoerBlad : public Blad {
@@ -101,9 +105,19 @@ private:
     void bouBlad();
     void stelTekste();
     void stelOngeldig();
+    // The values of the selected workbook: those the last check read while
+    // the file is unchanged (its size and time of change), else read again.
+    // Throws workbook::Error.
+    std::shared_ptr<const workbook::Waardes> waardes();
+    std::shared_ptr<const workbook::Waardes> leesWaardes();
+    // The reading's progress on the import frame's bars; the window paints.
+    void leesVordering(double deel);
 
     QFileSystemModel *m_dirs = nullptr;
     QFileSystemModel *m_files = nullptr;
     QString m_gids;
     QString m_gekies;
+    std::shared_ptr<const workbook::Waardes> m_waardes;
+    QString m_waardesPad;
+    std::array<qint64, 3> m_stempel{};
 };

@@ -65,10 +65,18 @@ void LeesAtlete(const workbook::Waardes &w, int blad, int aantal, std::vector<At
 
 } // namespace
 
-Sigblad LeesSigblad(const QString &pad, int aantalS, int aantalM)
+workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering)
 {
-    const auto w = workbook::Waardes::lees(
-        pad, {{2, 15, 3}, {3, 22, kLaasteAflosKolS}, {4, aantalS + 2, kInvoerKolomme + 5}, {5, aantalM + 2, kInvoerKolomme + 5}});
+    return workbook::Waardes::lees(pad,
+                                   {{2, 15, 3},
+                                    {3, 22, kLaasteAflosKolS},
+                                    {4, kLaasteAtleetRy, kInvoerKolomme + 5},
+                                    {5, kLaasteAtleetRy, kInvoerKolomme + 5}},
+                                   vordering);
+}
+
+Sigblad SigbladUit(const workbook::Waardes &w, int aantalS, int aantalM)
+{
     Sigblad sb;
     for (int r = 5; r <= 15; ++r)
         sb.span[size_t(r)] = w.text(2, r, 3);

@@ -1,16 +1,18 @@
 #pragma once
 // The team workbook as the exchange reads it: the cells of the check, the
-// item-count test and the import, each read from the file in one pass; the
+// item-count test and the import, all from one reading of the file; the
 // shared look-ups of the column map and the meet program.
 
 #include "data/globaal.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace workbook {
 class Waardes;
+using Vordering = std::function<void(double deel)>;
 }
 
 namespace spansigblad {
@@ -62,8 +64,13 @@ struct Sigblad {
     std::array<AflosRy, 23> aflos; // rows 3..22
     std::vector<AtleetRy> seuns, dogters;
 };
-// Reads the import's cells: sheet 2, sheet 3 and the counted rows of
-// sheets 4 and 5. Throws workbook::Error.
-Sigblad LeesSigblad(const QString &pad, int aantalS, int aantalM);
+// One reading of a team workbook that serves the check, the item-count
+// test and the import: sheet 2 to C15, the relay rows of sheet 3, and rows
+// 1 to 1000 of sheets 4 and 5 to the last item column. The progress goes to
+// `vordering`. Throws workbook::Error.
+workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering);
+// What the import takes of such a reading: sheet 2, sheet 3 and the
+// counted rows of sheets 4 and 5.
+Sigblad SigbladUit(const workbook::Waardes &w, int aantalS, int aantalM);
 
 } // namespace spansigblad

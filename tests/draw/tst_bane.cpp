@@ -84,6 +84,8 @@ private slots:
     void atleteHouBane();
     void baneOnderEen_data();
     void baneOnderEen();
+    void getikteBaneGrens_data();
+    void getikteBaneGrens();
     void tabelNul();
 
 private:
@@ -280,6 +282,75 @@ void TstBane::baneOnderEen()
     Druk(w, QStringLiteral("cmdMerk"));
     Druk(w, QStringLiteral("cmdAloot"));
     QCOMPARE(p->boodskappe.size(), 1);
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Nommer(1)), gestoor);
+    Druk(w, QStringLiteral("cmdMerk"));
+    l.chkForseer->setChecked(false);
+}
+
+// Lanes typed for all items: a whole number from 1 to 999 draws; above it
+// or with decimals the draw, the delete and the draw-all refuse with a
+// message and store nothing.
+void TstBane::getikteBaneGrens_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("bane");
+    QTest::addColumn<bool>("goed");
+    QTest::newRow("afr 1") << 0 << QStringLiteral("1") << true;
+    QTest::newRow("afr 999") << 0 << QStringLiteral("999") << true;
+    QTest::newRow("eng 999 with text") << 3 << QStringLiteral("999 lanes") << true;
+    for (int taal : {0, 3})
+        for (const char *b : {"1000", "100000", "1e9", "1e308", "6.5"})
+            QTest::addRow("%s '%s'", taal ? "eng" : "afr", b) << taal << QString::fromLatin1(b) << false;
+}
+
+void TstBane::getikteBaneGrens()
+{
+    QFETCH(int, taal);
+    QFETCH(QString, bane);
+    QFETCH(bool, goed);
+    HoofVenster *w = taal ? p->eng() : p->afr();
+    LotingBlad &l = w->loting();
+    l.chkForseer->setChecked(false);
+    ILys(w)->clickCell(2, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const QList<Ry> voor = LeesLys(w);
+    const auto gestoor = LeesInskrywings(QStringLiteral("Atld37"), Nommer(1));
+    p->vee();
+    Bane(w, bane);
+    Druk(w, QStringLiteral("cmdLoot"));
+    if (goed) {
+        QVERIFY(p->boodskappe.isEmpty());
+        const int L = int(TeksGetal(bane));
+        const QList<Ry> na = LeesLys(w);
+        QCOMPARE(na.size(), voor.size());
+        QCOMPARE(G().gAantLopies, (na.size() + L - 1) / L);
+        for (const Ry &y : na)
+            QVERIFY(y.baan >= 1 && y.baan <= L);
+        l.chkForseer->setChecked(false);
+        return;
+    }
+    const QString melding = taal ? QStringLiteral("The number of lanes for all events must be a whole number from 1 to 999.")
+                                 : QStringLiteral("Die aantal bane vir alle items moet 'n heelgetal van 1 tot 999 wees.");
+    QCOMPARE(p->boodskappe.size(), 1);
+    QCOMPARE(p->boodskappe[0].text, melding);
+    const QList<Ry> na = LeesLys(w);
+    QCOMPARE(na.size(), voor.size());
+    for (int i = 0; i < na.size(); ++i) {
+        QCOMPARE(na[i].sleutel, voor[i].sleutel);
+        QCOMPARE(na[i].baan, voor[i].baan);
+    }
+    // The delete refuses before its question, the draw-all at once.
+    p->vee();
+    Lys(w)->clickCell(1, 0);
+    Druk(w, QStringLiteral("cmdSkraap(1)"));
+    QCOMPARE(p->boodskappe.size(), 1);
+    QCOMPARE(p->boodskappe[0].text, melding);
+    QCOMPARE(Lys(w)->rows(), voor.size() + 1);
+    p->vee();
+    Druk(w, QStringLiteral("cmdMerk"));
+    Druk(w, QStringLiteral("cmdAloot"));
+    QCOMPARE(p->boodskappe.size(), 1);
+    QCOMPARE(p->boodskappe[0].text, melding);
     QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Nommer(1)), gestoor);
     Druk(w, QStringLiteral("cmdMerk"));
     l.chkForseer->setChecked(false);

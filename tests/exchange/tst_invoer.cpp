@@ -9,8 +9,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
+#include <zip.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace toets;
 
@@ -74,6 +80,71 @@ QStringList Alles(ProgramLoop &p)
       << Rye(p, QStringLiteral("SELECT * FROM Atld30 ORDER BY SpanNo, nommer")) << QStringLiteral("--")
       << Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom"));
     return s;
+}
+
+
+// A team workbook of five sheets written straight as xlsx: C5 and C6 of
+// sheet 2, and on sheets 4 and 5 athletes in rows 3 to 500 (age 13, a name
+// and a surname) whose rows run on with `kolomme` numbers; a workbook far
+// larger than a team's that still passes the check.
+void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
+{
+    auto sel = [](int r, int c, const QByteArray &inhoud) {
+        return "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"" + inhoud + "</c>";
+    };
+    const QByteArray kop = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const QByteArray stert = "</sheetData></worksheet>";
+    QByteArray atlete = kop + voorRye;
+    for (int r = 3; r <= 500; ++r) {
+        atlete += "<row r=\"" + QByteArray::number(r) + "\">" + sel(r, 2, "><v>13</v>")
+                  + sel(r, 3, " t=\"inlineStr\"><is><t>Naam" + QByteArray::number(r) + "</t></is>")
+                  + sel(r, 4, " t=\"inlineStr\"><is><t>Van</t></is>");
+        for (int c = 100; c < 100 + kolomme; ++c)
+            atlete += sel(r, c, "><v>" + QByteArray::number(r * 7919 + c) + "</v>");
+        atlete += "</row>";
+    }
+    atlete += stert;
+    QByteArray boek = "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::vector<std::pair<QByteArray, QByteArray>> dele;
+    for (int i = 1; i <= 5; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+        dele.push_back({"xl/worksheets/sheet" + n + ".xml",
+                        i == 2 ? kop + "<row r=\"5\">" + sel(5, 3, " t=\"inlineStr\"><is><t>Breed</t></is>") + "</row><row r=\"6\">"
+                                     + sel(6, 3, " t=\"inlineStr\"><is><t>BRD</t></is>") + "</row>" + stert
+                        : i >= 4 ? atlete
+                                 : kop + stert});
+    }
+    dele.push_back({"xl/workbook.xml", boek + "</sheets></workbook>"});
+    dele.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
+    dele.push_back({"_rels/.rels", "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                   "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                                   "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"});
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    QVERIFY(za);
+    for (const auto &[n, d] : dele)
+        QVERIFY(zip_file_add(za, n.constData(), zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0) >= 0);
+    QVERIFY(zip_close(za) == 0);
+}
+
+// The bytes of a file changed in its middle, its size and its time of
+// change kept as they were.
+void Verander(const QString &pad)
+{
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(pad).constData(), &st), 0);
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 4);
+    f.write(QByteArray(int(f.size() / 3), 'x'));
+    f.close();
+    const timespec tye[2] = {st.st_atim, st.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tye, 0), 0);
 }
 
 } // namespace
@@ -274,6 +345,143 @@ private slots:
         Klik(w, "cmdIn");
         QCOMPARE(Rye(p, QStringLiteral("SELECT tnom, Uvlak, PB1, PB2 FROM Atld28 WHERE nommer = 1")),
                  QStringList{QStringLiteral("%1|0|52.4|52.4").arg(N(65, "S", 25))});
+    }
+
+    // A large workbook's check keeps the window's events going and moves
+    // the bars while it reads; the import of the same unchanged file takes
+    // the check's values without reading it again.
+    void checkPaintsAndImportReadsOnce()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, MeetProgram);
+        HoofVenster *w = p.afr();
+        const QString pad = p.gids().leer(QStringLiteral("Import/breed.xlsx"));
+        SkryfBreed(pad, 700);
+        QGroupBox *raam = Kry<QGroupBox>(w, QStringLiteral("fraImport"));
+        QList<int> waardes;
+        int tikke = 0;
+        bool raamGewys = false;
+        QTimer klok;
+        klok.setInterval(5);
+        QObject::connect(&klok, &QTimer::timeout, [&] {
+            ++tikke;
+            raamGewys = raamGewys || !raam->isHidden();
+            int som = 0;
+            for (int i = 0; i < 3; ++i)
+                som += Kry<QProgressBar>(w, QStringLiteral("pbarInv(%1)").arg(i))->value();
+            if (waardes.isEmpty() || waardes.back() != som)
+                waardes << som;
+        });
+        klok.start();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(Kies(p, w, QStringLiteral("breed.xlsx")));
+        const qint64 ms = t.elapsed();
+        klok.stop();
+        QCOMPARE(Invoer(w).flxSpnImp->text(1, 1), QStringLiteral(" 498"));
+        QVERIFY2(tikke >= 5, qPrintable(QStringLiteral("%1 timer ticks in %2 ms").arg(tikke).arg(ms)));
+        QVERIFY(raamGewys);
+        QVERIFY2(waardes.size() >= 4, qPrintable(QStringLiteral("bar values seen: %1 in %2 ms").arg(waardes.size()).arg(ms)));
+        QVERIFY(std::is_sorted(waardes.begin(), waardes.end()));
+        QVERIFY(raam->isHidden());
+
+        // The file unchanged in size and time, its bytes spoilt: the import
+        // takes what the check read.
+        Verander(pad);
+        t.restart();
+        Klik(w, "cmdIn");
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        QVERIFY2(t.elapsed() < ms, qPrintable(QStringLiteral("import %1 ms, check %2 ms").arg(t.elapsed()).arg(ms)));
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30")), 2 * 498);
+
+        // A file whose time of change moved is read again: now it is damaged.
+        const QStringList voor = Alles(p);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        Klik(w, "cmdIn");
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.contains(QStringLiteral("Niks is verander nie.")), qPrintable(p.boodskappe[0].text));
+        QCOMPARE(Alles(p), voor);
+    }
+
+    // A workbook past the reading budget fails the check at once with a
+    // message that says why, in the window's language.
+    void hostileWorkbookCheckSaysWhy_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("waarom");
+        QTest::newRow("afr") << 0 << "(een stuk in xl/worksheets/sheet4.xml is langer as 1 MB)";
+        QTest::newRow("eng") << 3 << "(one piece in xl/worksheets/sheet4.xml is longer than 1 MB)";
+    }
+    void hostileWorkbookCheckSaysWhy()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, waarom);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, MeetProgram);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfBreed(p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1, QByteArray(3 * 1024 * 1024, ' '));
+        QVERIFY(!Kies(p, w, QStringLiteral("spasies.xlsx")));
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.endsWith(waarom), qPrintable(p.boodskappe[0].text));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QVERIFY(!Kry<QLabel>(w, QStringLiteral("lblSInfo"))->isHidden());
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraImport"))->isHidden());
+    }
+
+    // Relay seed times at the team form's limits: up to 1000000 seconds and
+    // plain numbers between colons are imported; beyond, a number the
+    // program cannot hold, or no number stops the import with a message,
+    // and nothing changes.
+    void relaySeedTimeLimits_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("sel");
+        QTest::addColumn<QString>("pb2"); // "" refused
+        QTest::newRow("afr 1000000") << 0 << "1000000" << "1e+06";
+        QTest::newRow("eng 16666:40") << 3 << "16666:40" << "1e+06";
+        QTest::newRow("afr 1:2:3:4:5") << 0 << "1:2:3:4:5" << "62";
+        QTest::newRow("eng comma") << 3 << "3:45,2" << "225";
+        QTest::newRow("afr 1000000.5") << 0 << "1000000.5" << "";
+        QTest::newRow("eng 16666:41") << 3 << "16666:41" << "";
+        QTest::newRow("afr 1e308") << 0 << "1e308" << "";
+        QTest::newRow("eng nan") << 3 << "nan" << "";
+        QTest::newRow("afr inf") << 0 << "inf" << "";
+        QTest::newRow("eng 100000 digits") << 3 << QString(100000, QLatin1Char('9')) << "";
+        QTest::newRow("afr 3:-45") << 0 << "3:-45" << "";
+    }
+    void relaySeedTimeLimits()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, sel);
+        QFETCH(QString, pb2);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [](Gids &g) {
+            MeetProgram(g);
+            Spanne(g);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        SkryfSigblad(p, QStringLiteral("pb.xls"), [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"));
+            wb.sheet(3).setText(10, 4, QStringLiteral("x"));
+            wb.sheet(3).setText(10, 6, sel);
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}});
+        }, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("pb.xls")));
+        const QStringList voor = Alles(p);
+        Klik(w, "cmdIn");
+        if (!pb2.isEmpty()) {
+            QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+            QCOMPARE(Rye(p, QStringLiteral("SELECT PB2 FROM Atld28 WHERE nommer = 5 AND tnom = ?"), {N(17, "S", 13)}),
+                     QStringList{pb2});
+            return;
+        }
+        QCOMPARE(p.boodskappe.size(), 1);
+        const QString t = p.boodskappe[0].text;
+        QVERIFY2(t.contains(taal ? QStringLiteral("worksheet 3, row 10, column F: The PB must")
+                                 : QStringLiteral("werkblad 3, ry 10, kolom F: Die PB moet")),
+                 qPrintable(t.left(300)));
+        QVERIFY2(t.endsWith(taal ? QStringLiteral("Nothing was imported.") : QStringLiteral("Niks is ingevoer nie.")), qPrintable(t.right(300)));
+        QCOMPARE(Alles(p), voor);
     }
 
     void failingImportChangesNothing_data()

@@ -16,6 +16,10 @@
 #include "platform/workbook/waardes.h"
 #include <zip.h>
 
+#include <sys/resource.h>
+#include <cstring>
+#include <map>
+
 using workbook::Error;
 using workbook::Workbook;
 using workbook::Worksheet;
@@ -147,6 +151,202 @@ void writeFile(const QString &path, const QByteArray &data)
 }
 
 } // namespace
+
+
+// --- Hostile workbooks, read in a child process under a cap ------------------
+
+// A part made as it is written into the zip: a head, a filler repeated
+// `keer` times and a tail, so that a part of hundreds of MB never lies in
+// memory.
+struct Vul {
+    QByteArray kop, vul, stert;
+    qint64 keer = 0;
+    qint64 pos = 0;
+    qint64 totaal() const { return kop.size() + vul.size() * keer + stert.size(); }
+};
+
+zip_int64_t VulBron(void *ud, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+{
+    auto *v = static_cast<Vul *>(ud);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        v->pos = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        char *o = static_cast<char *>(data);
+        zip_uint64_t n = 0;
+        const qint64 vulEinde = v->kop.size() + v->vul.size() * v->keer;
+        while (n < len && v->pos < v->totaal()) {
+            const char *bron;
+            qint64 beskikbaar;
+            if (v->pos < v->kop.size()) {
+                bron = v->kop.constData() + v->pos;
+                beskikbaar = v->kop.size() - v->pos;
+            } else if (v->pos < vulEinde) {
+                const qint64 af = (v->pos - v->kop.size()) % v->vul.size();
+                bron = v->vul.constData() + af;
+                beskikbaar = std::min<qint64>(v->vul.size() - af, vulEinde - v->pos);
+            } else {
+                bron = v->stert.constData() + (v->pos - vulEinde);
+                beskikbaar = v->totaal() - v->pos;
+            }
+            const qint64 k = std::min<qint64>(beskikbaar, qint64(len - n));
+            std::memcpy(o + n, bron, size_t(k));
+            n += zip_uint64_t(k);
+            v->pos += k;
+        }
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_STAT: {
+        auto *st = static_cast<zip_stat_t *>(data);
+        zip_stat_init(st);
+        st->size = zip_uint64_t(v->totaal());
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return 2 * sizeof(int);
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        return -1;
+    }
+}
+
+const QByteArray kBladKop = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                            "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const QByteArray kBladStert = "</sheetData></worksheet>";
+
+// A team workbook of five sheets (C5 and C6 of sheet 2 filled), with the
+// parts given in `ander` in place of its own; `bladDeel` names the part of
+// each sheet of the workbook part (the same part may stand for several).
+void SkryfVyfBlaaie(const QString &pad, std::map<QString, Vul> ander, QStringList bladDeel = {})
+{
+    if (bladDeel.isEmpty())
+        for (int i = 1; i <= 5; ++i)
+            bladDeel << QStringLiteral("worksheets/sheet%1.xml").arg(i);
+    QByteArray boek = "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 1; i <= bladDeel.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"" + bladDeel[i - 1].toUtf8() + "\"/>";
+    }
+    std::map<QString, Vul> dele;
+    dele[QStringLiteral("[Content_Types].xml")].kop = kTypes;
+    dele[QStringLiteral("_rels/.rels")].kop = kRootRels;
+    dele[QStringLiteral("xl/workbook.xml")].kop = boek + "</sheets></workbook>";
+    dele[QStringLiteral("xl/_rels/workbook.xml.rels")].kop = rels + "</Relationships>";
+    for (const QString &d : bladDeel)
+        dele[QStringLiteral("xl/") + d].kop = kBladKop + kBladStert;
+    dele[QStringLiteral("xl/worksheets/sheet2.xml")].kop =
+        kBladKop + "<row r=\"5\"><c r=\"C5\" t=\"inlineStr\"><is><t>Span</t></is></c></row>"
+                   "<row r=\"6\"><c r=\"C6\" t=\"inlineStr\"><is><t>SP</t></is></c></row>" + kBladStert;
+    for (auto &[n, v] : ander)
+        dele[n] = v;
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    QVERIFY(za);
+    for (auto &[n, v] : dele) {
+        zip_source_t *s = zip_source_function(za, VulBron, &v);
+        QVERIFY(s);
+        const zip_int64_t i = zip_file_add(za, n.toUtf8().constData(), s, 0);
+        QVERIFY(i >= 0);
+        zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
+    }
+    QVERIFY(zip_close(za) == 0);
+}
+
+// Rows 1 to `rye` of numbers from column 1 to `kolomme`, as a sheet part;
+// `opvul` blanks after each row.
+QByteArray DigteRye(int rye, int kolomme, int opvul = 0)
+{
+    QByteArray x = kBladKop;
+    for (int r = 1; r <= rye; ++r) {
+        x += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 1; c <= kolomme; ++c)
+            x += "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"><v>" + QByteArray::number(r * 1000003LL + c) + "</v></c>";
+        x += "</row>" + QByteArray(opvul, ' ');
+    }
+    return x + kBladStert;
+}
+
+Vul Heel(const QByteArray &x)
+{
+    Vul v;
+    v.kop = x;
+    return v;
+}
+
+Vul Herhaal(const QByteArray &kop, const QByteArray &vul, qint64 bytes, const QByteArray &stert)
+{
+    Vul v;
+    v.kop = kop;
+    // A filler of at least 64 KB copies fast.
+    v.vul = vul.repeated(std::max<qsizetype>(1, 65536 / vul.size()));
+    v.keer = std::max<qint64>(1, bytes / v.vul.size());
+    v.stert = stert;
+    return v;
+}
+
+void SetU32(QByteArray &d, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        d[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The child: reads the workbook as the check does, under a cap of 500 MB
+// more than it holds at its start and 5 s of processor time, and says what
+// came of it.
+// A field of /proc/self/status, in KB.
+qint64 StatusKb(const char *veld)
+{
+    QFile st(QStringLiteral("/proc/self/status"));
+    if (st.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : st.readAll().split('\n'))
+            if (l.startsWith(veld))
+                return l.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+int LeesOnderPerk(const char *pad, const char *soort)
+{
+    const qint64 vmKb = StatusKb("VmSize:");
+    const rlim_t geheue = rlim_t(vmKb) * 1024 + 500ULL * 1024 * 1024;
+    const rlimit as{geheue, geheue};
+    const rlimit cpu{5, 6};
+    setrlimit(RLIMIT_AS, &as);
+    setrlimit(RLIMIT_CPU, &cpu);
+    std::vector<workbook::Waardes::Blok> blokke;
+    if (qstrcmp(soort, "span") == 0)
+        blokke = {{2, 15, 3}, {3, 22, 17}, {4, 1000, 61}, {5, 1000, 61}};
+    else
+        for (int i = 1; i <= atoi(soort); ++i)
+            blokke.push_back({i, 1000, 61});
+    QElapsedTimer t;
+    t.start();
+    QByteArray uit;
+    int vorderings = 0;
+    try {
+        const auto w = workbook::Waardes::lees(QString::fromLocal8Bit(pad), blokke, [&](double) { ++vorderings; });
+        uit = "uitslag gelees\n";
+    } catch (const Error &e) {
+        uit = "uitslag " + QByteArray::number(int(e.kind())) + "\nen " + e.message(1).toUtf8() + "\naf " + e.message(0).toUtf8() + "\n";
+    } catch (const std::bad_alloc &) {
+        uit = "uitslag geheue\n";
+    }
+    uit += "ms " + QByteArray::number(t.elapsed()) + "\nmb " + QByteArray::number(StatusKb("VmHWM:") / 1024) + "\nvordering "
+           + QByteArray::number(vorderings) + "\n";
+    fwrite(uit.constData(), 1, size_t(uit.size()), stdout);
+    fflush(stdout);
+    return 0;
+}
 
 class TstWorkbook : public QObject {
     Q_OBJECT
@@ -886,6 +1086,134 @@ private slots:
         }
     }
 
+    // Hostile workbooks, each read in a child process capped at 500 MB and
+    // 5 s of processor time: every one is refused at once with a message
+    // that says why, or read inside the budget.
+    void hostileWorkbooks_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<int>("soort"); // -1 read, else the Error kind
+        QTest::addColumn<QString>("waarom");
+        const int groot = int(Error::TooLarge);
+        QTest::newRow("blanks before rows") << "spasies.xlsx" << groot << "one piece in xl/worksheets/sheet4.xml is longer than 1 MB";
+        QTest::newRow("blanks in small pieces, four sheets") << "spasies4.xlsx" << groot << "it unpacks to more than 96 MB";
+        QTest::newRow("one huge token") << "teken.xlsx" << groot << "one piece in xl/worksheets/sheet2.xml is longer than 1 MB";
+        QTest::newRow("one huge attribute") << "eienskap.xlsx" << groot << "longer than 1 MB";
+        QTest::newRow("one cell's text in small pieces") << "entiteite.xlsx" << groot << "longer than 1 MB";
+        QTest::newRow("repeated sheets") << "herhaal.xlsx" << groot << "it unpacks to more than 96 MB";
+        QTest::newRow("zip bomb of cells") << "bom.xlsx" << groot << "it holds more than 16 million pieces of XML";
+        QTest::newRow("many sheets") << "baie.xlsx" << -1 << "";
+        QTest::newRow("wide team workbook") << "breed.xlsx" << -1 << "";
+        QTest::newRow("self-naming DIFAT, count 1") << "difat1.xls" << groot << "a sector chain runs in a circle";
+        QTest::newRow("self-naming DIFAT, count 1000") << "difat1000.xls" << groot << "a sector chain runs in a circle";
+        QTest::newRow("oversized DIMENSIONS") << "dimensies.xls" << groot << "its worksheets declare more than 2097152 cells";
+        QTest::newRow("DIMENSIONS at the bound") << "grens.xls" << -1 << "";
+        QTest::newRow("legacy workbook") << "klein.xls" << -1 << "";
+    }
+    void hostileWorkbooks()
+    {
+        QFETCH(QString, naam);
+        QFETCH(int, soort);
+        QFETCH(QString, waarom);
+        const QString p = pad(QStringLiteral("vyandig/") + naam);
+        QDir().mkpath(pad(QStringLiteral("vyandig")));
+        const qint64 mb = 1024 * 1024;
+        const QByteArray ry3 = "<row r=\"3\"><c r=\"B3\"><v>13</v></c></row>";
+        if (naam == QLatin1String("spasies.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"), Herhaal(kBladKop, " ", 300 * mb, ry3 + kBladStert)}});
+        else if (naam == QLatin1String("spasies4.xlsx")) {
+            std::map<QString, Vul> v;
+            for (int i = 2; i <= 5; ++i)
+                v[QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)] =
+                    Herhaal(kBladKop, "<x/>" + QByteArray(1000, ' '), 100 * mb, ry3 + kBladStert);
+            SkryfVyfBlaaie(p, v);
+        } else if (naam == QLatin1String("teken.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet2.xml"),
+                                Herhaal(kBladKop + "<row r=\"5\"><c r=\"C5\" t=\"inlineStr\"><is><t>", "a", 300 * mb,
+                                        "</t></is></c></row>" + kBladStert)}});
+        else if (naam == QLatin1String("eienskap.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"),
+                                Herhaal(kBladKop + "<row r=\"3\" x=\"", ">", 300 * mb, "\"></row>" + kBladStert)}});
+        else if (naam == QLatin1String("entiteite.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"),
+                                Herhaal(kBladKop + "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>", "a&amp;<!---->", 60 * mb,
+                                        "</t></is></c></row>" + kBladStert)}});
+        else if (naam == QLatin1String("herhaal.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet1.xml"), Heel(DigteRye(1000, 61, 60000))}},
+                           QStringList(5, QStringLiteral("worksheets/sheet1.xml")));
+        else if (naam == QLatin1String("bom.xlsx"))
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"),
+                                Herhaal(kBladKop + "<row r=\"3\">", "<c/>", 300 * mb, "</row>" + kBladStert)}});
+        else if (naam == QLatin1String("baie.xlsx"))
+            SkryfVyfBlaaie(p, {}, QStringList(90000, QStringLiteral("worksheets/sheet2.xml")));
+        else if (naam == QLatin1String("breed.xlsx")) {
+            // Athletes' rows read whole, with numbers far to the right: a
+            // workbook much larger than a team holds that still passes.
+            QByteArray blad = DigteRye(1000, 800);
+            QVERIFY(blad.size() > 24 * mb && blad.size() < 30 * mb);
+            SkryfVyfBlaaie(p, {{QStringLiteral("xl/worksheets/sheet4.xml"), Heel(blad)},
+                               {QStringLiteral("xl/worksheets/sheet5.xml"), Heel(blad)}});
+        } else {
+            QByteArray d = fileBytes(QFINDTESTDATA("data/klein.xls"));
+            QVERIFY(d.size() == 6656);
+            if (naam.startsWith(QLatin1String("difat"))) {
+                // One more sector that names itself as the next DIFAT sector.
+                const quint32 s = quint32((d.size() - 512) / 512);
+                QByteArray sektor(512, '\xFF');
+                SetU32(sektor, 508, s);
+                d += sektor;
+                SetU32(d, 0x44, s);
+                SetU32(d, 0x48, naam == QLatin1String("difat1.xls") ? 1 : 1000);
+            } else if (naam == QLatin1String("dimensies.xls") || naam == QLatin1String("grens.xls")) {
+                // Each sheet's DIMENSIONS declares 65536 rows of 256 columns,
+                // or 8192 rows of 85 (three sheets just inside the bound).
+                const bool grens = naam == QLatin1String("grens.xls");
+                int n = 0;
+                for (qsizetype at = d.indexOf(QByteArray("\x00\x02\x0e\x00", 4)); at >= 0;
+                     at = d.indexOf(QByteArray("\x00\x02\x0e\x00", 4), at + 4), ++n) {
+                    SetU32(d, at + 8, grens ? 8192 : 65536);
+                    d[at + 14] = char(grens ? 85 : 0);
+                    d[at + 15] = char(grens ? 0 : 1);
+                }
+                QCOMPARE(n, 3);
+            }
+            writeFile(p, d);
+        }
+        QVERIFY(QFileInfo(p).size() < 64 * mb);
+
+        QProcess kind;
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--lees-onder-perk"), p, p.endsWith(QLatin1String(".xls")) ? QStringLiteral("3") : QStringLiteral("span")});
+        if (!kind.waitForFinished(60000)) {
+            kind.kill();
+            kind.waitForFinished();
+            QFAIL("the reading did not end within a minute");
+        }
+        const QString uit = QString::fromUtf8(kind.readAllStandardOutput());
+        QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0,
+                 qPrintable(QStringLiteral("the reading ran past its cap of 5 s or 500 MB (%1): %2 %3")
+                                .arg(kind.exitStatus() == QProcess::CrashExit ? QStringLiteral("killed") : QString::number(kind.exitCode()),
+                                     uit, QString::fromUtf8(kind.readAllStandardError()))));
+        QMap<QString, QString> r;
+        for (const QString &l : uit.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1Char(' ')))
+                r[l.section(QLatin1Char(' '), 0, 0)] = l.section(QLatin1Char(' '), 1);
+        qInfo().noquote() << QStringLiteral("%1: %2 KB file, %3 in %4 ms, peak %5 MB, %6 progress calls; %7")
+                                 .arg(naam)
+                                 .arg(QFileInfo(p).size() / 1024)
+                                 .arg(r.value(QStringLiteral("uitslag")) == QLatin1String("gelees") ? QStringLiteral("read")
+                                                                                                    : QStringLiteral("refused"))
+                                 .arg(r.value(QStringLiteral("ms")), r.value(QStringLiteral("mb")), r.value(QStringLiteral("vordering")),
+                                      r.value(QStringLiteral("en")));
+        QCOMPARE(r.value(QStringLiteral("uitslag")), soort < 0 ? QStringLiteral("gelees") : QString::number(soort));
+        QVERIFY(r.value(QStringLiteral("ms")).toLongLong() < 5000);
+        QVERIFY(r.value(QStringLiteral("mb")).toLongLong() < 500);
+        if (soort >= 0) {
+            QVERIFY2(r.value(QStringLiteral("en")).contains(waarom), qPrintable(r.value(QStringLiteral("en"))));
+            QVERIFY2(r.value(QStringLiteral("af")).startsWith(QStringLiteral("Die sigblad is ")), qPrintable(r.value(QStringLiteral("af"))));
+        }
+    }
+
     // Cells as LibreOffice writes them when a person types them: a time is
     // read as the time typed, an ID typed as a number as its digits, a date
     // as a date; in xlsx and in the legacy binary format.
@@ -956,5 +1284,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWorkbook)
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && qstrcmp(argv[1], "--lees-onder-perk") == 0)
+        return LeesOnderPerk(argv[2], argv[3]);
+    QCoreApplication app(argc, argv);
+    TstWorkbook tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_workbook.moc"

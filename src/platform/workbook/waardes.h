@@ -13,11 +13,62 @@
 
 #include "platform/workbook/workbook.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 namespace workbook {
+
+// Told now and then while a workbook is read, with the share read so far
+// (0 to 1): at least every few hundredths of a second while the reading
+// goes on, so that a window can paint and move its progress.
+using Vordering = std::function<void(double deel)>;
+
+// What one reading of a workbook file may cost, whatever the file holds:
+// one budget for the whole file, all of its parts together. A file that
+// goes past it is refused at once with Error::TooLarge, saying which bound
+// it passed. Within it a file is read in a few seconds and a few hundred MB.
+class Begroting {
+public:
+    static constexpr qint64 kLeer = 64LL * 1024 * 1024;     // the file itself
+    static constexpr qint64 kUitgepak = 96LL * 1024 * 1024; // unpacked bytes, all parts together
+    static constexpr qint64 kStuk = 1024 * 1024;            // one XML token, one cell's text
+    static constexpr qint64 kSelle = 2LL * 1024 * 1024;     // cells its sheets declare (legacy)
+    static constexpr qint64 kTekens = 32LL * 1024 * 1024;   // characters of the texts kept
+    static constexpr qint64 kTokens = 16LL * 1000 * 1000;   // XML tokens streamed (each costs time)
+
+    Begroting(const QString &path, Vordering vordering = {});
+
+    // Bytes unpacked; a part read again counts again.
+    void uitgepak(qint64 bytes);
+    // One token or one cell's text of `bytes` (in a part or sheet `waar`).
+    void stuk(qint64 bytes, const QString &waar) const;
+    // Cells declared by the file's sheets.
+    void selle(qint64 aantal);
+    // Characters of the texts kept.
+    void tekens(qint64 aantal);
+    // One more XML token streamed.
+    void token()
+    {
+        if (++m_tokens > kTokens)
+            teVeelTokens();
+    }
+    // The share read so far; tells the caller at bounded intervals.
+    void vordering(double deel);
+    const QString &path() const { return m_path; }
+
+private:
+    [[noreturn]] void teVeelTokens() const;
+    QString m_path;
+    Vordering m_vordering;
+    QElapsedTimer m_klok;
+    qint64 m_uitgepak = 0;
+    qint64 m_selle = 0;
+    qint64 m_tekens = 0;
+    qint64 m_tokens = 0;
+};
 
 class Waardes {
 public:
@@ -30,8 +81,9 @@ public:
     };
 
     // Reads the blocks. Throws Error: Missing, NotWorkbook, Damaged,
-    // TooLarge, and NoSheet when a sheet asked for is not there.
-    static Waardes lees(const QString &path, const std::vector<Blok> &blokke);
+    // TooLarge, and NoSheet when a sheet asked for is not there. The
+    // progress is told to `vordering` while it reads.
+    static Waardes lees(const QString &path, const std::vector<Blok> &blokke, const Vordering &vordering = {});
 
     int sheetCount() const { return m_blaaie; }
     // The text of a cell ("" when empty or outside the blocks read).
@@ -59,7 +111,13 @@ private:
 // The legacy binary reader of the blocks (libfreexl).
 class XlsLeser {
 public:
-    static void lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit);
+    static void lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit, Begroting &begroting);
+    // The checks made before libfreexl is given a file (it follows the
+    // file's sector chains and allocates the cells the sheets declare as
+    // the file says): the compound file's chains end where its header says
+    // and never visit a sector twice, and its sheets declare no more cells
+    // than the budget. Gives the workbook stream. Throws Damaged, TooLarge.
+    static QByteArray keur(const QByteArray &file, Begroting &begroting);
 };
 
 } // namespace workbook

@@ -113,6 +113,13 @@ Error::Error(Kind kind, const QString &file, const leer::Fout &fout) : Error(kin
     m_rede = fout.rede;
 }
 
+Error::Error(Kind kind, const QString &file, const QString &detailAf, const QString &detailEn)
+    : Error(kind, file, detailEn)
+{
+    m_detail = detailAf;
+    m_detailEn = detailEn;
+}
+
 QString Error::message(int taal) const
 {
     if (m_kind == WriteFailed) {
@@ -123,8 +130,9 @@ QString Error::message(int taal) const
     }
     QString t = kindText(m_kind, taal != 0).arg(QFileInfo(m_file).fileName().isEmpty() ? m_file
                                                                                        : QFileInfo(m_file).fileName());
-    if (!m_detail.isEmpty())
-        t += QStringLiteral(" (") + m_detail + QLatin1Char(')');
+    const QString &detail = taal != 0 && !m_detailEn.isEmpty() ? m_detailEn : m_detail;
+    if (!detail.isEmpty())
+        t += QStringLiteral(" (") + detail + QLatin1Char(')');
     return t;
 }
 

@@ -49,6 +49,9 @@ public:
     Error(Kind kind, const QString &file, const QString &detail = QString());
     // A file that could not be written, for the reason the system gave.
     Error(Kind kind, const QString &file, const leer::Fout &fout);
+    // With a detail in each language (Afrikaans, English): why the file is
+    // refused, in words the user reads.
+    Error(Kind kind, const QString &file, const QString &detailAf, const QString &detailEn);
     Kind kind() const { return m_kind; }
     const QString &file() const { return m_file; }
     const QString &detail() const { return m_detail; }
@@ -60,6 +63,7 @@ private:
     QString m_file;
     QString m_detail;
     leer::Rede m_rede = leer::Rede::Ander;
+    QString m_detailEn;
 };
 
 // The largest sheet the layer addresses (that of xlsx).

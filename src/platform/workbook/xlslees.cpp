@@ -55,9 +55,19 @@ quint16 u16(const QByteArray &d, qint64 at)
     return quint16(p[0] | p[1] << 8);
 }
 
-// The Workbook stream of a compound (OLE2) file; empty when it cannot be
-// found. Chains are followed at most as far as the file holds sectors.
-QByteArray WerkboekStroom(const QByteArray &f)
+// A chain that would be followed without end (or past what the file holds)
+// is past the budget of sectors followed.
+[[noreturn]] void Kring(const QString &path)
+{
+    throw Error(Error::TooLarge, path, QStringLiteral("'n sektorketting loop in 'n kring of verder as wat die lêer sê"),
+                QStringLiteral("a sector chain runs in a circle or past what the file declares"));
+}
+
+// The Workbook stream of a compound (OLE2) file; empty when there is none.
+// Every chain is followed at most once over each sector: one that comes
+// back to a sector it passed, or that names a sector beyond the file, is
+// refused; the chain of DIFAT sectors ends where the header's count says.
+QByteArray WerkboekStroom(const QByteArray &f, const QString &path)
 {
     if (f.size() < 512)
         return {};
@@ -67,15 +77,22 @@ QByteArray WerkboekStroom(const QByteArray &f)
     const qint64 ss = qint64(1) << skuif;
     const qint64 sektore = (f.size() - 512) / ss + 1;
     auto sektor = [&](quint32 n) { return f.mid(qsizetype(512 + qint64(n) * ss), qsizetype(ss)); };
-    // The sector allocation table, from the header's list and its chain.
+    constexpr quint32 kEinde = 0xFFFFFFFA; // from here up: end of chain, free, and the table marks
+    // The sector allocation table, from the header's list and the DIFAT
+    // chain.
     std::vector<quint32> fatSektore;
     for (int i = 0; i < 109; ++i) {
         const quint32 n = u32(f, 0x4C + 4 * i);
         if (n < quint32(sektore))
             fatSektore.push_back(n);
     }
+    const quint32 difatTal = u32(f, 0x48);
+    std::vector<bool> gesien(size_t(sektore), false);
     quint32 difat = u32(f, 0x44);
-    for (qint64 stap = 0; difat < quint32(sektore) && stap < sektore; ++stap) {
+    for (quint32 stap = 0; difat < kEinde; ++stap) {
+        if (stap >= difatTal || difat >= quint32(sektore) || gesien[difat])
+            Kring(path);
+        gesien[difat] = true;
         const QByteArray d = sektor(difat);
         for (qint64 i = 0; i + 1 < ss / 4; ++i) {
             const quint32 n = u32(d, 4 * i);
@@ -84,13 +101,18 @@ QByteArray WerkboekStroom(const QByteArray &f)
         }
         difat = u32(d, ss - 4);
     }
+    if (qint64(fatSektore.size()) > sektore)
+        Kring(path);
     QByteArray fat;
     for (quint32 n : fatSektore)
         fat += sektor(n);
     auto ketting = [&](quint32 begin, const QByteArray &tabel, const std::function<QByteArray(quint32)> &lees, qint64 maks) {
         QByteArray uit;
-        quint32 n = begin;
-        for (qint64 stap = 0; n < 0xFFFFFFFA && stap < maks && qint64(n) * 4 < tabel.size(); ++stap) {
+        std::vector<bool> by(size_t(std::max<qint64>(maks, 0)), false);
+        for (quint32 n = begin; n < kEinde;) {
+            if (qint64(n) >= maks || qint64(n) * 4 >= tabel.size() || by[n])
+                Kring(path);
+            by[n] = true;
             uit += lees(n);
             n = u32(tabel, qint64(n) * 4);
         }
@@ -112,9 +134,9 @@ QByteArray WerkboekStroom(const QByteArray &f)
                 return ketting(begin, fat, sektor, sektore).left(qsizetype(grootte));
             // A small stream lies in the root's mini stream.
             const QByteArray miniFat = ketting(u32(f, 0x3C), fat, sektor, sektore);
-            const qint64 ms = qint64(1) << u16(f, 0x20);
+            const qint64 ms = qint64(1) << std::min<int>(u16(f, 0x20), 12);
             auto mini = [&](quint32 n) { return wortel.mid(qsizetype(qint64(n) * ms), qsizetype(ms)); };
-            return ketting(begin, miniFat, mini, wortel.size() / std::max<qint64>(ms, 1) + 1).left(qsizetype(grootte));
+            return ketting(begin, miniFat, mini, wortel.size() / ms + 1).left(qsizetype(grootte));
         }
     }
     return {};
@@ -135,13 +157,9 @@ double RkGetal(quint32 rk)
 // The numbers of a sheet's cells as the file stores them (NUMBER, RK and
 // MULRK records), by row and column from 0: freexl gives a time only to the
 // second, the stored day fraction keeps the tenths that were typed.
-std::map<std::pair<int, int>, double> BiffGetalle(const QString &path, int blad)
+std::map<std::pair<int, int>, double> BiffGetalle(const QByteArray &w, int blad)
 {
     std::map<std::pair<int, int>, double> uit;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return uit;
-    const QByteArray w = WerkboekStroom(f.readAll());
     // The sheets' substreams, from the workbook globals.
     std::vector<quint32> blaaie;
     qint64 at = 0;
@@ -190,8 +208,36 @@ struct Hanteer {
 
 } // namespace
 
-void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit)
+QByteArray XlsLeser::keur(const QByteArray &file, Begroting &begroting)
 {
+    const QByteArray w = WerkboekStroom(file, begroting.path());
+    if (w.isEmpty())
+        throw Error(Error::Damaged, begroting.path(), QStringLiteral("BIFF"));
+    // libfreexl makes room for every cell a DIMENSIONS record declares
+    // (last row times last column) and for every string the SST declares.
+    for (qint64 at = 0; at + 4 <= w.size();) {
+        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
+        const qint64 d = at + 4;
+        if (tipe == 0x0200 && lengte >= 14)
+            begroting.selle(qint64(u32(w, d + 4)) * u16(w, d + 10));
+        else if (tipe == 0x0200 && lengte >= 10)
+            begroting.selle(qint64(u16(w, d + 2)) * u16(w, d + 6));
+        else if (tipe == 0x00FC && lengte >= 8 && qint64(u32(w, d + 4)) > w.size() / 3)
+            begroting.selle(Begroting::kSelle + 1);
+        at = d + lengte;
+    }
+    return w;
+}
+
+void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit, Begroting &begroting)
+{
+        QByteArray stroom;
+        {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                throw Error(Error::Missing, path);
+            stroom = keur(f.read(Begroting::kLeer + 1), begroting);
+        }
         Hanteer h;
         const int rc = freexl_open(QFile::encodeName(path).constData(), &h.h);
         if (rc != FREEXL_OK)
@@ -200,7 +246,8 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
         if (freexl_get_info(h.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count > 1000)
             throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
         uit.m_blaaie = int(count);
-        for (const Waardes::Blok &b : blokke) {
+        for (size_t bi = 0; bi < blokke.size(); ++bi) {
+            const Waardes::Blok &b = blokke[bi];
             if (b.blad < 1 || b.blad > int(count))
                 throw Error(Error::NoSheet, path, QString::number(b.blad));
             unsigned int rows = 0;
@@ -211,7 +258,8 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
             const unsigned int rye = std::min(rows, unsigned(std::max(b.rye, 0)));
             const unsigned short kolomme = (unsigned short)std::min<int>(cols, std::max(b.kolomme, 0));
             std::optional<std::map<std::pair<int, int>, double>> getalle;
-            for (unsigned int r = 0; r < rye; ++r)
+            for (unsigned int r = 0; r < rye; ++r) {
+                begroting.vordering((double(bi) + double(r) / rye) / double(blokke.size()));
                 for (unsigned short c = 0; c < kolomme; ++c) {
                     FreeXL_CellValue v;
                     if (freexl_get_cell_value(h.h, r, c, &v) != FREEXL_OK)
@@ -226,7 +274,7 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
                         if (v.type == FREEXL_CELL_TIME) {
                             // The time as typed, tenths and all.
                             if (!getalle)
-                                getalle = BiffGetalle(path, b.blad);
+                                getalle = BiffGetalle(stroom, b.blad);
                             const auto g = getalle->find({int(r), int(c)});
                             Formaat tyd;
                             tyd.soort = Formaat::Tyd;
@@ -236,14 +284,24 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokk
                                 s.teks = selTeks(g->second, tyd);
                         }
                     }
-                    if (!s.teks.isEmpty())
+                    if (!s.teks.isEmpty()) {
+                        begroting.tekens(s.teks.size());
                         uit.m_selle[Waardes::sleutel(b.blad, int(r) + 1, c + 1)] = s;
+                    }
                 }
+            }
         }
 }
 
 void Workbook::loadBiff(const QString &path)
 {
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(Error::Missing, path);
+        Begroting begroting(path);
+        XlsLeser::keur(f.read(Begroting::kLeer + 1), begroting);
+    }
     const void *h = nullptr;
     const int rc = freexl_open(QFile::encodeName(path).constData(), &h);
     if (rc != FREEXL_OK) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <unordered_map>
 #include <zip.h>
 
@@ -15,12 +16,15 @@ using namespace deel;
 
 namespace {
 
-// Bounds on what a check or an import reads of a workbook.
-constexpr qint64 kMaxLeer = 64LL * 1024 * 1024;        // the file itself
-constexpr qint64 kMaxHeelDeel = 16LL * 1024 * 1024;    // a part read whole (workbook, styles)
-constexpr qint64 kMaxStroom = 1024LL * 1024 * 1024;    // a streamed part, unpacked
-constexpr qint64 kMaxTekens = 32LL * 1024 * 1024;      // characters of the texts kept
+// Bounds on the parts read whole (workbook, relationships, styles); they
+// count against the budget as well.
+constexpr qint64 kMaxHeelDeel = 16LL * 1024 * 1024;
 constexpr int kStuk = 256 * 1024;
+
+QString Mb(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
+}
 
 const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
@@ -28,7 +32,7 @@ const QString kRelNs = QStringLiteral("http://schemas.openxmlformats.org/officeD
 
 class XlsxLeser {
 public:
-    XlsxLeser(const QString &path, Waardes &uit) : m_path(path), m_uit(uit) {}
+    XlsxLeser(const QString &path, Waardes &uit, Begroting &begroting) : m_path(path), m_uit(uit), m_begroting(begroting) {}
     ~XlsxLeser()
     {
         if (m_za)
@@ -53,6 +57,11 @@ public:
         if (boek.isEmpty())
             throw Error(Error::NotWorkbook, m_path, QStringLiteral("xlsx"));
         const std::vector<Rel> rels = parseRels(heel(relsPartOf(boekDeel)));
+        // By id, the first of each (a workbook of many sheets is not read
+        // in a time that grows with their square).
+        std::unordered_map<QString, const Rel *> relPerId;
+        for (const Rel &r : rels)
+            relPerId.emplace(r.id, &r);
         std::vector<QString> blaaie;
         QXmlStreamReader x(boek);
         while (!x.atEnd()) {
@@ -63,9 +72,9 @@ public:
                 if (a.name() == QLatin1String("id")
                     && (a.namespaceUri() == kRelNs || a.namespaceUri().toString().endsWith(QLatin1String("/relationships"))))
                     rid = a.value().toString();
-            for (const Rel &r : rels)
-                if (r.id == rid && !r.external && r.type.endsWith(QLatin1String("/worksheet")))
-                    blaaie.push_back(resolvePart(boekDeel, r.target));
+            const auto r = relPerId.find(rid);
+            if (r != relPerId.end() && !r->second->external && r->second->type.endsWith(QLatin1String("/worksheet")))
+                blaaie.push_back(resolvePart(boekDeel, r->second->target));
         }
         if (x.hasError())
             throw Error(Error::Damaged, m_path, boekDeel);
@@ -73,11 +82,18 @@ public:
         if (const Rel *s = relOfType(rels, "/styles"))
             leesStyle(heel(resolvePart(boekDeel, s->target)));
 
+        // The progress counts the parts to stream as the zip declares them.
+        m_totaal = 0;
         for (const Waardes::Blok &b : blokke) {
             if (b.blad < 1 || b.blad > int(blaaie.size()))
                 throw Error(Error::NoSheet, m_path, QString::number(b.blad));
-            leesBlad(blaaie[size_t(b.blad - 1)], b);
+            m_totaal += grootte(blaaie[size_t(b.blad - 1)]);
         }
+        if (const Rel *s = relOfType(rels, "/sharedStrings"))
+            m_totaal += grootte(resolvePart(boekDeel, s->target));
+        m_totaal = std::clamp<qint64>(m_totaal, 1, Begroting::kUitgepak);
+        for (const Waardes::Blok &b : blokke)
+            leesBlad(blaaie[size_t(b.blad - 1)], b);
         if (!m_gedeel.empty()) {
             const Rel *s = relOfType(rels, "/sharedStrings");
             if (!s)
@@ -92,6 +108,17 @@ private:
         return zip_name_locate(m_za, deel.toUtf8().constData(), ZIP_FL_NOCASE);
     }
 
+    // The unpacked size the zip gives a part (0 when unknown).
+    qint64 grootte(const QString &deel) const
+    {
+        const zip_int64_t i = soek(deel);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (i < 0 || zip_stat_index(m_za, zip_uint64_t(i), 0, &st) < 0 || !(st.valid & ZIP_STAT_SIZE))
+            return 0;
+        return qint64(std::min<zip_uint64_t>(st.size, zip_uint64_t(Begroting::kUitgepak)));
+    }
+
     // A small part read whole; an absent part gives nothing.
     QByteArray heel(const QString &deel)
     {
@@ -103,7 +130,9 @@ private:
         if (zip_stat_index(m_za, zip_uint64_t(i), 0, &st) < 0 || !(st.valid & ZIP_STAT_SIZE))
             throw Error(Error::Damaged, m_path, deel);
         if (qint64(st.size) > kMaxHeelDeel)
-            throw Error(Error::TooLarge, m_path, deel);
+            throw Error(Error::TooLarge, m_path, QStringLiteral("%1 is meer as %2 MB").arg(deel, Mb(kMaxHeelDeel)),
+                        QStringLiteral("%1 is more than %2 MB").arg(deel, Mb(kMaxHeelDeel)));
+        m_begroting.uitgepak(qint64(st.size));
         QByteArray d;
         d.resize(qsizetype(st.size));
         zip_file_t *zf = zip_fopen_index(m_za, zip_uint64_t(i), 0);
@@ -139,7 +168,9 @@ private:
         } sluit{zf};
         QXmlStreamReader x;
         QByteArray stuk(kStuk, Qt::Uninitialized);
-        qint64 gelees = 0;
+        // Bytes given to the reader since it last gave a token: the length
+        // of the token it holds, which it keeps whole until it ends.
+        qint64 sindsToken = 0;
         bool klaar = false;
         auto voer = [&] {
             const zip_int64_t n = zip_fread(zf, stuk.data(), zip_uint64_t(stuk.size()));
@@ -147,8 +178,11 @@ private:
                 throw Error(Error::Damaged, m_path, deel);
             if (n == 0)
                 return false;
-            if ((gelees += n) > kMaxStroom)
-                throw Error(Error::TooLarge, m_path, deel);
+            m_begroting.uitgepak(n);
+            sindsToken += n;
+            m_begroting.stuk(sindsToken - n, deel);
+            m_gestroom += n;
+            m_begroting.vordering(double(m_gestroom) / double(m_totaal));
             x.addData(QByteArray(stuk.constData(), qsizetype(n)));
             return true;
         };
@@ -163,6 +197,8 @@ private:
             }
             if (x.hasError())
                 throw Error(Error::Damaged, m_path, deel);
+            sindsToken = 0;
+            m_begroting.token();
             if (t == QXmlStreamReader::EndDocument)
                 break;
             klaar = !hanteer(x, t);
@@ -201,8 +237,7 @@ private:
     {
         if (teks.isEmpty())
             return;
-        if ((m_tekens += teks.size()) > kMaxTekens)
-            throw Error(Error::TooLarge, m_path, QStringLiteral("text"));
+        m_begroting.tekens(teks.size());
         m_uit.m_selle[k] = {teks, getal};
     }
 
@@ -259,6 +294,7 @@ private:
                     v += x.text();
                 else if (vang == T)
                     inl += x.text();
+                m_begroting.stuk(qint64(v.size() + inl.size()), deel);
             } else if (t == QXmlStreamReader::EndElement) {
                 const auto n = x.name();
                 if (n == QLatin1String("v") || n == QLatin1String("t")) {
@@ -325,8 +361,10 @@ private:
                     inT = nodig;
                 }
             } else if (t == QXmlStreamReader::Characters) {
-                if (inT)
+                if (inT) {
                     teks += x.text();
+                    m_begroting.stuk(qint64(teks.size()), deel);
+                }
             } else if (t == QXmlStreamReader::EndElement) {
                 const auto n = x.name();
                 if (n == QLatin1String("t")) {
@@ -346,29 +384,83 @@ private:
 
     QString m_path;
     Waardes &m_uit;
+    Begroting &m_begroting;
     zip_t *m_za = nullptr;
+    qint64 m_totaal = 1;  // unpacked bytes of the parts to stream, for the progress
+    qint64 m_gestroom = 0;
     std::vector<Formaat> m_formate;
     std::unordered_map<int, std::vector<quint64>> m_gedeel;
-    qint64 m_tekens = 0;
 };
 
-Waardes Waardes::lees(const QString &path, const std::vector<Blok> &blokke)
+Begroting::Begroting(const QString &path, Vordering vordering) : m_path(path), m_vordering(std::move(vordering))
+{
+    m_klok.start();
+}
+
+void Begroting::uitgepak(qint64 bytes)
+{
+    if ((m_uitgepak += bytes) > kUitgepak)
+        throw Error(Error::TooLarge, m_path, QStringLiteral("dit pak uit tot meer as %1 MB").arg(Mb(kUitgepak)),
+                    QStringLiteral("it unpacks to more than %1 MB").arg(Mb(kUitgepak)));
+}
+
+void Begroting::stuk(qint64 bytes, const QString &waar) const
+{
+    if (bytes > kStuk)
+        throw Error(Error::TooLarge, m_path, QStringLiteral("een stuk in %1 is langer as %2 MB").arg(waar, Mb(kStuk)),
+                    QStringLiteral("one piece in %1 is longer than %2 MB").arg(waar, Mb(kStuk)));
+}
+
+void Begroting::selle(qint64 aantal)
+{
+    if (aantal < 0 || (m_selle += aantal) > kSelle)
+        throw Error(Error::TooLarge, m_path, QStringLiteral("sy werkblaaie verklaar meer as %1 selle").arg(kSelle),
+                    QStringLiteral("its worksheets declare more than %1 cells").arg(kSelle));
+}
+
+void Begroting::tekens(qint64 aantal)
+{
+    if ((m_tekens += aantal) > kTekens)
+        throw Error(Error::TooLarge, m_path, QStringLiteral("sy selle hou meer as %1 miljoen karakters teks").arg(kTekens / (1024 * 1024)),
+                    QStringLiteral("its cells hold more than %1 million characters of text").arg(kTekens / (1024 * 1024)));
+}
+
+void Begroting::teVeelTokens() const
+{
+    throw Error(Error::TooLarge, m_path, QStringLiteral("dit hou meer as %1 miljoen XML-stukke").arg(kTokens / 1000000),
+                QStringLiteral("it holds more than %1 million pieces of XML").arg(kTokens / 1000000));
+}
+
+void Begroting::vordering(double deel)
+{
+    // Often enough to paint smoothly, seldom enough to cost nothing.
+    if (!m_vordering || m_klok.elapsed() < 20)
+        return;
+    m_klok.restart();
+    m_vordering(std::clamp(deel, 0.0, 1.0));
+}
+
+Waardes Waardes::lees(const QString &path, const std::vector<Blok> &blokke, const Vordering &vordering)
 {
     Waardes uit;
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         throw Error(Error::Missing, path);
-    if (f.size() > kMaxLeer)
-        throw Error(Error::TooLarge, path, QStringLiteral("%1 MB").arg(f.size() / (1024 * 1024)));
+    if (f.size() > Begroting::kLeer)
+        throw Error(Error::TooLarge, path, QStringLiteral("die lêer is %1 MB, meer as %2 MB").arg(Mb(f.size()), Mb(Begroting::kLeer)),
+                    QStringLiteral("the file is %1 MB, more than %2 MB").arg(Mb(f.size()), Mb(Begroting::kLeer)));
     const QByteArray kop = f.peek(8);
     f.close();
+    Begroting begroting(path, vordering);
     if (kop.startsWith("PK\x03\x04")) {
-        XlsxLeser(path, uit).lees(blokke);
+        XlsxLeser(path, uit, begroting).lees(blokke);
     } else if (kop == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
-        XlsLeser::lees(path, blokke, uit);
+        XlsLeser::lees(path, blokke, uit, begroting);
     } else {
         throw Error(Error::NotWorkbook, path);
     }
+    if (vordering)
+        vordering(1.0);
     return uit;
 }
 
