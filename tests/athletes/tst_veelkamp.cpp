@@ -27,7 +27,7 @@ void Data(toets::Gids &g)
     Inskrywing(g, 20001, T(2, "M", 17), 0, 3);
     Inskrywing(g, 20001, T(3, "M", 17), 0, 0);
     Inskrywing(g, 20001, T(5, "M", 17), 0.1, 1); // did not start
-    Inskrywing(g, 20001, T(11, "M", 17), 1.55, 5); // the high jump of the multi-event, done
+    Inskrywing(g, 20001, T(43, "M", 17), 1.55, 5); // the high jump of the multi-event, done
     Inskrywing(g, 20002, T(1, "S", 17), 0, 3);
 }
 
@@ -106,7 +106,7 @@ private slots:
         }
         QCOMPARE(p.boodskappe.size(), 2);
         // The grid shows the athlete's entries again.
-        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(13, "M", 17)), 16), QStringLiteral("x"));
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(46, "M", 17)), 16), QStringLiteral("x"));
         QCOMPARE(Tab(w).HuidigeAtleet(), 20001);
     }
 
@@ -222,7 +222,7 @@ private slots:
                              {sleutel, T(soort, "S", 25)}),
                          1);
             // The entry grid shows them.
-            QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(11, "S", 25)), 16), QStringLiteral("x"));
+            QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(43, "S", 25)), 16), QStringLiteral("x"));
         } else {
             QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
             QCOMPARE(Tel37(p.gids(), sleutel), 2);

@@ -54,7 +54,7 @@ private slots:
         for (int i = 0; i < x.gAantItems; ++i)
             gemerk += x.gItem[i].OpProg;
         QVERIFY(gemerk > 20 && gemerk < x.gAantProg);
-        const int hoog = suite::ItemNommer(11, QStringLiteral("S"), 13);
+        const int hoog = suite::ItemNommer(43, QStringLiteral("S"), 13);
         QCOMPARE(x.item(hoog).OpProg, 1);
         QCOMPARE(x.itemNaam(hoog, 0), QStringLiteral("Hoogspring"));
         QCOMPARE(x.itemNaam(hoog, 3), QStringLiteral("High Jump"));
