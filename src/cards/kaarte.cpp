@@ -820,31 +820,41 @@ void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
     Dokument &d = vsp();
     grid::Grid *f = w.loting().flxAtlete;
     const int n = kaartRye();
-    std::vector<bool> beset(size_t(plekke) + 1, false);
+    auto noem = [&](int i) {
+        const QString wie = f->text(i, gNaam) + QLatin1Char(' ') + f->text(i, gVan) + QStringLiteral(" (")
+                            + f->text(i, gSpan) + QStringLiteral(", ")
+                            + w.loting().flxILys->text(w.HuidigeItemRy, 4).trimmed() + QStringLiteral(", ")
+                            + T("groep", "group") + QLatin1Char(' ') + QString::number(gHuidigeLopie)
+                            + QLatin1Char(')');
+        // The wind-meter card of the same group names no one twice.
+        if (!m_ongeplaas.contains(wie))
+            m_ongeplaas << wie;
+    };
+    // The table has a row for every order of the group (veldRye). An
+    // athlete without an order has none; of two with one order the later
+    // in the draw list takes the row. Those left off are named after the run.
+    std::vector<int> wie(size_t(plekke) + 1, 0);
     for (int i = 1; i < n; ++i) {
         if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
             continue;
         const double b = std::min(TeksGetal(f->text(i, gBaan)), double(kMaksBaan));
-        // The table has a row for every order of the group (veldRye); an
-        // athlete without an order, or whose order another holds, has none
-        // and is named at the end of the run.
-        if (!(b >= 1) || b > plekke || beset[size_t(b)]) {
-            const QString wie = f->text(i, gNaam) + QLatin1Char(' ') + f->text(i, gVan) + QStringLiteral(" (")
-                                + f->text(i, gSpan) + QStringLiteral(", ")
-                                + w.loting().flxILys->text(w.HuidigeItemRy, 4).trimmed() + QStringLiteral(", ")
-                                + T("groep", "group") + QLatin1Char(' ') + QString::number(gHuidigeLopie)
-                                + QLatin1Char(')');
-            // The wind-meter card of the same group names no one twice.
-            if (!m_ongeplaas.contains(wie))
-                m_ongeplaas << wie;
+        if (!(b >= 1) || b > plekke) {
+            noem(i);
             continue;
         }
-        beset[size_t(b)] = true;
-        const int ry = int(b) + 1;
+        if (wie[size_t(b)] != 0)
+            noem(wie[size_t(b)]);
+        wie[size_t(b)] = i;
+    }
+    for (int b = 1; b <= plekke; ++b) {
+        const int i = wie[size_t(b)];
+        if (i == 0)
+            continue;
+        const int ry = b + 1;
         d.TabelSel(Dokument::tsTeks, ry, kolomme[0], f->text(i, gNaam));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[1], f->text(i, gVan));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[2], f->text(i, gSpan));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(int(b)));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(b));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[4], f->text(i, gBnom));
     }
 }

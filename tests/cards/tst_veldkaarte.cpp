@@ -29,6 +29,12 @@ std::function<void(toets::Gids &)> VeldMeet(int tnom, const QStringList &plekke)
     };
 }
 
+// The athletes that a run's message names (the lines after its first).
+QStringList Ongeplaas(const QString &boodskap)
+{
+    return boodskap.split(QLatin1Char('\n')).mid(1);
+}
+
 HoofVenster *Begin(toets::ProgramLoop &p, int taal)
 {
     HoofVenster *w = taal ? p.eng() : p.afr();
@@ -114,7 +120,12 @@ void TstVeldKaarte::hoogte()
     Kies(w, 1);
     QCOMPARE(G().gAantLopies, 1);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // The athlete without an order and the second with order 5 have no row:
+    // the run names them.
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_3 V1_3 (ALF, ")).size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_4 V1_4 (ALF, ")).size(), 1);
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
@@ -244,7 +255,12 @@ void TstVeldKaarte::veld()
     Bane(w, QStringLiteral("8"));
     Kies(w, 1);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // The athlete without an order and the second with order 6 have no row:
+    // the run names them (group 2 has its own card).
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
+    QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_5 V1_5 (ALF, ")).size() == 1);
+    QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_7 V1_7 (ALF, ")).size() == 1);
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
@@ -471,13 +487,16 @@ void TstVeldKaarte::elkeAtleet()
     p.vee();
     Vertoon(w);
     const QList<Kaart> kk = Kaarte();
-    QCOMPARE(kk[0].tabelle[0].teks(3, 0), QStringLiteral("N1_2"));
+    // Of the two with order 3 the later in the draw list has the row.
+    QCOMPARE(kk[0].tabelle[0].teks(3, 0), QStringLiteral("N1_3"));
     QCOMPARE(p.boodskappe.size(), 1);
     const QString naam = ILys(w)->text(1, 4).trimmed();
-    QCOMPARE(p.boodskappe[0].text,
-             QStringLiteral("These athletes have no order or a shared one and are not on their sheet:\n"
-                            "N1_3 V1_3 (ALF, %1, group 1)\nN1_4 V1_4 (ALF, %1, group 1)")
-                 .arg(naam));
+    QVERIFY(p.boodskappe[0].text.startsWith(
+        QStringLiteral("These athletes have no order or a shared one and are not on their sheet:\n")));
+    QStringList ongeplaas = Ongeplaas(p.boodskappe[0].text);
+    ongeplaas.sort();
+    QCOMPARE(ongeplaas, (QStringList{QStringLiteral("N1_2 V1_2 (ALF, %1, group 1)").arg(naam),
+                                     QStringLiteral("N1_4 V1_4 (ALF, %1, group 1)").arg(naam)}));
 }
 
 // --- blank cards ---------------------------------------------------------------------------
