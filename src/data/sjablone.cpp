@@ -238,12 +238,6 @@ void skryfKaart(const QString &pad, const Uitleg &u)
         s.setColumnWidth(c, 13);
         etiket(12, c++, "Beste / Best");
     } else {
-        if (f == QLatin1String("Baan2.xls")) {
-            // Middle distances, walks, steeplechase and relays: the laps.
-            etiket(11, c, "Rondtes / Laps");
-            for (int r = 1; r <= 12; ++r)
-                smal(c++, QByteArray::number(r), 4);
-        }
         s.setColumnWidth(c, 12);
         etiket(12, c++, "Tyd / Time");
         if (f == QLatin1String("Baan1.xls"))

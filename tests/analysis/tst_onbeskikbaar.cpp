@@ -45,7 +45,7 @@ QStringList Ry(int taal, int soort, int oud, const char *atleet, const char *spa
 QList<QStringList> Verwag(int taal)
 {
     return {Ry(taal, 1, 16, "Hans Meyer", "BET", 2001), Ry(taal, 2, 17, "Jan Botha", "ALF", 1001),
-            Ry(taal, 2, 17, "Jan Botha", "ALF", 1001), Ry(taal, 10, 17, "Piet Nel", "ALF", 1002)};
+            Ry(taal, 2, 17, "Jan Botha", "ALF", 1001), Ry(taal, 42, 17, "Piet Nel", "ALF", 1002)};
 }
 
 int RyVan(grid::Grid *f, const QString &atleet)

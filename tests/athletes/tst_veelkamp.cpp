@@ -15,7 +15,7 @@ int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QStrin
 
 // The sample meet's multi-event: five program rows for girls of 17 (100m
 // hurdles, high jump, shot put, long jump, 800m), round code 5.
-const int kSoorte[] = {8, 11, 13, 10, 4};
+const int kSoorte[] = {8, 43, 46, 42, 4};
 
 void Data(toets::Gids &g)
 {
@@ -39,7 +39,7 @@ const QString kGeenPas[2] = {
 // Men of 25 and older: a heptathlon for the age group 25 on the program
 // (round code 7), four of its items; men of 27, 30 and 37, each with two
 // entries without a result.
-const int kSewekamp[] = {1, 10, 11, 13};
+const int kSewekamp[] = {1, 42, 43, 46};
 void DataVolwasse(toets::Gids &g)
 {
     Data(g);

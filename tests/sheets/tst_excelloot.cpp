@@ -295,7 +295,8 @@ private slots:
                     QCOMPARE(b.text(12, 10), QString("Wind"));
                     lo.insert("baan", pad);
                 } else {
-                    QCOMPARE(b.text(11, 9), QString("Rondtes / Laps"));
+                    QCOMPARE(b.text(12, 9), QString("Tyd / Time"));
+                    QCOMPARE(b.text(12, 10), QString("Plek / Place"));
                 }
             }
         }

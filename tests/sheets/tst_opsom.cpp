@@ -163,7 +163,7 @@ private slots:
     {
         QTest::addColumn<int>("soort");
         QTest::newRow("track") << 1;
-        QTest::newRow("field") << 10;
+        QTest::newRow("field") << 42;
     }
     void perk()
     {
