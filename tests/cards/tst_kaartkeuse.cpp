@@ -470,43 +470,49 @@ void SewentienMeet(toets::Gids &g)
 
 void TstKaartKeuse::eieLopies_data()
 {
+    QTest::addColumn<int>("taal");
     QTest::addColumn<bool>("blanko");
     // (a) the other window loads an item of one heat in between;
     // (b) an all-items run of blank cards comes before.
-    QTest::newRow("other window") << false;
-    QTest::newRow("blank run before") << true;
+    for (int taal : {0, 3}) {
+        const char *t = taal ? "eng" : "afr";
+        QTest::addRow("%s, other window", t) << taal << false;
+        QTest::addRow("%s, blank run before", t) << taal << true;
+    }
 }
 
 void TstKaartKeuse::eieLopies()
 {
+    QFETCH(int, taal);
     QFETCH(bool, blanko);
-    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, SewentienMeet);
-    HoofVenster *afr = p.afr();
-    HoofVenster *eng = p.eng();
-    Bane(afr, QStringLiteral("8"));
-    Kies(afr, 1);
-    QCOMPARE(L(afr).aantLopies(), 3);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, SewentienMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    HoofVenster *ander = taal ? p.afr() : p.eng();
+    Bane(w, QStringLiteral("8"));
+    Kies(w, 1);
+    QCOMPARE(L(w).aantLopies(), 3);
     if (blanko) {
-        Stel(afr, {.uitslag = false, .kombi = false, .blanko = true});
-        Merk(afr, {1});
-        DrukAlles(afr);
+        Stel(w, {.uitslag = false, .kombi = false, .blanko = true});
+        Merk(w, {1});
+        DrukAlles(w);
         QCOMPARE(Kaarte().size(), 1);
         report::frmPP()->hide();
-        Stel(afr, {.uitslag = false, .kombi = false, .blanko = false});
+        Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
     } else {
-        Bane(eng, QStringLiteral("8"));
-        Kies(eng, 2);
-        QCOMPARE(L(eng).aantLopies(), 1);
-        Stel(afr, {.uitslag = false, .kombi = false});
+        Bane(ander, QStringLiteral("8"));
+        Kies(ander, 2);
+        QCOMPARE(L(ander).aantLopies(), 1);
+        QCOMPARE(G().gAantLopies, 1);
+        Stel(w, {.uitslag = false, .kombi = false});
     }
     p.vee();
-    Vertoon(afr);
+    Vertoon(w);
     QVERIFY(p.boodskappe.isEmpty());
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 3);
     int atlete = 0;
     for (int h = 0; h < 3; ++h) {
-        QCOMPARE(Lopie(k[h]), kaarte::LopieTeks(h + 1, 3, 0));
+        QCOMPARE(Lopie(k[h]), kaarte::LopieTeks(h + 1, 3, taal));
         const printdoc::Tabel &t = k[h].tabelle[0];
         for (int r = 1; r < t.rye(); ++r)
             if (t.teks(r, 0) != QStringLiteral(" "))
@@ -514,12 +520,13 @@ void TstKaartKeuse::eieLopies()
     }
     QCOMPARE(atlete, 17);
     // Combined heats: one card holding all three.
-    Stel(afr, {.uitslag = false, .kombi = true});
-    Vertoon(afr);
+    Stel(w, {.uitslag = false, .kombi = true});
+    Vertoon(w);
     const QList<Kaart> kombi = Kaarte();
     QCOMPARE(kombi.size(), 1);
     QCOMPARE(kombi[0].tabelle.size(), 3);
-    QCOMPARE(Tekste(kombi[0]), (QStringList{"Lopie  2 van  3", "Lopie  3 van  3"}));
+    QCOMPARE(Tekste(kombi[0]), taal ? (QStringList{"Heat  2 of  3", "Heat  3 of  3"})
+                                    : (QStringList{"Lopie  2 van  3", "Lopie  3 van  3"}));
 }
 
 // --- items without entries ------------------------------------------------------------------
