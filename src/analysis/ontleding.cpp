@@ -152,6 +152,17 @@ struct HouRedraw {
     ~HouRedraw() { f->setRedraw(true); }
 };
 
+// Whether the pair of items a and b (in either order) is not yet in
+// `gelys`; adds it.
+bool Nuut(QSet<std::pair<int, int>> &gelys, int a, int b)
+{
+    const std::pair<int, int> paar{std::min(a, b), std::max(a, b)};
+    if (gelys.contains(paar))
+        return false;
+    gelys.insert(paar);
+    return true;
+}
+
 } // namespace
 
 OntledingBlad::OntledingBlad(HoofVenster &venster) : Blad(venster)
@@ -545,6 +556,9 @@ void OntledingBlad::LeesRus()
                 const QString naam = atlete->text(QStringLiteral("Naam")) + QLatin1Char(' ') +
                                      atlete->text(QStringLiteral("Van"));
                 const QString spanAfk = afk.value(span);
+                // An athlete's clash between two items is one row, however
+                // many rounds of either item the athlete is entered for.
+                QSet<std::pair<int, int>> gelys;
                 for (size_t j = 0; j + 1 < lysInskr.size(); ++j)
                     for (size_t k = j + 1; k < lysInskr.size(); ++k) {
                         const Inskr &a = lysInskr[j], &b = lysInskr[k];
@@ -554,6 +568,8 @@ void OntledingBlad::LeesRus()
                             continue;
                         const int d = std::abs(b.minute - a.minute);
                         if (d > L + 1)
+                            continue;
+                        if (!Nuut(gelys, a.tnom, b.tnom))
                             continue;
                         const QString ds = QString::number(d);
                         flxtyd->addItem(QStringList{ds, naam, spanAfk, a.item, a.tyd, b.item, b.tyd, ds, a.groep});
@@ -571,17 +587,6 @@ void OntledingBlad::LeesRus()
         flxtyd->setColSort(0, grid::Sorteer::NumericAscending);
         flxtyd->setColSort(1, grid::Sorteer::StringDescending);
         flxtyd->sort(0, 1);
-    }
-    // Neighbouring rows alike in every cell are one clash (an entry in two
-    // rounds paired with the same other item).
-    for (int r = 1; r + 1 < flxtyd->rows();) {
-        bool gelyk = true;
-        for (int c = 0; c < flxtyd->cols() && gelyk; ++c)
-            gelyk = flxtyd->text(r, c) == flxtyd->text(r + 1, c);
-        if (gelyk)
-            flxtyd->removeItem(r);
-        else
-            ++r;
     }
     for (int r = flxtyd->rows() - 1; r >= 1; --r)
         if (TeksGetal(flxtyd->text(r, 7)) > L)

@@ -11,6 +11,7 @@
 #include "platform/printdoc/dokument.h"
 #include "report/frmpp.h"
 #include "report/verslag.h"
+#include "sheets/velle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QPixmap>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using printdoc::Dokument;
 
@@ -240,7 +242,7 @@ void KaartBlad::StelBeginOpsies()
 
 QString KaartBlad::TrekLeer()
 {
-    return G().gGidsData + G().gLeerDraw + QStringLiteral(".doc");
+    return VelBlad::TrekDokument();
 }
 
 printdoc::Dokument &KaartBlad::vsp()
@@ -302,6 +304,7 @@ void KaartBlad::DrukKaarte()
         }
     }
     m_logo = w.ImgLogo1 ? w.ImgLogo1->pixmap().toImage() : QImage();
+    m_ongeplaas.clear();
     Dokument &d = vsp();
 
     g.gBladsyGedruk = 0;
@@ -322,6 +325,9 @@ void KaartBlad::DrukKaarte()
         if (w.AlleKaarte == 0) {
             KaartTitel = veldTitel;
             g.gItemTipe = int(TeksGetal(lys->text(w.HuidigeItemRy, 7)));
+            // The heats of the draw list on this window, not those of an
+            // item the other window loaded since.
+            gAantLopies = l.aantLopies();
             dispatch();
         } else {
             const int rye = lys->rows();
@@ -349,8 +355,9 @@ void KaartBlad::DrukKaarte()
                 // sheets for empty events", changes no printed card: an item
                 // without entries has no heats and gets no card, as the
                 // Parts' run does; the spreadsheet cards read the option.)
-                if (chkBlanko->isChecked())
-                    g.gAantLopies = 1;
+                // The run's own count: a later run of the item prints its
+                // heats again.
+                gAantLopies = chkBlanko->isChecked() ? 1 : l.aantLopies();
                 dispatch();
             }
             pbar->hide();
@@ -367,6 +374,10 @@ void KaartBlad::DrukKaarte()
     d.EindigDokument();
     d.UitvoerLeer(QString());
     report::WysFrmPP();
+    if (!m_ongeplaas.isEmpty())
+        desktop::boodskap(&w, T("Hierdie atlete het geen of 'n gedeelde volgorde en staan nie op hul kaart nie:\n",
+                                "These athletes have no order or a shared one and are not on their sheet:\n")
+                                  + m_ongeplaas.join(QLatin1Char('\n')));
 }
 
 void KaartBlad::dispatch()
@@ -375,7 +386,7 @@ void KaartBlad::dispatch()
     const int tipe = g.gItemTipe;
     const kaarte::Soort soort = kaarte::KaartSoort(tipe, w.loting().flxILys->text(w.HuidigeItemRy, 4), taal());
     // The bound of each heat loop is read once, before the first card.
-    const int lopies = g.gAantLopies;
+    const int lopies = gAantLopies;
     switch (soort) {
     case kaarte::Soort::Baan:
         KaartTitel = T("BAANLOTING", "LANE DRAW");
@@ -436,7 +447,7 @@ void KaartBlad::KaartOpskrif()
                          + groep);
     t->setText(5, 1, lys->text(ry, 2));
     t->setText(6, 0, vlak + QStringLiteral("  "));
-    t->setText(6, 1, kaarte::LopieTeks(gHuidigeLopie, g.gAantLopies, taal()));
+    t->setText(6, 1, kaarte::LopieTeks(gHuidigeLopie, gAantLopies, taal()));
 
     // The records: one row per active set, at most six.
     auto &r61 = g.rsAtld61;
@@ -670,7 +681,7 @@ void KaartBlad::BaanKaart()
     }
 
     const bool kombi = chkKombi->isChecked();
-    const int lopies = g.gAantLopies;
+    const int lopies = gAantLopies;
     if (!kombi) {
         stringTabel(u.formaat, u.kop, BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u));
     } else {
@@ -789,23 +800,61 @@ void KaartBlad::RondteTellerKaart()
 // ---------------------------------------------------------------------------
 // The field cards
 
+int KaartBlad::veldRye() const
+{
+    int n = veldPlekke();
+    grid::Grid *f = w.loting().flxAtlete;
+    const int rye = kaartRye();
+    for (int i = 1; i < rye; ++i) {
+        if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
+            continue;
+        const double b = TeksGetal(f->text(i, gBaan));
+        if (b >= 1)
+            n = std::max(n, int(std::min(b, double(kMaksBaan))));
+    }
+    return n;
+}
+
 void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
 {
     Dokument &d = vsp();
     grid::Grid *f = w.loting().flxAtlete;
     const int n = kaartRye();
+    auto noem = [&](int i) {
+        const QString wie = f->text(i, gNaam) + QLatin1Char(' ') + f->text(i, gVan) + QStringLiteral(" (")
+                            + f->text(i, gSpan) + QStringLiteral(", ")
+                            + w.loting().flxILys->text(w.HuidigeItemRy, 4).trimmed() + QStringLiteral(", ")
+                            + T("groep", "group") + QLatin1Char(' ') + QString::number(gHuidigeLopie)
+                            + QLatin1Char(')');
+        // The wind-meter card of the same group names no one twice.
+        if (!m_ongeplaas.contains(wie))
+            m_ongeplaas << wie;
+    };
+    // The table has a row for every order of the group (veldRye). An
+    // athlete without an order has none; of two with one order the later
+    // in the draw list takes the row. Those left off are named after the run.
+    std::vector<int> wie(size_t(plekke) + 1, 0);
     for (int i = 1; i < n; ++i) {
         if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
             continue;
-        const double b = TeksGetal(f->text(i, gBaan));
-        // An order beyond the places has no row: it is left off the card.
-        if (!(b >= 1) || b > plekke)
+        const double b = std::min(TeksGetal(f->text(i, gBaan)), double(kMaksBaan));
+        if (!(b >= 1) || b > plekke) {
+            noem(i);
             continue;
-        const int ry = int(b) + 1;
+        }
+        if (wie[size_t(b)] != 0)
+            noem(wie[size_t(b)]);
+        wie[size_t(b)] = i;
+    }
+    for (int b = 1; b <= plekke; ++b) {
+        const int i = wie[size_t(b)];
+        if (i == 0)
+            continue;
+        const int ry = b + 1;
         d.TabelSel(Dokument::tsTeks, ry, kolomme[0], f->text(i, gNaam));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[1], f->text(i, gVan));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[2], f->text(i, gSpan));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(int(b)));
+        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(b));
         d.TabelSel(Dokument::tsTeks, ry, kolomme[4], f->text(i, gBnom));
     }
 }
@@ -839,7 +888,7 @@ void KaartBlad::HoogteKaart()
     Dokument &d = vsp();
     gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     KaartOpskrif();
-    const int n = veldPlekke();
+    const int n = veldRye();
     d.Lettergrootte(G().gFontGrootte);
 
     const bool naam = naamEerste();
@@ -884,7 +933,7 @@ void KaartBlad::VeldKaart()
     Dokument &d = vsp();
     gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     KaartOpskrif();
-    int n = veldPlekke();
+    int n = veldRye();
     d.Lettergrootte(G().gFontGrootte);
 
     const bool naam = naamEerste();
@@ -928,7 +977,7 @@ void KaartBlad::VeldKaart()
         KaartTitel = T("Windmeter kaart", "Windmeter");
         KaartOpskrif();
         KaartTitel = T("DEELNAME VOLGORDE", "PARTICIPATION ORDER");
-        n = veldPlekke();
+        n = veldRye();
         const QList<int> windAlt{1500, 1600, 800, 400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600};
         const QStringList windTitelsAlt{T("Naam", "Name"), T("Van", "Suname"), T("Span", "Team"), QString(),
                                         QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),

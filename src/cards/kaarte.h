@@ -100,6 +100,10 @@ public:
     // --- the card values (set by the dispatcher and the cards) ------------
     QString KaartTitel;
     int gHuidigeLopie = 0;  // heat or field group being printed
+    // The number of heats of the item being printed: that of this window's
+    // draw list (1 in an all-items run of blank cards), set by the
+    // dispatcher for each item.
+    int gAantLopies = 0;
     int gItemTnom = 0;      // item number whose records the heading prints
     double gAantBane = 0;   // lanes of the track and relay cards (txtBane)
     int gRondteKode = 0;    // set by the heading
@@ -127,6 +131,12 @@ private:
     // table: row b + 1 for order b (1 .. plekke); kolomme gives the table
     // column of first name, surname, team, order and bib number.
     void plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme);
+    // The athlete rows of a field card of group gHuidigeLopie: the places
+    // in force, more where an athlete's order goes beyond them.
+    int veldRye() const;
+    // The athletes of the run that no card row could hold (no order, or an
+    // order another athlete of the group holds), named after the run.
+    QStringList m_ongeplaas;
 
     QImage m_logo;
 };

@@ -196,6 +196,11 @@ void skryfKaart(const QString &pad, const Uitleg &u)
     etiket(4, u.afkKol, "Afk / Abbr");
     etiket(4, u.afkKol + 1, "Spanne / Teams");
 
+    // The heading of the athlete rows (row 12) and, above the columns that
+    // the officials fill in, what they hold (row 11). The template code
+    // tells the kind: 1 throws (attempts), 2 horizontal jumps (attempts
+    // with their wind), 3 vertical jumps (heights of three attempts each),
+    // 4 track (lanes).
     const bool veld = u.kode <= 3;
     etiket(12, 1, "Sleutel / Key");
     etiket(12, 4, "Reeks / Heat");
@@ -204,20 +209,37 @@ void skryfKaart(const QString &pad, const Uitleg &u)
     etiket(12, 8, "Span / Team");
     int c = 9;
     const QString f(QString::fromLatin1(u.leer));
-    if (f == QLatin1String("Veld1.xls")) {
+    auto smal = [&s](int k, const QByteArray &t, double wydte) {
+        s.setText(12, k, QString::fromUtf8(t));
+        s.setFont(12, k, kVet);
+        s.setColumnWidth(k, wydte);
+    };
+    if (u.kode == 1) {
+        etiket(11, c, "Pogings / Attempts");
         for (int p = 1; p <= 6; ++p)
-            etiket(12, c++, QByteArray::number(p).constData());
+            smal(c++, QByteArray::number(p), 7);
         s.setColumnWidth(c, 13);
         etiket(12, c++, "Beste / Best");
-    } else if (f == QLatin1String("Veld2.xls") || f == QLatin1String("Veld3.xls")) {
-        const int rondtes = f == QLatin1String("Veld2.xls") ? 20 : 36;
-        for (int p = 1; p <= rondtes; ++p) {
-            etiket(12, c, QByteArray::number(p).constData());
-            s.setColumnWidth(c++, 4);
+    } else if (u.kode == 2) {
+        etiket(11, c, "Pogings / Attempts");
+        for (int p = 1; p <= 6; ++p) {
+            smal(c++, QByteArray::number(p), 7);
+            smal(c++, "Wind", 6);
         }
-        etiket(11, 9, "Rondtes / Laps");
-        s.setColumnWidth(c, 12);
-        etiket(12, c++, "Tyd / Time");
+        s.setColumnWidth(c, 13);
+        etiket(12, c++, "Beste / Best");
+    } else if (u.kode == 3) {
+        // Twelve heights: the height over its three attempts.
+        etiket(11, c, "Hoogtes / Heights");
+        for (int h = 1; h <= 12; ++h) {
+            smal(c, "H" + QByteArray::number(h), 4);
+            s.mergeCells(12, c, 12, c + 2);
+            s.setColumnWidth(c + 1, 4);
+            s.setColumnWidth(c + 2, 4);
+            c += 3;
+        }
+        s.setColumnWidth(c, 13);
+        etiket(12, c++, "Beste / Best");
     } else {
         s.setColumnWidth(c, 12);
         etiket(12, c++, "Tyd / Time");

@@ -40,6 +40,10 @@ struct Soort {
 };
 
 // Codes follow the team workbook's item columns: 17 to 27 and 65 are relays.
+// The field events have the codes that the spreadsheet cards send to the
+// field templates: the horizontal jumps 42 and 44 (Veld2: attempts with
+// their wind), the vertical jumps 43 and 45 (Veld3: heights), the throws
+// 46 to 49 and 60 (Veld1: attempts); every other kind is a track kind.
 const Soort kSoorte[] = {
     {1, 1, "100m", "100m", "100", "100"},
     {2, 1, "200m", "200m", "200", "200"},
@@ -50,13 +54,13 @@ const Soort kSoorte[] = {
     {7, 5, "80m Hekkies", "80m Hurdles", "80H", "80H"},
     {8, 5, "100m Hekkies", "100m Hurdles", "100H", "100H"},
     {9, 5, "110m Hekkies", "110m Hurdles", "110H", "110H"},
-    {10, 7, "Verspring", "Long Jump", "Versp", "LJ"},
-    {11, 7, "Hoogspring", "High Jump", "Hoogsp", "HJ"},
-    {12, 7, "Driesprong", "Triple Jump", "Driesp", "TJ"},
-    {13, 8, "Gewigstoot", "Shot Put", "Gewig", "SP"},
-    {14, 8, "Diskus", "Discus", "Diskus", "DT"},
-    {15, 8, "Spiesgooi", "Javelin", "Spies", "JT"},
-    {16, 8, "Paalspring", "Pole Vault", "Paal", "PV"},
+    {10, 6, "1000m Stap", "1000m Walk", "1000St", "1000W"},
+    {11, 6, "3000m Stap", "3000m Walk", "3000St", "3000W"},
+    {12, 6, "5000m Stap", "5000m Walk", "5000St", "5000W"},
+    {13, 2, "600m", "600m", "600", "600"},
+    {14, 2, "1200m", "1200m", "1200", "1200"},
+    {15, 2, "2000m", "2000m", "2000", "2000"},
+    {16, 6, "10km Stap", "10km Walk", "10kSt", "10kW"},
     {17, 3, "4x100m Aflos", "4x100m Relay", "4x100", "4x100"},
     {18, 3, "4x200m Aflos", "4x200m Relay", "4x200", "4x200"},
     {19, 4, "4x400m Aflos", "4x400m Relay", "4x400", "4x400"},
@@ -78,21 +82,27 @@ const Soort kSoorte[] = {
     {35, 9, "2000m Hindernis", "2000m Steeplechase", "2000Hi", "2000SC"},
     {36, 9, "3000m Hindernis", "3000m Steeplechase", "3000Hi", "3000SC"},
     {37, 9, "1500m Hindernis", "1500m Steeplechase", "1500Hi", "1500SC"},
-    {38, 8, "Hamer", "Hammer", "Hamer", "HT"},
+    {38, 5, "90m Hekkies", "90m Hurdles", "90H", "90H"},
     {39, 5, "200m Hekkies", "200m Hurdles", "200H", "200H"},
     {40, 5, "300m Hekkies", "300m Hurdles", "300H", "300H"},
     // The second part of the kinds (Atld18).
     {41, 5, "400m Hekkies", "400m Hurdles", "400H", "400H"},
-    {42, 6, "1000m Stap", "1000m Walk", "1000St", "1000W"},
-    {43, 6, "3000m Stap", "3000m Walk", "3000St", "3000W"},
-    {44, 6, "5000m Stap", "5000m Walk", "5000St", "5000W"},
-    {45, 6, "10km Stap", "10km Walk", "10kSt", "10kW"},
-    {46, 2, "600m", "600m", "600", "600"},
-    {47, 2, "1200m", "1200m", "1200", "1200"},
-    {48, 2, "2000m", "2000m", "2000", "2000"},
-    {49, 5, "90m Hekkies", "90m Hurdles", "90H", "90H"},
-    {50, 8, "Balgooi", "Cricket Ball", "Bal", "Ball"},
+    {42, 7, "Verspring", "Long Jump", "Versp", "LJ"},
+    {43, 7, "Hoogspring", "High Jump", "Hoogsp", "HJ"},
+    {44, 7, "Driesprong", "Triple Jump", "Driesp", "TJ"},
+    {45, 8, "Paalspring", "Pole Vault", "Paal", "PV"},
+    {46, 8, "Gewigstoot", "Shot Put", "Gewig", "SP"},
+    {47, 8, "Diskus", "Discus", "Diskus", "DT"},
+    {48, 8, "Spiesgooi", "Javelin", "Spies", "JT"},
+    {49, 8, "Hamer", "Hammer", "Hamer", "HT"},
+    {60, 8, "Balgooi", "Cricket Ball", "Bal", "Ball"},
     {65, 4, "Sweedse Aflos", "Swedish Relay", "Sweeds", "Swedish"},
+};
+
+// The kind codes that the sample meet names.
+enum : int {
+    kVer = 42, kHoog = 43, kDrie = 44, kPaal = 45, kGewig = 46, kDiskus = 47, kSpies = 48, kHamer = 49, kBal = 60,
+    kStap3000 = 11, kStap5000 = 12
 };
 
 const Soort *soort(int nom)
@@ -109,16 +119,18 @@ std::vector<int> soorteVir(const QString &sm, int oud)
     const bool man = sm == QLatin1String("S");
     std::vector<int> k;
     auto add = [&](std::initializer_list<int> l) { k.insert(k.end(), l); };
+    // The order of each list fixes the catalogue's item numbers (a stored
+    // meet names its items by them): new kinds go at the end.
     if (oud <= 10)
-        add({29, 1, 10, 11, 13, 50, 17});
+        add({29, 1, kVer, kHoog, kGewig, kBal, 17});
     else if (oud <= 12)
-        add({1, 2, 4, 7, 10, 11, 13, 14, 50, 17, 21});
+        add({1, 2, 4, 7, kVer, kHoog, kGewig, kDiskus, kBal, 17, 21});
     else {
-        add({1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 17, 19, 43});
+        add({1, 2, 3, 4, 5, kVer, kHoog, kDrie, kGewig, kDiskus, kSpies, 17, 19, kStap3000});
         if (oud >= 14)
-            add({16});
+            add({kPaal});
         if (oud >= 15)
-            add({6, 38, 20});
+            add({6, kHamer, 20});
         if (oud >= 17)
             add({33, 41});
         if (oud == 15 || oud == 16)
@@ -126,7 +138,7 @@ std::vector<int> soorteVir(const QString &sm, int oud)
         if (oud >= 17 && oud <= 19)
             add({35});
         if (oud >= 25)
-            add({36, 44, 65});
+            add({36, kStap5000, 65});
         // Hurdles by sex and age.
         if (!man)
             k.push_back(oud <= 16 ? 7 : 8);
@@ -160,7 +172,7 @@ const std::vector<KatRy> &katalogus()
             for (int b : soorteVir(sm, oud)) {
                 const Soort *s = soort(b);
                 QString nota;
-                if (b == 13 && oud >= 17)
+                if (b == kGewig && oud >= 17)
                     nota = sm == QLatin1String("S") ? QStringLiteral("(6kg)") : QStringLiteral("(4kg)");
                 kat.push_back({n++, s->tipe, sm, oud, b, nota, oud == 35});
             }
@@ -246,20 +258,20 @@ struct ProgDef {
 const ProgDef kProgram[] = {
     {1, "", 1, "S", 13, 3}, {2, "", 1, "M", 13, 3}, {3, "", 1, "S", 15, 3}, {4, "", 1, "M", 15, 3},
     {5, "", 1, "S", 17, 3}, {6, "", 1, "M", 17, 3}, {7, "", 1, "S", 19, 3}, {8, "", 1, "M", 19, 3},
-    {9, "", 11, "S", 13, 0}, {9, "a", 11, "M", 13, 0}, {10, "", 10, "S", 15, 0}, {10, "a", 10, "M", 15, 0},
-    {11, "", 13, "S", 17, 0}, {11, "a", 13, "M", 17, 0}, {12, "", 4, "S", 15, 1}, {12, "a", 4, "M", 15, 1},
+    {9, "", kHoog, "S", 13, 0}, {9, "a", kHoog, "M", 13, 0}, {10, "", kVer, "S", 15, 0}, {10, "a", kVer, "M", 15, 0},
+    {11, "", kGewig, "S", 17, 0}, {11, "a", kGewig, "M", 17, 0}, {12, "", 4, "S", 15, 1}, {12, "a", 4, "M", 15, 1},
     {13, "", 4, "S", 19, 1}, {14, "", 4, "M", 19, 1}, {15, "", 7, "M", 13, 0}, {16, "", 8, "M", 17, 0},
     {17, "", 9, "S", 19, 0}, {18, "", 8, "S", 15, 0}, {19, "", 2, "S", 13, 3}, {20, "", 2, "M", 13, 3},
-    {21, "", 2, "S", 17, 3}, {22, "", 2, "M", 17, 3}, {23, "", 16, "S", 19, 0}, {24, "", 14, "M", 15, 0},
-    {25, "", 15, "S", 15, 0}, {26, "", 12, "M", 19, 0}, {27, "", 38, "S", 19, 0}, {28, "", 1, "S", 17, 2},
+    {21, "", 2, "S", 17, 3}, {22, "", 2, "M", 17, 3}, {23, "", kPaal, "S", 19, 0}, {24, "", kDiskus, "M", 15, 0},
+    {25, "", kSpies, "S", 15, 0}, {26, "", kDrie, "M", 19, 0}, {27, "", kHamer, "S", 19, 0}, {28, "", 1, "S", 17, 2},
     {29, "", 1, "M", 17, 2}, {30, "", 3, "S", 17, 0}, {31, "", 3, "M", 17, 0}, {32, "", 5, "S", 19, 1},
-    {33, "", 5, "M", 19, 1}, {34, "", 43, "S", 17, 0}, {35, "", 35, "S", 19, 0}, {36, "", 1, "S", 13, 0},
+    {33, "", 5, "M", 19, 1}, {34, "", kStap3000, "S", 17, 0}, {35, "", 35, "S", 19, 0}, {36, "", 1, "S", 13, 0},
     {37, "", 1, "M", 13, 0}, {38, "", 1, "S", 15, 0}, {39, "", 1, "M", 15, 0}, {40, "", 1, "S", 17, 0},
     {41, "", 1, "M", 17, 0}, {42, "", 1, "S", 19, 0}, {43, "", 1, "M", 19, 0}, {44, "", 2, "S", 13, 0},
     {45, "", 2, "M", 13, 0}, {46, "", 2, "S", 17, 0}, {47, "", 2, "M", 17, 0}, {48, "", 17, "S", 13, 0},
     {49, "", 17, "M", 13, 0}, {50, "", 17, "S", 17, 0}, {51, "", 17, "M", 17, 0}, {52, "", 19, "S", 19, 0},
-    {53, "", 19, "M", 19, 0}, {54, "", 8, "M", 17, 5}, {54, "a", 11, "M", 17, 5}, {55, "", 13, "M", 17, 5},
-    {55, "a", 10, "M", 17, 5}, {56, "", 4, "M", 17, 5}, {57, "", 1, "S", 25, 0}, {58, "", 1, "M", 25, 0},
+    {53, "", 19, "M", 19, 0}, {54, "", 8, "M", 17, 5}, {54, "a", kHoog, "M", 17, 5}, {55, "", kGewig, "M", 17, 5},
+    {55, "a", kVer, "M", 17, 5}, {56, "", 4, "M", 17, 5}, {57, "", 1, "S", 25, 0}, {58, "", 1, "M", 25, 0},
 };
 
 const char *kSpanne[][3] = {
@@ -285,10 +297,10 @@ double pbVir(int besk, int oud, Rng &r)
     case 3: return 50.5 * f;
     case 4: return 125.0 * f;
     case 5: return 260.0 * f;
-    case 10: return 6.2 / f;
-    case 11: return 1.75 / f;
-    case 12: return 13.0 / f;
-    case 13: return 13.5 / f;
+    case kVer: return 6.2 / f;
+    case kHoog: return 1.75 / f;
+    case kDrie: return 13.0 / f;
+    case kGewig: return 13.5 / f;
     default: return s && (s->tipe == 7 || s->tipe == 8) ? 30.0 / f : 15.0 * f;
     }
 }

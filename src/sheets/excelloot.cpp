@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 QString VelBlad::lootRekords(int tnom, int tipe) const
 {
@@ -70,10 +72,9 @@ void VelBlad::ExcelLoot()
             const int n = g.vindItemNaam(item.besk);
             const ItemNaamRy leeg;
             const ItemNaamRy &soort = n < g.gAantName ? g.gItemNaam[size_t(n)] : leeg;
-            // A short name may not lead the file into another folder.
-            QString kort = soort.Bska.trimmed();
-            kort.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-            const QString pad = gids + QStringLiteral("I-") + sigblad::GevuldeNommer(f->text(r, 1)) +
+            // No stored text may lead the file into another folder.
+            const QString kort = sigblad::LeerNaamDeel(soort.Bska.trimmed());
+            const QString pad = gids + QStringLiteral("I-") + sigblad::LeerNaamDeel(sigblad::GevuldeNommer(f->text(r, 1))) +
                                 QLatin1Char('-') + kort + QLatin1Char('-') +
                                 (item.SM == QLatin1String("S") ? QStringLiteral("M") : QStringLiteral("V")) +
                                 QLatin1Char('-') + QString::number(item.Oud).trimmed() + QLatin1Char('-') +
@@ -121,7 +122,11 @@ void VelBlad::ExcelLoot()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } catch (const workbook::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        // The message names the file; the whole path follows on a line.
+        QString boodskap = e.message(taal());
+        if (QFileInfo(e.file()).fileName() != e.file())
+            boodskap += QLatin1Char('\n') + QDir::toNativeSeparators(e.file());
+        desktop::boodskap(&w, boodskap);
     } catch (const db::Error &e) {
         desktop::boodskap(&w, e.message(taal()));
     }

@@ -79,6 +79,15 @@ int VulLootSigblad(workbook::Worksheet &b, const LootSjabloon &s, const KaartKop
     return r + 1;
 }
 
+QString LeerNaamDeel(const QString &teks)
+{
+    QString t = teks;
+    for (QChar &c : t)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return t;
+}
+
 QString VlakLeerTeks(int kode)
 {
     static const char *const teks[] = {"Fin", "Fin", "SF", "QF", "R1", "B", "C", "5K", "7K", "8K", "10K"};

@@ -63,6 +63,11 @@ std::vector<AtleetRy> LeesAtleetRye(const grid::Grid &flxAtlete);
 int VulLootSigblad(workbook::Worksheet &blad, const LootSjabloon &s, const KaartKop &kop,
                    const std::vector<AtleetRy> &atlete, const std::vector<Span> &spanne);
 
+// A stored text made fit to stand in a file name: a folder separator ("/",
+// "\\") or a control character becomes "_", so that the name stays one
+// file in its folder ("12/a" -> "12_a").
+QString LeerNaamDeel(const QString &teks);
+
 // The round text of a card's file name ("Fin", "SF", "QF", ...).
 QString VlakLeerTeks(int kode);
 // The programme number padded to three digits in front ("7" -> "007",

@@ -11,6 +11,7 @@
 #include "platform/printdoc/dokument.h"
 #include "report/frmpp.h"
 #include "report/verslag.h"
+#include "sheets/sigblad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,10 @@ const QString kLf = QStringLiteral("\n");
 // A lane, order or heat beyond the draw's highest is taken as it, as on the
 // cards: the summary writes a row for every lane below an athlete's.
 constexpr int kMaksBaan = LotingBlad::kMaksBaan;
+
+// More heat rows a timekeeper page than any meet has heats: a larger limit
+// is the same page.
+constexpr int kMaksLyne = 1000000;
 
 // The lane or order of a draw-grid cell, at most kMaksBaan.
 int BaanVan(const grid::Grid *a, int r)
@@ -160,7 +165,8 @@ bool VelBlad::eventFilter(QObject *o, QEvent *e)
 QString VelBlad::TrekDokument()
 {
     const Globaal &g = G();
-    return g.gGidsData + g.gLeerDraw + QStringLiteral(".doc");
+    // The stored base name stays one file in the data folder.
+    return g.gGidsData + sigblad::LeerNaamDeel(g.gLeerDraw) + QStringLiteral(".doc");
 }
 
 // The draw tab's progress bar, shown from 0 for a walk of the item list.
@@ -452,8 +458,10 @@ void VelBlad::Tydkaart()
     Globaal &g = G();
     QProgressBar *pbar = wysVordering(f->rows() - 1);
     g.gBladsyGedruk = 0;
-    const int P = std::clamp(int(TeksGetal(txtPlekke->text())), 3, 10);
-    const int L = int(TeksGetal(txtLyn->text()));
+    // Bounded as numbers before they become whole numbers: a long row of
+    // digits is many places (10) or a page without a break, not an overflow.
+    const int P = int(std::clamp(TeksGetal(txtPlekke->text()), 3.0, 10.0));
+    const int L = int(std::clamp(TeksGetal(txtLyn->text()), 0.0, double(kMaksLyne)));
 
     printdoc::Dokument &vsp = report::Vsp();
     begin(vsp, 500, -1);

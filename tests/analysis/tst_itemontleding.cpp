@@ -12,7 +12,7 @@ namespace {
 
 int A() { return Item(1); }    // 100m boys U17
 int B() { return Item(2); }    // 200m
-int C() { return Item(10); }   // long jump
+int C() { return Item(42); }   // long jump
 int D() { return Item(17); }   // 4x100m relay
 int E() { return Item(4); }    // 800m
 

@@ -21,7 +21,7 @@ void Meet(toets::Gids &g)
     Inskryf(g, 1001, Item(1));       // on the item list
     Inskryf(g, 1001, Item(2), 3);    // 200m in two rounds: two rows
     Inskryf(g, 1001, Item(2), 0);
-    Inskryf(g, 1002, Item(10));      // long jump
+    Inskryf(g, 1002, Item(42));      // long jump
     Inskryf(g, 2001, Item(1, 16));   // 100m of another age
     Inskryf(g, 999, Item(3));        // key below 1000: never listed
     Inskryf(g, 1001, kOnbekend);     // not catalogued: not listed
@@ -45,7 +45,7 @@ QStringList Ry(int taal, int soort, int oud, const char *atleet, const char *spa
 QList<QStringList> Verwag(int taal)
 {
     return {Ry(taal, 1, 16, "Hans Meyer", "BET", 2001), Ry(taal, 2, 17, "Jan Botha", "ALF", 1001),
-            Ry(taal, 2, 17, "Jan Botha", "ALF", 1001), Ry(taal, 10, 17, "Piet Nel", "ALF", 1002)};
+            Ry(taal, 2, 17, "Jan Botha", "ALF", 1001), Ry(taal, 42, 17, "Piet Nel", "ALF", 1002)};
 }
 
 int RyVan(grid::Grid *f, const QString &atleet)
@@ -124,7 +124,7 @@ private slots:
         o.cmdOSkraap->click();
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, vraag);
-        QCOMPARE(Tel(p, 1002, Item(10)), ja ? 0 : 1);
+        QCOMPARE(Tel(p, 1002, Item(42)), ja ? 0 : 1);
         QCOMPARE(TelAlles(p), ja ? 6 : 7);
         QCOMPARE(o.flxOnb->rows(), ja ? 4 : 5);
         QCOMPARE(RyVan(o.flxOnb, QStringLiteral("Piet Nel")) > 0, !ja);

@@ -19,15 +19,15 @@ const ProgRy kProg[] = {
     {1, "09:00", ""},  // 0 100m
     {2, "09:30", ""},  // 1 200m
     {3, "09:31", ""},  // 2 400m
-    {10, "09:20", ""}, // 3 long jump
-    {11, "09:40", ""}, // 4 high jump
-    {13, "9:45", ""},  // 5 shot put: one-digit hour
+    {42, "09:20", ""}, // 3 long jump
+    {43, "09:40", ""}, // 4 high jump
+    {46, "9:45", ""},  // 5 shot put: one-digit hour
     {4, "23:50", "1"}, // 6 800m late on day 1
     {5, "00:10", "2"}, // 7 1500m just after midnight, day 2
     {6, "10:00", "1"}, // 8 3000m day 1
-    {12, "10:15", "2"},// 9 triple jump day 2
-    {14, "", ""},      // 10 discus: no time
-    {15, "", ""},      // 11 javelin: no time
+    {44, "10:15", "2"},// 9 triple jump day 2
+    {47, "", ""},      // 10 discus: no time
+    {48, "", ""},      // 11 javelin: no time
 };
 int T(int i) { return Item(kProg[i].soort); }
 
@@ -242,6 +242,50 @@ private slots:
         QVERIFY(report::frmPP()->isVisible());
         report::frmPP()->hide();
         G().gTaal = 0;
+    }
+
+    // An athlete entered for two rounds of one item has each clash with
+    // another item once, whatever the order of the entries and of the rows.
+    void tweeRondtes_data()
+    {
+        QTest::addColumn<QList<int>>("orde"); // entries: 0 100m heat, 1 100m final, 2 200m, 3 400m
+        QTest::newRow("rounds first") << QList<int>{0, 1, 2, 3};
+        QTest::newRow("rounds last") << QList<int>{3, 2, 1, 0};
+        QTest::newRow("rounds apart") << QList<int>{1, 3, 0, 2};
+    }
+    void tweeRondtes()
+    {
+        QFETCH(QList<int>, orde);
+        p.reset(); // a meet of its own (the last test of the program)
+        toets::ProgramLoop q(suite::Inhoud::Leeg, 0, [&orde](toets::Gids &g) {
+            Prog(g, 1, Item(1), QStringLiteral("09:00"), 3);
+            Prog(g, 2, Item(2), QStringLiteral("09:30"));
+            Prog(g, 3, Item(3), QStringLiteral("08:30"));
+            Prog(g, 4, Item(1), QStringLiteral("15:00"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            Atleet(g, 1, 1, QStringLiteral("Andre"), QStringLiteral("Fourie"));
+            const std::pair<int, int> inskr[] = {{Item(1), 3}, {Item(1), 0}, {Item(2), 0}, {Item(3), 0}};
+            for (int i : orde)
+                Inskryf(g, AtleetSleutel(1, 1), inskr[i].first, inskr[i].second);
+        });
+        OntledingBlad &o = O(q.afr());
+        o.txtVerskil->setText(QStringLiteral("60"));
+        o.cmdTLees->click();
+        QMap<QString, int> paar; // "item|item" -> rows
+        for (int r = 1; r < o.flxtyd->rows(); ++r) {
+            QStringList items{o.flxtyd->text(r, 3), o.flxtyd->text(r, 5)};
+            items.sort();
+            ++paar[items.join(QLatin1Char('|')) + QLatin1Char(' ') + o.flxtyd->text(r, 7)];
+        }
+        grid::Grid *l = q.afr()->loting().flxILys;
+        auto sleutel = [&](int a, int b, int rus) {
+            QStringList items{l->text(a, 4), l->text(b, 4)};
+            items.sort();
+            return items.join(QLatin1Char('|')) + QLatin1Char(' ') + QString::number(rus);
+        };
+        QMap<QString, int> verwag{{sleutel(1, 2, 30), 1}, {sleutel(1, 3, 30), 1}, {sleutel(2, 3, 60), 1}};
+        QCOMPARE(paar, verwag);
+        QCOMPARE(o.lblAtlete->text(), QStringLiteral("3"));
     }
 
 private:

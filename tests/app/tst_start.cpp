@@ -194,7 +194,7 @@ private slots:
     void itemList()
     {
         const int seun12 = suite::ItemNommer(1, QStringLiteral("S"), 12);
-        const int dogter14 = suite::ItemNommer(11, QStringLiteral("M"), 14);
+        const int dogter14 = suite::ItemNommer(43, QStringLiteral("M"), 14);
         const int mans = suite::ItemNommer(1, QStringLiteral("S"), 25);
         const int vroue35 = suite::ItemNommer(1, QStringLiteral("M"), 35);
         ProgramLoop p(suite::Inhoud::Leeg, 0, [&](Gids &g) {

@@ -23,9 +23,9 @@ void Data(toets::Gids &g)
     Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
     Atleet(g, kSpan, 2, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 13, 12);
     Inskrywing(g, 20001, T(1, "S", 13), 12.1, 3, QStringLiteral("12.50"), 12.5);
-    Inskrywing(g, 20001, T(11, "S", 13), 0, 0, QStringLiteral(" "), 0);
-    Inskrywing(g, 20001, T(10, "S", 13), 0, 0, QStringLiteral("5.20"), 5.2);
-    Inskrywing(g, 20001, T(13, "S", 13), 0, 0, QStringLiteral(" "), 0);
+    Inskrywing(g, 20001, T(43, "S", 13), 0, 0, QStringLiteral(" "), 0);
+    Inskrywing(g, 20001, T(42, "S", 13), 0, 0, QStringLiteral("5.20"), 5.2);
+    Inskrywing(g, 20001, T(46, "S", 13), 0, 0, QStringLiteral(" "), 0);
     Inskrywing(g, 20002, T(1, "S", 13), 0, 3, QStringLiteral("12.90"), 12.9, 2, 5);
     Inskrywing(g, 20002, T(1, "S", 13), 0, 0, QStringLiteral("12.80"), 12.8);
     g.sql(QStringLiteral("Tdd00.mdb"),
@@ -63,8 +63,8 @@ private slots:
             QCOMPARE(g->colHidden(c), c >= 3 && c <= 15);
 
         const int r100 = RyVanItem(g, T(1, "S", 13));
-        const int rHoog = RyVanItem(g, T(11, "S", 13));
-        const int rVer = RyVanItem(g, T(10, "S", 13));
+        const int rHoog = RyVanItem(g, T(43, "S", 13));
+        const int rVer = RyVanItem(g, T(42, "S", 13));
         const int r200 = RyVanItem(g, T(2, "S", 13));
         QVERIFY(r100 > 0 && rHoog > 0 && rVer > 0 && r200 > 0);
         QCOMPARE(g->text(r100, 1), en ? QStringLiteral("100  B-13") : QStringLiteral("100  S-13"));
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(Items(w)->rows() < alle);
         QVERIFY(!Kolom(Items(w), 2).contains(QString()));
         QVERIFY(!Kolom(Items(w, 1), 2).contains(QString()));
-        QCOMPARE(RyVanItem(Items(w), T(10, "S", 13)), -1);
+        QCOMPARE(RyVanItem(Items(w), T(42, "S", 13)), -1);
         QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Events:  4"));
         // A fill under the filter lists program items only and counts only
         // the entries it shows.

@@ -26,7 +26,7 @@ void Data(toets::Gids &g)
     Atleet(g, kSpan, 6, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 19, 6);
     Atleet(g, kSpan, 7, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 20, 7);
     Inskrywing(g, 20002, T(1, "S", 13), 12.3, 0, QStringLiteral("12.50"), 12.5, 3, 4);
-    Inskrywing(g, 20002, T(11, "S", 13));
+    Inskrywing(g, 20002, T(43, "S", 13));
     Inskrywing(g, 20001, T(2, "S", 13));
 }
 

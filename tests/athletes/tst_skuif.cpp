@@ -27,8 +27,8 @@ void Data(toets::Gids &g)
     Atleet(g, kSpan2, 2, QStringLiteral("Lwazi"), QStringLiteral("Ndlovu"), QStringLiteral("S"), 13, 202);
     Inskrywing(g, 21001, T(1, "S", 13), 12.4, 3, QStringLiteral("12.50"), 12.5, 2, 6);
     Inskrywing(g, 21001, T(2, "S", 13), 0, 3, QStringLiteral("25.10"), 25.1);
-    Inskrywing(g, 21001, T(11, "S", 13));
-    Inskrywing(g, 21002, T(11, "S", 13));
+    Inskrywing(g, 21001, T(43, "S", 13));
+    Inskrywing(g, 21002, T(43, "S", 13));
 }
 
 void EersteKlik(HoofVenster *w, const QString &naam)

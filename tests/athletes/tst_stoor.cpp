@@ -24,8 +24,8 @@ void Data(toets::Gids &g)
     // Jan: a program entry, an entry off the program, two rounds of the
     // 100m (the grid shows the heat; the final has a result), and an entry
     // of another age group with a result.
-    Inskrywing(g, 20001, T(11, "S", 13), 0, 0, QStringLiteral("1.45"), 1.45);
-    Inskrywing(g, 20001, T(13, "S", 13), 0, 0, QStringLiteral("9.10"), 9.1);
+    Inskrywing(g, 20001, T(43, "S", 13), 0, 0, QStringLiteral("1.45"), 1.45);
+    Inskrywing(g, 20001, T(46, "S", 13), 0, 0, QStringLiteral("9.10"), 9.1);
     Inskrywing(g, 20001, T(1, "S", 13), 0, 3, QStringLiteral("12.50"), 12.5, 2, 4);
     Inskrywing(g, 20001, T(1, "S", 13), 12.3, 0, QStringLiteral("12.50"), 12.5, 1, 5);
     Inskrywing(g, 20001, T(1, "S", 14), 11.9, 0, QStringLiteral(" "), 0);
@@ -202,16 +202,16 @@ private slots:
         KiesAtleet(w, QStringLiteral("Jan"));
         Knop(w, QStringLiteral("cmdPItems"))->click();
         grid::Grid *g = Items(w);
-        QCOMPARE(RyVanItem(g, T(13, "S", 13)), -1);
+        QCOMPARE(RyVanItem(g, T(46, "S", 13)), -1);
         // Unmark the high jump, change the 100m personal best, mark the 200m.
-        Klik(g, RyVanItem(g, T(11, "S", 13)));
+        Klik(g, RyVanItem(g, T(43, "S", 13)));
         g->editCell(RyVanItem(g, T(1, "S", 13)), 0, QStringLiteral("12.40"));
         Klik(g, RyVanItem(g, T(2, "S", 13)));
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         auto &d = p.gids();
-        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)}), 0);
+        QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {T(43, "S", 13)}), 0);
         QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and PB2 = 9.1"),
-                     {T(13, "S", 13)}),
+                     {T(46, "S", 13)}),
                  1);
         QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Pres = 11.9"),
                      {T(1, "S", 14)}),
@@ -534,14 +534,14 @@ private slots:
         HoofVenster *w = p.afr();
         KiesSpan(w, kSpan);
         KiesAtleet(w, QStringLiteral("Jan"));
-        Items(w)->editCell(RyVanItem(Items(w), T(11, "S", 13)), 0, QStringLiteral("1,52"));
+        Items(w)->editCell(RyVanItem(Items(w), T(43, "S", 13)), 0, QStringLiteral("1,52"));
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         QCOMPARE(Tekste(p), QStringList());
-        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB1 from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)})
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB1 from Atld37 where nommer = 20001 and tnom = ?"), {T(43, "S", 13)})
                      .toString(),
                  QStringLiteral("1.52"));
-        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB2 from Atld37 where nommer = 20001 and tnom = ?"), {T(11, "S", 13)})
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB2 from Atld37 where nommer = 20001 and tnom = ?"), {T(43, "S", 13)})
                      .toDouble(),
                  1.52);
     }

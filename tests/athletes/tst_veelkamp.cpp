@@ -15,7 +15,7 @@ int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QStrin
 
 // The sample meet's multi-event: five program rows for girls of 17 (100m
 // hurdles, high jump, shot put, long jump, 800m), round code 5.
-const int kSoorte[] = {8, 11, 13, 10, 4};
+const int kSoorte[] = {8, 43, 46, 42, 4};
 
 void Data(toets::Gids &g)
 {
@@ -27,7 +27,7 @@ void Data(toets::Gids &g)
     Inskrywing(g, 20001, T(2, "M", 17), 0, 3);
     Inskrywing(g, 20001, T(3, "M", 17), 0, 0);
     Inskrywing(g, 20001, T(5, "M", 17), 0.1, 1); // did not start
-    Inskrywing(g, 20001, T(11, "M", 17), 1.55, 5); // the high jump of the multi-event, done
+    Inskrywing(g, 20001, T(43, "M", 17), 1.55, 5); // the high jump of the multi-event, done
     Inskrywing(g, 20002, T(1, "S", 17), 0, 3);
 }
 
@@ -39,7 +39,7 @@ const QString kGeenPas[2] = {
 // Men of 25 and older: a heptathlon for the age group 25 on the program
 // (round code 7), four of its items; men of 27, 30 and 37, each with two
 // entries without a result.
-const int kSewekamp[] = {1, 10, 11, 13};
+const int kSewekamp[] = {1, 42, 43, 46};
 void DataVolwasse(toets::Gids &g)
 {
     Data(g);
@@ -106,7 +106,7 @@ private slots:
         }
         QCOMPARE(p.boodskappe.size(), 2);
         // The grid shows the athlete's entries again.
-        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(13, "M", 17)), 16), QStringLiteral("x"));
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(46, "M", 17)), 16), QStringLiteral("x"));
         QCOMPARE(Tab(w).HuidigeAtleet(), 20001);
     }
 
@@ -222,7 +222,7 @@ private slots:
                              {sleutel, T(soort, "S", 25)}),
                          1);
             // The entry grid shows them.
-            QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(11, "S", 25)), 16), QStringLiteral("x"));
+            QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(43, "S", 25)), 16), QStringLiteral("x"));
         } else {
             QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
             QCOMPARE(Tel37(p.gids(), sleutel), 2);

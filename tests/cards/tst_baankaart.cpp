@@ -385,7 +385,7 @@ void TstBaanKaart::rondteTeller()
     QFETCH(int, item);
     QFETCH(int, rondtes);
     toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
-        KatItem(g, kStap10k, 6, QStringLiteral("S"), 19, 45);
+        KatItem(g, kStap10k, 6, QStringLiteral("S"), 19, 16);
         KatItem(g, kHekkies, 5, QStringLiteral("S"), 19, 8);
         g.sql(QStringLiteral("Tdd11.mdb"), QStringLiteral("UPDATE Atld11 SET Ita = '1500m Hekkies', Ite = '1500m Hurdles' WHERE Nom = 8"));
         EenItem(item, 0, {"1:3", "1:1", "1:0", "2:1", "1:4"})(g);

@@ -27,12 +27,12 @@ struct Keuse {
 
 const Keuse kKeuses[] = {
     {"100m", 1, "S", 17, 1, 9},         {"800m", 4, "S", 17, 2, 9},
-    {"80m hurdles", 7, "M", 13, 5, 9},  {"3000m walk", 43, "S", 17, 6, 9},
+    {"80m hurdles", 7, "M", 13, 5, 9},  {"3000m walk", 11, "S", 17, 6, 9},
     {"2000m steeple", 35, "S", 19, 9, 9}, {"4x100m relay", 17, "S", 17, 3, 8},
-    {"4x400m relay", 19, "S", 17, 4, 8}, {"long jump", 10, "S", 15, 7, 14},
-    {"high jump", 11, "M", 13, 7, 32},  {"triple jump", 12, "M", 19, 7, 14},
-    {"shot put", 13, "S", 17, 8, 14},   {"pole vault", 16, "S", 19, 8, 32},
-    {"discus", 14, "M", 15, 8, 14},     {"hammer", 38, "S", 19, 8, 14},
+    {"4x400m relay", 19, "S", 17, 4, 8}, {"long jump", 42, "S", 15, 7, 14},
+    {"high jump", 43, "M", 13, 7, 32},  {"triple jump", 44, "M", 19, 7, 14},
+    {"shot put", 46, "S", 17, 8, 14},   {"pole vault", 45, "S", 19, 8, 32},
+    {"discus", 47, "M", 15, 8, 14},     {"hammer", 49, "S", 19, 8, 14},
 };
 constexpr int kAantalKeuses = int(sizeof kKeuses / sizeof kKeuses[0]);
 
@@ -54,7 +54,7 @@ void KeuseMeet(toets::Gids &g)
 }
 
 int Item100() { return suite::ItemNommer(1, QStringLiteral("S"), 17); }
-int Ver() { return suite::ItemNommer(10, QStringLiteral("S"), 15); }
+int Ver() { return suite::ItemNommer(42, QStringLiteral("S"), 15); }
 int Aflos4x100() { return suite::ItemNommer(17, QStringLiteral("S"), 17); }
 
 // The meet of the run over marked items:
@@ -118,6 +118,8 @@ private slots:
     void alleGemerk();
     void alleGemerkBlanko();
     void geenGemerk();
+    void eieLopies_data();
+    void eieLopies();
     void sonderInskrywings_data();
     void sonderInskrywings();
     void uitvoer();
@@ -410,14 +412,16 @@ void TstKaartKeuse::alleGemerkBlanko()
     QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
     for (const Kaart &c : k)
         QCOMPARE(Lopie(c), QStringLiteral(" 1 van  1"));
-    QCOMPARE(G().gAantLopies, 1);
+    // The one heat is the run's own: the draw list keeps its count (none).
+    QCOMPARE(K(w).gAantLopies, 1);
+    QCOMPARE(L(w).aantLopies(), 0);
     QCOMPARE(w->HuidigeItemRy, 5);
     // The blank rows are the card's: the grid keeps the item's entries (none).
     QCOMPARE(Lys(w)->rows(), 1);
-    // A later single-item run prints the one heat the run left.
+    // A later single-item run prints the heats of the draw list: none.
     Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
     Vertoon(w);
-    QCOMPARE(Kaarte().size(), 1);
+    QCOMPARE(Kaarte().size(), 0);
 }
 
 void TstKaartKeuse::geenGemerk()
@@ -448,6 +452,83 @@ void TstKaartKeuse::geenGemerk()
     }
 }
 
+// --- the heats of the window's own draw list -------------------------------------------------
+
+// A 100m of 17 athletes stored in three heats (6, 6 and 5 in lanes 1 to 6),
+// and a 200m of one athlete.
+void SewentienMeet(toets::Gids &g)
+{
+    Meet(g);
+    Spanne(g);
+    const int t100 = Item100(), t200 = suite::ItemNommer(2, QStringLiteral("S"), 17);
+    Prog(g, 1, QString(), t100, 3, QStringLiteral("08:00"));
+    Prog(g, 2, QString(), t200, 0, QStringLiteral("09:00"));
+    for (int a = 1; a <= 17; ++a)
+        Deelnemer(g, 1 + (a - 1) / 6, a, t100, 3, 1 + (a - 1) / 6, 1 + (a - 1) % 6);
+    Deelnemer(g, 3, 20, t200, 0, 1, 1);
+}
+
+void TstKaartKeuse::eieLopies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("blanko");
+    // (a) the other window loads an item of one heat in between;
+    // (b) an all-items run of blank cards comes before.
+    for (int taal : {0, 3}) {
+        const char *t = taal ? "eng" : "afr";
+        QTest::addRow("%s, other window", t) << taal << false;
+        QTest::addRow("%s, blank run before", t) << taal << true;
+    }
+}
+
+void TstKaartKeuse::eieLopies()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, blanko);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, SewentienMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    HoofVenster *ander = taal ? p.afr() : p.eng();
+    Bane(w, QStringLiteral("8"));
+    Kies(w, 1);
+    QCOMPARE(L(w).aantLopies(), 3);
+    if (blanko) {
+        Stel(w, {.uitslag = false, .kombi = false, .blanko = true});
+        Merk(w, {1});
+        DrukAlles(w);
+        QCOMPARE(Kaarte().size(), 1);
+        report::frmPP()->hide();
+        Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
+    } else {
+        Bane(ander, QStringLiteral("8"));
+        Kies(ander, 2);
+        QCOMPARE(L(ander).aantLopies(), 1);
+        QCOMPARE(G().gAantLopies, 1);
+        Stel(w, {.uitslag = false, .kombi = false});
+    }
+    p.vee();
+    Vertoon(w);
+    QVERIFY(p.boodskappe.isEmpty());
+    const QList<Kaart> k = Kaarte();
+    QCOMPARE(k.size(), 3);
+    int atlete = 0;
+    for (int h = 0; h < 3; ++h) {
+        QCOMPARE(Lopie(k[h]), kaarte::LopieTeks(h + 1, 3, taal));
+        const printdoc::Tabel &t = k[h].tabelle[0];
+        for (int r = 1; r < t.rye(); ++r)
+            if (t.teks(r, 0) != QStringLiteral(" "))
+                ++atlete;
+    }
+    QCOMPARE(atlete, 17);
+    // Combined heats: one card holding all three.
+    Stel(w, {.uitslag = false, .kombi = true});
+    Vertoon(w);
+    const QList<Kaart> kombi = Kaarte();
+    QCOMPARE(kombi.size(), 1);
+    QCOMPARE(kombi[0].tabelle.size(), 3);
+    QCOMPARE(Tekste(kombi[0]), taal ? (QStringList{"Heat  2 of  3", "Heat  3 of  3"})
+                                    : (QStringList{"Lopie  2 van  3", "Lopie  3 van  3"}));
+}
+
 // --- items without entries ------------------------------------------------------------------
 
 void TstKaartKeuse::sonderInskrywings_data()
@@ -458,8 +539,8 @@ void TstKaartKeuse::sonderInskrywings_data()
     QTest::newRow("track, combined heats") << 1 << true << 1;
     QTest::newRow("track, heat by heat") << 1 << false << 0;
     QTest::newRow("relay") << 17 << true << 0;
-    QTest::newRow("horizontal") << 10 << true << 0;
-    QTest::newRow("vertical") << 11 << true << 0;
+    QTest::newRow("horizontal") << 42 << true << 0;
+    QTest::newRow("vertical") << 43 << true << 0;
 }
 
 void TstKaartKeuse::sonderInskrywings()

@@ -11,11 +11,11 @@ using namespace kt;
 namespace {
 
 int Item100() { return suite::ItemNommer(1, QStringLiteral("S"), 17); }
-int Hoog() { return suite::ItemNommer(11, QStringLiteral("M"), 13); }
+int Hoog() { return suite::ItemNommer(43, QStringLiteral("M"), 13); }
 int Item1500() { return suite::ItemNommer(5, QStringLiteral("S"), 19); }
 int Vroue100() { return suite::ItemNommer(1, QStringLiteral("M"), 25); }
 int Mans100_35() { return suite::ItemNommer(1, QStringLiteral("S"), 35); }
-int Gewig() { return suite::ItemNommer(13, QStringLiteral("S"), 17); }
+int Gewig() { return suite::ItemNommer(46, QStringLiteral("S"), 17); }
 
 // The meet of the heading tests: three record sets (the second not in use)
 // and five items, each with one athlete in heat 1, lane 1 of its round.

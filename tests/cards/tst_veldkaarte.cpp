@@ -10,10 +10,10 @@ using namespace kt;
 
 namespace {
 
-int Hoog() { return suite::ItemNommer(11, QStringLiteral("M"), 13); }
-int Ver() { return suite::ItemNommer(10, QStringLiteral("S"), 15); }
-int Gewig() { return suite::ItemNommer(13, QStringLiteral("S"), 17); }
-int Paal() { return suite::ItemNommer(16, QStringLiteral("S"), 19); }
+int Hoog() { return suite::ItemNommer(43, QStringLiteral("M"), 13); }
+int Ver() { return suite::ItemNommer(42, QStringLiteral("S"), 15); }
+int Gewig() { return suite::ItemNommer(46, QStringLiteral("S"), 17); }
+int Paal() { return suite::ItemNommer(45, QStringLiteral("S"), 19); }
 
 // One field item (row 1) with athletes of team 1 "group:order".
 std::function<void(toets::Gids &)> VeldMeet(int tnom, const QStringList &plekke)
@@ -27,6 +27,12 @@ std::function<void(toets::Gids &)> VeldMeet(int tnom, const QStringList &plekke)
             Deelnemer(g, 1, a, tnom, 0, d[0].toInt(), d[1].toInt());
         }
     };
+}
+
+// The athletes that a run's message names (the lines after its first).
+QStringList Ongeplaas(const QString &boodskap)
+{
+    return boodskap.split(QLatin1Char('\n')).mid(1);
 }
 
 HoofVenster *Begin(toets::ProgramLoop &p, int taal)
@@ -79,6 +85,8 @@ private slots:
     void geenWindVirGooi();
     void plekke_data();
     void plekke();
+    void elkeAtleet_data();
+    void elkeAtleet();
     void blanko_data();
     void blanko();
     void fontGroottes();
@@ -112,7 +120,12 @@ void TstVeldKaarte::hoogte()
     Kies(w, 1);
     QCOMPARE(G().gAantLopies, 1);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // The athlete without an order and the second with order 5 have no row:
+    // the run names them.
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_3 V1_3 (ALF, ")).size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_4 V1_4 (ALF, ")).size(), 1);
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
@@ -242,7 +255,12 @@ void TstVeldKaarte::veld()
     Bane(w, QStringLiteral("8"));
     Kies(w, 1);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // The athlete without an order and the second with order 6 have no row:
+    // the run names them (group 2 has its own card).
+    QCOMPARE(p.boodskappe.size(), 1);
+    QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
+    QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_5 V1_5 (ALF, ")).size() == 1);
+    QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_7 V1_7 (ALF, ")).size() == 1);
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
@@ -388,9 +406,10 @@ void TstVeldKaarte::plekke_data()
         // Atld95 Veld of the empty meet is 15.
         QTest::addRow("%s lanes per heat", n) << item << false << "12" << 16;
         QTest::addRow("%s forced 12", n) << item << true << "12" << 13;
-        QTest::addRow("%s forced 6", n) << item << true << "6" << 7;
-        QTest::addRow("%s forced empty", n) << item << true << "" << 1;
-        QTest::addRow("%s forced -3", n) << item << true << "-3" << 1;
+        // Fewer places than the highest order: the card grows to it.
+        QTest::addRow("%s forced 6", n) << item << true << "6" << 8;
+        QTest::addRow("%s forced empty", n) << item << true << "" << 8;
+        QTest::addRow("%s forced -3", n) << item << true << "-3" << 8;
     }
 }
 
@@ -411,16 +430,73 @@ void TstVeldKaarte::plekke()
     const QList<Kaart> kk = Kaarte();
     const printdoc::Tabel &t = kk[0].tabelle[0];
     QCOMPARE(t.rye(), rye);
-    // The athlete with order 7 stands in row 8; with fewer places it has no
-    // row and is left off the card.
-    if (rye > 7) {
-        QCOMPARE(t.teks(7, 3), QStringLiteral("7"));
-        QCOMPARE(t.teks(7, 0), QStringLiteral("N1_2"));
+    // The athlete with order 7 stands in row 8, whatever the places.
+    QCOMPARE(t.teks(7, 3), QStringLiteral("7"));
+    QCOMPARE(t.teks(7, 0), QStringLiteral("N1_2"));
+    QCOMPARE(t.teks(1, 0), QStringLiteral("N1_1"));
+}
+
+// Orders beyond the places in force: the card holds every athlete of the
+// group, as the summary does; an athlete without a row of its own (an
+// order that another holds, or none) is named after the run.
+void TstVeldKaarte::elkeAtleet_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("wind");
+    QTest::newRow("horizontal") << Gewig() << false;
+    QTest::newRow("horizontal with wind card") << Ver() << true;
+    QTest::newRow("vertical") << Hoog() << false;
+}
+
+void TstVeldKaarte::elkeAtleet()
+{
+    QFETCH(int, item);
+    QFETCH(bool, wind);
+    QStringList plekke;
+    for (int a = 1; a <= 10; ++a)
+        plekke << QStringLiteral("1:%1").arg(a);
+    {
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, VeldMeet(item, plekke));
+        HoofVenster *w = Begin(p, 0);
+        Stel(w, {.uitslag = false, .wind = wind});
+        Bane(w, QStringLiteral("8"));
+        Kies(w, 1);
+        QCOMPARE(L(w).aantLopies(), 2);
+        Vertoon(w);
+        QVERIFY(p.boodskappe.isEmpty());
+        const QList<Kaart> kk = Kaarte();
+        QCOMPARE(kk.size(), wind ? 4 : 2);
+        const printdoc::Tabel &t = kk[0].tabelle[0];
+        QCOMPARE(t.rye(), 11);
+        for (int b = 1; b <= 10; ++b) {
+            QCOMPARE(t.teks(b, 0), QStringLiteral("N1_%1").arg(b));
+            QCOMPARE(t.teks(b, 3), QString::number(b));
+        }
+        if (wind) {
+            const printdoc::Tabel &wt = kk[1].tabelle[0];
+            QCOMPARE(wt.rye(), 11);
+            QCOMPARE(wt.teks(10, 0), QStringLiteral("N1_10"));
+        }
     }
-    for (const QStringList &ry : t.tekste())
-        QVERIFY(rye > 7 || !ry.contains(QStringLiteral("N1_2")));
-    if (rye > 1)
-        QCOMPARE(t.teks(1, 0), QStringLiteral("N1_1"));
+    // Two athletes with order 3 and one without an order in the group.
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 3, VeldMeet(item, {"1:1", "1:3", "1:3", "1:0"}));
+    HoofVenster *w = Begin(p, 3);
+    Stel(w, {.uitslag = false, .wind = wind});
+    Bane(w, QStringLiteral("8"));
+    Kies(w, 1);
+    p.vee();
+    Vertoon(w);
+    const QList<Kaart> kk = Kaarte();
+    // Of the two with order 3 the later in the draw list has the row.
+    QCOMPARE(kk[0].tabelle[0].teks(3, 0), QStringLiteral("N1_3"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    const QString naam = ILys(w)->text(1, 4).trimmed();
+    QVERIFY(p.boodskappe[0].text.startsWith(
+        QStringLiteral("These athletes have no order or a shared one and are not on their sheet:\n")));
+    QStringList ongeplaas = Ongeplaas(p.boodskappe[0].text);
+    ongeplaas.sort();
+    QCOMPARE(ongeplaas, (QStringList{QStringLiteral("N1_2 V1_2 (ALF, %1, group 1)").arg(naam),
+                                     QStringLiteral("N1_4 V1_4 (ALF, %1, group 1)").arg(naam)}));
 }
 
 // --- blank cards ---------------------------------------------------------------------------

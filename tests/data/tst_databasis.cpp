@@ -1,6 +1,7 @@
 #include "data/codes.h"
 #include "data/databasis.h"
 #include "data/globaal.h"
+#include "sheets/sigblad.h"
 #include "support/fixture.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ private slots:
         for (int i = 0; i < x.gAantItems; ++i)
             gemerk += x.gItem[i].OpProg;
         QVERIFY(gemerk > 20 && gemerk < x.gAantProg);
-        const int hoog = suite::ItemNommer(11, QStringLiteral("S"), 13);
+        const int hoog = suite::ItemNommer(43, QStringLiteral("S"), 13);
         QCOMPARE(x.item(hoog).OpProg, 1);
         QCOMPARE(x.itemNaam(hoog, 0), QStringLiteral("Hoogspring"));
         QCOMPARE(x.itemNaam(hoog, 3), QStringLiteral("High Jump"));
@@ -238,6 +239,60 @@ private slots:
             QCOMPARE(int(x.gItemKolomM[0][k]), 0);
             QCOMPARE(int(x.gItemKolomV[21][k]), 0);
         }
+    }
+
+    // The suite's catalogue: every field event has a kind code that the
+    // spreadsheet cards send to a field template of its own layout, every
+    // track kind one that they send to a track template; the workbook map
+    // has one column for each kind. The catalogue's item numbers, which a
+    // stored meet names its program and entries by, stay as they were.
+    void catalogueKinds()
+    {
+        Gids g(suite::Inhoud::Leeg);
+        OpenDatabasisse(g.pad());
+        LeesItems();
+        LeesItemName();
+        BouKolomTabelle();
+        const Globaal &x = G();
+        QVERIFY(x.gAantItems > 0);
+        int veld = 0;
+        for (int i = 0; i < x.gAantItems; ++i) {
+            const ItemRy &it = x.gItem[size_t(i)];
+            const ItemNaamRy &n = x.gItemNaam[size_t(x.vindItemNaam(it.besk))];
+            QVERIFY2(!n.Ite.isEmpty(), qPrintable(QString::number(it.besk)));
+            const int kode = sigblad::KiesLootSjabloon(it.besk, it.Tipe).kode;
+            const QString wat = n.Ite + " " + QString::number(it.besk);
+            if (n.Ite == "High Jump" || n.Ite == "Pole Vault")
+                QVERIFY2(kode == 3, qPrintable(wat)); // heights
+            else if (it.Tipe == 7)
+                QVERIFY2(kode == 2, qPrintable(wat)); // attempts with their wind
+            else if (it.Tipe == 8)
+                QVERIFY2(kode == 1, qPrintable(wat)); // attempts
+            else
+                QVERIFY2(kode == 4, qPrintable(wat)); // lanes
+            veld += IsVeldTipe(it.Tipe) ? 1 : 0;
+            int kolomme = 0;
+            for (int k = 1; k <= 80; ++k)
+                kolomme += x.gItemKolomM[1][k] == it.besk ? 1 : 0;
+            QCOMPARE(kolomme, 1);
+        }
+        QVERIFY(veld > 0);
+        // Item numbers by kind name, sex and age, as a stored meet holds them.
+        auto nommer = [&](const char *ite, const char *sm, int oud) {
+            for (int i = 0; i < x.gAantItems; ++i) {
+                const ItemRy &it = x.gItem[size_t(i)];
+                if (x.gItemNaam[size_t(x.vindItemNaam(it.besk))].Ite == QLatin1String(ite) && it.SM == QLatin1String(sm)
+                    && it.Oud == oud)
+                    return it.nommer;
+            }
+            return 0;
+        };
+        QCOMPARE(nommer("Long Jump", "S", 10), 31);
+        QCOMPARE(nommer("High Jump", "M", 13), 108);
+        QCOMPARE(nommer("Shot Put", "S", 19), 329);
+        QCOMPARE(nommer("Cricket Ball", "M", 10), 41);
+        QCOMPARE(nommer("3000m Walk", "S", 13), 100);
+        QCOMPARE(nommer("100m", "S", 15), 149);
     }
 };
 

@@ -21,7 +21,7 @@ struct ProgRy {
     int soort, vlak;
 };
 const ProgRy kProg[] = {
-    {1, 3}, {4, 0}, {10, 0}, {2, 3}, {17, 0}, {1, 0}, {3, 0}, {13, 0}, {2, 0}, {11, 0}, {5, 0}, {16, 0},
+    {1, 3}, {4, 0}, {42, 0}, {2, 3}, {17, 0}, {1, 0}, {3, 0}, {46, 0}, {2, 0}, {43, 0}, {5, 0}, {45, 0},
 };
 constexpr int kRye = int(sizeof kProg / sizeof kProg[0]);
 const int kMetInskrywings[] = {1, 2, 3, 4, 8, 10, 11, 12}; // rows whose items have entries
@@ -232,7 +232,7 @@ void TstItemLys::merkKolomAnderRy()
     QCOMPARE(w->HuidigeItemRy, 3);
     QCOMPARE(Vullings(w), Eens(3));
     QCOMPARE(ILys(w)->text(3, 0), QStringLiteral("x"));
-    QCOMPARE(G().gHuidigeTnom, Nr(10));
+    QCOMPARE(G().gHuidigeTnom, Nr(42));
     QCOMPARE(G().gItemTipe, 7);
     QCOMPARE(w->loting().txtBane->text(), QStringLiteral("15"));
     QCOMPARE(Lys(w)->rows(), 13);

@@ -15,7 +15,7 @@ namespace {
 
 int Item100() { return suite::ItemNommer(1, QStringLiteral("S"), 17); }
 int Item800() { return suite::ItemNommer(4, QStringLiteral("S"), 17); }
-int Verspring() { return suite::ItemNommer(10, QStringLiteral("S"), 17); }
+int Verspring() { return suite::ItemNommer(42, QStringLiteral("S"), 17); }
 
 QString Naam(int span) { return QStringLiteral("Span %1").arg(QChar(QLatin1Char('A' + span - 1))); }
 QString Afk(int span) { return QString(QChar(QLatin1Char('A' + span - 1))); }

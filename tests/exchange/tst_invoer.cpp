@@ -31,7 +31,7 @@ void MeetProgram(Gids &g)
     const QString sql = QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak, Tyd) VALUES (?,?,?,?,?)");
     g.sql(kMeet, sql, {1, QStringLiteral("a"), N(1, "S", 13), 3, QStringLiteral("09:00")});
     g.sql(kMeet, sql, {2, QStringLiteral("a"), N(1, "S", 13), 0, QStringLiteral("14:00")});
-    g.sql(kMeet, sql, {3, QStringLiteral("a"), N(10, "S", 13), 0, QStringLiteral("10:00")});
+    g.sql(kMeet, sql, {3, QStringLiteral("a"), N(42, "S", 13), 0, QStringLiteral("10:00")});
     g.sql(kMeet, sql, {4, QStringLiteral("a"), N(17, "S", 13), 2, QStringLiteral("11:00")});
     g.sql(kMeet, sql, {5, QStringLiteral("a"), N(17, "S", 13), 7, QStringLiteral("12:00")});
 }
@@ -173,7 +173,7 @@ private slots:
                       {bestuurder, QStringLiteral("Straat 1"), QStringLiteral("Buurt"), QStringLiteral("Pretoria"),
                        QStringLiteral("00123"), QStringLiteral("012 345 6789 ext 12"), QStringLiteral("012 1"),
                        QStringLiteral("082 123 4567 8888"), epos});
-            SkryfAtlete(wb.sheet(4), {{"12", "13", "Jan", "Botha", "0101", {1, 10, 11}},
+            SkryfAtlete(wb.sheet(4), {{"12", "13", "Jan", "Botha", "0101", {1, 17, 18}},
                                       {"", "27", "Piet", "Nel", "", {1}},
                                       {"", "0", "Koos", "Smit", "", {1}}});
             SkryfAtlete(wb.sheet(5), {{"7", "31", "Anri", "Venter", "", {1}},
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(Atlete(p, 1), (QStringList{QStringLiteral("1|Jan|Botha|0101|12|S|13"), QStringLiteral("2|Piet|Nel|||S|27"),
                                             QStringLiteral("3|Koos|Smit|||S|0"), QStringLiteral("4|Anri|Venter||7|M|31"),
                                             QStringLiteral("5|Mia|Steyn||8|M|13"), QStringLiteral("6|Ilse|Nel||9|M|14")}));
-        QStringList verwag{E(1001, N(1, "S", 13), 3), E(1001, N(10, "S", 13), 0), E(1001, N(11, "S", 13), 0),
+        QStringList verwag{E(1001, N(1, "S", 13), 3), E(1001, N(42, "S", 13), 0), E(1001, N(43, "S", 13), 0),
                            E(1002, N(1, "S", 25), 0), E(1006, N(1, "M", 14), 0), E(1006, N(3, "M", 14), 0)};
         verwag.sort();
         QStringList is = Inskrywings(p);

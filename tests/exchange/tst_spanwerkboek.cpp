@@ -42,7 +42,7 @@ void Spanne(Gids &g)
     // Jan: 100m heat (lane 4, 12.31 s, 2nd) and final; long jump.
     g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.31, 2, 0, 1, 4, 3, QStringLiteral("12.5"), 12.5});
     g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.2, 1, 5, 1, 3, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5001, N(10, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
+    g.sql(kMeet, ins, {5001, N(42, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
     g.sql(kMeet, ins, {5004, N(3, "M", 14), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
     g.sql(kMeet, ins, {5009, N(2, "S", 13), 25.4, 3, 2, 1, 5, 0, QStringLiteral("0"), 0});
     g.sql(kMeet, ins, {7001, N(1, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});

@@ -32,9 +32,9 @@ void Spanne(Gids &g)
     const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
                                        "VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)");
     g.sql(kMeet, ins, {5001, N(2, "S", 13), 0});  // k 2 (G)
-    g.sql(kMeet, ins, {5001, N(10, "S", 13), 0}); // k 10 (O)
+    g.sql(kMeet, ins, {5001, N(42, "S", 13), 0}); // k 17 (V)
     g.sql(kMeet, ins, {5001, N(43, "S", 13), 0}); // k 18 (W)
-    g.sql(kMeet, ins, {5001, N(10, "S", 13), 3}); // same kind again
+    g.sql(kMeet, ins, {5001, N(42, "S", 13), 3}); // same kind again
     g.sql(kMeet, ins, {5001, N(19, "S", 13), 0}); // k 68: beyond the written columns
     g.sql(kMeet, ins, {5001, 99999, 0});          // no such item
     g.sql(kMeet, ins, {5002, N(3, "M", 14), 0});  // k 3 (H)
@@ -130,7 +130,7 @@ private slots:
                                s4.text(4, 1) + "|" + s4.text(4, 2) + "|" + s4.text(4, 3) + "|" + s4.text(4, 4) + "|" + s4.text(4, 5)};
         QCOMPARE(rye4, (QStringList{QStringLiteral("101|13|Jan|Botha|0101"), QStringLiteral("103|26|Oom|Smit|")}));
         QCOMPARE(s4.text(5, 2), QString());
-        QCOMPARE(Kolomme(s4, 3), (QList<int>{2, 10, 18}));
+        QCOMPARE(Kolomme(s4, 3), (QList<int>{2, 17, 18}));
         QCOMPARE(s4.text(3, 5 + 2), QStringLiteral("x"));
         QCOMPARE(Kolomme(s4, 4), QList<int>());
         QCOMPARE(s5.text(3, 3), QStringLiteral("Anri"));

@@ -825,8 +825,8 @@ private slots:
                 QCOMPARE(s3.text(r, c), QString());
         // Athletes: headings in row 2, the first athlete row empty.
         struct Kop { int kol; const char *af, *eng; };
-        const Kop items[] = {{6, "100m", "100m"},          {22, "1000m Stap", "1000m Walk"}, {30, "75m", "75m"},
-                             {40, "Balgooi", "Cricket Ball"}, {47, "Hamer", "Hammer"},        {71, "4x100m Aflos", "4x100m Relay"},
+        const Kop items[] = {{6, "100m", "100m"},          {22, "Verspring", "Long Jump"}, {30, "75m", "75m"},
+                             {15, "1000m Stap", "1000m Walk"}, {29, "Hamer", "Hammer"},   {71, "4x100m Aflos", "4x100m Relay"},
                              {82, "Sweedse Aflos", "Swedish Relay"}};
         for (int blad = 4; blad <= 5; ++blad) {
             Worksheet &s = wb->sheet(blad);

@@ -77,7 +77,7 @@ private slots:
     void aflosEnVeld()
     {
         QFETCH(int, taal);
-        const int tAflos = Item(17), tVer = Item(10);
+        const int tAflos = Item(17), tVer = Item(42);
         toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
             ProgTyd(g, 1, tAflos, 0, QStringLiteral("10:00"));
             ProgTyd(g, 2, tVer, 0, QStringLiteral("11:00"));
@@ -163,7 +163,7 @@ private slots:
     {
         QTest::addColumn<int>("soort");
         QTest::newRow("track") << 1;
-        QTest::newRow("field") << 10;
+        QTest::newRow("field") << 42;
     }
     void perk()
     {

@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("eng 11") << 3 << "11" << 10 << 16;
         QTest::newRow("afr x") << 0 << "x" << 3 << 12;
         QTest::newRow("eng 9") << 3 << "9" << 9 << 15;
+        // Beyond a whole number: bounded as the number it is.
+        QTest::newRow("afr 99999999999") << 0 << "99999999999" << 10 << 16;
+        QTest::newRow("eng -99999999999") << 3 << "-99999999999" << 3 << 12;
+        QTest::newRow("afr 1e300") << 0 << "1e300" << 10 << 16;
     }
     void tydkaart()
     {
@@ -48,7 +52,7 @@ private slots:
         QFETCH(QString, plekke);
         QFETCH(int, P);
         QFETCH(int, kolomme);
-        const int t100 = Item(1), t800 = Item(4), tVer = Item(10);
+        const int t100 = Item(1), t800 = Item(4), tVer = Item(42);
         toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
             StelByeenkoms(g);
             ProgTyd(g, 1, t100, 0, QStringLiteral("09:00"));
@@ -112,6 +116,10 @@ private slots:
         QTest::newRow("6") << 3 << "6" << QList<int>{5};
         QTest::newRow("2") << 3 << "2" << QList<int>{1, 2, 2};
         QTest::newRow("0") << 0 << "0" << QList<int>{0, 1, 1, 1, 1, 1};
+        // Beyond a whole number: more lines than the meet has, one page.
+        QTest::newRow("99999999999") << 0 << "99999999999" << QList<int>{5};
+        QTest::newRow("1e300") << 3 << "1e300" << QList<int>{5};
+        QTest::newRow("-99999999999") << 3 << "-99999999999" << QList<int>{0, 1, 1, 1, 1, 1};
     }
     void bladsye()
     {

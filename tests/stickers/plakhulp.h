@@ -52,7 +52,7 @@ inline void Prog(toets::Gids &g, int nommer, int tnom, int vlak, const QString &
 }
 
 inline int Item100S13() { return suite::ItemNommer(1, QStringLiteral("S"), 13); }
-inline int ItemVerS13() { return suite::ItemNommer(10, QStringLiteral("S"), 13); }
+inline int ItemVerS13() { return suite::ItemNommer(42, QStringLiteral("S"), 13); }
 inline int Item100M25() { return suite::ItemNommer(1, QStringLiteral("M"), 25); }
 inline int Item100S19() { return suite::ItemNommer(1, QStringLiteral("S"), 19); }
 inline int Item100S25() { return suite::ItemNommer(1, QStringLiteral("S"), 25); }

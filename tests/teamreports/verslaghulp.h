@@ -33,7 +33,7 @@ inline int Item(int soort, int oud = 17, const char *sm = "S")
     return suite::ItemNommer(soort, QString::fromLatin1(sm), oud);
 }
 inline int A() { return Item(1); }         // 100m boys U17
-inline int C() { return Item(10); }        // long jump boys U17
+inline int C() { return Item(42); }        // long jump boys U17
 inline int D() { return Item(17); }        // 4x100m relay boys U17
 inline int F() { return Item(1, 15, "M"); } // 100m girls U15
 
