@@ -8,8 +8,12 @@
 #include "teams/spanne.h"
 #include "stickers/plakkers.h"
 
+#include "data/codes.h"
+#include "data/indekse.h"
+
 #include <QRadioButton>
 #include <QtTest>
+#include <set>
 
 using namespace toets;
 
@@ -38,6 +42,38 @@ void VergelykMetLeer()
         auto vars = g.dbMeet->openRecordset(rs->sqlText());
         QCOMPARE(Rye(*rs), Rye(*vars));
     }
+}
+
+// Positions whose field holds the key, by a walk over every row.
+std::vector<int> Loop(db::Recordset &rs, const QString &veld, qint64 sleutel)
+{
+    std::vector<int> p;
+    if (rs.recordCount() == 0)
+        return p;
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i)
+        if (rs.integer(veld) == sleutel)
+            p.push_back(i);
+    return p;
+}
+
+// The shared look-ups of every team and athlete against walks.
+void VergelykIndekse()
+{
+    Globaal &g = G();
+    std::set<int> spanne, atlete;
+    for (int i = 0; i < g.rsAtld30->recordCount(); ++i) {
+        g.rsAtld30->setAbsolutePosition(i);
+        spanne.insert(int(g.rsAtld30->integer(QStringLiteral("SpanNo"))));
+        atlete.insert(AtleetSleutel(int(g.rsAtld30->integer(QStringLiteral("SpanNo"))),
+                                    int(g.rsAtld30->integer(QStringLiteral("nommer")))));
+    }
+    for (int s : spanne) {
+        QCOMPARE(AtleteVan(s), Loop(*g.rsAtld30, QStringLiteral("SpanNo"), s));
+        QCOMPARE(AflosseVan(s), Loop(*g.rsAtld28, QStringLiteral("nommer"), s));
+    }
+    for (int a : atlete)
+        QCOMPARE(InskrywingsVan(a), Loop(*g.rsAtld37, QStringLiteral("nommer"), a));
 }
 
 } // namespace
@@ -83,6 +119,16 @@ private slots:
             Kry<QPushButton>(w, QStringLiteral("cmdIn"))->click();
             QVERIFY(p.boodskappe.isEmpty());
             VergelykMetLeer();
+            VergelykIndekse();
+            // A row of another team changed through another recordset after
+            // the import is seen through the indexes.
+            auto ander = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld30 order by nommer"));
+            ander->moveLast();
+            ander->edit();
+            ander->setValue(QStringLiteral("Bnom"), 7000 + n);
+            ander->update();
+            VergelykMetLeer();
+            VergelykIndekse();
         }
     }
 
