@@ -3,6 +3,9 @@
 #include "data/codes.h"
 #include "data/globaal.h"
 
+#include <QHash>
+#include <cmath>
+
 namespace {
 
 const QString kLysOrde = QStringLiteral("Select * from Atld30 order by Span, SM, Van, Naam, Oud");
@@ -14,7 +17,56 @@ std::vector<int> Posisies(const std::unique_ptr<db::Recordset> &rs, const QStrin
     return rs->positionsOf(rs->field(veld), sleutel);
 }
 
+// The catalogue by kind and age: (kind, age) -> (sex, item number) in
+// catalogue order. Built from the catalogue it was read from; that read,
+// its row count and its storage name it.
+struct Katalogus {
+    quint64 lesing = ~quint64(0);
+    int aantal = -1;
+    const ItemRy *data = nullptr;
+    QHash<qint64, std::vector<std::pair<QString, int>>> items;
+};
+Katalogus sKatalogus;
+quint64 sKatalogusLesing = 0;
+
+qint64 SoortOud(int soort, int oud)
+{
+    return (qint64(soort) << 32) | quint32(oud);
+}
+
 } // namespace
+
+std::vector<int> ItemsVanSoort(int soort, const QString &sm, double oud)
+{
+    const Globaal &g = G();
+    Katalogus &k = sKatalogus;
+    const int aantal = std::min(g.gAantItems, int(g.gItem.size()));
+    if (k.lesing != sKatalogusLesing || k.aantal != aantal || k.data != g.gItem.data()) {
+        k.items.clear();
+        for (int j = 0; j < aantal; ++j) {
+            const ItemRy &it = g.gItem[size_t(j)];
+            k.items[SoortOud(it.besk, it.Oud)].emplace_back(it.SM, it.nommer);
+        }
+        k.lesing = sKatalogusLesing;
+        k.aantal = aantal;
+        k.data = g.gItem.data();
+    }
+    std::vector<int> uit;
+    if (oud != std::floor(oud) || std::abs(oud) > 1e9)
+        return uit;
+    const auto it = k.items.constFind(SoortOud(soort, int(oud)));
+    if (it == k.items.constEnd())
+        return uit;
+    for (const auto &[s, nommer] : it.value())
+        if (s == sm)
+            uit.push_back(nommer);
+    return uit;
+}
+
+void KatalogusGelees()
+{
+    ++sKatalogusLesing;
+}
 
 std::vector<int> InskrywingsVan(int sleutel)
 {

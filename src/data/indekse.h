@@ -5,6 +5,7 @@
 // step. Every tab finds these rows here rather than by a walk of its own.
 // Positions are the recordset's (setAbsolutePosition), in its order.
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -31,3 +32,11 @@ db::Recordset *AtleteInLysOrde();
 // `sedert` (an import): the team, its relay entries, its athletes and
 // their entries are read again, and nothing else.
 void VerfrisSpan(int span, quint64 sedert);
+
+// The catalogue items (gItem) of a kind (besk), sex and age, in catalogue
+// order: found through an index built once from the catalogue, and again
+// when the catalogue has been read again (LeesItems).
+std::vector<int> ItemsVanSoort(int soort, const QString &sm, double oud);
+// The catalogue was read again: the index above is built anew on its next
+// use.
+void KatalogusGelees();

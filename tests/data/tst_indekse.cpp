@@ -9,6 +9,7 @@
 #include "stickers/plakkers.h"
 
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/indekse.h"
 
 #include <QRadioButton>
@@ -130,6 +131,37 @@ private slots:
             VergelykMetLeer();
             VergelykIndekse();
         }
+    }
+
+    // The catalogue by kind answers as a walk over the catalogue does, and
+    // again after the catalogue has been changed and read again.
+    void katalogusPerSoort()
+    {
+        ProgramLoop p;
+        Globaal &g = G();
+        auto vergelyk = [&g] {
+            std::set<std::tuple<int, QString, int>> gevra;
+            for (int j = 0; j < g.gAantItems; ++j)
+                gevra.insert({g.gItem[size_t(j)].besk, g.gItem[size_t(j)].SM, g.gItem[size_t(j)].Oud});
+            gevra.insert({g.gItem[0].besk, QStringLiteral("X"), g.gItem[0].Oud});
+            for (const auto &[besk, sm, oud] : gevra) {
+                std::vector<int> loop;
+                for (int j = 0; j < g.gAantItems; ++j)
+                    if (g.gItem[size_t(j)].besk == besk && g.gItem[size_t(j)].SM == sm && g.gItem[size_t(j)].Oud == oud)
+                        loop.push_back(g.gItem[size_t(j)].nommer);
+                QCOMPARE(ItemsVanSoort(besk, sm, oud), loop);
+            }
+            QVERIFY(ItemsVanSoort(g.gItem[0].besk, g.gItem[0].SM, g.gItem[0].Oud + 0.5).empty());
+        };
+        vergelyk();
+        const ItemRy eerste = g.gItem[0];
+        g.rsAtld10->moveFirst();
+        g.rsAtld10->edit();
+        g.rsAtld10->setValue(QStringLiteral("Besk"), eerste.besk + 1);
+        g.rsAtld10->update();
+        LeesItems();
+        QVERIFY(g.gItem[0].besk != eerste.besk || g.gItem[0].nommer != eerste.nommer);
+        vergelyk();
     }
 
     // Another program adds an athlete to the team: the next team click
