@@ -23,12 +23,6 @@ using namespace bank;
 
 namespace {
 
-double Mediaan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 struct Uitslag {
     int atlete = 0;
     double herlees = 0, kaal = 0;

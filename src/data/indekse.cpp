@@ -2,6 +2,7 @@
 
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "platform/db/recordset.h"
 
 #include <QHash>
 #include <cmath>
@@ -83,12 +84,60 @@ std::vector<int> AflosseVan(int span)
     return Posisies(G().rsAtld28, QStringLiteral("nommer"), span);
 }
 
+std::vector<int> AtleteVanInOrde(int span, const QStringList &velde)
+{
+    db::Recordset *rs = AtleteInLysOrde();
+    if (!rs)
+        return {};
+    std::vector<int> p = AtleteVan(span);
+    std::vector<int> f;
+    for (const QString &v : velde)
+        f.push_back(rs->field(v));
+    f.push_back(rs->field(QStringLiteral("nommer")));
+    rs->sortPositions(p, f);
+    return p;
+}
+
+std::vector<int> InskrywingsVanInOrde(int sleutel)
+{
+    auto &rs = G().rsAtld37;
+    if (!rs || !rs->isOpen())
+        return {};
+    std::vector<int> p = InskrywingsVan(sleutel);
+    rs->sortPositions(p, {rs->field(QStringLiteral("tnom")), rs->field(QStringLiteral("Uvlak"))});
+    return p;
+}
+
 void NaLaaste(db::Recordset &rs)
 {
     if (rs.isEmpty())
         return;
     rs.moveLast();
     rs.moveNext();
+}
+
+HouPlek::HouPlek(db::Recordset *rs) : m_rs(rs && rs->isOpen() ? rs : nullptr)
+{
+    if (!m_rs)
+        return;
+    if (m_rs->absolutePosition() >= 0)
+        m_ry = m_rs->rowId();
+    else
+        m_naLaaste = m_rs->eof();
+}
+
+HouPlek::~HouPlek()
+{
+    if (!m_rs || !m_rs->isOpen())
+        return;
+    try {
+        if (m_ry >= 0)
+            m_rs->seekRowId(m_ry);
+        else if (m_naLaaste)
+            NaLaaste(*m_rs);
+    } catch (...) {
+        // The rows could not be read now: the next use reads them again.
+    }
 }
 
 db::Recordset *AtleteInLysOrde()

@@ -223,6 +223,26 @@ bool Recordset::rowBefore(const Row &a, const Row &b) const
     return a.rowid < b.rowid;
 }
 
+void Recordset::sortPositions(std::vector<int> &positions, const std::vector<int> &fields)
+{
+    sync();
+    for (int f : fields)
+        if (f < 0 || f >= int(m_fields.size()))
+            throw Error(Error::NoField, m_db->path(), m_table);
+    for (int p : positions)
+        if (p < 0 || p >= int(m_rows.size()))
+            noRow();
+    std::stable_sort(positions.begin(), positions.end(), [&](int x, int y) {
+        const Row &a = m_rows[size_t(x)], &b = m_rows[size_t(y)];
+        for (int f : fields) {
+            const int c = compareSql(a.values[size_t(f)], b.values[size_t(f)], m_kinds[size_t(f)] == 't');
+            if (c != 0)
+                return c < 0;
+        }
+        return a.rowid < b.rowid;
+    });
+}
+
 qint64 Recordset::keyOf(const QVariant &v) const
 {
     if (v.isNull())

@@ -86,6 +86,11 @@ public:
     // add and delete the recordset makes or takes in.
     std::vector<int> positionsOf(int field, qint64 key);
 
+    // Puts positions of the recordset in the order that "ORDER BY fields"
+    // gives those rows (text fields without regard to case), rows alike in
+    // every field by their identity in the table.
+    void sortPositions(std::vector<int> &positions, const std::vector<int> &fields);
+
     // True while nothing has written the recordset's table since its rows
     // were read (neither this recordset, another of the file, a statement,
     // nor another connection to the file): opening the text again would
