@@ -1,9 +1,11 @@
 // Times the handlers that grow with the meet, on meets of 40 teams and 250
-// program rows at 25, 100 and 400 athletes a team (about 1,000, 4,000 and
-// 16,000 athletes): an athlete click and a team click (median and largest),
-// the sticker sheet per athlete printed, a team workbook import, and the
-// draw-all and store beside a plain SQLite update of the same rows in one
-// transaction. The meets are built in a folder on disk: the first argument,
+// program rows at 25, 100, 400 and 1,600 athletes a team (about 1,000,
+// 4,000, 16,000 and 64,000 athletes): start-up beside a bare window, an
+// athlete click and a team click with the window's repaint (median and
+// largest), the sticker sheet per athlete printed, a team workbook import
+// beside a bare import of the same rows, and (but at 64,000) the draw-all
+// and store beside a plain SQLite update of the same rows in one
+// transaction. Each goal is printed with "met" or "NOT met". The meets are built in a folder on disk: the first argument,
 // else the current folder (the commits of a draw wait for the disk, so a
 // memory file system would flatter them).
 
@@ -327,10 +329,13 @@ int main(int argc, char **argv)
                         .arg(u[i].atlete)
                         .arg(u[i].verwysing > 0 ? u[i].lootAlles / u[i].verwysing : 0, 0, 'f', 1),
                     u[i].verwysing > 0 && u[i].lootAlles / u[i].verwysing <= 10);
+    // The large meet is the one of mksuite --large (100 athletes a team);
+    // the bare window is built in the same process after the program's
+    // start-up (fonts and styles loaded).
     out << Doel(QStringLiteral("Start-up of the large meet (%1 athletes) under 3x a bare window (x%2)")
-                    .arg(u[3].atlete)
-                    .arg(u[3].beginKaal > 0 ? u[3].begin / u[3].beginKaal : 0, 0, 'f', 1),
-                u[3].beginKaal > 0 && u[3].begin / u[3].beginKaal < 3);
+                    .arg(u[1].atlete)
+                    .arg(u[1].beginKaal > 0 ? u[1].begin / u[1].beginKaal : 0, 0, 'f', 1),
+                u[1].beginKaal > 0 && u[1].begin / u[1].beginKaal < 3);
     out.flush();
     return 0;
 }
