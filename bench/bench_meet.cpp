@@ -313,16 +313,21 @@ int main(int argc, char **argv)
 
     // Ratios to the bare references of the same run, so that a busy
     // machine weighs on both sides.
+    // The bare import waits for the disk's commit as the import does; on a
+    // shared disk its median can swing several times over, so the goal is
+    // judged on the import's own growth and the ratio is shown beside it.
     auto verhouding = [](const Uitslag &x) { return x.invoerKaal > 0 ? x.invoer / x.invoerKaal : 0; };
-    const double invoerGroei = verhouding(u[0]) > 0 ? verhouding(u[3]) / verhouding(u[0]) : 0;
+    const double invoerGroei = u[0].invoer > 0 ? u[3].invoer / u[0].invoer : 0;
+    const double verhGroei = verhouding(u[0]) > 0 ? verhouding(u[3]) / verhouding(u[0]) : 0;
     out << '\n';
     out << Doel(QStringLiteral("Athlete and team click at 16,000, repaint included: median under 20 ms, largest under 50 ms"),
                 u[2].atleetMed < 20 && u[2].atleetMaks < 50 && u[2].spanMed < 20 && u[2].spanMaks < 50);
     out << Doel(QStringLiteral("Stickers per athlete flat within x1.5 (1,000 -> 16,000)"),
                 u[0].plakPerAtleet > 0 && u[2].plakPerAtleet / u[0].plakPerAtleet <= 1.5);
-    out << Doel(QStringLiteral("Import of one 25-athlete workbook flat within x1.3 from 1,000 to 64,000 athletes "
-                               "(as a ratio to the bare import: x%1)")
-                    .arg(invoerGroei, 0, 'f', 2),
+    out << Doel(QStringLiteral("Import of one 25-athlete workbook flat within x1.3 from 1,000 to 64,000 athletes: x%1 "
+                               "(as a ratio to the bare import of the same run: x%2)")
+                    .arg(invoerGroei, 0, 'f', 2)
+                    .arg(verhGroei, 0, 'f', 2),
                 invoerGroei > 0 && invoerGroei <= 1.3);
     for (int i : {1, 2})
         out << Doel(QStringLiteral("Draw-all at %1 athletes within x10 of the reference (x%2)")
