@@ -1,9 +1,11 @@
 // Times the handlers that grow with the meet, on meets of 40 teams and 250
-// program rows at 25, 100 and 400 athletes a team (about 1,000, 4,000 and
-// 16,000 athletes): an athlete click and a team click (median and largest),
-// the sticker sheet per athlete printed, a team workbook import, and the
-// draw-all and store beside a plain SQLite update of the same rows in one
-// transaction. The meets are built in a folder on disk: the first argument,
+// program rows at 25, 100, 400 and 1,600 athletes a team (about 1,000,
+// 4,000, 16,000 and 64,000 athletes): start-up beside a bare window, an
+// athlete click and a team click with the window's repaint (median and
+// largest), the sticker sheet per athlete printed, a team workbook import
+// beside a bare import of the same rows, and (but at 64,000) the draw-all
+// and store beside a plain SQLite update of the same rows in one
+// transaction. Each goal is printed with "met" or "NOT met". The meets are built in a folder on disk: the first argument,
 // else the current folder (the commits of a draw wait for the disk, so a
 // memory file system would flatter them).
 
@@ -25,6 +27,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,17 +45,57 @@ using namespace bank;
 
 namespace {
 
-double Mediaan(std::vector<double> v)
+// The reference of start-up: a bare main window with a tab widget and a
+// grid of 40 rows, shown and painted.
+double KaalVenster()
 {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    QElapsedTimer t;
+    t.start();
+    QMainWindow w;
+    auto *tabs = new QTabWidget;
+    for (int i = 0; i < 12; ++i) {
+        auto *tabel = new QTableWidget(40, 6);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 6; ++c)
+                tabel->setItem(r, c, new QTableWidgetItem(QStringLiteral("Sel %1 %2").arg(r).arg(c)));
+        tabs->addTab(tabel, QStringLiteral("Blad %1").arg(i));
+    }
+    w.setCentralWidget(tabs);
+    w.resize(1024, 768);
+    w.show();
+    QApplication::processEvents();
+    w.repaint();
+    return Ms(t);
 }
 
-double Grootste(const std::vector<double> &v)
+// The reference of an import: the same 25 athletes and 75 entries written
+// with prepared statements in one transaction (then taken out again).
+double KaalInvoer(db::Database &d, int span)
 {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+    QElapsedTimer t;
+    t.start();
+    d.sql().transaction();
+    QSqlQuery a(d.sql()), e(d.sql());
+    a.prepare(QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) VALUES (?,?,?,?,?,?,?,?)"));
+    e.prepare(QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
+                             "VALUES (?,?,0,0,0,0,0,0,0,0,'0',0)"));
+    for (int n = 1; n <= 25; ++n) {
+        for (const QVariant &v : QVariantList{n, QStringLiteral("Naam%1").arg(n), QStringLiteral("Van%1").arg(n), QString(), 9000 + n,
+                                              span, n <= 13 ? QStringLiteral("S") : QStringLiteral("M"), 10 + n % 8})
+            a.addBindValue(v);
+        a.exec();
+        for (int k = 0; k < 3; ++k) {
+            e.addBindValue(span * 1000 + n);
+            e.addBindValue(100 + k);
+            e.exec();
+        }
+    }
+    d.sql().commit();
+    const double ms = Ms(t);
+    QSqlQuery weg(d.sql());
+    weg.exec(QStringLiteral("DELETE FROM Atld37 WHERE nommer BETWEEN %1 AND %2").arg(span * 1000).arg(span * 1000 + 999));
+    weg.exec(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = %1").arg(span));
+    return ms;
 }
 
 // A team workbook of 25 athletes of three items each, from the folder's
@@ -85,12 +130,13 @@ struct Uitslag {
     double atleetMed = 0, atleetMaks = 0, spanMed = 0, spanMaks = 0;
     double plakPerAtleet = 0;
     int plakAtlete = 0;
-    double invoer = 0;
+    double invoer = 0, invoerKaal = 0;
+    double begin = 0, beginKaal = 0;
     double lootAlles = 0, verwysing = 0;
     int geplaas = 0;
 };
 
-Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
+Uitslag Meet(const QString &basis, int perSpan, bool loot, QTextStream &out)
 {
     Uitslag u;
     QTemporaryDir dir(basis + QStringLiteral("/bench_meet-XXXXXX"));
@@ -99,14 +145,18 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
     o.inhoud = suite::Inhoud::Groot;
     o.atletePerSpan = perSpan;
     suite::BouProgramGids(gids, o);
+    QElapsedTimer t;
+    t.start();
     if (!Program::instance().Begin(gids + QLatin1Char('/')))
         return u;
     QApplication::processEvents();
     HoofVenster *w = Program::instance().frmAfr3();
+    w->repaint();
+    u.begin = Ms(t);
+    u.beginKaal = KaalVenster();
     Globaal &g = G();
     u.atlete = g.dbMeet->scalar(QStringLiteral("Select count(*) from Atld30")).toInt();
     u.inskrywings = g.dbMeet->scalar(QStringLiteral("Select count(*) from Atld37")).toInt();
-    QElapsedTimer t;
 
     // Team clicks on the teams tab: every team once.
     grid::Grid *spanne = w->spanne().flxSpan[1];
@@ -114,6 +164,7 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
     for (int r = 1; r < spanne->rows(); ++r) {
         t.start();
         spanne->clickCell(r, 0);
+        w->repaint();
         spanTye.push_back(Ms(t));
     }
     u.spanMed = Mediaan(spanTye);
@@ -126,6 +177,7 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
     for (int r = 1; r < lys->rows() && r <= 60; ++r) {
         t.start();
         lys->clickCell(r, 0);
+        w->repaint();
         atleetTye.push_back(Ms(t));
     }
     u.atleetMed = Mediaan(atleetTye);
@@ -159,6 +211,16 @@ Uitslag Meet(const QString &basis, int perSpan, QTextStream &out)
         invoerTye.push_back(Ms(t));
     }
     u.invoer = Mediaan(invoerTye);
+    std::vector<double> kaal;
+    for (int n = 0; n < 8; ++n)
+        kaal.push_back(KaalInvoer(*g.dbMeet, 990));
+    u.invoerKaal = Mediaan(kaal);
+    if (!loot) {
+        Program::instance().herstel();
+        G().sluitAlles();
+        G() = Globaal();
+        return u;
+    }
 
     // Draw-all and store of every program item, random method.
     LotingBlad &l = w->loting();
@@ -196,29 +258,34 @@ int main(int argc, char **argv)
     desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
     desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
 
-    // Athletes a team of the three meets; further arguments give others.
-    int grootte[3] = {25, 100, 400};
-    for (int i = 0; i < 3 && i + 2 < argc; ++i)
+    // Athletes a team of the four meets (about 1,000, 4,000, 16,000 and
+    // 64,000 athletes); further arguments give others. The largest meet is
+    // not drawn (its goals are the import's and start-up's).
+    int grootte[4] = {25, 100, 400, 1600};
+    for (int i = 0; i < 4 && i + 2 < argc; ++i)
         grootte[i] = std::max(1, QString::fromLocal8Bit(argv[i + 2]).toInt());
-    Uitslag u[3];
-    for (int i = 0; i < 3; ++i) {
+    Uitslag u[4];
+    for (int i = 0; i < 4; ++i) {
         out << "Building and timing the meet of " << grootte[i] << " athletes a team..." << Qt::endl;
-        u[i] = Meet(basis, grootte[i], out);
+        u[i] = Meet(basis, grootte[i], i < 3, out);
     }
 
-    out << QStringLiteral("\n%1 %2 %3 %4   growth 1k->16k\n")
+    out << QStringLiteral("\n%1 %2 %3 %4 %5   growth 1k->16k, 1k->64k\n")
                .arg(QString(), -34)
                .arg(QStringLiteral("%1 ath.").arg(u[0].atlete), 11)
                .arg(QStringLiteral("%1 ath.").arg(u[1].atlete), 11)
-               .arg(QStringLiteral("%1 ath.").arg(u[2].atlete), 11);
+               .arg(QStringLiteral("%1 ath.").arg(u[2].atlete), 11)
+               .arg(QStringLiteral("%1 ath.").arg(u[3].atlete), 11);
     auto ry = [&](const QString &naam, double Uitslag::*veld) {
-        const double a = u[0].*veld, c = u[2].*veld;
-        out << QStringLiteral("%1 %2 %3 %4   x%5\n")
+        const double a = u[0].*veld, c = u[2].*veld, e = u[3].*veld;
+        out << QStringLiteral("%1 %2 %3 %4 %5   x%6, x%7\n")
                    .arg(naam, -34)
                    .arg(u[0].*veld, 11, 'f', 2)
                    .arg(u[1].*veld, 11, 'f', 2)
                    .arg(u[2].*veld, 11, 'f', 2)
-                   .arg(a > 0 ? c / a : 0, 0, 'f', 2);
+                   .arg(u[3].*veld, 11, 'f', 2)
+                   .arg(a > 0 ? c / a : 0, 0, 'f', 2)
+                   .arg(a > 0 ? e / a : 0, 0, 'f', 2);
     };
     ry(QStringLiteral("Athlete click, median ms"), &Uitslag::atleetMed);
     ry(QStringLiteral("Athlete click, largest ms"), &Uitslag::atleetMaks);
@@ -226,6 +293,9 @@ int main(int argc, char **argv)
     ry(QStringLiteral("Team click, largest ms"), &Uitslag::spanMaks);
     ry(QStringLiteral("Stickers, ms per athlete"), &Uitslag::plakPerAtleet);
     ry(QStringLiteral("Import, ms per workbook (median)"), &Uitslag::invoer);
+    ry(QStringLiteral("Reference: bare import, ms (median)"), &Uitslag::invoerKaal);
+    ry(QStringLiteral("Start-up, ms"), &Uitslag::begin);
+    ry(QStringLiteral("Reference: bare window, ms"), &Uitslag::beginKaal);
     ry(QStringLiteral("Draw-all and store, ms"), &Uitslag::lootAlles);
     ry(QStringLiteral("Reference: plain UPDATE, ms"), &Uitslag::verwysing);
     for (int i = 0; i < 3; ++i)
@@ -235,17 +305,42 @@ int main(int argc, char **argv)
                    .arg(u[i].geplaas)
                    .arg(u[i].verwysing > 0 ? u[i].lootAlles / u[i].verwysing : 0, 0, 'f', 1);
 
-    auto doel = [&](const QString &naam, bool gehaal) {
-        out << naam << ": " << (gehaal ? "met" : "NOT met") << '\n';
-    };
+    for (int i = 0; i < 4; ++i)
+        out << QStringLiteral("Import at %1 athletes: x%2 of the bare import; start-up x%3 of the bare window\n")
+                   .arg(u[i].atlete)
+                   .arg(u[i].invoerKaal > 0 ? u[i].invoer / u[i].invoerKaal : 0, 0, 'f', 1)
+                   .arg(u[i].beginKaal > 0 ? u[i].begin / u[i].beginKaal : 0, 0, 'f', 1);
+
+    // Ratios to the bare references of the same run, so that a busy
+    // machine weighs on both sides.
+    // The bare import waits for the disk's commit as the import does; on a
+    // shared disk its median can swing several times over, so the goal is
+    // judged on the import's own growth and the ratio is shown beside it.
+    auto verhouding = [](const Uitslag &x) { return x.invoerKaal > 0 ? x.invoer / x.invoerKaal : 0; };
+    const double invoerGroei = u[0].invoer > 0 ? u[3].invoer / u[0].invoer : 0;
+    const double verhGroei = verhouding(u[0]) > 0 ? verhouding(u[3]) / verhouding(u[0]) : 0;
     out << '\n';
-    doel(QStringLiteral("Athlete and team click at 16,000: median under 20 ms, largest under 50 ms"),
-         u[2].atleetMed < 20 && u[2].atleetMaks < 50 && u[2].spanMed < 20 && u[2].spanMaks < 50);
-    doel(QStringLiteral("Stickers per athlete flat within x1.5"),
-         u[0].plakPerAtleet > 0 && u[2].plakPerAtleet / u[0].plakPerAtleet <= 1.5);
-    doel(QStringLiteral("Import per workbook flat within x1.5"), u[0].invoer > 0 && u[2].invoer / u[0].invoer <= 1.5);
-    doel(QStringLiteral("Draw-all of the large meet within x10 of the reference"),
-         u[2].verwysing > 0 && u[2].lootAlles / u[2].verwysing <= 10);
+    out << Doel(QStringLiteral("Athlete and team click at 16,000, repaint included: median under 20 ms, largest under 50 ms"),
+                u[2].atleetMed < 20 && u[2].atleetMaks < 50 && u[2].spanMed < 20 && u[2].spanMaks < 50);
+    out << Doel(QStringLiteral("Stickers per athlete flat within x1.5 (1,000 -> 16,000)"),
+                u[0].plakPerAtleet > 0 && u[2].plakPerAtleet / u[0].plakPerAtleet <= 1.5);
+    out << Doel(QStringLiteral("Import of one 25-athlete workbook flat within x1.3 from 1,000 to 64,000 athletes: x%1 "
+                               "(as a ratio to the bare import of the same run: x%2)")
+                    .arg(invoerGroei, 0, 'f', 2)
+                    .arg(verhGroei, 0, 'f', 2),
+                invoerGroei > 0 && invoerGroei <= 1.3);
+    for (int i : {1, 2})
+        out << Doel(QStringLiteral("Draw-all at %1 athletes within x10 of the reference (x%2)")
+                        .arg(u[i].atlete)
+                        .arg(u[i].verwysing > 0 ? u[i].lootAlles / u[i].verwysing : 0, 0, 'f', 1),
+                    u[i].verwysing > 0 && u[i].lootAlles / u[i].verwysing <= 10);
+    // The large meet is the one of mksuite --large (100 athletes a team);
+    // the bare window is built in the same process after the program's
+    // start-up (fonts and styles loaded).
+    out << Doel(QStringLiteral("Start-up of the large meet (%1 athletes) under 3x a bare window (x%2)")
+                    .arg(u[1].atlete)
+                    .arg(u[1].beginKaal > 0 ? u[1].begin / u[1].beginKaal : 0, 0, 'f', 1),
+                u[1].beginKaal > 0 && u[1].begin / u[1].beginKaal < 3);
     out.flush();
     return 0;
 }

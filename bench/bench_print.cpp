@@ -1,9 +1,11 @@
-// Times printing on the large meet (every item drawn): all draw cards in
-// one click (build, Draw.doc and the preview shown), their PDF, and the team
-// list of every team, each beside a bare reference: QPdfWriter and QPainter
-// drawing as many pages of a 62 x 6 table of text and lines. Also the
-// memory peak while the cards print. Run it from a folder on disk: the
-// meet, the documents and the PDFs are written below the current folder.
+// Times printing on the large meet (4,000 athletes, ten runs) and on one of
+// 64,000 athletes (five runs), every item drawn: all draw cards in one
+// click (build, Draw.doc and the preview shown), their PDF, and the team
+// list of every team, each run beside a bare reference drawn right after
+// it: QPdfWriter and QPainter drawing as many pages of a 62 x 6 table of
+// text and lines. Also the memory peak while the cards print. Each goal is
+// printed with "met" or "NOT met". Run it from a folder on disk: the meet,
+// the documents and the PDFs are written below the current folder.
 
 #include "benchhulp.h"
 #include "app/program.h"
@@ -69,28 +71,30 @@ double Verwysing(int bladsye, const QString &pad)
     return Ms(t);
 }
 
-} // namespace
+struct Uitslag {
+    int atlete = 0, bladsye = 0, spanBladsye = 0;
+    std::vector<double> kaarte, kaartVerw, piek, spanlys, spanVerw;
+    double odf = 0, pdf = 0, pdfVerw = 0;
+};
 
-int main(int argc, char **argv)
+// One meet of `perSpan` athletes a team (40 teams), every item drawn; the
+// cards and the team list each printed `rondtes` times, each run beside its
+// bare reference drawn right after it.
+Uitslag Meet(int perSpan, int rondtes, QTextStream &out)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-
+    Uitslag u;
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_print-XXXXXX"));
     // BENCH_KEEP=1 keeps the folder with the documents for a look.
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
     suite::Opsies o;
     o.inhoud = suite::Inhoud::Groot;
-    out << "Building the large meet in " << dir.path() << "..." << Qt::endl;
+    o.atletePerSpan = perSpan;
+    out << "Building the meet of " << perSpan << " athletes a team in " << dir.path() << "..." << Qt::endl;
     suite::BouProgramGids(dir.path(), o);
-
-    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
-    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
     if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
-        return 1;
+        return u;
     QApplication::processEvents();
+    u.atlete = G().dbMeet->scalar(QStringLiteral("Select count(*) from Atld30")).toInt();
 
     HoofVenster *w = Program::instance().frmAfr3();
     LotingBlad &l = w->loting();
@@ -102,58 +106,117 @@ int main(int argc, char **argv)
 
     printdoc::Dokument &d = report::Vsp();
     QElapsedTimer t;
-
-    // All draw cards, one click: build, Draw.doc, preview shown.
-    HerstelPiek();
-    t.restart();
-    w->kaarte().cmdDruk->click();
-    QApplication::processEvents();
-    const double kaarte = Ms(t);
-    const double piek = PiekMb();
-    const int bladsye = d.aantalBladsye();
-    const QString drawDoc = G().gGidsData + QStringLiteral("Draw.doc");
-
-    t.restart();
-    d.skryfOdf(dir.filePath(QStringLiteral("weer.doc")));
-    const double odf = Ms(t);
-
-    t.restart();
-    d.skryfPdf(dir.filePath(QStringLiteral("kaarte.pdf")));
-    const double pdf = Ms(t);
-
-    const double verw = Verwysing(bladsye, dir.filePath(QStringLiteral("verwysing.pdf")));
-
-    // The team list of every team.
     SpanVerslagBlad &v = w->verslae();
     v.chkSSpanne->setChecked(true);
-    t.restart();
-    v.cmdSlys[1]->click();
-    QApplication::processEvents();
-    const double spanlys = Ms(t);
-    const int spanBladsye = d.aantalBladsye();
-    const double spanVerw = Verwysing(spanBladsye, dir.filePath(QStringLiteral("verwysing2.pdf")));
-
-    auto ry = [&](const QString &naam, double ms, double verwysing) {
-        out << QStringLiteral("%1 %2 ms   x%3 of the reference (%4 ms)\n")
-                   .arg(naam, -52)
-                   .arg(ms, 9, 'f', 1)
-                   .arg(ms / verwysing, 0, 'f', 2)
-                   .arg(verwysing, 0, 'f', 1);
-    };
-    out << QStringLiteral("Draw cards: %1 pages (Draw.doc %2 KB); team list: %3 pages\n")
-               .arg(bladsye)
-               .arg(QFileInfo(drawDoc).size() / 1024)
-               .arg(spanBladsye);
-    ry(QStringLiteral("All draw cards, one click (build, Draw.doc, preview)"), kaarte, verw);
-    ry(QStringLiteral("  of which the ODF export alone, again"), odf, verw);
-    ry(QStringLiteral("PDF of the draw cards"), pdf, verw);
-    ry(QStringLiteral("Team list of all teams"), spanlys, spanVerw);
-    out << QStringLiteral("Memory peak while printing all cards: %1 MB\n").arg(piek, 0, 'f', 1);
-    const bool ok = kaarte < 3000 && kaarte <= 0.6 * verw && pdf < 5000 && spanlys < 1000 && piek < 200;
-    out << QStringLiteral("Goals (cards < 3 s and <= x0.6, PDF < 5 s, team list < 1 s, peak < 200 MB): %1\n")
-               .arg(ok ? QStringLiteral("met") : QStringLiteral("NOT met"));
-    out.flush();
+    for (int r = 0; r < rondtes; ++r) {
+        // All draw cards, one click: build, Draw.doc, preview shown.
+        HerstelPiek();
+        t.restart();
+        w->kaarte().cmdDruk->click();
+        QApplication::processEvents();
+        u.kaarte.push_back(Ms(t));
+        u.piek.push_back(PiekMb());
+        u.bladsye = d.aantalBladsye();
+        u.kaartVerw.push_back(Verwysing(u.bladsye, dir.filePath(QStringLiteral("verwysing.pdf"))));
+        if (r == 0) {
+            t.restart();
+            d.skryfOdf(dir.filePath(QStringLiteral("weer.doc")));
+            u.odf = Ms(t);
+            t.restart();
+            d.skryfPdf(dir.filePath(QStringLiteral("kaarte.pdf")));
+            u.pdf = Ms(t);
+            u.pdfVerw = u.kaartVerw.back();
+        }
+        // The team list of every team.
+        t.restart();
+        v.cmdSlys[1]->click();
+        QApplication::processEvents();
+        u.spanlys.push_back(Ms(t));
+        u.spanBladsye = d.aantalBladsye();
+        u.spanVerw.push_back(Verwysing(u.spanBladsye, dir.filePath(QStringLiteral("verwysing2.pdf"))));
+        out << QStringLiteral("  run %1: cards %2 ms (bare %3 ms, x%4, peak %5 MB), team list %6 ms (bare %7 ms)\n")
+                   .arg(r + 1)
+                   .arg(u.kaarte.back(), 0, 'f', 0)
+                   .arg(u.kaartVerw.back(), 0, 'f', 0)
+                   .arg(u.kaarte.back() / u.kaartVerw.back(), 0, 'f', 2)
+                   .arg(u.piek.back(), 0, 'f', 0)
+                   .arg(u.spanlys.back(), 0, 'f', 0)
+                   .arg(u.spanVerw.back(), 0, 'f', 0)
+            << Qt::flush;
+    }
     Program::instance().herstel();
     G().sluitAlles();
+    G() = Globaal();
+    return u;
+}
+
+} // namespace
+
+// bench_print [ATHLETES-A-TEAM [RUNS]] ...: pairs of a meet size and its
+// runs; by default the meet of 100 athletes a team (4,000) ten times and
+// the meet of 1,600 a team (64,000) five times.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
+    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
+
+    std::vector<std::pair<int, int>> meets{{100, 10}, {1600, 5}};
+    if (argc > 1) {
+        meets.clear();
+        for (int i = 1; i < argc; i += 2)
+            meets.emplace_back(std::max(1, QString::fromLocal8Bit(argv[i]).toInt()),
+                               i + 1 < argc ? std::max(1, QString::fromLocal8Bit(argv[i + 1]).toInt()) : 5);
+    }
+    std::vector<Uitslag> uitslae;
+    for (const auto &[perSpan, rondtes] : meets)
+        uitslae.push_back(Meet(perSpan, rondtes, out));
+
+    out << "\nThe machine may be busy: each run is given as a ratio to its bare reference drawn right after it.\n";
+    for (const Uitslag &u : uitslae) {
+        std::vector<double> verh;
+        for (size_t i = 0; i < u.kaarte.size(); ++i)
+            verh.push_back(u.kaarte[i] / u.kaartVerw[i]);
+        std::vector<double> spanVerh;
+        for (size_t i = 0; i < u.spanlys.size(); ++i)
+            spanVerh.push_back(u.spanlys[i] / u.spanVerw[i]);
+        out << QStringLiteral("\n%1 athletes, %2 runs: draw cards %3 pages, team list %4 pages\n")
+                   .arg(u.atlete)
+                   .arg(u.kaarte.size())
+                   .arg(u.bladsye)
+                   .arg(u.spanBladsye);
+        out << QStringLiteral("  All draw cards, one click: median %1 ms (largest %2), x%3 of the bare PDF (largest x%4); "
+                              "peak %5 MB (largest %6)\n")
+                   .arg(Mediaan(u.kaarte), 0, 'f', 0)
+                   .arg(Grootste(u.kaarte), 0, 'f', 0)
+                   .arg(Mediaan(verh), 0, 'f', 2)
+                   .arg(Grootste(verh), 0, 'f', 2)
+                   .arg(Mediaan(u.piek), 0, 'f', 0)
+                   .arg(Grootste(u.piek), 0, 'f', 0);
+        out << QStringLiteral("  ODF export alone, again: %1 ms; PDF of the cards: %2 ms (x%3 of the bare PDF)\n")
+                   .arg(u.odf, 0, 'f', 0)
+                   .arg(u.pdf, 0, 'f', 0)
+                   .arg(u.pdfVerw > 0 ? u.pdf / u.pdfVerw : 0, 0, 'f', 2);
+        out << QStringLiteral("  Team list of all 40 teams: median %1 ms (largest %2), x%3 of its bare PDF\n")
+                   .arg(Mediaan(u.spanlys), 0, 'f', 0)
+                   .arg(Grootste(u.spanlys), 0, 'f', 0)
+                   .arg(Mediaan(spanVerh), 0, 'f', 2);
+        if (u.atlete <= 5000) {
+            out << Doel(QStringLiteral("  Cards at %1 athletes: every run at most x0.6 of the bare PDF").arg(u.atlete),
+                        !verh.empty() && Grootste(verh) <= 0.6);
+            out << Doel(QStringLiteral("  Team list of 40 teams under 0.5 s (median)"), !u.spanlys.empty() && Mediaan(u.spanlys) < 500);
+        } else {
+            out << Doel(QStringLiteral("  Team list at %1 athletes under 5 s (median)").arg(u.atlete),
+                        !u.spanlys.empty() && Mediaan(u.spanlys) < 5000);
+            out << Doel(QStringLiteral("  All cards at %1 athletes under 10 s (median)").arg(u.atlete),
+                        !u.kaarte.empty() && Mediaan(u.kaarte) < 10000);
+            out << Doel(QStringLiteral("  All cards at %1 athletes under 300 MB (largest peak)").arg(u.atlete),
+                        !u.piek.empty() && Grootste(u.piek) < 300);
+        }
+    }
+    out.flush();
     return 0;
 }

@@ -3,24 +3,31 @@
 // item column marked, relays with seed times, and a manager's sheets
 // filled far beyond what a team workbook holds (numbers below the athletes
 // and on the instructions sheet). Prints the seconds and the peak memory
-// of the process.
+// of the process, each of several runs (median), then the export of the
+// team imported beside a bare xlsx writer of the same cells. Each goal is
+// printed with "met" or "NOT met".
 //
 //   bench_sigblad --maak FILE   writes the workbook (xlsx) and stops
 //   bench_sigblad --maak-breed FILE   the same with the numbers to the
 //                               right of the athletes (rows that are read)
-//   bench_sigblad FILE          checks and imports FILE (xlsx or legacy
+//   bench_sigblad FILE [RUNS]   checks and imports FILE (xlsx or legacy
 //                               xls, for instance FILE saved by LibreOffice)
+//                               RUNS times (5), then exports the team
 
 #include "benchhulp.h"
 #include "app/program.h"
 #include "app/venster.h"
+#include "data/globaal.h"
 #include "data/suitebou.h"
 #include "exchange/invoer.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "teams/spanne.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -147,6 +154,66 @@ void Werkboek(const QString &pad, bool breed)
                 {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed)}});
 }
 
+
+struct Rondte {
+    double kontrole = 0, invoer = 0, piek = 0, uitvoer = 0, kaal = 0;
+    bool goed = false;
+};
+
+// One run in a new program folder below the current folder: the check and
+// the import of the workbook, then the export of the team it made beside a
+// bare writer of the same cells.
+Rondte Loop(const QString &bron, QTextStream &out)
+{
+    Rondte u;
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_sigblad-XXXXXX"));
+    suite::Opsies o;
+    o.inhoud = suite::Inhoud::Leeg;
+    suite::BouProgramGids(dir.path(), o);
+    if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
+        return u;
+    QApplication::processEvents();
+    const QString naam = QFileInfo(bron).fileName();
+    QFile::copy(bron, dir.path() + QStringLiteral("/Import/") + naam);
+
+    HoofVenster *w = Program::instance().frmAfr3();
+    InvoerBlad &in = w->invoer();
+    in.StelGids(dir.path() + QStringLiteral("/Import"));
+    HerstelPiek();
+    QElapsedTimer t;
+    t.start();
+    const bool goed = in.KiesLeer(naam);
+    u.kontrole = t.nsecsElapsed() / 1e9;
+    t.restart();
+    const bool ingevoer = in.VoerIn();
+    u.invoer = t.nsecsElapsed() / 1e9;
+    u.piek = PiekMb();
+    u.goed = goed && ingevoer;
+    out << "  check: " << (goed ? "passed" : "failed") << ", " << u.kontrole << " s (male " << in.flxSpnImp->text(1, 1)
+        << ", female " << in.flxSpnImp->text(2, 1) << "); import: " << (ingevoer ? "done" : "failed") << ", " << u.invoer
+        << " s; peak " << u.piek << " MB" << Qt::endl;
+
+    // The export of the team just imported.
+    grid::Grid *spanne = w->spanne().flxSpan[1];
+    if (spanne->rows() > 1) {
+        spanne->clickCell(1, 0);
+        in.txtFileIO->setText(QStringLiteral("uit"));
+        t.restart();
+        const bool uit = in.VoerUit();
+        u.uitvoer = Ms(t);
+        const QString pad = dir.path() + QStringLiteral("/Import/uit.xls");
+        if (uit) {
+            const auto selle = LeesSelle(pad);
+            u.kaal = KaalXlsx(selle, dir.filePath(QStringLiteral("kaal.xlsx")));
+        }
+        out << "  export: " << u.uitvoer << " ms, bare writer of the same cells " << u.kaal << " ms" << Qt::endl;
+    }
+    Program::instance().herstel();
+    G().sluitAlles();
+    G() = Globaal();
+    return u;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -155,19 +222,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-
-    QTemporaryDir dir;
-    suite::Opsies o;
-    o.inhoud = suite::Inhoud::Leeg;
-    suite::BouProgramGids(dir.path(), o);
     desktop::stelHanteerder([&out](const desktop::Boodskap &b) {
         out << "message: " << b.text.left(300) << Qt::endl;
         return desktop::Antwoord::Yes;
     });
     desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
-    if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
-        return 1;
-    QApplication::processEvents();
 
     const QStringList args = app.arguments();
     if (args.size() >= 3 && (args[1] == QLatin1String("--maak") || args[1] == QLatin1String("--maak-breed"))) {
@@ -175,28 +234,39 @@ int main(int argc, char **argv)
         return 0;
     }
     if (args.size() < 2) {
-        out << "usage: bench_sigblad --maak FILE | FILE" << Qt::endl;
+        out << "usage: bench_sigblad --maak FILE | --maak-breed FILE | FILE [RUNS]" << Qt::endl;
         return 2;
     }
-    const QString naam = QFileInfo(args[1]).fileName();
-    QFile::copy(args[1], dir.path() + QStringLiteral("/Import/") + naam);
-    out << "workbook: " << naam << ", " << QFileInfo(dir.path() + QStringLiteral("/Import/") + naam).size() / (1024.0 * 1024.0)
-        << " MB; peak memory before: " << PiekMb() << " MB" << Qt::endl;
-
-    HoofVenster *w = Program::instance().frmAfr3();
-    InvoerBlad &in = w->invoer();
-    in.StelGids(dir.path() + QStringLiteral("/Import"));
-    QElapsedTimer t;
-    t.start();
-    const bool goed = in.KiesLeer(naam);
-    const double kontrole = t.nsecsElapsed() / 1e9;
-    out << "check: " << (goed ? "passed" : "failed") << ", " << kontrole << " s; male " << in.flxSpnImp->text(1, 1)
-        << ", female " << in.flxSpnImp->text(2, 1) << Qt::endl;
-    t.restart();
-    const bool ingevoer = in.VoerIn();
-    const double invoer = t.nsecsElapsed() / 1e9;
-    out << "import: " << (ingevoer ? "done" : "failed") << ", " << invoer << " s" << Qt::endl;
-    out << "check and import: " << kontrole + invoer << " s; peak memory " << PiekMb() << " MB" << Qt::endl;
-    Program::instance().herstel();
-    return 0;
+    const int rondtes = args.size() > 2 ? std::max(1, args[2].toInt()) : 5;
+    out << "workbook: " << QFileInfo(args[1]).fileName() << ", " << QFileInfo(args[1]).size() / (1024.0 * 1024.0) << " MB, "
+        << rondtes << " runs, each in a new program folder below " << QDir::currentPath() << Qt::endl;
+    std::vector<double> saam, piek, uit, kaal, verh;
+    bool goed = true;
+    for (int r = 0; r < rondtes; ++r) {
+        out << "run " << r + 1 << ":" << Qt::endl;
+        const Rondte u = Loop(args[1], out);
+        goed = goed && u.goed;
+        saam.push_back(u.kontrole + u.invoer);
+        piek.push_back(u.piek);
+        uit.push_back(u.uitvoer);
+        kaal.push_back(u.kaal);
+        if (u.kaal > 0)
+            verh.push_back(u.uitvoer / u.kaal);
+    }
+    out << QStringLiteral("\nCheck and import: median %1 s (largest %2 s); peak memory median %3 MB (largest %4 MB)\n")
+               .arg(Mediaan(saam), 0, 'f', 2)
+               .arg(Grootste(saam), 0, 'f', 2)
+               .arg(Mediaan(piek), 0, 'f', 0)
+               .arg(Grootste(piek), 0, 'f', 0);
+    out << QStringLiteral("Export of the team: median %1 ms, bare writer of the same cells median %2 ms: x%3 (largest x%4)\n")
+               .arg(Mediaan(uit), 0, 'f', 1)
+               .arg(Mediaan(kaal), 0, 'f', 1)
+               .arg(Mediaan(verh), 0, 'f', 2)
+               .arg(Grootste(verh), 0, 'f', 2);
+    out << "The machine may be busy: the export is given as a ratio to its bare writer in the same run.\n";
+    out << Doel(QStringLiteral("Check + import under 3 s (median)"), goed && Mediaan(saam) < 3);
+    out << Doel(QStringLiteral("Check + import under 500 MB (largest peak)"), goed && Grootste(piek) < 500);
+    out << Doel(QStringLiteral("Export under 2x a bare xlsx writer of the same cells (median)"), !verh.empty() && Mediaan(verh) < 2);
+    out.flush();
+    return goed ? 0 : 1;
 }

@@ -3,11 +3,14 @@
 // peak, and the bare reference of a draw store.
 
 #include "platform/db/database.h"
+#include "platform/workbook/workbook.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <algorithm>
 #include <vector>
+#include <zip.h>
 
 namespace bank {
 
@@ -67,6 +70,112 @@ inline double KaalOpdatering(db::Database &d)
         }
     }
     d.sql().commit();
+    return Ms(t);
+}
+
+inline double Mediaan(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline double Grootste(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// The line of a goal: met or plainly not met.
+inline QString Doel(const QString &naam, bool gehaal)
+{
+    return naam + (gehaal ? QStringLiteral(": met\n") : QStringLiteral(": NOT met\n"));
+}
+
+// The cells of every sheet of a workbook, as texts with their number flag.
+struct KaalSel {
+    int ry, kol;
+    QString teks;
+    bool getal;
+};
+inline std::vector<std::vector<KaalSel>> LeesSelle(const QString &pad)
+{
+    std::vector<std::vector<KaalSel>> blaaie;
+    auto wb = workbook::Workbook::open(pad);
+    for (int b = 1; b <= wb->sheetCount(); ++b) {
+        workbook::Worksheet &s = wb->sheet(b);
+        std::vector<KaalSel> selle;
+        for (int r = 1; r <= s.lastRow(); ++r)
+            for (int c = 1; c <= s.lastColumn(); ++c) {
+                const QString t = s.text(r, c);
+                if (!t.isEmpty())
+                    selle.push_back({r, c, t, s.isNumber(r, c)});
+            }
+        blaaie.push_back(std::move(selle));
+    }
+    return blaaie;
+}
+
+// The reference of an export: the same cells written as a bare xlsx (sheet
+// XML of inline strings and numbers, the few parts a workbook needs,
+// zipped by libzip) to pad. Milliseconds.
+inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QString &pad)
+{
+    QElapsedTimer t;
+    t.start();
+    auto kol = [](int c) {
+        QByteArray ref;
+        for (int n = c; n > 0; n = (n - 1) / 26)
+            ref.prepend(char('A' + (n - 1) % 26));
+        return ref;
+    };
+    std::vector<std::pair<QByteArray, QByteArray>> dele;
+    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+    QByteArray boek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (size_t i = 0; i < blaaie.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i + 1));
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n
+                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+        QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+        int ry = 0;
+        for (const KaalSel &c : blaaie[i]) {
+            if (c.ry != ry) {
+                if (ry)
+                    x += "</row>";
+                ry = c.ry;
+                x += "<row r=\"" + QByteArray::number(ry) + "\">";
+            }
+            const QByteArray ref = kol(c.kol) + QByteArray::number(c.ry);
+            if (c.getal)
+                x += "<c r=\"" + ref + "\"><v>" + c.teks.toUtf8() + "</v></c>";
+            else
+                x += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + c.teks.toHtmlEscaped().toUtf8() + "</t></is></c>";
+        }
+        if (ry)
+            x += "</row>";
+        dele.emplace_back("xl/worksheets/sheet" + n + ".xml", x + "</sheetData></worksheet>");
+    }
+    dele.emplace_back("[Content_Types].xml", types + "</Types>");
+    dele.emplace_back("_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                                     "Target=\"xl/workbook.xml\"/></Relationships>");
+    dele.emplace_back("xl/workbook.xml", boek + "</sheets></workbook>");
+    dele.emplace_back("xl/_rels/workbook.xml.rels", rels + "</Relationships>");
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        return -1;
+    for (const auto &[n, d] : dele)
+        zip_file_add(za, n.constData(), zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
+    zip_close(za);
     return Ms(t);
 }
 

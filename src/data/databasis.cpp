@@ -1,4 +1,5 @@
 #include "data/databasis.h"
+#include "data/indekse.h"
 
 #include "data/codes.h"
 #include "data/globaal.h"
@@ -277,6 +278,7 @@ void LeesItems()
 {
     Globaal &g = G();
     bouCache(g.rsAtld10.get(), g.rsAtld19.get(), g.gItem, g.gAantItems, leesItemRy);
+    KatalogusGelees();
 }
 
 void LeesItemName()

@@ -2,6 +2,10 @@
 
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "platform/db/recordset.h"
+
+#include <QHash>
+#include <cmath>
 
 namespace {
 
@@ -14,7 +18,56 @@ std::vector<int> Posisies(const std::unique_ptr<db::Recordset> &rs, const QStrin
     return rs->positionsOf(rs->field(veld), sleutel);
 }
 
+// The catalogue by kind and age: (kind, age) -> (sex, item number) in
+// catalogue order. Built from the catalogue it was read from; that read,
+// its row count and its storage name it.
+struct Katalogus {
+    quint64 lesing = ~quint64(0);
+    int aantal = -1;
+    const ItemRy *data = nullptr;
+    QHash<qint64, std::vector<std::pair<QString, int>>> items;
+};
+Katalogus sKatalogus;
+quint64 sKatalogusLesing = 0;
+
+qint64 SoortOud(int soort, int oud)
+{
+    return (qint64(soort) << 32) | quint32(oud);
+}
+
 } // namespace
+
+std::vector<int> ItemsVanSoort(int soort, const QString &sm, double oud)
+{
+    const Globaal &g = G();
+    Katalogus &k = sKatalogus;
+    const int aantal = std::min(g.gAantItems, int(g.gItem.size()));
+    if (k.lesing != sKatalogusLesing || k.aantal != aantal || k.data != g.gItem.data()) {
+        k.items.clear();
+        for (int j = 0; j < aantal; ++j) {
+            const ItemRy &it = g.gItem[size_t(j)];
+            k.items[SoortOud(it.besk, it.Oud)].emplace_back(it.SM, it.nommer);
+        }
+        k.lesing = sKatalogusLesing;
+        k.aantal = aantal;
+        k.data = g.gItem.data();
+    }
+    std::vector<int> uit;
+    if (oud != std::floor(oud) || std::abs(oud) > 1e9)
+        return uit;
+    const auto it = k.items.constFind(SoortOud(soort, int(oud)));
+    if (it == k.items.constEnd())
+        return uit;
+    for (const auto &[s, nommer] : it.value())
+        if (s == sm)
+            uit.push_back(nommer);
+    return uit;
+}
+
+void KatalogusGelees()
+{
+    ++sKatalogusLesing;
+}
 
 std::vector<int> InskrywingsVan(int sleutel)
 {
@@ -31,12 +84,60 @@ std::vector<int> AflosseVan(int span)
     return Posisies(G().rsAtld28, QStringLiteral("nommer"), span);
 }
 
+std::vector<int> AtleteVanInOrde(int span, const QStringList &velde)
+{
+    db::Recordset *rs = AtleteInLysOrde();
+    if (!rs)
+        return {};
+    std::vector<int> p = AtleteVan(span);
+    std::vector<int> f;
+    for (const QString &v : velde)
+        f.push_back(rs->field(v));
+    f.push_back(rs->field(QStringLiteral("nommer")));
+    rs->sortPositions(p, f);
+    return p;
+}
+
+std::vector<int> InskrywingsVanInOrde(int sleutel)
+{
+    auto &rs = G().rsAtld37;
+    if (!rs || !rs->isOpen())
+        return {};
+    std::vector<int> p = InskrywingsVan(sleutel);
+    rs->sortPositions(p, {rs->field(QStringLiteral("tnom")), rs->field(QStringLiteral("Uvlak"))});
+    return p;
+}
+
 void NaLaaste(db::Recordset &rs)
 {
     if (rs.isEmpty())
         return;
     rs.moveLast();
     rs.moveNext();
+}
+
+HouPlek::HouPlek(db::Recordset *rs) : m_rs(rs && rs->isOpen() ? rs : nullptr)
+{
+    if (!m_rs)
+        return;
+    if (m_rs->absolutePosition() >= 0)
+        m_ry = m_rs->rowId();
+    else
+        m_naLaaste = m_rs->eof();
+}
+
+HouPlek::~HouPlek()
+{
+    if (!m_rs || !m_rs->isOpen())
+        return;
+    try {
+        if (m_ry >= 0)
+            m_rs->seekRowId(m_ry);
+        else if (m_naLaaste)
+            NaLaaste(*m_rs);
+    } catch (...) {
+        // The rows could not be read now: the next use reads them again.
+    }
 }
 
 db::Recordset *AtleteInLysOrde()

@@ -5,6 +5,7 @@
 // step. Every tab finds these rows here rather than by a walk of its own.
 // Positions are the recordset's (setAbsolutePosition), in its order.
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -19,9 +20,33 @@ std::vector<int> AtleteVan(int span);
 // Relay entries in rsAtld28 of a team.
 std::vector<int> AflosseVan(int span);
 
+// The same in the order of a query of one team's athletes "ORDER BY
+// velde" (fields of Atld30; its athletes read through the index by team,
+// ties by number): positions in AtleteInLysOrde(), which is read again
+// first when its table has been written since.
+std::vector<int> AtleteVanInOrde(int span, const QStringList &velde);
+// An athlete's entries in rsAtld37 in the order of its entries read by
+// their key (item, round, then as they were added).
+std::vector<int> InskrywingsVanInOrde(int sleutel);
+
 // Leaves a recordset after its last row, where a walk over every row
 // leaves it.
 void NaLaaste(db::Recordset &rs);
+
+// Keeps a shared recordset's current row (or its place after the last row)
+// across a read through the look-ups above, which move it.
+class HouPlek {
+public:
+    explicit HouPlek(db::Recordset *rs);
+    ~HouPlek();
+    HouPlek(const HouPlek &) = delete;
+    HouPlek &operator=(const HouPlek &) = delete;
+
+private:
+    db::Recordset *m_rs;
+    qint64 m_ry = -1;
+    bool m_naLaaste = false;
+};
 
 // rsAtld30 in the stickers list's order (team, sex, surname, name, age):
 // opened again only when its table has been written since it was read.
@@ -31,3 +56,11 @@ db::Recordset *AtleteInLysOrde();
 // `sedert` (an import): the team, its relay entries, its athletes and
 // their entries are read again, and nothing else.
 void VerfrisSpan(int span, quint64 sedert);
+
+// The catalogue items (gItem) of a kind (besk), sex and age, in catalogue
+// order: found through an index built once from the catalogue, and again
+// when the catalogue has been read again (LeesItems).
+std::vector<int> ItemsVanSoort(int soort, const QString &sm, double oud);
+// The catalogue was read again: the index above is built anew on its next
+// use.
+void KatalogusGelees();

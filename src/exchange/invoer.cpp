@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -523,27 +525,51 @@ bool InvoerBlad::VoerIn()
 
         // What goes: entries, relay entries and athletes that the workbook
         // no longer holds.
-        for (qint64 id : plan.wegInskrywings)
-            d.execute(QStringLiteral("DELETE FROM Atld37 WHERE rowid = ?"), {id});
-        for (qint64 id : plan.wegAflosse)
-            d.execute(QStringLiteral("DELETE FROM Atld28 WHERE rowid = ?"), {id});
-        for (int n : plan.wegAtlete)
-            d.execute(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = ? AND nommer = ?"), {span, n});
+        // (Each statement that runs per row is prepared once.)
+        if (!plan.wegInskrywings.empty()) {
+            db::Statement weg(d, QStringLiteral("DELETE FROM Atld37 WHERE rowid = ?"));
+            for (qint64 id : plan.wegInskrywings)
+                weg.execute({id});
+        }
+        if (!plan.wegAflosse.empty()) {
+            db::Statement weg(d, QStringLiteral("DELETE FROM Atld28 WHERE rowid = ?"));
+            for (qint64 id : plan.wegAflosse)
+                weg.execute({id});
+        }
+        if (!plan.wegAtlete.empty()) {
+            db::Statement weg(d, QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = ? AND nommer = ?"));
+            for (int n : plan.wegAtlete)
+                weg.execute({span, n});
+        }
+        // The entry round of each item, found once.
+        std::map<int, int> vlakke;
+        auto vlak = [&vlakke](int tnom) {
+            const auto it = vlakke.find(tnom);
+            return it != vlakke.end() ? it->second : (vlakke[tnom] = IntreeVlak(tnom));
+        };
 
         // Relay entries of sheet 3.
         pbarInv[0]->setMaximum(20);
         pbarInv[0]->setValue(20);
-        for (const InvoerPlan::Aflos &a : plan.aflosse) {
-            if (a.rowid >= 0)
-                d.execute(QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE nommer = ? AND tnom = ?"),
-                          {a.pb1, a.pb2, span, a.tnom});
-            else
-                d.execute(QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                         "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"),
-                          {span, a.tnom, IntreeVlak(a.tnom), a.pb1, a.pb2});
+        if (!plan.aflosse.empty()) {
+            db::Statement wysig(d, QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE nommer = ? AND tnom = ?"));
+            db::Statement voegBy(d, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
+                                                   "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"));
+            for (const InvoerPlan::Aflos &a : plan.aflosse) {
+                if (a.rowid >= 0)
+                    wysig.execute({a.pb1, a.pb2, span, a.tnom});
+                else
+                    voegBy.execute({span, a.tnom, vlak(a.tnom), a.pb1, a.pb2});
+            }
         }
 
         // Athletes of sheets 4 and 5 with their entries.
+        db::Statement wysigAtleet(d, QStringLiteral("UPDATE Atld30 SET Naam = ?, Van = ?, ID = ?, Bnom = ?, Oud = ? "
+                                                    "WHERE SpanNo = ? AND nommer = ?"));
+        db::Statement nuweAtleet(d, QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
+                                                   "VALUES (?,?,?,?,?,?,?,?)"));
+        db::Statement nuweInskrywing(d, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
+                                                       "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"));
         for (int blad = 0; blad < 2; ++blad) {
             const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
             const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
@@ -567,21 +593,15 @@ bool InvoerBlad::VoerIn()
                     for (int i = 0; i < waardes.size(); ++i)
                         p << (waardes[i].toString().isEmpty() && pa.ou[i].toString().isEmpty() ? pa.ou[i] : waardes[i]);
                     p << span << pa.nommer;
-                    d.execute(QStringLiteral("UPDATE Atld30 SET Naam = ?, Van = ?, ID = ?, Bnom = ?, Oud = ? "
-                                             "WHERE SpanNo = ? AND nommer = ?"),
-                              p);
+                    wysigAtleet.execute(p);
                 } else {
                     QVariantList p{pa.nommer};
                     p << waardes.mid(0, 4) << span << sm << waardes[4];
-                    d.execute(QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
-                                             "VALUES (?,?,?,?,?,?,?,?)"),
-                              p);
+                    nuweAtleet.execute(p);
                 }
                 const int sleutel = AtleetSleutel(span, pa.nommer);
                 for (int tnom : pa.nuweItems)
-                    d.execute(QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                             "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"),
-                              {sleutel, tnom, IntreeVlak(tnom)});
+                    nuweInskrywing.execute({sleutel, tnom, vlak(tnom)});
             }
         }
         t.commit();

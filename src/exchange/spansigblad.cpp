@@ -1,5 +1,6 @@
 #include "exchange/spansigblad.h"
 
+#include "data/indekse.h"
 #include "platform/workbook/waardes.h"
 
 namespace spansigblad {
@@ -35,14 +36,7 @@ int IntreeVlak(int tnom)
 
 std::vector<int> KatalogusItems(int soort, const QString &sm, double oud)
 {
-    const Globaal &g = G();
-    std::vector<int> items;
-    for (int j = 0; j < g.gAantItems; ++j) {
-        const ItemRy &it = g.gItem[size_t(j)];
-        if (double(it.Oud) == oud && it.SM == sm && it.besk == soort)
-            items.push_back(it.nommer);
-    }
-    return items;
+    return ItemsVanSoort(soort, sm, oud);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "exchange/spansigblad.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -15,6 +16,7 @@
 #include "platform/workbook/workbook.h"
 #include "teams/spanne.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <map>
@@ -109,6 +111,30 @@ bool SkryfAflosse(workbook::Worksheet &s, const AflosSelle &seuns, const AflosSe
     return alles;
 }
 
+// The language's template, read once and copied for each export; read
+// again when the file has changed.
+std::unique_ptr<workbook::Workbook> Sjabloon(const QString &pad)
+{
+    static struct {
+        QString pad;
+        QDateTime tyd;
+        qint64 grootte = -1;
+        std::unique_ptr<workbook::Workbook> boek;
+    } kas;
+    const QFileInfo leer(pad);
+    if (!kas.boek || kas.pad != pad || kas.tyd != leer.lastModified() || kas.grootte != leer.size()) {
+        kas.boek.reset();
+        auto boek = workbook::Workbook::open(pad);
+        for (int blad = 2; blad <= 5; ++blad)
+            boek->sheet(blad);
+        kas.boek = std::move(boek);
+        kas.pad = pad;
+        kas.tyd = leer.lastModified();
+        kas.grootte = leer.size();
+    }
+    return kas.boek->copy();
+}
+
 } // namespace
 
 QString InvoerBlad::TeikenNaam(const QString &getik) const
@@ -164,7 +190,7 @@ bool InvoerBlad::VoerUit()
 
     try {
         db::Database &d = *g.dbMeet;
-        auto wb = workbook::Workbook::open(sjabloon);
+        auto wb = Sjabloon(sjabloon);
         workbook::Worksheet &s2 = wb->sheet(2);
         s2.setText(5, 3, naam);
         s2.setText(6, 3, afkort);
@@ -188,10 +214,16 @@ bool InvoerBlad::VoerUit()
         workbook::Worksheet &s5 = wb->sheet(5);
         int ryS = 2, ryM = 2;
 
-        auto atlete = d.openRecordset(
-            QStringLiteral("SELECT * FROM Atld30 WHERE SpanNo = ? ORDER BY Span, SM, Van, Naam, Oud"), {span});
-        if (atlete->recordCount() > 0) {
-            for (atlete->moveFirst(); !atlete->eof(); atlete->moveNext()) {
+        // The athletes and their entries through the meet's indexes, in the
+        // order of the team's own query.
+        db::Recordset *atlete = AtleteInLysOrde();
+        if (atlete && g.rsAtld37 && g.rsAtld37->isOpen()) {
+            db::Recordset &inskr = *g.rsAtld37;
+            const HouPlek hou30(atlete), hou37(&inskr);
+            const int tnomVeld = inskr.field(QStringLiteral("tnom"));
+            for (int posisie : AtleteVanInOrde(span, {QStringLiteral("Span"), QStringLiteral("SM"), QStringLiteral("Van"),
+                                                      QStringLiteral("Naam"), QStringLiteral("Oud")})) {
+                atlete->setAbsolutePosition(posisie);
                 const bool seun = atlete->text(QStringLiteral("SM")) == QLatin1String("S");
                 workbook::Worksheet &s = seun ? s4 : s5;
                 const int r = seun ? ++ryS : ++ryM;
@@ -208,12 +240,9 @@ bool InvoerBlad::VoerUit()
                 if (i == 0)
                     continue;
                 const int sleutel = AtleetSleutel(span, int(atlete->integer(QStringLiteral("nommer"))));
-                auto inskr = d.openRecordset(
-                    QStringLiteral("SELECT tnom FROM Atld37 WHERE nommer = ? ORDER BY Nommer, Tnom, Uvlak"), {sleutel});
-                if (inskr->recordCount() == 0)
-                    continue;
-                for (inskr->moveFirst(); !inskr->eof(); inskr->moveNext()) {
-                    const int j = g.vindItem(int(inskr->integer(QStringLiteral("tnom"))));
+                for (int p : InskrywingsVanInOrde(sleutel)) {
+                    inskr.setAbsolutePosition(p);
+                    const int j = g.vindItem(int(inskr.integer(tnomVeld)));
                     if (j >= g.gAantItems)
                         continue;
                     const int soort = g.gItem[size_t(j)].besk;
@@ -225,8 +254,7 @@ bool InvoerBlad::VoerUit()
                 }
             }
         }
-        wb->saveAs(teiken);
-        wb->close();
+        wb->saveAndClose(teiken);
         if (!aflosseAlles)
             desktop::boodskap(&w, T("Nie al die span se aflosinskrywings het 'n ry op werkblad 3 gekry nie.",
                                     "Not all of the team's relay entries found a row on worksheet 3."));

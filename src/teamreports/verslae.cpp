@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
@@ -418,11 +419,16 @@ void SpanVerslagBlad::VulSpanRye(int span)
     }
     const bool plekGrens = !chkSPlek->isChecked();
     const double grens = TeksGetal(txtSPlek->text());
-    auto atlete = g.dbMeet->openRecordset(
-        QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {span});
-    if (atlete->recordCount() == 0)
+    // The team's athletes and their entries through the meet's indexes, in
+    // the order of the team's own query.
+    db::Recordset *atlete = AtleteInLysOrde();
+    if (!atlete || !g.rsAtld37 || !g.rsAtld37->isOpen())
         return;
-    for (atlete->moveFirst(); !atlete->eof(); atlete->moveNext()) {
+    db::Recordset *insk = g.rsAtld37.get();
+    const HouPlek hou30(atlete), hou37(insk);
+    for (int posisie : AtleteVanInOrde(span, {QStringLiteral("SM"), QStringLiteral("Van"), QStringLiteral("Naam"),
+                                              QStringLiteral("Oud")})) {
+        atlete->setAbsolutePosition(posisie);
         const QString sm = atlete->text(QStringLiteral("SM"));
         if ((gGeslagFilter == QLatin1String("S") || gGeslagFilter == QLatin1String("M")) && sm != gGeslagFilter)
             continue;
@@ -431,11 +437,8 @@ void SpanVerslagBlad::VulSpanRye(int span)
                                  GeenTab(atlete->text(QStringLiteral("Naam"))),
                                  Getal(atlete->value(QStringLiteral("Bnom"))),
                                  Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())};
-        auto insk = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld37 Where Nommer = ?"),
-                                            {AtleetSleutel(span, nommer)});
-        if (insk->recordCount() == 0)
-            continue;
-        for (insk->moveFirst(); !insk->eof(); insk->moveNext()) {
+        for (int ip : InskrywingsVanInOrde(AtleetSleutel(span, nommer))) {
+            insk->setAbsolutePosition(ip);
             const int tnom = int(insk->integer(QStringLiteral("tnom")));
             const double pres = insk->number(QStringLiteral("Pres"));
             const double plek = insk->number(QStringLiteral("Plek"));
@@ -516,9 +519,9 @@ void SpanVerslagBlad::VulAflosRye(int span)
     if (!g.rsAtld28 || g.rsAtld28->recordCount() == 0)
         return;
     auto &rs = *g.rsAtld28;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (int(rs.integer(QStringLiteral("nommer"))) != span)
-            continue;
+    const HouPlek hou(&rs);
+    for (int p : AflosseVan(span)) {
+        rs.setAbsolutePosition(p);
         const int tnom = int(rs.integer(QStringLiteral("tnom")));
         const int ii = g.vindItem(tnom);
         const bool bekend = ii < g.gAantItems;

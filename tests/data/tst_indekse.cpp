@@ -8,8 +8,13 @@
 #include "teams/spanne.h"
 #include "stickers/plakkers.h"
 
+#include "data/codes.h"
+#include "data/databasis.h"
+#include "data/indekse.h"
+
 #include <QRadioButton>
 #include <QtTest>
+#include <set>
 
 using namespace toets;
 
@@ -38,6 +43,38 @@ void VergelykMetLeer()
         auto vars = g.dbMeet->openRecordset(rs->sqlText());
         QCOMPARE(Rye(*rs), Rye(*vars));
     }
+}
+
+// Positions whose field holds the key, by a walk over every row.
+std::vector<int> Loop(db::Recordset &rs, const QString &veld, qint64 sleutel)
+{
+    std::vector<int> p;
+    if (rs.recordCount() == 0)
+        return p;
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i)
+        if (rs.integer(veld) == sleutel)
+            p.push_back(i);
+    return p;
+}
+
+// The shared look-ups of every team and athlete against walks.
+void VergelykIndekse()
+{
+    Globaal &g = G();
+    std::set<int> spanne, atlete;
+    for (int i = 0; i < g.rsAtld30->recordCount(); ++i) {
+        g.rsAtld30->setAbsolutePosition(i);
+        spanne.insert(int(g.rsAtld30->integer(QStringLiteral("SpanNo"))));
+        atlete.insert(AtleetSleutel(int(g.rsAtld30->integer(QStringLiteral("SpanNo"))),
+                                    int(g.rsAtld30->integer(QStringLiteral("nommer")))));
+    }
+    for (int s : spanne) {
+        QCOMPARE(AtleteVan(s), Loop(*g.rsAtld30, QStringLiteral("SpanNo"), s));
+        QCOMPARE(AflosseVan(s), Loop(*g.rsAtld28, QStringLiteral("nommer"), s));
+    }
+    for (int a : atlete)
+        QCOMPARE(InskrywingsVan(a), Loop(*g.rsAtld37, QStringLiteral("nommer"), a));
 }
 
 } // namespace
@@ -83,7 +120,48 @@ private slots:
             Kry<QPushButton>(w, QStringLiteral("cmdIn"))->click();
             QVERIFY(p.boodskappe.isEmpty());
             VergelykMetLeer();
+            VergelykIndekse();
+            // A row of another team changed through another recordset after
+            // the import is seen through the indexes.
+            auto ander = g.dbMeet->openRecordset(QStringLiteral("Select * from Atld30 order by nommer"));
+            ander->moveLast();
+            ander->edit();
+            ander->setValue(QStringLiteral("Bnom"), 7000 + n);
+            ander->update();
+            VergelykMetLeer();
+            VergelykIndekse();
         }
+    }
+
+    // The catalogue by kind answers as a walk over the catalogue does, and
+    // again after the catalogue has been changed and read again.
+    void katalogusPerSoort()
+    {
+        ProgramLoop p;
+        Globaal &g = G();
+        auto vergelyk = [&g] {
+            std::set<std::tuple<int, QString, int>> gevra;
+            for (int j = 0; j < g.gAantItems; ++j)
+                gevra.insert({g.gItem[size_t(j)].besk, g.gItem[size_t(j)].SM, g.gItem[size_t(j)].Oud});
+            gevra.insert({g.gItem[0].besk, QStringLiteral("X"), g.gItem[0].Oud});
+            for (const auto &[besk, sm, oud] : gevra) {
+                std::vector<int> loop;
+                for (int j = 0; j < g.gAantItems; ++j)
+                    if (g.gItem[size_t(j)].besk == besk && g.gItem[size_t(j)].SM == sm && g.gItem[size_t(j)].Oud == oud)
+                        loop.push_back(g.gItem[size_t(j)].nommer);
+                QCOMPARE(ItemsVanSoort(besk, sm, oud), loop);
+            }
+            QVERIFY(ItemsVanSoort(g.gItem[0].besk, g.gItem[0].SM, g.gItem[0].Oud + 0.5).empty());
+        };
+        vergelyk();
+        const ItemRy eerste = g.gItem[0];
+        g.rsAtld10->moveFirst();
+        g.rsAtld10->edit();
+        g.rsAtld10->setValue(QStringLiteral("Besk"), eerste.besk + 1);
+        g.rsAtld10->update();
+        LeesItems();
+        QVERIFY(g.gItem[0].besk != eerste.besk || g.gItem[0].nommer != eerste.nommer);
+        vergelyk();
     }
 
     // Another program adds an athlete to the team: the next team click

@@ -63,6 +63,24 @@ QList<int> Kolomme(workbook::Worksheet &s, int r)
     return k;
 }
 
+// Team 5 with three athletes alike in sex, surname, name and age, added
+// out of their numbers' order, each with an item of its own.
+void Gelykes(Gids &g)
+{
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (5, 'Ou Span', 'OS', 'S', 1)"));
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (7, 'Ander', 'AND', 'S', 1)"));
+    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,'')");
+    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
+                                       "VALUES (?,?,0,0,0,0,0,0,0,0,'0',0)");
+    const std::pair<int, int> atlete[] = {{6, 2}, {4, 10}, {9, 43}};
+    for (const auto &[nommer, soort] : atlete) {
+        g.sql(kMeet, atl, {5, nommer, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 100 + nommer, QString()});
+        g.sql(kMeet, ins, {5000 + nommer, N(soort, "S", 13)});
+    }
+    g.sql(kMeet, atl, {5, 1, QStringLiteral("Jan"), QStringLiteral("Adams"), QStringLiteral("S"), 13, 101, QString()});
+    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander"), QStringLiteral("Een"), QStringLiteral("S"), 13, 201, QString()});
+}
+
 } // namespace
 
 class TstUitvoer : public QObject {
@@ -139,6 +157,66 @@ private slots:
         // The template stays as it was.
         auto sj = workbook::Workbook::open(p.gids().leer(w->T("Span.xls", "Team.xls")));
         QCOMPARE(sj->sheet(2).text(5, 3), QString());
+    }
+
+    // Athletes alike in every field of the sheet's order keep the order of
+    // their numbers, whatever order they were added in; each keeps its
+    // own items.
+    void tiesInNumberOrder()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Gelykes);
+        HoofVenster *w = p.afr();
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        KiesSpan(w, 5);
+        Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(QStringLiteral("gelyk"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/gelyk.xls")));
+        workbook::Worksheet &s4 = wb->sheet(4);
+        QStringList rye;
+        for (int r = 3; r <= 6; ++r)
+            rye << s4.text(r, 1) + QLatin1Char('|') + s4.text(r, 4);
+        QCOMPARE(rye, (QStringList{"101|Adams", "104|Botha", "106|Botha", "109|Botha"}));
+        QCOMPARE(Kolomme(s4, 4), QList<int>{10});
+        QCOMPARE(Kolomme(s4, 5), QList<int>{2});
+        QCOMPARE(Kolomme(s4, 6), QList<int>{18});
+    }
+
+    // The template, read once, serves each export unchanged by the one
+    // before; a template changed on disk is read again.
+    void templateReadOnce()
+    {
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Gelykes);
+        HoofVenster *w = p.afr();
+        Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
+        auto *naam = Kry<QLineEdit>(w, QStringLiteral("txtFileIO"));
+        KiesSpan(w, 5);
+        naam->setText(QStringLiteral("een"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        KiesSpan(w, 7);
+        naam->setText(QStringLiteral("twee"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        {
+            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/twee.xls")));
+            QCOMPARE(wb->sheet(2).text(5, 3), QStringLiteral("Ander"));
+            QCOMPARE(wb->sheet(4).text(3, 4), QStringLiteral("Een"));
+            QCOMPARE(wb->sheet(4).text(4, 4), QString());
+            QCOMPARE(Kolomme(wb->sheet(4), 4), QList<int>());
+        }
+        // The template changes on disk (a note in a cell no export writes).
+        const QString sjabloon = p.gids().leer(QStringLiteral("Span.xls"));
+        {
+            auto sj = workbook::Workbook::open(sjabloon);
+            sj->sheet(2).setText(2, 5, QStringLiteral("Nuwe nota"));
+            sj->saveAs(sjabloon);
+        }
+        KiesSpan(w, 7);
+        naam->setText(QStringLiteral("drie"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/drie.xls")));
+        QCOMPARE(wb->sheet(2).text(2, 5), QStringLiteral("Nuwe nota"));
+        QCOMPARE(wb->sheet(2).text(5, 3), QStringLiteral("Ander"));
     }
 
     void noTeamSelected()

@@ -148,6 +148,36 @@ private slots:
         QCOMPARE(names(*rs), (QStringList{"Delta", "alfa", "Charlie", "Bravo"}));
     }
 
+    // A statement prepared once and run for many rows writes as execute()
+    // does: other recordsets see its edits and deletes, and a batch that
+    // fails takes back every one of its runs.
+    void statementPreparedOnce()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        {
+            db::Statement wysig(*d, QStringLiteral("UPDATE Atld20 SET Naam = ? WHERE nommer = ?"));
+            QCOMPARE(wysig.execute({QStringLiteral("Een"), 1}), 1);
+            QCOMPARE(wysig.execute({QStringLiteral("Twee"), 2}), 1);
+            QCOMPARE(wysig.execute({QStringLiteral("Geen"), 99}), 0);
+            db::Statement weg(*d, QStringLiteral("DELETE FROM Atld20 WHERE nommer = ?"));
+            weg.execute({4});
+        }
+        QCOMPARE(names(*rs), (QStringList{"Een", "Twee", "Charlie"}));
+        try {
+            db::Transaction t(*d);
+            db::Statement voegBy(*d, QStringLiteral("INSERT INTO Atld20 (nommer, Naam) VALUES (?, ?)"));
+            for (int i = 10; i < 20; ++i)
+                voegBy.execute({i, QStringLiteral("Nuut")});
+            voegBy.execute({QStringLiteral("x' or 1=1"), QStringLiteral("Nuut")});
+            db::Statement fout(*d, QStringLiteral("INSERT INTO NoSuchTable VALUES (?)"));
+            QFAIL("the batch should fail");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.kind(), db::Error::NoTable);
+        }
+        QCOMPARE(d->scalar(QStringLiteral("select count(*) from Atld20")).toInt(), 3);
+        QCOMPARE(names(*rs), (QStringList{"Een", "Twee", "Charlie"}));
+    }
+
     void lockedFileIsToldAndChangesNothing()
     {
         // Another program holds the file locked for writing.

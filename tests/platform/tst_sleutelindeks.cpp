@@ -153,6 +153,95 @@ private slots:
         vergelyk(*rs);
     }
 
+    void refreshKeyRangeMany_data()
+    {
+        // The fields that another recordset and this one edit: none of
+        // the text's order, so that the rows stay in it.
+        QTest::addColumn<QString>("teks");
+        QTest::addColumn<QString>("ander");
+        QTest::addColumn<QString>("eie");
+        QTest::newRow("key order") << QStringLiteral("Select * from Lid order by span, nommer") << QStringLiteral("Naam")
+                                   << QStringLiteral("Oud");
+        QTest::newRow("text order") << QStringLiteral("Select * from Lid order by Naam, Oud") << QStringLiteral("nommer")
+                                    << QStringLiteral("span");
+        QTest::newRow("the table's order") << QStringLiteral("Select * from Lid") << QStringLiteral("span")
+                                           << QStringLiteral("nommer");
+    }
+
+    // Many partial re-reads of one key after another, each growing or
+    // shrinking its rows, between edits made by the recordset itself and by
+    // another one, deletes and look-ups by identity: after each step the
+    // recordset holds what a fresh open holds, and both of its key indexes
+    // and its row identities answer as a walk does.
+    void refreshKeyRangeMany()
+    {
+        QFETCH(QString, teks);
+        QFETCH(QString, ander);
+        QFETCH(QString, eie);
+        auto rs = d->openRecordset(teks);
+        auto rs2 = d->openRecordset(QStringLiteral("Select * from Lid order by nommer"));
+        auto waarde = [](const QString &veld, int stap) {
+            return veld == QLatin1String("span") ? QVariant((stap + 2) % 5) : QVariant(200 + stap);
+        };
+        const int span = rs->field(QStringLiteral("span"));
+        const int nommer = rs->field(QStringLiteral("nommer"));
+        auto kyk = [&] {
+            auto vars = d->openRecordset(teks);
+            QCOMPARE(Rye(*rs), Rye(*vars));
+            vergelyk(*rs);
+            for (int k = 0; k < 130; k += 7)
+                QCOMPARE(rs->positionsOf(nommer, k), Loop(*rs, QStringLiteral("nommer"), k));
+            for (int p = 0; p < rs->recordCount(); p += 3) {
+                rs->setAbsolutePosition(p);
+                const qint64 id = rs->rowId();
+                rs->moveFirst();
+                QVERIFY(rs->seekRowId(id));
+                QCOMPARE(rs->absolutePosition(), p);
+            }
+        };
+        rs->positionsOf(span, 0);
+        rs->positionsOf(nommer, 0);
+        const char *name[] = {"kilo", "Lima", "mike", "alfa", "Zulu", "echo"};
+        int volgende = 100;
+        for (int stap = 0; stap < 45; ++stap) {
+            const int k = stap % 5;
+            const quint64 sedert = d->changeSeq();
+            {
+                db::Transaction t(*d);
+                if (stap % 3 != 1)
+                    d->execute(QStringLiteral("DELETE FROM Lid WHERE span = ? AND nommer % 3 = ?"), {k, stap % 3});
+                d->execute(QStringLiteral("UPDATE Lid SET Naam = ? WHERE span = ? AND nommer % 2 = 0"),
+                           {QString::fromLatin1(name[stap % 6]), k});
+                for (int i = 0; i < 1 + stap % 4; ++i)
+                    d->execute(QStringLiteral("INSERT INTO Lid VALUES (?,?,?,?)"),
+                               {k, volgende++, QString::fromLatin1(name[(stap + i) % 6]), 10 + i});
+                t.commit();
+            }
+            rs->refreshKeyRange(span, k, k, sedert);
+            if (stap % 4 == 0)
+                kyk();
+            // Another recordset edits and deletes rows of other keys; this
+            // one edits a row, its key field too.
+            if (stap % 6 == 2 && rs2->recordCount() > 4) {
+                rs2->setAbsolutePosition(stap % rs2->recordCount());
+                rs2->edit();
+                rs2->setValue(ander, waarde(ander, stap));
+                rs2->update();
+                rs2->setAbsolutePosition(1);
+                rs2->deleteRow();
+            }
+            if (stap % 6 == 3 && rs->recordCount() > 4) {
+                rs->setAbsolutePosition(stap % rs->recordCount());
+                rs->edit();
+                rs->setValue(eie, waarde(eie, stap));
+                rs->update();
+            }
+            if (stap % 4 == 2)
+                kyk();
+        }
+        kyk();
+    }
+
     // Unchanged until its table is written: by itself, by a statement, by
     // another connection; a write to another table leaves it unchanged.
     void unchangedUntilWritten()

@@ -50,6 +50,19 @@ QStringList Projek(const QList<QStringList> &rye)
 
 QString K(int tnom, int taal = 0) { return G().itemKort(tnom, taal); }
 
+// Team 1 with three athletes alike in every field the list shows but the
+// number (bib 100 + number), added out of their numbers' order, each with
+// an entry without a result.
+void Gelykes(toets::Gids &g)
+{
+    Prog(g, 1, A(), QStringLiteral("09:00"), 0);
+    Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"), QString());
+    for (int n : {6, 4, 9}) {
+        Atleet(g, 1, n, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 17);
+        Inskryf(g, 1000 + n, A(), 0, 0, 0);
+    }
+}
+
 } // namespace
 
 class TstSpanlys : public QObject {
@@ -149,6 +162,41 @@ private slots:
             QCOMPARE(t.contains(n), notas.contains(n));
         QVERIFY2(t.contains(medaljes), qPrintable(t.join(QLatin1Char('\n'))));
         QCOMPARE(report::Vsp().isLandskap(0), true);
+    }
+
+    void gelykesInNommerOrde_data()
+    {
+        QTest::addColumn<int>("orde");
+        for (int o = 0; o < 6; ++o)
+            QTest::newRow(qPrintable(QStringLiteral("order %1").arg(o))) << o;
+    }
+    // Rows alike in every sort key keep the order of the athletes' numbers,
+    // whatever order the athletes were added in.
+    void gelykesInNommerOrde()
+    {
+        QFETCH(int, orde);
+        // A program of its own for this meet; the shared one comes back
+        // after it.
+        p.reset();
+        auto terug = qScopeGuard([this] {
+            p = std::make_unique<toets::ProgramLoop>(suite::Inhoud::Leeg, 0, Meet);
+            p->begin();
+        });
+        toets::ProgramLoop q(suite::Inhoud::Leeg, 0, Gelykes);
+        QVERIFY(q.begin());
+        HoofVenster *w = q.afr();
+        auto &v = V(w);
+        Opsie o;
+        o.orde = orde;
+        Stel(v, o);
+        Merk(w, {QStringLiteral("ALF")});
+        v.cmdSlys[1]->click();
+        const auto tabelle = Tabelle();
+        QCOMPARE(tabelle.size(), 1);
+        QStringList nommers;
+        for (const QStringList &r : Lyf(tabelle[0]))
+            nommers << r.value(0).trimmed();
+        QCOMPARE(nommers, (QStringList{"104", "106", "109"}));
     }
 
     // The item text starts with the program number right-aligned in four

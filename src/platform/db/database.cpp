@@ -327,8 +327,19 @@ int Database::execute(const QString &sqlText, const QVariantList &params)
         q.addBindValue(p);
     if (!run(q))
         fail(q, QString());
+    noteWrite(sqlText);
+    return q.numRowsAffected();
+}
+
+void Database::noteWrite(const QString &sqlText)
+{
     bool whole = false;
     const QString table = writtenTable(sqlText, whole);
+    noteWrite(table, whole);
+}
+
+void Database::noteWrite(const QString &table, bool whole)
+{
     if (!table.isEmpty()) {
         ++m_writes[table];
         if (m_depth > 0 && !m_tablesInBatch.contains(table))
@@ -336,7 +347,27 @@ int Database::execute(const QString &sqlText, const QVariantList &params)
         if (whole)
             noteChange(table, 0, Change::All, nullptr);
     }
-    return q.numRowsAffected();
+}
+
+Statement::Statement(Database &db, const QString &sqlText) : m_db(db), m_sql(sqlText), m_q(std::make_unique<QSqlQuery>(db.sql()))
+{
+    m_table = writtenTable(m_sql, m_whole);
+    if (!m_db.prepare(*m_q, m_sql))
+        m_db.fail(*m_q, m_sql);
+}
+
+Statement::~Statement() = default;
+
+int Statement::execute(const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        m_q->bindValue(i, params[i]);
+    if (!m_db.run(*m_q))
+        m_db.fail(*m_q, QString());
+    m_db.noteWrite(m_table, m_whole);
+    const int n = m_q->numRowsAffected();
+    m_q->finish();
+    return n;
 }
 
 void Database::executeScript(const QString &script)

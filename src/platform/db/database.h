@@ -127,7 +127,11 @@ public:
     bool prepare(class QSqlQuery &q, const QString &sqlText) const;
 
 private:
+    friend class Statement;
     explicit Database(const QString &path);
+    // Notes a statement's write to its table (for recordsets and batches).
+    void noteWrite(const QString &sqlText);
+    void noteWrite(const QString &table, bool whole);
     bool probeer(const class QSqlQuery &q, const std::function<bool()> &stap) const;
     QString m_path;
     QString m_connection;
@@ -142,6 +146,26 @@ private:
     // after it (an error path's re-read) try once and do not wait again.
     mutable QElapsedTimer m_uitgewag;
     QHash<QString, quint64> m_writes;
+};
+
+// One statement (INSERT, UPDATE, DELETE) prepared once and run for many
+// rows, each with its values bound in order; every run is noted as
+// Database::execute notes it. Throws Error as execute does.
+class Statement {
+public:
+    Statement(Database &db, const QString &sqlText);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    // Runs it with these values; returns the rows affected.
+    int execute(const QVariantList &params);
+
+private:
+    Database &m_db;
+    QString m_sql;
+    QString m_table; // the table written, lower case
+    bool m_whole = false;
+    std::unique_ptr<class QSqlQuery> m_q;
 };
 
 // Runs a batch of writes as one transaction: commits on commit(), rolls

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <QSqlRecord>
+#include <climits>
 #include <cmath>
 
 namespace db {
@@ -222,6 +223,26 @@ bool Recordset::rowBefore(const Row &a, const Row &b) const
     return a.rowid < b.rowid;
 }
 
+void Recordset::sortPositions(std::vector<int> &positions, const std::vector<int> &fields)
+{
+    sync();
+    for (int f : fields)
+        if (f < 0 || f >= int(m_fields.size()))
+            throw Error(Error::NoField, m_db->path(), m_table);
+    for (int p : positions)
+        if (p < 0 || p >= int(m_rows.size()))
+            noRow();
+    std::stable_sort(positions.begin(), positions.end(), [&](int x, int y) {
+        const Row &a = m_rows[size_t(x)], &b = m_rows[size_t(y)];
+        for (int f : fields) {
+            const int c = compareSql(a.values[size_t(f)], b.values[size_t(f)], m_kinds[size_t(f)] == 't');
+            if (c != 0)
+                return c < 0;
+        }
+        return a.rowid < b.rowid;
+    });
+}
+
 qint64 Recordset::keyOf(const QVariant &v) const
 {
     if (v.isNull())
@@ -231,9 +252,8 @@ qint64 Recordset::keyOf(const QVariant &v) const
     return ok ? qint64(std::llround(d)) : 0;
 }
 
-std::vector<int> Recordset::positionsOf(int field, qint64 key)
+Recordset::KeyIndex &Recordset::keyIndex(int field)
 {
-    sync();
     if (field < 0 || field >= int(m_fields.size()))
         throw Error(Error::NoField, m_db->path(), m_table);
     KeyIndex *ix = nullptr;
@@ -247,12 +267,78 @@ std::vector<int> Recordset::positionsOf(int field, qint64 key)
     }
     if (!ix->built) {
         ix->rows.clear();
-        for (int i = 0; i < int(m_rows.size()); ++i)
-            ix->rows[keyOf(m_rows[size_t(i)].values[size_t(field)])].push_back(i);
+        const quint64 nou = movesNow();
+        for (int i = 0; i < int(m_rows.size()); ++i) {
+            KeyRows &k = ix->rows[keyOf(m_rows[size_t(i)].values[size_t(field)])];
+            k.pos.push_back(i);
+            k.seen = nou;
+        }
         ix->built = true;
     }
-    auto it = ix->rows.constFind(key);
-    return it == ix->rows.constEnd() ? std::vector<int>() : it.value();
+    return *ix;
+}
+
+std::vector<int> &Recordset::keyRows(KeyIndex &ix, qint64 key)
+{
+    auto it = ix.rows.find(key);
+    if (it == ix.rows.end()) {
+        it = ix.rows.insert(key, KeyRows());
+        it->seen = movesNow();
+        return it->pos;
+    }
+    KeyRows &k = it.value();
+    if (k.seen != movesNow()) {
+        for (int &p : k.pos) {
+            quint64 seen = k.seen;
+            takeMoves(p, seen);
+        }
+        k.seen = movesNow();
+    }
+    return k.pos;
+}
+
+void Recordset::takeMoves(int &pos, quint64 &seen) const
+{
+    for (quint64 m = seen; m < movesNow(); ++m) {
+        const auto &steps = m_moves[size_t(m - m_movesBase)].steps;
+        auto it = std::upper_bound(steps.begin(), steps.end(), std::make_pair(pos, INT_MAX));
+        if (it != steps.begin())
+            pos += std::prev(it)->second;
+    }
+    seen = movesNow();
+}
+
+// Every entry takes in the moves noted, which are then forgotten.
+void Recordset::settleMoves()
+{
+    if (m_moves.empty())
+        return;
+    for (auto it = m_byRowId.begin(); it != m_byRowId.end(); ++it)
+        takeMoves(it->pos, it->seen);
+    for (auto &ix : m_keyIndexes)
+        if (ix.built)
+            for (auto it = ix.rows.begin(); it != ix.rows.end(); ++it)
+                keyRows(ix, it.key());
+    m_movesBase = movesNow();
+    m_moves.clear();
+}
+
+int Recordset::posOfRowId(qint64 rowid)
+{
+    auto it = m_byRowId.find(rowid);
+    if (it == m_byRowId.end())
+        return -1;
+    takeMoves(it->pos, it->seen);
+    return it->pos;
+}
+
+std::vector<int> Recordset::positionsOf(int field, qint64 key)
+{
+    sync();
+    KeyIndex &ix = keyIndex(field);
+    if (!ix.rows.contains(key))
+        return {};
+    return keyRows(ix, key);
 }
 
 bool Recordset::unchanged()
@@ -283,34 +369,29 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     const int pos = m_pos;
     m_mode = None;
 
-    // The rows that leave: from the field's key index when it is built,
-    // else by reading each row's key.
-    const int n = int(m_rows.size());
-    std::vector<char> weg(size_t(n), 0);
-    const KeyIndex *eie = nullptr;
-    for (const auto &ix : m_keyIndexes)
-        if (ix.field == field && ix.built)
-            eie = &ix;
-    if (eie) {
-        for (auto it = eie->rows.constBegin(); it != eie->rows.constEnd(); ++it)
+    // The rows that leave, from the field's key index (built once, then
+    // kept in step).
+    KeyIndex &eie = keyIndex(field);
+    std::vector<int> weg;
+    std::vector<qint64> wegSleutels;
+    auto neem = [&](qint64 k) {
+        const std::vector<int> &v = keyRows(eie, k);
+        weg.insert(weg.end(), v.begin(), v.end());
+        wegSleutels.push_back(k);
+    };
+    if (hi >= lo && hi - lo <= 4 * qint64(eie.rows.size())) {
+        for (qint64 k = lo; k <= hi; ++k)
+            if (eie.rows.contains(k))
+                neem(k);
+    } else if (hi >= lo) {
+        std::vector<qint64> sleutels;
+        for (auto it = eie.rows.constBegin(); it != eie.rows.constEnd(); ++it)
             if (it.key() >= lo && it.key() <= hi)
-                for (int p : it.value())
-                    weg[size_t(p)] = 1;
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const qint64 k = keyOf(m_rows[size_t(i)].values[size_t(field)]);
-            weg[size_t(i)] = k >= lo && k <= hi;
-        }
+                sleutels.push_back(it.key());
+        for (qint64 k : sleutels)
+            neem(k);
     }
-    std::vector<Row> kept;
-    std::vector<int> keptFrom; // old position of each kept row
-    kept.reserve(m_rows.size());
-    keptFrom.reserve(m_rows.size());
-    for (int i = 0; i < n; ++i)
-        if (!weg[size_t(i)]) {
-            kept.push_back(std::move(m_rows[size_t(i)]));
-            keptFrom.push_back(i);
-        }
+    std::sort(weg.begin(), weg.end());
 
     std::vector<Row> fresh;
     {
@@ -338,61 +419,113 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     }
     auto before = [this](const Row &a, const Row &b) { return rowBefore(a, b); };
     std::sort(fresh.begin(), fresh.end(), before);
+    if (weg.empty() && fresh.empty()) {
+        m_pos = std::clamp(pos, 0, int(m_rows.size()));
+        return;
+    }
 
-    // Each row read again goes after the kept rows that come before it.
-    // nieuPos: old position -> new position (-1 for a row that left).
-    std::vector<int> nieuPos(size_t(n), -1);
+    // Each row read again goes before the first row that it comes before
+    // (the rows held are in the text's order, those that leave too).
+    const int n = int(m_rows.size());
+    std::vector<int> drempel;
+    drempel.reserve(fresh.size());
+    for (const Row &r : fresh)
+        drempel.push_back(int(std::upper_bound(m_rows.begin(), m_rows.end(), r, before) - m_rows.begin()));
+
+    // The rows that leave leave the row identities and the other indexes
+    // (the field's own index loses their keys whole).
+    for (int p : weg) {
+        const Row &r = m_rows[size_t(p)];
+        m_byRowId.remove(r.rowid);
+        for (auto &ix : m_keyIndexes) {
+            if (!ix.built || &ix == &eie)
+                continue;
+            const qint64 k = keyOf(r.values[size_t(ix.field)]);
+            std::vector<int> &v = keyRows(ix, k);
+            const auto at = std::lower_bound(v.begin(), v.end(), p);
+            if (at != v.end() && *at == p)
+                v.erase(at);
+            if (v.empty())
+                ix.rows.remove(k);
+        }
+    }
+    for (qint64 k : wegSleutels)
+        eie.rows.remove(k);
+
+    // How the rows that stay move: less one for each row that left before
+    // them, plus one for each row read again that goes before them.
+    {
+        std::vector<std::pair<int, int>> gebeur;
+        gebeur.reserve(weg.size() + drempel.size());
+        for (int p : weg)
+            gebeur.emplace_back(p + 1, -1);
+        for (int q : drempel)
+            gebeur.emplace_back(q, 1);
+        std::sort(gebeur.begin(), gebeur.end());
+        Moves m;
+        int som = 0;
+        bool iets = false;
+        for (const auto &[vanaf, d] : gebeur) {
+            som += d;
+            if (!m.steps.empty() && m.steps.back().first == vanaf)
+                m.steps.back().second = som;
+            else
+                m.steps.emplace_back(vanaf, som);
+        }
+        for (const auto &st : m.steps)
+            iets = iets || st.second != 0;
+        if (iets)
+            m_moves.push_back(std::move(m));
+    }
+
+    // The rows between the first and the last change are laid out again;
+    // those before stay where they are, those after move along as a block.
+    const int a0 = std::min(weg.empty() ? n : weg.front(), drempel.empty() ? n : drempel.front());
+    const int a1 = std::max(weg.empty() ? 0 : weg.back() + 1, drempel.empty() ? 0 : drempel.back());
     std::vector<int> freshPos;
     freshPos.reserve(fresh.size());
-    m_rows.clear();
-    m_rows.reserve(kept.size() + fresh.size());
-    size_t k = 0;
-    auto hou = [&](size_t upto) {
-        for (; k < upto; ++k) {
-            nieuPos[size_t(keptFrom[k])] = int(m_rows.size());
-            m_rows.push_back(std::move(kept[k]));
+    {
+        std::vector<Row> midde;
+        midde.reserve(size_t(std::max(0, a1 - a0)) + fresh.size());
+        size_t wi = 0, fi = 0;
+        for (int p = a0; p < a1; ++p) {
+            for (; fi < fresh.size() && drempel[fi] <= p; ++fi) {
+                freshPos.push_back(a0 + int(midde.size()));
+                midde.push_back(std::move(fresh[fi]));
+            }
+            if (wi < weg.size() && weg[wi] == p) {
+                ++wi;
+                continue;
+            }
+            midde.push_back(std::move(m_rows[size_t(p)]));
         }
-    };
-    for (Row &r : fresh) {
-        hou(size_t(std::upper_bound(kept.begin() + long(k), kept.end(), r, before) - kept.begin()));
-        freshPos.push_back(int(m_rows.size()));
-        m_rows.push_back(std::move(r));
+        for (; fi < fresh.size(); ++fi) {
+            freshPos.push_back(a0 + int(midde.size()));
+            midde.push_back(std::move(fresh[fi]));
+        }
+        const int ou = std::max(0, a1 - a0);
+        const int nuut = int(midde.size());
+        if (nuut > ou)
+            m_rows.insert(m_rows.begin() + a1, size_t(nuut - ou), Row());
+        else if (nuut < ou)
+            m_rows.erase(m_rows.begin() + a0 + nuut, m_rows.begin() + a1);
+        std::move(midde.begin(), midde.end(), m_rows.begin() + a0);
     }
-    hou(kept.size());
 
-    // The row identities and key indexes follow the moves: the kept rows
-    // keep their order, so each list of positions stays sorted.
-    for (auto it = m_byRowId.begin(); it != m_byRowId.end();) {
-        const int p = it.value() >= 0 && it.value() < n ? nieuPos[size_t(it.value())] : -1;
-        if (p < 0) {
-            it = m_byRowId.erase(it);
-        } else {
-            it.value() = p;
-            ++it;
-        }
-    }
-    for (int p : freshPos)
-        m_byRowId.insert(m_rows[size_t(p)].rowid, p);
-    for (auto &ix : m_keyIndexes) {
-        if (!ix.built)
-            continue;
-        for (auto it = ix.rows.begin(); it != ix.rows.end();) {
-            std::vector<int> &v = it.value();
-            size_t o = 0;
-            for (int p : v)
-                if (nieuPos[size_t(p)] >= 0)
-                    v[o++] = nieuPos[size_t(p)];
-            v.resize(o);
-            if (v.empty())
-                it = ix.rows.erase(it);
-            else
-                ++it;
-        }
-        for (int p : freshPos) {
-            auto &v = ix.rows[keyOf(m_rows[size_t(p)].values[size_t(ix.field)])];
+    const quint64 nou = movesNow();
+    for (int p : freshPos) {
+        m_byRowId.insert(m_rows[size_t(p)].rowid, Place{p, nou});
+        for (auto &ix : m_keyIndexes) {
+            if (!ix.built)
+                continue;
+            std::vector<int> &v = keyRows(ix, keyOf(m_rows[size_t(p)].values[size_t(ix.field)]));
             v.insert(std::upper_bound(v.begin(), v.end(), p), p);
         }
     }
+    // A long list of moves costs every look-up: now and then every entry
+    // takes them in at once.
+    if (m_moves.size() >= 32)
+        settleMoves();
     m_pos = std::clamp(pos, 0, int(m_rows.size()));
 }
 
@@ -400,8 +533,13 @@ void Recordset::rebuildIndex()
 {
     m_byRowId.clear();
     m_byRowId.reserve(int(m_rows.size()));
+    // Every position is read afresh: the moves noted so far are done with
+    // (the key indexes are dropped with the row identities).
+    dropKeyIndexes();
+    m_movesBase = movesNow();
+    m_moves.clear();
     for (int i = 0; i < int(m_rows.size()); ++i)
-        m_byRowId.insert(m_rows[i].rowid, i);
+        m_byRowId.insert(m_rows[i].rowid, Place{i, m_movesBase});
 }
 
 // Takes in what other recordsets of the file have changed in this table
@@ -479,7 +617,7 @@ void Recordset::refreshRows(const std::vector<qint64> &rowids)
 {
     std::vector<qint64> mine;
     for (qint64 id : rowids)
-        if (m_byRowId.contains(id))
+        if (posOfRowId(id) >= 0)
             mine.push_back(id);
     std::sort(mine.begin(), mine.end());
     mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
@@ -503,10 +641,10 @@ void Recordset::refreshRows(const std::vector<qint64> &rowids)
         for (int f = 0; f < int(m_fields.size()); ++f)
             map[f] = rec.indexOf(m_fields[f]);
         while (q.next()) {
-            auto it = m_byRowId.find(q.value(0).toLongLong());
-            if (it == m_byRowId.end())
+            const int at = posOfRowId(q.value(0).toLongLong());
+            if (at < 0)
                 continue;
-            Row &r = m_rows[it.value()];
+            Row &r = m_rows[size_t(at)];
             for (int f = 0; f < int(m_fields.size()); ++f) {
                 if (map[f] < 0)
                     continue;
@@ -596,10 +734,10 @@ qint64 Recordset::rowId()
 bool Recordset::seekRowId(qint64 rowid)
 {
     sync();
-    auto it = m_byRowId.find(rowid);
-    if (it == m_byRowId.end())
+    const int at = posOfRowId(rowid);
+    if (at < 0)
         return false;
-    m_pos = it.value();
+    m_pos = at;
     return true;
 }
 
@@ -813,11 +951,11 @@ void Recordset::update()
                 const qint64 nuut = keyOf(m_buffer[size_t(k.field)]);
                 if (oud == nuut)
                     continue;
-                auto &uit = k.rows[oud];
+                auto &uit = keyRows(k, oud);
                 uit.erase(std::remove(uit.begin(), uit.end(), m_pos), uit.end());
                 if (uit.empty())
                     k.rows.remove(oud);
-                auto &in = k.rows[nuut];
+                auto &in = keyRows(k, nuut);
                 in.insert(std::lower_bound(in.begin(), in.end(), m_pos), m_pos);
             }
             for (int i = 0; i < int(m_fields.size()); ++i)
@@ -871,11 +1009,11 @@ void Recordset::update()
         }
     }
     m_rows.push_back(std::move(r));
-    m_byRowId.insert(id, int(m_rows.size()) - 1);
+    m_byRowId.insert(id, Place{int(m_rows.size()) - 1, movesNow()});
     m_pos = int(m_rows.size()) - 1;
     for (auto &k : m_keyIndexes)
         if (k.built)
-            k.rows[keyOf(m_rows.back().values[size_t(k.field)])].push_back(m_pos);
+            keyRows(k, keyOf(m_rows.back().values[size_t(k.field)])).push_back(m_pos);
     if (!m_order.empty())
         m_outOfOrder = true; // added rows come last, out of the text's order
     // Other recordsets do not take in added rows, but a batch that rolls
@@ -932,6 +1070,8 @@ void Recordset::close()
     m_rows.clear();
     m_byRowId.clear();
     dropKeyIndexes();
+    m_movesBase = movesNow();
+    m_moves.clear();
     m_mode = None;
 }
 

@@ -86,6 +86,11 @@ public:
     // add and delete the recordset makes or takes in.
     std::vector<int> positionsOf(int field, qint64 key);
 
+    // Puts positions of the recordset in the order that "ORDER BY fields"
+    // gives those rows (text fields without regard to case), rows alike in
+    // every field by their identity in the table.
+    void sortPositions(std::vector<int> &positions, const std::vector<int> &fields);
+
     // True while nothing has written the recordset's table since its rows
     // were read (neither this recordset, another of the file, a statement,
     // nor another connection to the file): opening the text again would
@@ -105,7 +110,10 @@ public:
     // place them. The changes the file noted from sequence number `since`
     // on (Database::changeSeq) must all lie in such rows, before and after;
     // earlier changes are taken in as usual. A text other than
-    // "Select * from T [order by fields]" is read again in full.
+    // "Select * from T [order by fields]" is read again in full. The other
+    // rows are neither read nor copied, and the indexes are not rebuilt:
+    // the positions of the rows that move are noted once and each index
+    // entry takes the move in when it is next used.
     void refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since);
     void close();
     bool isOpen() const { return m_open; }
@@ -138,7 +146,24 @@ private:
     QHash<QString, int> m_fieldIndex; // lower-case name -> column
     mutable QHash<QString, int> m_spelled; // each spelling asked for -> column
     std::vector<Row> m_rows;
-    QHash<qint64, int> m_byRowId;
+    // Positions held by the row identities and key indexes. A partial
+    // re-read notes how it moved the rows (a step function of the old
+    // position) instead of visiting every entry; an entry carries the
+    // number of moves it has taken in and takes the rest in when used.
+    struct Moves {
+        std::vector<std::pair<int, int>> steps; // from old position on: delta
+    };
+    std::vector<Moves> m_moves;
+    quint64 m_movesBase = 0; // moves before m_moves[0], taken in by every entry
+    quint64 movesNow() const { return m_movesBase + m_moves.size(); }
+    void takeMoves(int &pos, quint64 &seen) const;
+    void settleMoves();
+    struct Place {
+        int pos = 0;
+        quint64 seen = 0;
+    };
+    QHash<qint64, Place> m_byRowId;
+    int posOfRowId(qint64 rowid);
     int m_pos = -1;
     quint64 m_seenSeq = 0;
     bool m_stale = false; // a re-read that failed is owed on the next use
@@ -146,12 +171,19 @@ private:
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_dirty;
     // Indexes by a whole-number field: key -> positions in order.
+    struct KeyRows {
+        std::vector<int> pos;
+        quint64 seen = 0;
+    };
     struct KeyIndex {
         int field = -1;
         bool built = false;
-        QHash<qint64, std::vector<int>> rows;
+        QHash<qint64, KeyRows> rows;
     };
     std::vector<KeyIndex> m_keyIndexes;
+    KeyIndex &keyIndex(int field);
+    // The positions of a key, with the moves taken in; created empty.
+    std::vector<int> &keyRows(KeyIndex &ix, qint64 key);
     qint64 keyOf(const QVariant &v) const;
     // The text's order for refreshKeyRange: fields and descending flags;
     // empty with m_orderKnown for the table's own (rowid) order.

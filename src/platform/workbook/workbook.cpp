@@ -697,6 +697,29 @@ Worksheet &Workbook::sheet(int position)
     return *slot;
 }
 
+std::unique_ptr<Workbook> Workbook::copy() const
+{
+    checkOpen();
+    std::unique_ptr<Workbook> wb(new Workbook);
+    wb->m_path = m_path;
+    wb->m_format = m_format;
+    wb->m_entries = m_entries;
+    wb->m_workbookPart = m_workbookPart;
+    wb->m_stylesPart = m_stylesPart;
+    wb->m_refs = m_refs;
+    wb->m_shared = m_shared;
+    wb->m_fontStyles = m_fontStyles;
+    wb->m_stylesDirty = m_stylesDirty;
+    wb->m_structureDirty = m_structureDirty;
+    wb->m_sheets.resize(m_sheets.size());
+    for (size_t i = 0; i < m_sheets.size(); ++i)
+        if (m_sheets[i]) {
+            wb->m_sheets[i].reset(new Worksheet(*m_sheets[i]));
+            wb->m_sheets[i]->m_book = wb.get();
+        }
+    return wb;
+}
+
 void Workbook::close()
 {
     m_open = false;

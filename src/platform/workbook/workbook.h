@@ -90,7 +90,6 @@ class Workbook;
 
 class Worksheet {
 public:
-    Worksheet(const Worksheet &) = delete;
     Worksheet &operator=(const Worksheet &) = delete;
     ~Worksheet();
 
@@ -152,6 +151,7 @@ private:
     };
 
     Worksheet(Workbook *book, int position, const QString &part);
+    Worksheet(const Worksheet &) = default; // for Workbook::copy
     void parse(const QByteArray &xml, const QStringList &shared);
     QByteArray serialize() const;
     void check(int row, int col) const;
@@ -207,8 +207,14 @@ public:
     // atomically: the file is either the whole new workbook or stays as it
     // was. The workbook then belongs to that path. Throws WriteFailed.
     void saveAs(const QString &path);
+    // Writes as saveAs does, then closes: the sheets just written are not
+    // read back. Throws WriteFailed (the workbook stays open then).
+    void saveAndClose(const QString &path);
     // Closes without saving: nothing is written. Later use throws Closed.
     void close();
+    // A copy in memory, with the sheets read so far and every change not
+    // yet saved: a template read once serves many new workbooks.
+    std::unique_ptr<Workbook> copy() const;
 
 private:
     friend class Worksheet;
@@ -249,6 +255,7 @@ private:
     std::map<QString, int> m_fontStyles;
     bool m_stylesDirty = false;
     bool m_structureDirty = false;
+    bool m_closing = false; // saveAndClose: nothing is read back
 };
 
 } // namespace workbook

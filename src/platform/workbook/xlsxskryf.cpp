@@ -412,7 +412,7 @@ void Workbook::saveAs(const QString &path)
             continue;
         ws->m_widths.clear();
         ws->m_merges.clear();
-        if (ws->m_dirty) {
+        if (ws->m_dirty && !m_closing) {
             const QByteArray data = partData(ws->m_part);
             std::unique_ptr<Worksheet> again(new Worksheet(this, ws->m_position, ws->m_part));
             again->parse(data, m_shared);
@@ -426,6 +426,17 @@ void Workbook::saveAs(const QString &path)
     m_path = path;
     m_structureDirty = false;
     m_stylesDirty = false;
+}
+
+void Workbook::saveAndClose(const QString &path)
+{
+    struct Vlag {
+        bool &b;
+        ~Vlag() { b = false; }
+    } vlag{m_closing};
+    m_closing = true;
+    saveAs(path);
+    close();
 }
 
 } // namespace workbook
