@@ -328,7 +328,7 @@ private slots:
         const QString van = naam == QLatin1String("Jan") ? QStringLiteral("Jan Nel") : QStringLiteral("Piet Smit");
         QString sonder, met;
         if (naam == QLatin1String("Jan")) {
-            sonder = QStringList{item(T(11, "S", 13)), item(T(10, "S", 13)), item(T(13, "S", 13))}.join(QStringLiteral(", "));
+            sonder = QStringList{item(T(43, "S", 13)), item(T(42, "S", 13)), item(T(46, "S", 13))}.join(QStringLiteral(", "));
             met = item(T(1, "S", 13));
         } else {
             sonder = item(T(1, "S", 13));
@@ -352,7 +352,7 @@ private slots:
                            .arg(van, met);
         QCOMPARE(a.tekste, verwag);
         int oudGroep = 0;
-        for (int tnom : {T(1, "S", 13), T(10, "S", 13), T(11, "S", 13), T(13, "S", 13)})
+        for (int tnom : {T(1, "S", 13), T(42, "S", 13), T(43, "S", 13), T(46, "S", 13)})
             oudGroep += Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = ? and tnom = ?"), {sleutel, tnom});
         QCOMPARE(oudGroep, bly);
         // An entry with a result that stays keeps its result.

@@ -72,7 +72,7 @@ void Gelykes(Gids &g)
     const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,'')");
     const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
                                        "VALUES (?,?,0,0,0,0,0,0,0,0,'0',0)");
-    const std::pair<int, int> atlete[] = {{6, 2}, {4, 10}, {9, 43}};
+    const std::pair<int, int> atlete[] = {{6, 2}, {4, 42}, {9, 11}};
     for (const auto &[nommer, soort] : atlete) {
         g.sql(kMeet, atl, {5, nommer, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 100 + nommer, QString()});
         g.sql(kMeet, ins, {5000 + nommer, N(soort, "S", 13)});
@@ -177,9 +177,9 @@ private slots:
         for (int r = 3; r <= 6; ++r)
             rye << s4.text(r, 1) + QLatin1Char('|') + s4.text(r, 4);
         QCOMPARE(rye, (QStringList{"101|Adams", "104|Botha", "106|Botha", "109|Botha"}));
-        QCOMPARE(Kolomme(s4, 4), QList<int>{10});
+        QCOMPARE(Kolomme(s4, 4), QList<int>{17});
         QCOMPARE(Kolomme(s4, 5), QList<int>{2});
-        QCOMPARE(Kolomme(s4, 6), QList<int>{18});
+        QCOMPARE(Kolomme(s4, 6), QList<int>{11});
     }
 
     // The template, read once, serves each export unchanged by the one

@@ -136,7 +136,7 @@ void RondteMeet(toets::Gids &g, int rondtes)
     kt::Meet(g);
     kt::Spanne(g);
     if (rondtes == 25)
-        kt::KatItem(g, tnom, 6, QStringLiteral("S"), 19, 45); // 10km walk
+        kt::KatItem(g, tnom, 6, QStringLiteral("S"), 19, 16); // 10km walk
     else
         kt::KatItem(g, tnom, 2, QStringLiteral("S"), 19, 6); // 3000m
     kt::Prog(g, 7, QString(), tnom, 0, QStringLiteral("10:15"));
