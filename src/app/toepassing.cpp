@@ -14,12 +14,12 @@ bool Toepassing::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const db::Error &e) {
-        desktop::boodskap(Program::instance().sigbaar(), e.message(G().gTaal));
+        desktop::fout(Program::instance().sigbaar(), e.message(G().gTaal));
     } catch (const workbook::Error &e) {
-        desktop::boodskap(Program::instance().sigbaar(), e.message(G().gTaal));
+        desktop::fout(Program::instance().sigbaar(), e.message(G().gTaal));
     } catch (const std::exception &e) {
         // The library's own text only as a detail, on a line of its own.
-        desktop::boodskap(Program::instance().sigbaar(),
+        desktop::fout(Program::instance().sigbaar(),
                           (G().en() ? QStringLiteral("The operation could not be completed.\n")
                                     : QStringLiteral("Die bewerking kon nie voltooi word nie.\n"))
                               + QString::fromLocal8Bit(e.what()));

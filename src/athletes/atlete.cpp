@@ -263,9 +263,9 @@ void AtleetBlad::bouKnoppies()
 void AtleetBlad::wysFout(const std::exception &e)
 {
     if (auto *d = dynamic_cast<const db::Error *>(&e))
-        desktop::boodskap(&w, d->message(taal()));
+        desktop::fout(&w, d->message(taal()));
     else
-        desktop::boodskap(&w, (taal() != 0 ? QStringLiteral("The operation could not be completed.\n")
+        desktop::fout(&w, (taal() != 0 ? QStringLiteral("The operation could not be completed.\n")
                                            : QStringLiteral("Die bewerking kon nie voltooi word nie.\n"))
                                   + QString::fromLocal8Bit(e.what()));
 }
@@ -302,7 +302,7 @@ bool AtleetBlad::nommerTeGroot(int nommer)
 {
     if (nommer <= 999)
         return false;
-    desktop::boodskap(&w, T("'n Span kan hoogstens 999 atlete hê: die atleet kan nie nommer %1 kry nie. "
+    desktop::waarskuwing(&w, T("'n Span kan hoogstens 999 atlete hê: die atleet kan nie nommer %1 kry nie. "
                             "Niks is gestoor nie.",
                             "A team can have at most 999 athletes: the athlete can not get number %1. "
                             "Nothing was saved.")
@@ -763,19 +763,19 @@ bool AtleetBlad::keurAtleetRy(int r)
     if (!bnom.isEmpty()) {
         const GetalInvoer b = LeesGetal(bnom, kMinBnom, kMaksBnom, true);
         if (b.fout == GetalFout::NieGetal) {
-            desktop::boodskap(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
+            desktop::waarskuwing(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
                                     "The number \"%1\" is not a number. Nothing was saved.")
                                       .arg(bnom));
             return false;
         }
         if (!b.ok()) {
-            desktop::boodskap(&w, GetalFoutTeks(b, T("Die nommer", "The number"), kMinBnom, kMaksBnom, taal()) + niks);
+            desktop::waarskuwing(&w, GetalFoutTeks(b, T("Die nommer", "The number"), kMinBnom, kMaksBnom, taal()) + niks);
             return false;
         }
     }
     const GetalInvoer oud = LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true);
     if (!oud.ok()) {
-        desktop::boodskap(&w, GetalFoutTeks(oud, T("Die ouderdom", "The age"), kMinOud, kMaksOud, taal()) + niks);
+        desktop::waarskuwing(&w, GetalFoutTeks(oud, T("Die ouderdom", "The age"), kMinOud, kMaksOud, taal()) + niks);
         return false;
     }
     // Names and ID: the limit of every stored name (the workbook import's).
@@ -787,7 +787,7 @@ bool AtleetBlad::keurAtleetRy(int r)
             t.chop(1); // the link mark is not stored
         if (t.size() <= kMaksTeks)
             continue;
-        desktop::boodskap(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
+        desktop::waarskuwing(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
                                       .arg(veld)
                                       .arg(kMaksTeks)
                                   + niks);
@@ -806,7 +806,7 @@ bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
         // A personal best that the fill placed is stored again as it was;
         // only one typed since is refused.
         if (!pb.ok() && pbTeks != ig->text(i, kPB1)) {
-            desktop::boodskap(&w, GetalFoutTeks(pb.getal, T("Die PB van ", "The PB of ") + ig->text(i, kItem).simplified(),
+            desktop::waarskuwing(&w, GetalFoutTeks(pb.getal, T("Die PB van ", "The PB of ") + ig->text(i, kItem).simplified(),
                                                  0, kMaksPB, taal())
                                       + T(" Niks is gestoor nie.", " Nothing was saved."));
             return false;

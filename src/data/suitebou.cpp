@@ -230,7 +230,7 @@ void skryfBasis(Leers &l, const QString &gids, const Opsies &o)
                     QStringLiteral("libreoffice"), QStringLiteral("libreoffice")});
     l.d07->execute(QStringLiteral("INSERT INTO Paths (Excel) VALUES (?)"), {gids + QStringLiteral("Excel2/")});
     l.d10->execute(QStringLiteral("INSERT INTO Measure (Aantal, Links, Wydte, Regs, Bo, Hoog, Onder, Bladsy, Font) "
-                                  "VALUES (3, 0.5, 6, 0.3, 1, 7, 2, 24, 10)"));
+                                  "VALUES (3, 0.5, 6, 0.3, 1, 7, 1, 21, 10)"));
     l.d00->execute(QStringLiteral("INSERT INTO Atld95 (B100, B200, B300, B400, Bmid, H110, H200, H300, H400, Veld) "
                                   "VALUES (8, 8, 8, 8, 12, 8, 8, 8, 8, 15)"));
 }

@@ -423,7 +423,7 @@ void LotingBlad::klikItemLys()
     try {
         KiesItem(r);
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 
@@ -437,7 +437,7 @@ void LotingBlad::ryItemLys()
     try {
         KiesItem(r);
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 
@@ -554,12 +554,12 @@ void LotingBlad::meldBane()
         return;
     m_baneGemeld = true;
     if (chkForseer->isChecked() && BaneInWerking() >= 1) {
-        desktop::boodskap(&w, T("Die aantal bane vir alle items moet 'n heelgetal van 1 tot %1 wees.",
+        desktop::waarskuwing(&w, T("Die aantal bane vir alle items moet 'n heelgetal van 1 tot %1 wees.",
                                 "The number of lanes for all events must be a whole number from 1 to %1.")
                                   .arg(kMaksBaan));
         return;
     }
-    desktop::boodskap(&w, T("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in en merk "
+    desktop::waarskuwing(&w, T("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in en merk "
                             "'Gebruik vir alle items'.",
                             "The number of tracks per heat must be at least 1. Type the number of tracks and "
                             "tick 'Use for all events'."));
@@ -732,7 +732,7 @@ void LotingBlad::klikAtlete()
     try {
         LeesLoting();
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }
 
@@ -862,7 +862,7 @@ void LotingBlad::SkraapUitLoting()
             }
         }
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
         return;
     }
     flxAtlete->removeItem(r);
@@ -919,7 +919,7 @@ void LotingBlad::LootAlles()
         if (!nie.isEmpty())
             desktop::boodskap(&w, nie.join(QLatin1Char('\n')));
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal())
+        desktop::fout(&w, e.message(taal())
                                   + T(" Niks van hierdie lootrondte is gestoor nie.", " Nothing of this draw run was stored."));
     } catch (const StoorUitslag &u) {
         desktop::boodskap(&w, u.boodskap + QLatin1Char(' ')

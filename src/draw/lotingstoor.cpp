@@ -126,7 +126,7 @@ void LotingBlad::StoorLoting()
             desktop::boodskap(&w, u.boodskap);
         }
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     w.Besig = 0;
 }

@@ -345,7 +345,7 @@ bool InvoerBlad::Kontroleer()
         // A workbook too large to read says why; others only show the
         // notice.
         if (e.kind() == workbook::Error::TooLarge)
-            desktop::boodskap(&w, e.message(taal()));
+            desktop::fout(&w, e.message(taal()));
         return false;
     }
 }
@@ -377,7 +377,7 @@ bool InvoerBlad::VoerIn()
     auto einde = [&](const QString &fout) {
         fraImport->hide();
         if (!fout.isEmpty())
-            desktop::boodskap(&w, fout);
+            desktop::fout(&w, fout);
         return fout.isEmpty();
     };
     const QString nietsIn = T(" Niks is ingevoer nie.", " Nothing was imported.");
@@ -622,7 +622,7 @@ bool InvoerBlad::VoerIn()
         for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
             if (rs && rs->isOpen())
                 rs->tryRequery();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     w.VulAlles();
     einde(QString());
@@ -652,7 +652,7 @@ void InvoerBlad::ToetsItems()
             fraImport->hide();
     } catch (const workbook::Error &e) {
         fraImport->hide();
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
@@ -705,6 +705,6 @@ void InvoerBlad::Redigeer()
         return;
     }
     if (!desktop::beginProgram(g.gExcelPad, {GekiesdePad()}))
-        desktop::boodskap(&w, T("Die sigbladverwerker kon nie begin word nie: ", "The spreadsheet program could not be started: ")
+        desktop::fout(&w, T("Die sigbladverwerker kon nie begin word nie: ", "The spreadsheet program could not be started: ")
                                   + g.gExcelPad);
 }

@@ -126,8 +126,8 @@ void VelBlad::ExcelLoot()
         QString boodskap = e.message(taal());
         if (QFileInfo(e.file()).fileName() != e.file())
             boodskap += QLatin1Char('\n') + QDir::toNativeSeparators(e.file());
-        desktop::boodskap(&w, boodskap);
+        desktop::fout(&w, boodskap);
     } catch (const db::Error &e) {
-        desktop::boodskap(&w, e.message(taal()));
+        desktop::fout(&w, e.message(taal()));
     }
 }

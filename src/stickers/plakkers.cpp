@@ -8,6 +8,7 @@
 #include "platform/grid/grid.h"
 #include "platform/printdoc/dokument.h"
 #include "report/frmpp.h"
+#include "sheets/sigblad.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -405,7 +406,7 @@ void PlakkerBlad::MerkAlleAtlete()
 
 QString PlakkerBlad::StickerLeer()
 {
-    return G().gGidsData + G().gLeerStick + QStringLiteral(".doc");
+    return G().gGidsData + sigblad::LeerNaamDeel(G().gLeerStick) + QStringLiteral(".doc");
 }
 
 QString PlakkerBlad::SpanLyn(int span)

@@ -21,7 +21,7 @@ QList<double> Measure(Gids &g)
 }
 
 const QStringList kGoed = {QStringLiteral("3"), QStringLiteral("0.5"), QStringLiteral("6"), QStringLiteral("0.3"),
-                           QStringLiteral("1"), QStringLiteral("7"),   QStringLiteral("2"), QStringLiteral("24"),
+                           QStringLiteral("1"), QStringLiteral("7"),   QStringLiteral("1"), QStringLiteral("21"),
                            QStringLiteral("10")};
 
 } // namespace

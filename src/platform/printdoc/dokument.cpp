@@ -582,7 +582,7 @@ bool Dokument::EindigDokument()
             d->fout = leer::Boodskap(d->taal == 0 ? QStringLiteral("Die dokument kan nie na %1 geskryf word nie").arg(d->leer)
                                                   : QStringLiteral("The document cannot be written to %1").arg(d->leer),
                                      rede, d->taal);
-            desktop::boodskap(nullptr, d->fout);
+            desktop::fout(nullptr, d->fout);
         }
     }
     // The next report starts from the defaults.

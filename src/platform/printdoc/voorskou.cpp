@@ -298,7 +298,7 @@ bool Voorskou::stoorPdf(const QString &pad)
     m_vordering->hide();
     if (ok)
         return true;
-    desktop::boodskap(this, leer::Boodskap((m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written")
+    desktop::fout(this, leer::Boodskap((m_taal != 0 ? QStringLiteral("The PDF file %1 cannot be written")
                                                         : QStringLiteral("Die PDF-leer %1 kan nie geskryf word nie"))
                                                .arg(pad),
                                            fout, m_taal));
