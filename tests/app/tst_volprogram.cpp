@@ -12,33 +12,15 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <csignal>
-#include <sys/resource.h>
+#include "support/leergrens.h"
 
 using toets::ProgramLoop;
 
 namespace {
 
-class LeerGrens {
-public:
-    explicit LeerGrens(rlim_t grens)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_ou);
-        rlimit r = m_ou;
-        r.rlim_cur = grens;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LeerGrens() { setrlimit(RLIMIT_FSIZE, &m_ou); }
+using toets::LeerGrens;
 
-private:
-    rlimit m_ou;
-};
-
-QByteArray Lees(const QString &pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Lees(const QString &pad) { return toets::LeesLeer(pad); }
 
 // The files of a folder whose names start with `begin`.
 QStringList Leers(const QString &pad, const QString &begin)

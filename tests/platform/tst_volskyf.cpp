@@ -14,32 +14,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
+#include "support/leergrens.h"
 
 namespace {
 
-// Files may grow to `grens` bytes while this lives.
-class LeerGrens {
-public:
-    explicit LeerGrens(rlim_t grens)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_ou);
-        rlimit r = m_ou;
-        r.rlim_cur = grens;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~LeerGrens() { setrlimit(RLIMIT_FSIZE, &m_ou); }
+using toets::LeerGrens;
 
-private:
-    rlimit m_ou;
-};
-
-QByteArray Lees(const QString &pad)
-{
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Lees(const QString &pad) { return toets::LeesLeer(pad); }
 
 void Skryf(const QString &pad, const QByteArray &data)
 {

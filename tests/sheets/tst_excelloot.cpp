@@ -11,8 +11,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
+
+#include "support/leergrens.h"
 
 using namespace vh;
 
@@ -212,14 +212,10 @@ private slots:
         QVERIFY(p.boodskappe.isEmpty());
         const QByteArray vorige = Hash(pad);
         QVERIFY(QFileInfo(pad).size() > 2000);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit ou;
-        getrlimit(RLIMIT_FSIZE, &ou);
-        rlimit vol = ou;
-        vol.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &vol);
-        w->velle().cmdExcelLoot->click();
-        setrlimit(RLIMIT_FSIZE, &ou);
+        {
+            toets::LeerGrens vol(1024);
+            w->velle().cmdExcelLoot->click();
+        }
         QCOMPARE(Hash(pad), vorige);
         QCOMPARE(QDir(p.gids().pad() + "Excel2").entryList(QDir::Files), QStringList{QFileInfo(pad).fileName()});
         QCOMPARE(p.boodskappe.size(), 1);
