@@ -332,6 +332,7 @@ void KaartBlad::DrukKaarte()
         } else {
             const int rye = lys->rows();
             LotingBlad::EenMelding eenMelding(l);
+            LotingBlad::EenLees eenLees(l);
             pbar->reset();
             pbar->setRange(0, rye - 1);
             pbar->show();

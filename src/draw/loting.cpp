@@ -579,6 +579,23 @@ LotingBlad::EenMelding::~EenMelding()
     m_l.m_baneGemeld = m_gemeld;
 }
 
+LotingBlad::EenLees::EenLees(LotingBlad &l) : m_l(l)
+{
+    if (m_l.m_kas || !G().dbMeet)
+        return;
+    auto kas = std::make_unique<Kas>();
+    kas->leesSpanne(*G().dbMeet);
+    kas->leesAlleAtlete(*G().dbMeet);
+    m_l.m_kas = std::move(kas);
+    m_eie = true;
+}
+
+LotingBlad::EenLees::~EenLees()
+{
+    if (m_eie)
+        m_l.m_kas.reset();
+}
+
 void LotingBlad::telLopies(bool laai)
 {
     const int n = flxAtlete->rows() - 1;

@@ -167,6 +167,22 @@ public:
         bool m_gemeld;
     };
 
+    // A walk of the item list by another tab that writes nothing while it
+    // runs (cards): while an EenLees lives, the loads find the teams and
+    // athletes in one read of each, as the draw of all items does, not in
+    // a read for every item. A read that fails is the file's error.
+    class EenLees {
+    public:
+        explicit EenLees(LotingBlad &l);
+        ~EenLees();
+        EenLees(const EenLees &) = delete;
+        EenLees &operator=(const EenLees &) = delete;
+
+    private:
+        LotingBlad &m_l;
+        bool m_eie = false;
+    };
+
     // The lanes in force: txtBane when chkForseer is ticked, else the lanes
     // per heat of the loaded item.
     double BaneInWerking() const;
