@@ -1,0 +1,341 @@
+// The athlete save: the checks of the row and its personal bests, the old
+// group's entries after a change of age or sex, and the write in one
+// transaction with the athlete's number taken from the table.
+#include "athletes/atlete.h"
+
+#include "athletes/atleetkol.h"
+#include "app/venster.h"
+#include "data/codes.h"
+#include "data/globaal.h"
+#include "data/indekse.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+#include "stickers/plakkers.h"
+#include "teams/spanne.h"
+
+#include <QLabel>
+#include <QSet>
+#include <cmath>
+
+using namespace atleet;
+
+namespace {
+
+// What the athlete list takes as an age and as a bib number.
+constexpr double kMinOud = 1, kMaksOud = 120;
+constexpr double kMinBnom = 0, kMaksBnom = 999999;
+
+} // namespace
+
+bool AtleetBlad::gaanNaRekord(int pos)
+{
+    if (!m_rsSpanAtlete || pos < 0 || pos >= int(m_rekords.size()))
+        return false;
+    return m_rsSpanAtlete->seekRowId(m_rekords[size_t(pos)]);
+}
+
+int AtleetBlad::VryNommer(int span)
+{
+    const QVariant hoogste = G().dbMeet
+                                 ? G().dbMeet->scalar(QStringLiteral("Select Max(nommer) from Atld30 Where SpanNo = ?"), {span})
+                                 : QVariant();
+    return (hoogste.isValid() && !hoogste.isNull() ? int(hoogste.toLongLong()) : 0) + 1;
+}
+
+qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
+{
+    if (!m_rsSpanAtlete)
+        throw db::Error(db::Error::NoRow, G().dbMeet ? G().dbMeet->path() : QString(), QStringLiteral("Atld30"));
+    db::Recordset &rs = *m_rsSpanAtlete;
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    bool nuut = false;
+    if (pos > -1) {
+        if (!gaanNaRekord(pos))
+            throw db::Error(db::Error::NoRow, rs.database().path(),
+                            T("Die atleet se rekord is intussen verander of geskrap; kies die span weer.",
+                              "The athlete's record was changed or deleted meanwhile; select the team again."));
+        rs.edit();
+    } else {
+        rs.addNew();
+        nuut = true;
+    }
+    // Names and ID are single-line texts: a tab or line break pasted into a
+    // cell is stored (and shown) as a blank.
+    for (const int kol : {kNaam, kVan, kID})
+        flxAtleet->setText(r, kol, EenReelTeks(flxAtleet->text(r, kol)));
+    QString van = flxAtleet->text(r, kVan);
+    if (van.endsWith(QLatin1Char('*')))
+        van.chop(1);
+    rs.setValue(QStringLiteral("nommer"), qint64(nommer));
+    rs.setValue(QStringLiteral("SpanNo"), qint64(TeksGetal(flxAtleet->text(r, kSpan))));
+    // Bib and age as keurAtleetRy took them (an empty bib stays empty).
+    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+    if (bnom.isEmpty())
+        rs.setValue(QStringLiteral("Bnom"), flxAtleet->text(r, kBnom));
+    else
+        rs.setValue(QStringLiteral("Bnom"), qint64(LeesGetal(bnom, kMinBnom, kMaksBnom, true).waarde));
+    rs.setValue(QStringLiteral("Naam"), flxAtleet->text(r, kNaam));
+    rs.setValue(QStringLiteral("Van"), van);
+    rs.setValue(QStringLiteral("ID"), flxAtleet->text(r, kID));
+    rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
+    rs.setValue(QStringLiteral("SM"), sm);
+    rs.update();
+    return nuut ? rs.rowId() : -1;
+}
+
+void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
+{
+    if (rowid < 0)
+        return;
+    m_rekords.push_back(rowid);
+    flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
+}
+
+bool AtleetBlad::spanGestoor(int span, bool nuweAtleet)
+{
+    Globaal &g = G();
+    if (!g.dbMeet)
+        return false;
+    if (span > 0
+        && g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld20 Where nommer = ?"), {span}).toInt() > 0)
+        return true;
+    desktop::boodskap(&w, nuweAtleet ? T("Stoor eers die span; voeg dan sy atlete by.",
+                                         "Save the team first, then add its athletes.")
+                                     : T("Die atleet se span is nog nie gestoor nie. Stoor eers die span. "
+                                         "Niks is gestoor nie.",
+                                         "The athlete's team has not been saved yet. Save the team first. "
+                                         "Nothing was saved."));
+    return false;
+}
+
+bool AtleetBlad::keurAtleetRy(int r)
+{
+    const QString niks = T(" Niks is gestoor nie.", " Nothing was saved.");
+    // The bib number: empty, or a whole number.
+    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+    if (!bnom.isEmpty()) {
+        const GetalInvoer b = LeesGetal(bnom, kMinBnom, kMaksBnom, true);
+        if (b.fout == GetalFout::NieGetal) {
+            desktop::waarskuwing(&w, T("Die nommer \"%1\" is nie 'n getal nie. Niks is gestoor nie.",
+                                    "The number \"%1\" is not a number. Nothing was saved.")
+                                      .arg(bnom));
+            return false;
+        }
+        if (!b.ok()) {
+            desktop::waarskuwing(&w, GetalFoutTeks(b, T("Die nommer", "The number"), kMinBnom, kMaksBnom, taal()) + niks);
+            return false;
+        }
+    }
+    const GetalInvoer oud = LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true);
+    if (!oud.ok()) {
+        desktop::waarskuwing(&w, GetalFoutTeks(oud, T("Die ouderdom", "The age"), kMinOud, kMaksOud, taal()) + niks);
+        return false;
+    }
+    // Names and ID: the limit of every stored name (the workbook import's).
+    const std::pair<int, QString> tekste[] = {
+        {kNaam, T("Die naam", "The name")}, {kVan, T("Die van", "The surname")}, {kID, T("Die ID", "The ID")}};
+    for (const auto &[kol, veld] : tekste) {
+        QString t = flxAtleet->text(r, kol);
+        if (kol == kVan && t.endsWith(QLatin1Char('*')))
+            t.chop(1); // the link mark is not stored
+        if (t.size() <= kMaksTeks)
+            continue;
+        desktop::waarskuwing(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
+                                      .arg(veld)
+                                      .arg(kMaksTeks)
+                                  + niks);
+        return false;
+    }
+    return true;
+}
+
+bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
+{
+    grid::Grid *ig = flxItems[0];
+    pbs.assign(size_t(std::max(ig->rows(), 1)), PBTyd());
+    for (int i = 1; i < ig->rows(); ++i) {
+        const QString pbTeks = ig->text(i, kPB);
+        const PBInvoer pb = KeurPBTyd(pbTeks, false, taal());
+        // A personal best that the fill placed is stored again as it was;
+        // only one typed since is refused.
+        if (!pb.ok() && pbTeks != ig->text(i, kPB1)) {
+            desktop::waarskuwing(&w, GetalFoutTeks(pb.getal, T("Die PB van ", "The PB of ") + ig->text(i, kItem).simplified(),
+                                                 0, kMaksPB, taal())
+                                      + T(" Niks is gestoor nie.", " Nothing was saved."));
+            return false;
+        }
+        pbs[size_t(i)] = pb.ok() ? pb.pb : LeesPBTyd(pbTeks, false, taal());
+    }
+    return true;
+}
+
+void AtleetBlad::keurGroep(int r, const QString &sm, std::vector<qint64> &weg)
+{
+    weg.clear();
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    if (pos < 0 || !gaanNaRekord(pos))
+        return; // a new row has no entries yet
+    db::Recordset &rs = *m_rsSpanAtlete;
+    const QString ouSm = rs.text(QStringLiteral("SM"));
+    const int ouGroep = OudGroep(rs.number(QStringLiteral("Oud")));
+    const int nuweGroep = OudGroep(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde);
+    if (ouSm == sm && ouGroep == nuweGroep)
+        return;
+
+    // The stored entries for items of the old group that the new group does
+    // not take: the entry grid no longer shows or counts them.
+    Globaal &g = G();
+    std::vector<qint64> sonder, met;
+    QStringList sonderTeks, metTeks;
+    auto q = g.dbMeet->openRecordset(QStringLiteral("Select rowid As ry, tnom, Pres from Atld37 Where nommer = ? Order by rowid"),
+                                     {m_huidigeAtleet});
+    for (Eerste(*q); !q->eof(); q->moveNext()) {
+        const int tnom = int(q->integer(QStringLiteral("tnom")));
+        const ItemRy &it = g.item(tnom);
+        if (it.SM != ouSm || it.Oud != ouGroep || (it.SM == sm && it.Oud == nuweGroep))
+            continue;
+        QString teks = itemTeks(it).simplified();
+        if (teks.isEmpty())
+            teks = QString::number(tnom);
+        if (q->number(QStringLiteral("Pres")) > 0) {
+            met.push_back(q->integer(QStringLiteral("ry")));
+            metTeks << teks;
+        } else {
+            sonder.push_back(q->integer(QStringLiteral("ry")));
+            sonderTeks << teks;
+        }
+    }
+    q.reset();
+    sonderTeks.removeDuplicates();
+    metTeks.removeDuplicates();
+    QString naam = flxAtleet->text(r, kVan).trimmed();
+    if (naam.endsWith(QLatin1Char('*')))
+        naam.chop(1);
+    naam = flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + naam;
+    if (!sonder.empty()
+        && desktop::boodskap(&w,
+                             T("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie: %2. "
+                               "Moet hulle geskraap word? Nee hou hulle.",
+                               "These entries of %1 no longer fit the age and gender: %2. "
+                               "Must they be deleted? No keeps them.")
+                                 .arg(naam, sonderTeks.join(QStringLiteral(", "))),
+                             desktop::Knoppies::YesNo)
+               == desktop::Antwoord::Yes)
+        weg.insert(weg.end(), sonder.begin(), sonder.end());
+    if (!met.empty()
+        && desktop::boodskap(&w,
+                             T("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie, maar het uitslae: %2. "
+                               "Moet hulle met hul uitslae geskraap word? Nee hou hulle.",
+                               "These entries of %1 no longer fit the age and gender, but have results: %2. "
+                               "Must they be deleted with their results? No keeps them.")
+                                 .arg(naam, metTeks.join(QStringLiteral(", "))),
+                             desktop::Knoppies::YesNo)
+               == desktop::Antwoord::Yes)
+        weg.insert(weg.end(), met.begin(), met.end());
+}
+
+void AtleetBlad::StoorAtleet()
+{
+    BesigVlag besig(w.Besig);
+    const int r = flxAtleet->row();
+    if (r < 1)
+        return;
+    Globaal &g = G();
+    if (!g.dbMeet || !g.rsAtld37)
+        return;
+    if (nommerTeGroot(int(TeksGetal(flxAtleet->text(r, kNommer)))))
+        return;
+    const int span = int(TeksGetal(flxAtleet->text(r, kSpan)));
+    if (!spanGestoor(span) || !keurAtleetRy(r))
+        return;
+    std::vector<PBTyd> pbs;
+    if (!keurPBs(pbs))
+        return;
+
+    // The sex code by the window's rule for the letter.
+    const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
+    const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
+    // Entries of the old group after a change of age or sex: asked about
+    // before anything is written.
+    std::vector<qint64> weg;
+    keurGroep(r, sm, weg);
+    const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
+    int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    int sleutel = m_huidigeAtleet;
+
+    qint64 nuweRekord = -1;
+    {
+        db::Transaction t(*g.dbMeet);
+        if (nuweRy) {
+            // A new athlete takes the team's next number as the table holds
+            // it now, whatever the list showed: another window or another
+            // copy of the program may have stored one since.
+            nommer = VryNommer(span);
+            sleutel = AtleetSleutel(span, nommer);
+        }
+        if (nommer <= 999) {
+            for (qint64 ry : weg)
+                g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
+            // The entries that the grid shows are replaced by its rows; the
+            // athlete's other entries (other rounds, items the grid leaves
+            // out) stay as they are.
+            db::Recordset &rs = *g.rsAtld37;
+            grid::Grid *ig = flxItems[0];
+            for (int i = 1; i < ig->rows(); ++i) {
+                const int tnom = int(TeksGetal(ig->text(i, kTnom)));
+                const QString pbTeks = ig->text(i, kPB);
+                const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
+                const PBTyd &pb = pbs[size_t(i)];
+                bool gestoor = false;
+                if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
+                    && rs.integer(QStringLiteral("nommer")) == sleutel) {
+                    gestoor = true;
+                    if (ingeskryf) {
+                        // The stored entry keeps its result, draw and round;
+                        // the personal best is the one the grid shows.
+                        rs.edit();
+                        rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                        rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                        rs.update();
+                    } else {
+                        rs.deleteRow();
+                    }
+                }
+                if (!gestoor && ingeskryf) {
+                    rs.addNew();
+                    rs.setValue(QStringLiteral("nommer"), sleutel);
+                    rs.setValue(QStringLiteral("tnom"), tnom);
+                    rs.setValue(QStringLiteral("Pres"), TeksGetal(ig->text(i, kPres)));
+                    rs.setValue(QStringLiteral("Plek"), TeksGetal(ig->text(i, kPlek)));
+                    rs.setValue(QStringLiteral("Pnt"), TeksGetal(ig->text(i, kPnt)));
+                    rs.setValue(QStringLiteral("tPnt"), TeksGetal(ig->text(i, kTPnt)));
+                    rs.setValue(QStringLiteral("Been"), TeksGetal(ig->text(i, kBeen)));
+                    rs.setValue(QStringLiteral("Baan"), TeksGetal(ig->text(i, kBaan)));
+                    rs.setValue(QStringLiteral("Uvlak"), TeksGetal(ig->text(i, kUvlak)));
+                    rs.setValue(QStringLiteral("Wind"), TeksGetal(ig->text(i, kWind)));
+                    rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
+                    rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                    rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                    rs.update();
+                }
+            }
+            nuweRekord = skryfAtleet(r, sm, nommer);
+            t.commit();
+        }
+    }
+    if (nommer > 999) {
+        // Nothing was written (the batch is rolled back).
+        nommerTeGroot(nommer);
+        return;
+    }
+    if (nuweRy) {
+        flxAtleet->setText(r, kNommer, QString::number(nommer));
+        w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nommer + 1);
+        StelHuidigeAtleet(sleutel);
+    }
+    w.HuidigeGeslag = geslag;
+    stelNuwePosisie(r, nuweRekord);
+    VulItems();
+}
