@@ -192,13 +192,7 @@ private slots:
         pk::Knop(w, "cmdPMerk")->click();
         pk::Knop(w, "cmdPDruk")->click();
         const QString doc = PlakkerBlad::StickerLeer();
-        QVERIFY(QFileInfo(doc).size() > 0);
-        QTemporaryDir gids;
-        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
-        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
-        Vergelyk(eie, lo);
+        VergelykVoorskou(doc);
     }
 
     // Sticker sheets of other layouts: touching labels of the common
@@ -224,13 +218,7 @@ private slots:
         pk::Knop(w, "cmdPMerk")->click();
         pk::Knop(w, "cmdPDruk")->click();
         const QString doc = PlakkerBlad::StickerLeer();
-        QVERIFY(QFileInfo(doc).size() > 0);
-        QTemporaryDir gids;
-        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
-        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
-        Vergelyk(eie, lo);
+        VergelykVoorskou(doc);
     }
 
     // A track card with its logos, heading table and lanes.
@@ -271,13 +259,7 @@ private slots:
         kt::Vertoon(w);
         QCOMPARE(w->kaarte().AantRondtes, rondtes);
         const QString doc = KaartBlad::TrekLeer();
-        QVERIFY(QFileInfo(doc).size() > 0);
-        QTemporaryDir gids;
-        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
-        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
-        Vergelyk(eie, lo);
+        VergelykVoorskou(doc);
     }
 
     // Pages of both orientations and top margins, a table that flows over
@@ -324,6 +306,19 @@ private slots:
     }
 
 private:
+    // The preview's own PDF of the document exported to doc beside
+    // LibreOffice's PDF of doc: the same pages, every word within 1 mm.
+    void VergelykVoorskou(const QString &doc)
+    {
+        QVERIFY(QFileInfo(doc).size() > 0);
+        QTemporaryDir gids;
+        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
+        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
+        const QString lo = NaPdf(m_soffice, doc, gids.path());
+        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        Vergelyk(eie, lo);
+    }
+
     QString m_soffice;
 };
 
