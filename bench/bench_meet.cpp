@@ -7,7 +7,8 @@
 // and store beside a plain SQLite update of the same rows in one
 // transaction. Each goal is printed with "met" or "NOT met". The meets are built in a folder on disk: the first argument,
 // else the current folder (the commits of a draw wait for the disk, so a
-// memory file system would flatter them).
+// memory file system would flatter them). "--begin folder n runs" times
+// the start-up alone on the meet of n athletes a team, run after run.
 
 #include "benchhulp.h"
 #include "app/program.h"
@@ -239,6 +240,53 @@ Uitslag Meet(const QString &basis, int perSpan, bool loot, QTextStream &out)
     return u;
 }
 
+// Start-up alone, run after run (for timing and profiling): each run
+// builds a meet of its own, starts the program on it, paints its window
+// and builds the bare window beside it. The first run warms the process
+// (fonts, styles), as the smaller meet does in the full run, and is not
+// counted.
+int BeginAlleen(const QString &basis, int perSpan, int keer, QTextStream &out)
+{
+    std::vector<double> begin, kaal, verhouding;
+    for (int i = 0; i <= keer; ++i) {
+        QTemporaryDir dir(basis + QStringLiteral("/bench_meet-XXXXXX"));
+        suite::Opsies o;
+        o.inhoud = suite::Inhoud::Groot;
+        o.atletePerSpan = perSpan;
+        suite::BouProgramGids(dir.path(), o);
+        QElapsedTimer t;
+        t.start();
+        if (!Program::instance().Begin(dir.path() + QLatin1Char('/')))
+            return 1;
+        QApplication::processEvents();
+        Program::instance().frmAfr3()->repaint();
+        const double b = Ms(t);
+        const double k = KaalVenster();
+        Program::instance().herstel();
+        G().sluitAlles();
+        G() = Globaal();
+        out << QStringLiteral("%1 %2 ms, bare window %3 ms: x%4\n")
+                   .arg(i == 0 ? QStringLiteral("First start-up (not counted)") : QStringLiteral("Start-up"))
+                   .arg(b, 0, 'f', 1)
+                   .arg(k, 0, 'f', 1)
+                   .arg(b / k, 0, 'f', 2);
+        out.flush();
+        if (i == 0)
+            continue;
+        begin.push_back(b);
+        kaal.push_back(k);
+        verhouding.push_back(b / k);
+    }
+    out << QStringLiteral("Median of %1 runs: start-up %2 ms, bare window %3 ms, ratio x%4\n")
+               .arg(keer)
+               .arg(Mediaan(begin), 0, 'f', 1)
+               .arg(Mediaan(kaal), 0, 'f', 1)
+               .arg(Mediaan(verhouding), 0, 'f', 2);
+    out << Doel(QStringLiteral("Start-up under 3x a bare window (median x%1)").arg(Mediaan(verhouding), 0, 'f', 1),
+                Mediaan(verhouding) < 3);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -247,6 +295,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
+    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
+    // --begin folder athletes-a-team runs: the start-up alone (9 runs of
+    // the large meet's 100 athletes a team unless told otherwise).
+    if (argc > 1 && QByteArray(argv[1]) == "--begin") {
+        const QString gids = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::currentPath();
+        QDir().mkpath(gids);
+        return BeginAlleen(gids, argc > 3 ? std::max(1, atoi(argv[3])) : 100, argc > 4 ? std::max(1, atoi(argv[4])) : 9, out);
+    }
     const QString basis = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(basis);
     const QStorageInfo disk(basis);
@@ -254,9 +311,6 @@ int main(int argc, char **argv)
     if (disk.fileSystemType() == "tmpfs")
         out << "  a memory file system: the draw's commits do not wait for a disk here\n";
     out.flush();
-
-    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
-    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
 
     // Athletes a team of the four meets (about 1,000, 4,000, 16,000 and
     // 64,000 athletes); further arguments give others. The largest meet is
