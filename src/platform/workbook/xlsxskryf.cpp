@@ -221,7 +221,7 @@ qsizetype Worksheet::sheetDataSize() const
 
 void Worksheet::element(QByteArray &out, int row, int col, const Cell &c) const
 {
-    if (c.vorm == Cell::Vorm::Rou && !c.raw.isEmpty()) {
+    if (c.vorm == Cell::Vorm::Rou) {
         out += c.raw;
         return;
     }
@@ -243,7 +243,7 @@ void Worksheet::element(QByteArray &out, int row, int col, const Cell &c) const
             pen('"');
         }
         switch (c.vorm) {
-        case Cell::Vorm::Rou:
+        case Cell::Vorm::Rou: // (not here)
         case Cell::Vorm::Leeg:
             pen("/>");
             return;
@@ -284,11 +284,16 @@ void Worksheet::element(QByteArray &out, int row, int col, const Cell &c) const
 
 QByteArray &Worksheet::rou(int row, int col, Cell &c) const
 {
-    if (c.vorm != Cell::Vorm::Rou || c.raw.isEmpty()) {
+    if (c.vorm != Cell::Vorm::Rou) {
         QByteArray raw;
         element(raw, row, col, c);
         c.raw = raw;
         c.vorm = Cell::Vorm::Rou;
+    } else if (c.raw.isEmpty()) {
+        // A new cell: its element without a value.
+        Cell leeg;
+        leeg.vorm = Cell::Vorm::Leeg;
+        element(c.raw, row, col, leeg);
     }
     return c.raw;
 }
