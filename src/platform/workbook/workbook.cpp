@@ -300,7 +300,7 @@ Worksheet::Cell &Worksheet::cellFor(int row, int col)
     return c;
 }
 
-void Worksheet::written(Cell &c, Cell::Vorm vorm)
+void Worksheet::markWritten(Cell &c, Cell::Vorm vorm)
 {
     c.raw.clear();
     c.vorm = vorm;
@@ -316,7 +316,7 @@ void Worksheet::setNumber(int row, int col, double value)
     if (!std::isfinite(value))
         throw Error(Error::BadCell, m_book->m_path, SelVerwysing(row, col));
     Cell &c = cellFor(row, col);
-    written(c, Cell::Vorm::Getal);
+    markWritten(c, Cell::Vorm::Getal);
     c.getal = value;
     c.value = numberText(value);
     c.number = true;
@@ -326,7 +326,7 @@ void Worksheet::setText(int row, int col, const QString &value)
 {
     check(row, col);
     Cell &c = cellFor(row, col);
-    written(c, value.isEmpty() ? Cell::Vorm::Leeg : Cell::Vorm::Teks);
+    markWritten(c, value.isEmpty() ? Cell::Vorm::Leeg : Cell::Vorm::Teks);
     c.value = value;
     c.number = false;
 }

@@ -163,7 +163,7 @@ private:
     qsizetype sheetDataSize() const;
     void check(int row, int col) const;
     Cell &cellFor(int row, int col);
-    void written(Cell &c, Cell::Vorm vorm);
+    void markWritten(Cell &c, Cell::Vorm vorm);
     // The cell's element appended to out; rou() keeps it as its raw
     // element, for a change of its start tag.
     void element(QByteArray &out, int row, int col, const Cell &c) const;
