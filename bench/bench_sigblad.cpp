@@ -156,7 +156,7 @@ void Werkboek(const QString &pad, bool breed)
 
 
 struct Rondte {
-    double kontrole = 0, invoer = 0, piek = 0, uitvoer = 0, kaal = 0;
+    double kontrole = 0, invoer = 0, piek = 0, uitvoer = 0, kaal = 0, kaal6 = 0;
     bool goed = false;
 };
 
@@ -167,6 +167,8 @@ Rondte Loop(const QString &bron, QTextStream &out)
 {
     Rondte u;
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_sigblad-XXXXXX"));
+    // BENCH_KEEP=1 keeps the folder with the workbooks for a look.
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
     suite::Opsies o;
     o.inhoud = suite::Inhoud::Leeg;
     suite::BouProgramGids(dir.path(), o);
@@ -205,8 +207,10 @@ Rondte Loop(const QString &bron, QTextStream &out)
         if (uit) {
             const auto selle = LeesSelle(pad);
             u.kaal = KaalXlsx(selle, dir.filePath(QStringLiteral("kaal.xlsx")));
+            u.kaal6 = KaalXlsx(selle, dir.filePath(QStringLiteral("kaal6.xlsx")), 6);
         }
-        out << "  export: " << u.uitvoer << " ms, bare writer of the same cells " << u.kaal << " ms" << Qt::endl;
+        out << "  export: " << u.uitvoer << " ms, bare writer of the same cells " << u.kaal << " ms (at the export's deflate level 6: "
+            << u.kaal6 << " ms)" << Qt::endl;
     }
     Program::instance().herstel();
     G().sluitAlles();
@@ -240,7 +244,7 @@ int main(int argc, char **argv)
     const int rondtes = args.size() > 2 ? std::max(1, args[2].toInt()) : 5;
     out << "workbook: " << QFileInfo(args[1]).fileName() << ", " << QFileInfo(args[1]).size() / (1024.0 * 1024.0) << " MB, "
         << rondtes << " runs, each in a new program folder below " << QDir::currentPath() << Qt::endl;
-    std::vector<double> saam, piek, uit, kaal, verh;
+    std::vector<double> saam, piek, uit, kaal, verh, kaal6, verh6;
     bool goed = true;
     for (int r = 0; r < rondtes; ++r) {
         out << "run " << r + 1 << ":" << Qt::endl;
@@ -252,6 +256,9 @@ int main(int argc, char **argv)
         kaal.push_back(u.kaal);
         if (u.kaal > 0)
             verh.push_back(u.uitvoer / u.kaal);
+        kaal6.push_back(u.kaal6);
+        if (u.kaal6 > 0)
+            verh6.push_back(u.uitvoer / u.kaal6);
     }
     out << QStringLiteral("\nCheck and import: median %1 s (largest %2 s); peak memory median %3 MB (largest %4 MB)\n")
                .arg(Mediaan(saam), 0, 'f', 2)
@@ -263,6 +270,13 @@ int main(int argc, char **argv)
                .arg(Mediaan(kaal), 0, 'f', 1)
                .arg(Mediaan(verh), 0, 'f', 2)
                .arg(Grootste(verh), 0, 'f', 2);
+    // The export packs its parts at deflate level 6, the bare writer at
+    // libzip's default (9): the same writer at level 6 shows what the
+    // export costs beyond the packing.
+    out << QStringLiteral("Bare writer at the export's deflate level 6: median %1 ms: x%2 (largest x%3)\n")
+               .arg(Mediaan(kaal6), 0, 'f', 1)
+               .arg(Mediaan(verh6), 0, 'f', 2)
+               .arg(Grootste(verh6), 0, 'f', 2);
     out << "The machine may be busy: the export is given as a ratio to its bare writer in the same run.\n";
     out << Doel(QStringLiteral("Check + import under 3 s (median)"), goed && Mediaan(saam) < 3);
     out << Doel(QStringLiteral("Check + import under 500 MB (largest peak)"), goed && Grootste(piek) < 500);

@@ -118,8 +118,9 @@ inline std::vector<std::vector<KaalSel>> LeesSelle(const QString &pad)
 
 // The reference of an export: the same cells written as a bare xlsx (sheet
 // XML of inline strings and numbers, the few parts a workbook needs,
-// zipped by libzip) to pad. Milliseconds.
-inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QString &pad)
+// zipped by libzip at its default level, or at deflate level `vlak`) to
+// pad. Milliseconds.
+inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QString &pad, int vlak = 0)
 {
     QElapsedTimer t;
     t.start();
@@ -173,8 +174,11 @@ inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QS
     zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)
         return -1;
-    for (const auto &[n, d] : dele)
-        zip_file_add(za, n.constData(), zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
+    for (const auto &[n, d] : dele) {
+        const zip_int64_t i = zip_file_add(za, n.constData(), zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
+        if (vlak > 0 && i >= 0)
+            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, zip_uint32_t(vlak));
+    }
     zip_close(za);
     return Ms(t);
 }

@@ -457,6 +457,88 @@ private slots:
         QCOMPARE(Workbook::open(pad(QStringLiteral("w2.xls")))->sheet(2).text(row, col), QStringLiteral("nuut"));
     }
 
+    // The element each written value gets in the sheet's XML, with a font
+    // given before or after the value; the parts are deflated.
+    void writtenElements_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("font"); // 0 none, 1 before the value, 2 after it
+        QTest::addColumn<QByteArray>("element");
+        const QString half = QString(QChar(0xD83D));
+        QTest::newRow("text") << QVariant(QStringLiteral("x")) << 0 << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>x</t></is></c>");
+        QTest::newRow("markup and controls")
+            << QVariant(QStringLiteral("a<&>\"b\"\tc\x01" "d\re")) << 0
+            << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>a&lt;&amp;&gt;&quot;b&quot;&#9;cd&#13;e</t></is></c>");
+        QTest::newRow("blank first") << QVariant(QStringLiteral(" x")) << 0
+                                     << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> x</t></is></c>");
+        QTest::newRow("two lines") << QVariant(QStringLiteral("a\nb")) << 0
+                                   << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">a&#10;b</t></is></c>");
+        QTest::newRow("beyond ascii") << QVariant(QStringLiteral("Hoër \u20ac \U0001F3C3")) << 0
+                                      << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>Ho\xC3\xABr \xE2\x82\xAC \xF0\x9F\x8F\x83</t></is></c>");
+        QTest::newRow("half a character") << QVariant(QStringLiteral("a") + half + QChar(0xFFFE)) << 0
+                                          << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>a?</t></is></c>");
+        QTest::newRow("whole") << QVariant(12) << 0 << QByteArray("<c r=\"B2\"><v>12</v></c>");
+        QTest::newRow("sum noise") << QVariant(0.1 + 0.2) << 0 << QByteArray("<c r=\"B2\"><v>0.30000000000000004</v></c>");
+        QTest::newRow("huge") << QVariant(1e20) << 0 << QByteArray("<c r=\"B2\"><v>1e+20</v></c>");
+        QTest::newRow("empty") << QVariant(QString()) << 0 << QByteArray("<c r=\"B2\"/>");
+        QTest::newRow("font first") << QVariant(QStringLiteral("x")) << 1
+                                    << QByteArray("<c r=\"B2\" s=\"1\" t=\"inlineStr\"><is><t>x</t></is></c>");
+        QTest::newRow("font after") << QVariant(QStringLiteral("x")) << 2
+                                    << QByteArray("<c r=\"B2\" t=\"inlineStr\" s=\"1\"><is><t>x</t></is></c>");
+        QTest::newRow("number, font after") << QVariant(7.5) << 2 << QByteArray("<c r=\"B2\" s=\"1\"><v>7.5</v></c>");
+        QTest::newRow("empty, font after") << QVariant(QString()) << 2 << QByteArray("<c r=\"B2\" s=\"1\"/>");
+    }
+    void writtenElements()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, font);
+        QFETCH(QByteArray, element);
+        auto wb = Workbook::create({QStringLiteral("Een")});
+        Worksheet &s = wb->sheet(1);
+        const workbook::Font vet{true};
+        if (font == 1)
+            s.setFont(2, 2, vet);
+        s.setValue(2, 2, value);
+        if (font == 2)
+            s.setFont(2, 2, vet);
+        s.setText(2, 3, QStringLiteral("langs"));
+        const QString out = pad(QStringLiteral("element.xlsx"));
+        wb->saveAs(out);
+        const QByteArray xml = zipParts(out).value(QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY2(xml.contains("<row r=\"2\">" + element + "<c r=\"C2\" t=\"inlineStr\"><is><t>langs</t></is></c></row>"),
+                 xml.constData());
+        // Saved again without a change to the cell: the same element.
+        wb->sheet(1).setText(5, 1, QStringLiteral("later"));
+        wb->saveAs(out);
+        QVERIFY(zipParts(out).value(QStringLiteral("xl/worksheets/sheet1.xml")).contains(element));
+        // Every part is deflated.
+        int err = 0;
+        zip_t *za = zip_open(QFile::encodeName(out).constData(), ZIP_RDONLY, &err);
+        QVERIFY(za);
+        for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+            zip_stat_t st;
+            zip_stat_index(za, zip_uint64_t(i), 0, &st);
+            QCOMPARE(int(st.comp_method), ZIP_CM_DEFLATE);
+        }
+        zip_discard(za);
+    }
+
+    // A sheet scaled to the page's width keeps that setting whatever its
+    // cells hold, half a character too.
+    void fitToWidthWithAnyText()
+    {
+        auto wb = Workbook::create({QStringLiteral("Een")});
+        Worksheet &s = wb->sheet(1);
+        s.setText(1, 1, QStringLiteral("a") + QChar(0xD800));
+        s.setFitToWidth(true);
+        const QString out = pad(QStringLiteral("pas.xlsx"));
+        wb->saveAs(out);
+        const QByteArray xml = zipParts(out).value(QStringLiteral("xl/worksheets/sheet1.xml"));
+        QCOMPARE(xml.count("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), 1);
+        QCOMPARE(xml.count("<pageSetup paperSize=\"9\" orientation=\"landscape\" fitToWidth=\"1\" fitToHeight=\"0\"/>"), 1);
+        QCOMPARE(Workbook::open(out)->sheet(1).text(1, 1), QStringLiteral("a?"));
+    }
+
     // Every kind of cell a spreadsheet program writes, in a workbook made by hand.
     void readCellKinds_data()
     {

@@ -36,6 +36,37 @@ QString esc(const QString &s)
     return out;
 }
 
+void escUtf8(QByteArray &out, QStringView s)
+{
+    const char16_t *p = s.utf16();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] >= 0x80) {
+            // Beyond ASCII: through the text form, so that every character
+            // (a surrogate too) comes out as there.
+            out += esc(s.toString()).toUtf8();
+            return;
+        }
+    Pen pen(out, 6 * n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = p[i];
+        if (u >= 0x20 && u != '&' && u != '<' && u != '>' && u != '"') {
+            pen(char(u));
+            continue;
+        }
+        switch (u) {
+        case '&': pen("&amp;"); break;
+        case '<': pen("&lt;"); break;
+        case '>': pen("&gt;"); break;
+        case '"': pen("&quot;"); break;
+        case 0x0A: pen("&#10;"); break;
+        case 0x0D: pen("&#13;"); break;
+        case 0x09: pen("&#9;"); break;
+        default: break; // a control character XML cannot hold
+        }
+    }
+}
+
 QString numberText(double d)
 {
     if (!std::isfinite(d))

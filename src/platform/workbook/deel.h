@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <charconv>
+#include <cstring>
 #include <vector>
 
 class QXmlStreamReader;
@@ -16,6 +18,55 @@ namespace workbook::deel {
 // Text for XML content and attribute values; characters XML cannot hold
 // are left out.
 QString esc(const QString &s);
+// esc(s) in UTF-8, appended to out.
+void escUtf8(QByteArray &out, QStringView s);
+
+// Bytes appended to a QByteArray through a pointer: room is made once for
+// the most that will be written, and the array is cut to what was written
+// when the pen goes. For the many small pieces of a sheet's XML.
+class Pen {
+public:
+    Pen(QByteArray &out, qsizetype most) : m_out(out)
+    {
+        const qsizetype at = out.size();
+        out.resize(at + most);
+        m_p = out.data() + at;
+    }
+    ~Pen() { m_out.resize(m_p - m_out.constData()); }
+    Pen(const Pen &) = delete;
+    Pen &operator=(const Pen &) = delete;
+
+    template <qsizetype N>
+    void operator()(const char (&s)[N])
+    {
+        std::memcpy(m_p, s, N - 1);
+        m_p += N - 1;
+    }
+    void operator()(const QByteArray &b)
+    {
+        std::memcpy(m_p, b.constData(), size_t(b.size()));
+        m_p += b.size();
+    }
+    void operator()(char c) { *m_p++ = c; }
+    // A number in decimal.
+    void number(qint64 n) { m_p = std::to_chars(m_p, m_p + 24, n).ptr; }
+    // The letters of a column ("A" for 1, "CG" for 85); at most 3.
+    void column(int col)
+    {
+        char buf[4];
+        int i = 4;
+        while (col > 0 && i > 1) {
+            buf[--i] = char('A' + (col - 1) % 26);
+            col = (col - 1) / 26;
+        }
+        std::memcpy(m_p, buf + i, size_t(4 - i));
+        m_p += 4 - i;
+    }
+
+private:
+    QByteArray &m_out;
+    char *m_p;
+};
 // A number in plain decimal form with no trailing ".0" (12, 9.5, -0.25).
 QString numberText(double d);
 // "C5" to (5, 3); false when it is no cell reference.

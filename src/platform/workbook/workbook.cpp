@@ -182,6 +182,7 @@ void Worksheet::parse(const QByteArray &xmlData, const QStringList &shared)
         if (t == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheetData") && sdStart < 0) {
             sdStart = prev;
             m_ns = x.prefix().isEmpty() ? QString() : x.prefix().toString() + QLatin1Char(':');
+            m_ns8 = m_ns.toUtf8();
         } else if (t == QXmlStreamReader::EndElement && x.name() == QLatin1String("sheetData") && sdEnd < 0 && sdStart >= 0) {
             sdEnd = x.characterOffset();
         } else if (t == QXmlStreamReader::StartElement && sdStart >= 0 && sdEnd < 0 && x.name() == QLatin1String("row")) {
@@ -202,7 +203,7 @@ void Worksheet::parse(const QByteArray &xmlData, const QStringList &shared)
                 throw Error(Error::Damaged, m_book->m_path, m_part);
             curRow = r;
             row = &m_rows[r];
-            row->attrs = attrs;
+            row->attrs = attrs.toUtf8();
             lastCol = 0;
         } else if (t == QXmlStreamReader::StartElement && row && x.name() == QLatin1String("c")) {
             Cell c;
@@ -236,7 +237,7 @@ void Worksheet::parse(const QByteArray &xmlData, const QStringList &shared)
                     --depth;
                 }
             }
-            c.raw = xml.mid(prev, x.characterOffset() - prev);
+            c.raw = QStringView(xml).mid(prev, x.characterOffset() - prev).toUtf8();
             if (type == QLatin1String("s")) {
                 bool ok = false;
                 const int i = v.trimmed().toInt(&ok);
@@ -299,13 +300,10 @@ Worksheet::Cell &Worksheet::cellFor(int row, int col)
     return c;
 }
 
-void Worksheet::writeRaw(int row, int col, Cell &c, const QString &typeAndValue)
+void Worksheet::markWritten(Cell &c, Cell::Vorm vorm)
 {
-    QString raw = QLatin1Char('<') + m_ns + QStringLiteral("c r=\"") + SelVerwysing(row, col) + QLatin1Char('"');
-    if (c.style >= 0)
-        raw += QStringLiteral(" s=\"%1\"").arg(c.style);
-    raw += typeAndValue.isEmpty() ? QStringLiteral("/>") : typeAndValue + QStringLiteral("</") + m_ns + QStringLiteral("c>");
-    c.raw = raw;
+    c.raw.clear();
+    c.vorm = vorm;
     c.formula = false;
     c.written = true;
     m_dirty = true;
@@ -318,9 +316,8 @@ void Worksheet::setNumber(int row, int col, double value)
     if (!std::isfinite(value))
         throw Error(Error::BadCell, m_book->m_path, SelVerwysing(row, col));
     Cell &c = cellFor(row, col);
-    writeRaw(row, col, c,
-             QStringLiteral("><") + m_ns + QStringLiteral("v>") + QString::number(value, 'g', QLocale::FloatingPointShortest)
-                 + QStringLiteral("</") + m_ns + QStringLiteral("v>"));
+    markWritten(c, Cell::Vorm::Getal);
+    c.getal = value;
     c.value = numberText(value);
     c.number = true;
 }
@@ -329,15 +326,7 @@ void Worksheet::setText(int row, int col, const QString &value)
 {
     check(row, col);
     Cell &c = cellFor(row, col);
-    if (value.isEmpty()) {
-        writeRaw(row, col, c, QString());
-    } else {
-        const bool keep = value.front().isSpace() || value.back().isSpace() || value.contains(QLatin1Char('\n'));
-        writeRaw(row, col, c,
-                 QStringLiteral(" t=\"inlineStr\"><") + m_ns + QStringLiteral("is><") + m_ns + QLatin1Char('t')
-                     + (keep ? QStringLiteral(" xml:space=\"preserve\"") : QString()) + QLatin1Char('>') + esc(value)
-                     + QStringLiteral("</") + m_ns + QStringLiteral("t></") + m_ns + QStringLiteral("is>"));
-    }
+    markWritten(c, value.isEmpty() ? Cell::Vorm::Leeg : Cell::Vorm::Teks);
     c.value = value;
     c.number = false;
 }
@@ -367,10 +356,9 @@ void Worksheet::setFont(int row, int col, const Font &font)
     check(row, col);
     Cell &c = m_rows[row].cells[col];
     const int xf = m_book->fontStyle(std::max(c.style, 0), font);
+    QByteArray &raw = rou(row, col, c);
     c.style = xf;
-    if (c.raw.isEmpty())
-        c.raw = QLatin1Char('<') + m_ns + QStringLiteral("c r=\"") + SelVerwysing(row, col) + QStringLiteral("\"/>");
-    c.raw = setStartTagAttr(c.raw, QStringLiteral("s"), QString::number(xf));
+    raw = setStartTagAttr(QString::fromUtf8(raw), QStringLiteral("s"), QString::number(xf)).toUtf8();
     m_dirty = true;
     m_book->m_structureDirty = true;
 }
@@ -382,10 +370,10 @@ void Worksheet::setTextFormat(int row1, int col1, int row2, int col2)
     for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
         for (int col = std::min(col1, col2); col <= std::max(col1, col2); ++col) {
             Cell &c = m_rows[r].cells[col];
-            c.style = m_book->textStyle(std::max(c.style, 0));
-            if (c.raw.isEmpty())
-                c.raw = QLatin1Char('<') + m_ns + QStringLiteral("c r=\"") + SelVerwysing(r, col) + QStringLiteral("\"/>");
-            c.raw = setStartTagAttr(c.raw, QStringLiteral("s"), QString::number(c.style));
+            const int xf = m_book->textStyle(std::max(c.style, 0));
+            QByteArray &raw = rou(r, col, c);
+            c.style = xf;
+            raw = setStartTagAttr(QString::fromUtf8(raw), QStringLiteral("s"), QString::number(xf)).toUtf8();
         }
     m_dirty = true;
     m_book->m_structureDirty = true;

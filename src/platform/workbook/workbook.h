@@ -138,15 +138,21 @@ public:
 private:
     friend class Workbook;
     struct Cell {
-        QString raw;     // the <c> element as the file has it, or as written
+        // How the cell is written: its raw element, or made from its value
+        // when the sheet is written (a value written by setNumber or
+        // setText, whose element no one has needed yet).
+        enum class Vorm : quint8 { Rou, Leeg, Getal, Teks };
+        QByteArray raw;  // the <c> element (UTF-8) as the file has it, or as a style left it
         QString value;   // the text form
+        double getal = 0; // the number written (Vorm::Getal)
         int style = -1;  // the s attribute, -1 when none
+        Vorm vorm = Vorm::Rou;
         bool number = false;
         bool formula = false;
         bool written = false;
     };
     struct Row {
-        QString attrs; // the row's attributes except r and spans
+        QByteArray attrs; // the row's attributes except r and spans (UTF-8)
         std::map<int, Cell> cells;
     };
 
@@ -154,14 +160,20 @@ private:
     Worksheet(const Worksheet &) = default; // for Workbook::copy
     void parse(const QByteArray &xml, const QStringList &shared);
     QByteArray serialize() const;
+    qsizetype sheetDataSize() const;
     void check(int row, int col) const;
     Cell &cellFor(int row, int col);
-    void writeRaw(int row, int col, Cell &c, const QString &typeAndValue);
+    void markWritten(Cell &c, Cell::Vorm vorm);
+    // The cell's element appended to out; rou() keeps it as its raw
+    // element, for a change of its start tag.
+    void element(QByteArray &out, int row, int col, const Cell &c) const;
+    QByteArray &rou(int row, int col, Cell &c) const;
 
     Workbook *m_book;
     int m_position;
     QString m_part;
     QString m_ns;       // element prefix of the sheet ("" or "x:")
+    QByteArray m_ns8;   // the same in UTF-8
     QString m_prefix;   // the XML before <sheetData>
     QString m_suffix;   // the XML after </sheetData>
     std::map<int, Row> m_rows;

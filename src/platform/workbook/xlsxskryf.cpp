@@ -5,6 +5,7 @@
 #include "platform/workbook/deel.h"
 #include "platform/workbook/workbook.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <set>
@@ -15,6 +16,8 @@ namespace workbook {
 using namespace deel;
 
 namespace {
+
+constexpr zip_uint32_t kDeflateLevel = 6;
 
 QByteArray zipBytes(const std::vector<QByteArray> &names, const std::vector<const QByteArray *> &datas,
                     const std::vector<bool> &dirs, QString &err)
@@ -44,10 +47,15 @@ QByteArray zipBytes(const std::vector<QByteArray> &names, const std::vector<cons
         }
         const QByteArray &d = *datas[i];
         zip_source_t *s = zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0);
-        if (!s || zip_file_add(za, names[i].constData(), s, ZIP_FL_ENC_GUESS) < 0) {
+        const zip_int64_t at = s ? zip_file_add(za, names[i].constData(), s, ZIP_FL_ENC_GUESS) : -1;
+        if (at < 0) {
             if (s)
                 zip_source_free(s);
             ok = false;
+        } else {
+            // zlib's own default level: libzip's default (the best) takes
+            // several times as long on sheet XML and packs it no smaller.
+            ok = zip_set_file_compression(za, zip_uint64_t(at), ZIP_CM_DEFLATE, kDeflateLevel) == 0;
         }
     }
     if (!ok || zip_close(za) < 0) {
@@ -125,34 +133,17 @@ QByteArray Worksheet::serialize() const
         }
     }
 
-    QString out = prefix;
-    out += QLatin1Char('<') + m_ns + QStringLiteral("sheetData>");
-    for (const auto &[r, row] : m_rows) {
-        if (row.cells.empty() && row.attrs.isEmpty())
-            continue;
-        out += QLatin1Char('<') + m_ns + QStringLiteral("row r=\"") + QString::number(r) + QLatin1Char('"') + row.attrs;
-        if (row.cells.empty()) {
-            out += QStringLiteral("/>");
-            continue;
-        }
-        out += QLatin1Char('>');
-        for (const auto &[c, cell] : row.cells)
-            out += cell.raw;
-        out += QStringLiteral("</") + m_ns + QStringLiteral("row>");
-    }
-    out += QStringLiteral("</") + m_ns + QStringLiteral("sheetData>");
-
     QString suffix = m_suffix;
     if (m_fit) {
         static const QRegularExpression oud(QStringLiteral("<(\\w+:)?(sheetPr|pageSetup)\\b[^>]*/>|<(\\w+:)?sheetPr\\b[^>]*>.*?</(\\w+:)?sheetPr>"),
                                             QRegularExpression::DotMatchesEverythingOption);
-        out.remove(oud);
+        prefix.remove(oud);
         suffix.remove(oud);
         static const QRegularExpression wb(QStringLiteral("<(\\w+:)?worksheet\\b[^>]*>"));
-        const auto m = wb.match(out);
+        const auto m = wb.match(prefix);
         if (m.hasMatch())
-            out.insert(m.capturedEnd(), QLatin1Char('<') + m_ns + QStringLiteral("sheetPr><") + m_ns
-                                            + QStringLiteral("pageSetUpPr fitToPage=\"1\"/></") + m_ns + QStringLiteral("sheetPr>"));
+            prefix.insert(m.capturedEnd(), QLatin1Char('<') + m_ns + QStringLiteral("sheetPr><") + m_ns
+                                               + QStringLiteral("pageSetUpPr fitToPage=\"1\"/></") + m_ns + QStringLiteral("sheetPr>"));
         static const QRegularExpression na(QStringLiteral("<(\\w+:)?pageMargins\\b[^>]*/>"));
         const auto p = na.match(suffix);
         suffix.insert(p.hasMatch() ? p.capturedEnd() : 0,
@@ -178,8 +169,133 @@ QByteArray Worksheet::serialize() const
                                   + QStringLiteral("</") + m_ns + QStringLiteral("mergeCells>"));
         }
     }
-    out += suffix;
-    return out.toUtf8();
+
+    // The sheet's data straight into UTF-8, each cell as it stands or made
+    // from its value.
+    QByteArray out = prefix.toUtf8();
+    out.reserve(out.size() + sheetDataSize() + suffix.size() * 3);
+    out += '<';
+    out += m_ns8;
+    out += "sheetData>";
+    for (const auto &[r, row] : m_rows) {
+        if (row.cells.empty() && row.attrs.isEmpty())
+            continue;
+        {
+            Pen pen(out, 24 + m_ns8.size() + row.attrs.size());
+            pen('<');
+            pen(m_ns8);
+            pen("row r=\"");
+            pen.number(r);
+            pen('"');
+            pen(row.attrs);
+        }
+        if (row.cells.empty()) {
+            out += "/>";
+            continue;
+        }
+        out += '>';
+        for (const auto &[c, cell] : row.cells)
+            element(out, r, c, cell);
+        out += "</";
+        out += m_ns8;
+        out += "row>";
+    }
+    out += "</";
+    out += m_ns8;
+    out += "sheetData>";
+    out += suffix.toUtf8();
+    return out;
+}
+
+// About the bytes of the sheet's data, for one allocation of the whole.
+qsizetype Worksheet::sheetDataSize() const
+{
+    qsizetype n = 64;
+    for (const auto &[r, row] : m_rows) {
+        n += 24 + row.attrs.size();
+        for (const auto &[c, cell] : row.cells)
+            n += cell.vorm == Cell::Vorm::Rou ? cell.raw.size() : 48 + cell.value.size();
+    }
+    return n;
+}
+
+void Worksheet::element(QByteArray &out, int row, int col, const Cell &c) const
+{
+    if (c.vorm == Cell::Vorm::Rou) {
+        out += c.raw;
+        return;
+    }
+    // The start tag; room for it and for the most an end takes: a number,
+    // or the closing tags of a text.
+    const QByteArray &ns = m_ns8;
+    const QString &v = c.value;
+    {
+        Pen pen(out, 96 + 8 * ns.size());
+        pen('<');
+        pen(ns);
+        pen("c r=\"");
+        pen.column(col);
+        pen.number(row);
+        pen('"');
+        if (c.style >= 0) {
+            pen(" s=\"");
+            pen.number(c.style);
+            pen('"');
+        }
+        switch (c.vorm) {
+        case Cell::Vorm::Rou: // (not here)
+        case Cell::Vorm::Leeg:
+            pen("/>");
+            return;
+        case Cell::Vorm::Getal:
+            pen("><");
+            pen(ns);
+            pen("v>");
+            pen(QString::number(c.getal, 'g', QLocale::FloatingPointShortest).toLatin1());
+            pen("</");
+            pen(ns);
+            pen("v></");
+            pen(ns);
+            pen("c>");
+            return;
+        case Cell::Vorm::Teks:
+            break;
+        }
+        const bool keep = v.front().isSpace() || v.back().isSpace() || v.contains(QLatin1Char('\n'));
+        pen(" t=\"inlineStr\"><");
+        pen(ns);
+        pen("is><");
+        pen(ns);
+        if (keep)
+            pen("t xml:space=\"preserve\">");
+        else
+            pen("t>");
+    }
+    escUtf8(out, v);
+    Pen pen(out, 16 + 3 * ns.size());
+    pen("</");
+    pen(ns);
+    pen("t></");
+    pen(ns);
+    pen("is></");
+    pen(ns);
+    pen("c>");
+}
+
+QByteArray &Worksheet::rou(int row, int col, Cell &c) const
+{
+    if (c.vorm != Cell::Vorm::Rou) {
+        QByteArray raw;
+        element(raw, row, col, c);
+        c.raw = raw;
+        c.vorm = Cell::Vorm::Rou;
+    } else if (c.raw.isEmpty()) {
+        // A new cell: its element without a value.
+        Cell leeg;
+        leeg.vorm = Cell::Vorm::Leeg;
+        element(c.raw, row, col, leeg);
+    }
+    return c.raw;
 }
 
 void Workbook::setPart(const QString &name, const QByteArray &data, const QString &contentType)
