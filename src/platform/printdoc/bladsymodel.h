@@ -3,6 +3,11 @@
 // fixed positions, and pictures, each held once. The layout fills it once
 // as the reports write (dokument.cpp); painting (teken.h) and the ODF export
 // (odfuitvoer.h) read it.
+//
+// A meet's cards run to hundreds of thousands of cells, most of whose texts
+// repeat (lanes, items, teams, names on several cards): every text is held
+// once in the model's list of texts, and every size and weight once in its
+// list of fonts; a cell holds their numbers.
 
 #include "platform/printdoc/dokument.h"
 
@@ -13,13 +18,55 @@
 
 namespace printdoc {
 
+// A size (points) and weight.
+struct Font {
+    double grootte = 0;
+    bool vet = false;
+};
+
+// A cell as laid out.
+struct SelK {
+    quint32 teks = 0; // BladsyModel::tekste; 0 is the empty text
+    quint32 font = 0; // BladsyModel::fonts
+    quint32 span : 24 = 1;   // columns it spans; 0 for a cell covered by a span
+    quint32 belyning : 8 = 0; // Belyning
+};
+
+// A table, or the part of one, as it stands on a page.
+struct TabelK {
+    bool heeftKop = false;
+    int rand = 7;
+    int links = 0;
+    QList<int> kolomWydtes;  // twips
+    QList<double> ryHoogtes; // twips
+    QList<SelK> selle;       // row by row, kolomme() cells a row
+
+    int rye() const { return int(ryHoogtes.size()); }
+    int kolomme() const { return int(kolomWydtes.size()); }
+    const SelK &sel(int ry, int kol) const { return selle[qsizetype(ry) * kolomme() + kol]; }
+};
+
+// A part of a text line in one font.
+struct StukK {
+    quint32 teks = 0;
+    quint32 font = 0;
+};
+
+struct ElementK {
+    Element::Soort soort = Element::Teks;
+    QRectF kas;              // as Element::kas
+    double leegGrootte = 0;  // the size of a line without text
+    QList<StukK> stukke;     // Teks
+    TabelK tabel;            // Tabel_
+};
+
 struct Bladsy {
     bool landskap = false;
     int bo = 1440, onder = 720; // margins of the page, twips
     bool inhoud = false;        // something stands on the page
     bool vloei = false;         // a line or table stands on it
     double y = 1440;            // where the next line or table goes
-    QList<Element> elemente;    // in the order written
+    QList<ElementK> elemente;   // in the order written
     QList<Prent> prente;        // Prent::nommer indexes BladsyModel::beelde
 
     QSizeF grootte() const;
@@ -28,7 +75,25 @@ struct Bladsy {
 
 struct BladsyModel {
     std::vector<Bladsy> bladsye;
-    QList<QImage> beelde; // every picture once
+    QList<QImage> beelde;   // every picture once
+    QList<QString> tekste;  // every text once; the first is the empty text
+    QList<Font> fonts;      // every size and weight once; the first is that of
+                            // a cell covered by a span (0 points)
+
+    BladsyModel()
+    {
+        tekste << QString();
+        fonts << Font();
+    }
+
+    const QString &teks(quint32 i) const { return tekste[i]; }
+    const Font &font(quint32 i) const { return fonts[i]; }
+    // The cell and the line's parts as the read-back gives them.
+    Sel sel(const SelK &s) const;
+    Sel sel(const TabelK &t, int ry, int kol) const { return sel(t.sel(ry, kol)); }
+    QList<Stuk> stukke(const ElementK &e) const;
+    Element element(const ElementK &e) const;
+    Tabel tabel(const TabelK &t) const;
 };
 
 // The part of a picture's box that it covers, scaled to fit the box with its

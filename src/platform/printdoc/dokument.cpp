@@ -13,6 +13,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace printdoc {
@@ -22,6 +23,60 @@ using namespace uitleg;
 QSizeF Bladsy::grootte() const
 {
     return landskap ? QSizeF(A4Hoogte, A4Wydte) : QSizeF(A4Wydte, A4Hoogte);
+}
+
+Sel BladsyModel::sel(const SelK &s) const
+{
+    Sel uit;
+    uit.teks = tekste[s.teks];
+    uit.belyning = Belyning(s.belyning);
+    uit.vet = fonts[s.font].vet;
+    uit.grootte = fonts[s.font].grootte;
+    uit.span = int(s.span);
+    return uit;
+}
+
+QList<Stuk> BladsyModel::stukke(const ElementK &e) const
+{
+    QList<Stuk> uit;
+    uit.reserve(e.stukke.size());
+    for (const StukK &s : e.stukke)
+        uit << Stuk{tekste[s.teks], fonts[s.font].grootte, fonts[s.font].vet};
+    return uit;
+}
+
+Tabel BladsyModel::tabel(const TabelK &t) const
+{
+    Tabel uit;
+    uit.heeftKop = t.heeftKop;
+    uit.rand = t.rand;
+    uit.links = t.links;
+    uit.kolomWydtes = t.kolomWydtes;
+    uit.ryHoogtes = t.ryHoogtes;
+    uit.selle.resize(t.rye());
+    for (int r = 0; r < t.rye(); ++r) {
+        uit.selle[r].reserve(t.kolomme());
+        for (int k = 0; k < t.kolomme(); ++k)
+            uit.selle[r] << sel(t, r, k);
+    }
+    return uit;
+}
+
+Element BladsyModel::element(const ElementK &e) const
+{
+    Element uit;
+    uit.soort = e.soort;
+    uit.kas = e.kas;
+    if (e.soort == Element::Tabel_) {
+        uit.tabel = tabel(e.tabel);
+        return uit;
+    }
+    uit.stukke = stukke(e);
+    for (const Stuk &s : uit.stukke)
+        uit.teks += s.teks;
+    uit.grootte = uit.stukke.isEmpty() ? e.leegGrootte : uit.stukke.first().grootte;
+    uit.vet = !uit.stukke.isEmpty() && uit.stukke.first().vet;
+    return uit;
 }
 
 QRectF PrentVlak(const Prent &p)
@@ -143,6 +198,8 @@ struct Dokument::Privaat {
     int taal = 0;
 
     BladsyModel model;
+    QHash<QString, quint32> teksNommers; // BladsyModel::tekste by text
+    std::map<std::pair<double, bool>, quint32> fontNommers;
     QHash<qint64, int> beeldSleutels; // QImage::cacheKey -> picture number
     QHash<QByteArray, int> beeldInhoud; // the picture's pixels -> picture number
     OopReel oop;
@@ -172,6 +229,8 @@ struct Dokument::Privaat {
     void begin()
     {
         model = BladsyModel();
+        teksNommers.clear();
+        fontNommers.clear();
         beeldSleutels.clear();
         beeldInhoud.clear();
         oop = OopReel();
@@ -189,6 +248,28 @@ struct Dokument::Privaat {
             return;
         }
         nuweBladsy();
+    }
+
+    // The number of a text in the model's texts: each text is held once.
+    quint32 teksNommer(const QString &teks)
+    {
+        if (teks.isEmpty())
+            return 0;
+        auto it = teksNommers.constFind(teks);
+        if (it != teksNommers.constEnd())
+            return *it;
+        const quint32 n = quint32(model.tekste.size());
+        model.tekste << teks;
+        teksNommers.insert(teks, n);
+        return n;
+    }
+
+    quint32 fontNommer(double grootte, bool vet)
+    {
+        const auto [it, nuut] = fontNommers.try_emplace({grootte, vet}, quint32(model.fonts.size()));
+        if (nuut)
+            model.fonts << Font{grootte, vet};
+        return it->second;
     }
 
     // The number of a picture: the same picture (the same image, or the same
@@ -248,13 +329,12 @@ struct Dokument::Privaat {
             b = &huidige();
             y = plek(*b);
         }
-        Element e;
+        ElementK e;
         e.soort = Element::Teks;
-        e.stukke = stukke;
+        e.stukke.reserve(stukke.size());
         for (const Stuk &s : stukke)
-            e.teks += s.teks;
-        e.grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
-        e.vet = !stukke.isEmpty() && stukke.first().vet;
+            e.stukke << StukK{teksNommer(s.teks), fontNommer(s.grootte, s.vet)};
+        e.leegGrootte = leegGrootte;
         e.kas = QRectF(links, y, wydte, h);
         b->elemente << e;
         b->y = y + h;
@@ -323,23 +403,28 @@ struct Dokument::Privaat {
         for (int k = 0; k < kols; ++k)
             x[k + 1] = x[k] + wydtes[k];
 
-        // The cells as printed, with each row's height.
+        // The cells as printed, row by row, with each row's height.
         const double grootte = BruikbareGrootte(st.grootte);
-        QList<QList<Sel>> selle(n);
+        const quint32 standaardFont = fontNommer(grootte, st.vet);
+        QList<SelK> selle(qsizetype(n) * kols);
         QList<double> hoogtes(n);
         for (int r = 0; r < n; ++r) {
-            QList<Sel> &ry = selle[r];
-            ry.resize(kols);
+            SelK *ry = selle.data() + qsizetype(r) * kols;
             double h = 0;
             for (int k = 0; k < kols;) {
                 const SelM &m = tb.rye[r][k];
-                Sel &s = ry[k];
-                s.span = std::clamp(m.span, 1, kols - k);
+                Sel s;
+                s.span = std::clamp(m.span, 1, std::min(kols - k, 0xFFFFFF));
                 s.teks = m.teks;
                 s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
                 s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
                 s.vet = m.vet.value_or(st.vet);
                 h = std::max(h, SelHoogte(s, x[k + s.span] - x[k]));
+                SelK &sk = ry[k];
+                sk.teks = teksNommer(s.teks);
+                sk.font = m.grootte || m.vet ? fontNommer(s.grootte, s.vet) : standaardFont;
+                sk.span = quint32(s.span);
+                sk.belyning = quint32(s.belyning);
                 for (int j = k + 1; j < k + s.span; ++j)
                     ry[j].span = 0;
                 k += s.span;
@@ -357,9 +442,10 @@ struct Dokument::Privaat {
             }
             x1 = 1e9, x2 = -1e9;
             for (int k = 0; k < kols; ++k) {
-                const Sel &s = selle[r][k];
-                if (s.span < 1 || s.teks.isEmpty())
+                const SelK &sk = selle[qsizetype(r) * kols + k];
+                if (sk.span < 1 || sk.teks == 0)
                     continue;
+                const Sel s = model.sel(sk);
                 for (const Loop &l : SelLope(s, x[k], 0, x[k + s.span] - x[k])) {
                     x1 = std::min(x1, l.x);
                     x2 = std::max(x2, l.x + Meet(l.grootte, l.vet).wydte(l.teks));
@@ -409,16 +495,20 @@ struct Dokument::Privaat {
                     pas = std::min(pas + 1, int(bron.size()));
                 }
             }
-            Element e;
+            ElementK e;
             e.soort = Element::Tabel_;
-            Tabel &t = e.tabel;
+            TabelK &t = e.tabel;
             t.heeftKop = tb.heeftKop;
             t.rand = st.rand;
             t.links = links;
             t.kolomWydtes = wydtes;
+            t.selle.reserve(qsizetype(pas) * kols);
+            t.ryHoogtes.reserve(pas);
             double h = 0;
             for (int i = 0; i < pas; ++i) {
-                t.selle << selle[bron[i]];
+                const SelK *ry = selle.constData() + qsizetype(bron[i]) * kols;
+                for (int k = 0; k < kols; ++k)
+                    t.selle << ry[k];
                 t.ryHoogtes << hoogtes[bron[i]];
                 h += hoogtes[bron[i]];
             }
@@ -683,17 +773,24 @@ QSizeF Dokument::bladsyGrootte(int bladsy) const
 
 QList<Element> Dokument::inhoud(int bladsy) const
 {
-    const Bladsy *b = d->bladsy(bladsy);
-    return b ? b->elemente : QList<Element>();
+    QList<Element> r;
+    if (const Bladsy *b = d->bladsy(bladsy))
+        for (const ElementK &e : b->elemente)
+            r << d->model.element(e);
+    return r;
 }
 
 QStringList Dokument::reels(int bladsy) const
 {
     QStringList r;
     if (const Bladsy *b = d->bladsy(bladsy))
-        for (const Element &e : b->elemente)
-            if (e.soort == Element::Teks)
-                r << e.teks;
+        for (const ElementK &e : b->elemente)
+            if (e.soort == Element::Teks) {
+                QString teks;
+                for (const StukK &s : e.stukke)
+                    teks += d->model.teks(s.teks);
+                r << teks;
+            }
     return r;
 }
 
@@ -710,9 +807,9 @@ QList<Tabel> Dokument::tabelle(int bladsy) const
 {
     QList<Tabel> r;
     if (const Bladsy *b = d->bladsy(bladsy))
-        for (const Element &e : b->elemente)
+        for (const ElementK &e : b->elemente)
             if (e.soort == Element::Tabel_)
-                r << e.tabel;
+                r << d->model.tabel(e.tabel);
     return r;
 }
 
@@ -740,7 +837,7 @@ double Dokument::onderkant(int bladsy) const
     if (!b)
         return 0;
     double y = b->bo;
-    for (const Element &e : b->elemente)
+    for (const ElementK &e : b->elemente)
         y = std::max(y, e.kas.bottom());
     return y;
 }

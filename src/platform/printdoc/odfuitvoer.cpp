@@ -172,7 +172,7 @@ public:
         // Below the lowest line or table of the page a row may grow in the
         // word processor without pushing anything onto a next page.
         m_ruimte = b.grootte().height();
-        for (const Element &e : b.elemente)
+        for (const ElementK &e : b.elemente)
             m_ruimte = std::min(m_ruimte, b.grootte().height() - e.kas.bottom());
         double y = b.bo;
         if (b.elemente.isEmpty()) {
@@ -180,13 +180,15 @@ public:
             paragraaf({}, 1, 0, 0, 20, 0, begin);
             return;
         }
-        for (const Element &e : b.elemente) {
+        for (const ElementK &e : b.elemente) {
             const double bo = std::max(0.0, e.kas.top() - y);
             if (e.soort == Element::Teks) {
                 const double w = e.kas.width();
-                const double h = ReelHoogte(e.stukke, e.grootte, w);
-                const int reels = std::max(1, int(ReelLope(e.stukke, 0, 0, w).size()));
-                paragraaf(e.stukke, e.grootte, e.kas.left(), b.grootte().width() - e.kas.right(), h / reels, bo, begin);
+                const QList<Stuk> stukke = m_m.stukke(e);
+                const double grootte = stukke.isEmpty() ? e.leegGrootte : stukke.first().grootte;
+                const double h = ReelHoogte(stukke, grootte, w);
+                const int reels = std::max(1, int(ReelLope(stukke, 0, 0, w).size()));
+                paragraaf(stukke, grootte, e.kas.left(), b.grootte().width() - e.kas.right(), h / reels, bo, begin);
             } else {
                 tabel(e, bo, begin);
             }
@@ -284,9 +286,9 @@ private:
         m_w.writeEndElement();
     }
 
-    void tabel(const Element &e, double bo, const Begin &begin)
+    void tabel(const ElementK &e, double bo, const Begin &begin)
     {
-        const Tabel &t = e.tabel;
+        const TabelK &t = e.tabel;
         const bool rand = t.rand != Dokument::randGeen;
         const QString ts = m_style.naam(
             (Sleutel('B') << e.kas.width() << e.kas.left() << bo << begin.meester << double(begin.breek)).b(),
@@ -323,8 +325,8 @@ private:
                 continue;
             bool leeg = true;
             for (int r = 0; r < t.rye() && leeg; ++r) {
-                const Sel &s = t.selle[r][k];
-                leeg = s.span < 1 || (s.span == 1 && s.teks.isEmpty());
+                const SelK &s = t.sel(r, k);
+                leeg = s.span < 1 || (s.span == 1 && s.teks == 0);
             }
             if (leeg && oor > 1) {
                 weg[k] = true;
@@ -379,9 +381,10 @@ private:
             bool kanGroei = false;
             double reel = 0;
             for (int k = 0; k < kols; ++k) {
-                const Sel &s = t.selle[r][k];
-                if (s.span < 1 || s.teks.isEmpty())
+                const SelK &sk = t.sel(r, k);
+                if (sk.span < 1 || sk.teks == 0)
                     continue;
+                const Sel s = m_m.sel(sk);
                 const double wydte = x[std::min(kols, k + s.span)] - x[k];
                 const Maat &m = Meet(s.grootte, s.vet);
                 const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
@@ -426,16 +429,16 @@ private:
             for (int k = 0; k < kols; ++k) {
                 if (weg[k])
                     continue;
-                const Sel &s = t.selle[r][k];
-                if (s.span < 1) {
+                const SelK &sk = t.sel(r, k);
+                if (sk.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
                     continue;
                 }
                 // An empty cell holds no paragraph (its row keeps its
                 // height); empty cells side by side are written once.
-                if (s.teks.isEmpty() && s.span == 1) {
+                if (sk.teks == 0 && sk.span == 1) {
                     int n = 1, geskryf = 1;
-                    while (k + n < kols && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty()) {
+                    while (k + n < kols && t.sel(r, k + n).span == 1 && t.sel(r, k + n).teks == 0) {
                         geskryf += weg[k + n] ? 0 : 1;
                         ++n;
                     }
@@ -445,6 +448,7 @@ private:
                     k += n - 1;
                     continue;
                 }
+                const Sel s = m_m.sel(sk);
                 m_w.writeStartElement(QStringLiteral("table:table-cell"));
                 const int span = kolomSpan(k, s.span);
                 if (span > 1)
