@@ -10,6 +10,7 @@
 // list of fonts; a cell holds their numbers.
 
 #include "platform/printdoc/dokument.h"
+#include "platform/printdoc/uitleg.h"
 
 #include <QImage>
 #include <QList>
@@ -94,6 +95,23 @@ struct BladsyModel {
     QList<Stuk> stukke(const ElementK &e) const;
     Element element(const ElementK &e) const;
     Tabel tabel(const TabelK &t) const;
+
+    // Measures, each taken once for a text: the metrics of a font, the
+    // advance of a text in a font, and whether a text stands on one line in
+    // a width (no LF, and it fits or the width is 0 or less), as
+    // uitleg::Breek would break it.
+    const uitleg::Maat &maat(quint32 font) const;
+    double wydte(quint32 teks, quint32 font) const;
+    bool eenReel(quint32 teks, quint32 font, double wydte) const;
+
+private:
+    struct Mate {
+        double wydte = 0;
+        quint32 font = ~0u; // the font of wydte; ~0 while not measured
+        qint8 lf = -1;      // holds a LF; -1 while not looked at
+    };
+    mutable std::vector<Mate> m_mate;                 // by text
+    mutable std::vector<const uitleg::Maat *> m_maat; // by font
 };
 
 // The part of a picture's box that it covers, scaled to fit the box with its

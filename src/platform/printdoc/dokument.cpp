@@ -36,6 +36,41 @@ Sel BladsyModel::sel(const SelK &s) const
     return uit;
 }
 
+const Maat &BladsyModel::maat(quint32 font) const
+{
+    if (font >= m_maat.size())
+        m_maat.resize(fonts.size(), nullptr);
+    const Maat *&m = m_maat[font];
+    if (!m)
+        m = &Meet(fonts[font].grootte, fonts[font].vet);
+    return *m;
+}
+
+double BladsyModel::wydte(quint32 teks, quint32 font) const
+{
+    if (teks >= m_mate.size())
+        m_mate.resize(tekste.size());
+    Mate &m = m_mate[teks];
+    if (m.font == font)
+        return m.wydte;
+    const double w = maat(font).wydte(tekste[teks]);
+    if (m.font == ~0u) {
+        m.font = font;
+        m.wydte = w;
+    }
+    return w;
+}
+
+bool BladsyModel::eenReel(quint32 teks, quint32 font, double wydte) const
+{
+    if (teks >= m_mate.size())
+        m_mate.resize(tekste.size());
+    qint8 &lf = m_mate[teks].lf;
+    if (lf < 0)
+        lf = tekste[teks].contains(QLatin1Char('\n')) ? 1 : 0;
+    return lf == 0 && (wydte <= 0 || this->wydte(teks, font) <= wydte);
+}
+
 QList<Stuk> BladsyModel::stukke(const ElementK &e) const
 {
     QList<Stuk> uit;
@@ -419,10 +454,13 @@ struct Dokument::Privaat {
                 s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
                 s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
                 s.vet = m.vet.value_or(st.vet);
-                h = std::max(h, SelHoogte(s, x[k + s.span] - x[k]));
                 SelK &sk = ry[k];
                 sk.teks = teksNommer(s.teks);
                 sk.font = m.grootte || m.vet ? fontNommer(s.grootte, s.vet) : standaardFont;
+                const double selWydte = x[k + s.span] - x[k];
+                h = std::max(h, model.eenReel(sk.teks, sk.font, selWydte - 2 * SelOpvullingKant)
+                                    ? model.maat(sk.font).hoogte()
+                                    : SelHoogte(s, selWydte));
                 sk.span = quint32(s.span);
                 sk.belyning = quint32(s.belyning);
                 for (int j = k + 1; j < k + s.span; ++j)

@@ -247,12 +247,12 @@ private:
         spoel();
     }
 
-    void paragraaf(const QList<Stuk> &stukke, double leegGrootte, double links, double regs, double reelHoogte,
-                   double bo, const Begin &begin, const QString &belyning = QString())
+    // The style of a paragraph: its margins, line height, first font,
+    // alignment and how it starts.
+    QString paragraafStyl(double grootte, bool vet, double links, double regs, double reelHoogte, double bo,
+                          const Begin &begin, const QString &belyning)
     {
-        const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
-        const bool vet = !stukke.isEmpty() && stukke.first().vet;
-        const QString naam = m_style.naam(
+        return m_style.naam(
             (Sleutel('P') << links << regs << bo << reelHoogte << grootte << double(vet) << belyning << begin.meester
                           << double(begin.breek))
                 .b(),
@@ -267,6 +267,30 @@ private:
                                 begin.breekXml()) +
                        teksEienskappe(grootte, vet);
             });
+    }
+
+    // A cell's paragraph: its text in the cell's font, one style for each
+    // font and alignment.
+    void selParagraaf(const Sel &s, quint32 font, const QString &teks, const QString &belyning)
+    {
+        const quint64 sleutel = (quint64(font) << 2) | quint64(s.belyning);
+        auto it = m_selStyle.constFind(sleutel);
+        if (it == m_selStyle.constEnd())
+            it = m_selStyle.insert(sleutel, paragraafStyl(s.grootte, s.vet, 0, 0, m_m.maat(font).hoogte(), 0,
+                                                          Begin(), belyning));
+        m_w.writeStartElement(QStringLiteral("text:p"));
+        m_w.writeAttribute(QStringLiteral("text:style-name"), *it);
+        if (!teks.isEmpty())
+            this->teks(teks, true);
+        m_w.writeEndElement();
+    }
+
+    void paragraaf(const QList<Stuk> &stukke, double leegGrootte, double links, double regs, double reelHoogte,
+                   double bo, const Begin &begin, const QString &belyning = QString())
+    {
+        const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
+        const bool vet = !stukke.isEmpty() && stukke.first().vet;
+        const QString naam = paragraafStyl(grootte, vet, links, regs, reelHoogte, bo, begin, belyning);
         m_w.writeStartElement(QStringLiteral("text:p"));
         m_w.writeAttribute(QStringLiteral("text:style-name"), naam);
         bool eerste = true;
@@ -386,19 +410,25 @@ private:
                     continue;
                 const Sel s = m_m.sel(sk);
                 const double wydte = x[std::min(kols, k + s.span)] - x[k];
-                const Maat &m = Meet(s.grootte, s.vet);
-                const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                const Maat &m = m_m.maat(sk.font);
+                Uit &u = uit[k];
                 double breedste = 0;
-                for (QString l : lyne) {
-                    // A blank at a line's end takes no room.
-                    while (l.endsWith(QLatin1Char(' ')))
-                        l.chop(1);
-                    breedste = std::max(breedste, m.wydte(l));
+                if (m_m.eenReel(sk.teks, sk.font, wydte - 2 * SelOpvullingKant)
+                    && !s.teks.endsWith(QLatin1Char(' '))) {
+                    breedste = m_m.wydte(sk.teks, sk.font);
+                    u.teks = s.teks;
+                } else {
+                    const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                    for (QString l : lyne) {
+                        // A blank at a line's end takes no room.
+                        while (l.endsWith(QLatin1Char(' ')))
+                            l.chop(1);
+                        breedste = std::max(breedste, m.wydte(l));
+                    }
+                    u.teks = lyne.join(QLatin1Char('\n'));
                 }
                 // A little to spare for the word processor's own measure.
                 const double te = breedste + 8 - (wydte - 2 * SelOpvullingKant);
-                Uit &u = uit[k];
-                u.teks = lyne.join(QLatin1Char('\n'));
                 if (te > 0) {
                     if (s.belyning == Belyning::Middel)
                         u.links = u.regs = std::max(0.0, SelOpvullingKant - te / 2);
@@ -459,8 +489,7 @@ private:
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
-                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{u.teks, s.grootte, s.vet}}, s.grootte,
-                          0, 0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
+                selParagraaf(s, sk.font, s.teks.isEmpty() ? QString() : u.teks, bel);
                 m_w.writeEndElement();
                 // The columns a span covers: covered cells for those that
                 // are written.
@@ -477,6 +506,7 @@ private:
     const BladsyModel &m_m;
     QXmlStreamWriter &m_w;
     Style m_style;
+    QHash<quint64, QString> m_selStyle; // paragraph style of a cell by font and alignment
     std::map<QString, QString> m_meesters;
     QString m_bladsyUitlegte, m_meesterXml, m_vorigeMeester;
     double m_ruimte = 0; // room below the page's lowest line or table, twips
@@ -605,14 +635,25 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     QFile lyf(werk.filePath(QStringLiteral("lyf.xml")));
     if (!lyf.open(QIODevice::ReadWrite))
         return faal(lyf.errorString());
-    QXmlStreamWriter w(&lyf);
+    // The writer fills a text a page at a time, which goes to the file in
+    // UTF-8 at once.
+    QString stuk;
+    QXmlStreamWriter w(&stuk);
+    auto spoel = [&] {
+        const QByteArray b = stuk.toUtf8();
+        stuk.resize(0);
+        return lyf.write(b) == b.size();
+    };
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
     s.prente();
-    for (size_t i = 0; i < model.bladsye.size(); ++i)
+    bool ok = spoel();
+    for (size_t i = 0; ok && i < model.bladsye.size(); ++i) {
         s.bladsy(i);
+        ok = spoel();
+    }
     w.writeEndElement();
-    if (w.hasError() || !lyf.flush())
+    if (!ok || !spoel() || w.hasError() || !lyf.flush())
         return faal(lyf.errorString());
 
     QFile inhoud(werk.filePath(QStringLiteral("content.xml")));
