@@ -2,13 +2,13 @@
 
 #include "platform/printdoc/bladsymodel.h"
 #include "platform/printdoc/uitleg.h"
+#include "platform/printdoc/xmlskrywer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
-#include <QXmlStreamWriter>
 #include <zip.h>
 
 #include <cerrno>
@@ -106,7 +106,7 @@ struct Begin {
 
 class Skrywer {
 public:
-    Skrywer(const BladsyModel &m, QXmlStreamWriter &w) : m_m(m), m_w(w) {}
+    Skrywer(const BladsyModel &m, XmlSkrywer &w) : m_m(m), m_w(w) {}
 
     // The master page of each page (page layouts written to styles.xml).
     QString meesterVan(const Bladsy &b)
@@ -208,43 +208,41 @@ private:
     // of a paragraph, as text:s; LF as a line break, tab as a tab.
     void teks(const QString &t, bool begin)
     {
-        QString stuk;
-        auto spoel = [&] {
-            if (!stuk.isEmpty())
-                m_w.writeCharacters(stuk);
-            stuk.clear();
+        // The text not yet written runs from `klaar` to where the loop is.
+        qsizetype klaar = 0;
+        auto spoel = [&](qsizetype tot) {
+            if (tot > klaar)
+                m_w.writeCharacters(QStringView(t).sliced(klaar, tot - klaar));
         };
-        for (int i = 0; i < t.size();) {
+        for (qsizetype i = 0; i < t.size();) {
             const QChar c = t[i];
             if (c == QLatin1Char(' ')) {
-                int n = 0;
+                qsizetype n = 0;
                 while (i + n < t.size() && t[i + n] == QLatin1Char(' '))
                     ++n;
                 const bool rand = (begin && i == 0) || (i > 0 && t[i - 1] == QLatin1Char('\n')) || i + n == t.size();
-                int s = n;
-                if (!rand) {
-                    stuk += QLatin1Char(' ');
-                    --s;
-                }
+                // Between words one blank stays in the text.
+                const qsizetype hou = rand ? 0 : 1;
+                const qsizetype s = n - hou;
                 if (s > 0) {
-                    spoel();
+                    spoel(i + hou);
                     m_w.writeEmptyElement(QStringLiteral("text:s"));
                     if (s > 1)
                         m_w.writeAttribute(QStringLiteral("text:c"), QString::number(s));
+                    klaar = i + n;
                 }
                 i += n;
                 continue;
             }
             if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
-                spoel();
+                spoel(i);
                 m_w.writeEmptyElement(c == QLatin1Char('\n') ? QStringLiteral("text:line-break")
                                                              : QStringLiteral("text:tab"));
-            } else {
-                stuk += c;
+                klaar = i + 1;
             }
             ++i;
         }
-        spoel();
+        spoel(t.size());
     }
 
     // The style of a paragraph: its margins, line height, first font,
@@ -504,7 +502,7 @@ private:
     }
 
     const BladsyModel &m_m;
-    QXmlStreamWriter &m_w;
+    XmlSkrywer &m_w;
     Style m_style;
     QHash<quint64, QString> m_selStyle; // paragraph style of a cell by font and alignment
     std::map<QString, QString> m_meesters;
@@ -638,7 +636,7 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     // The writer fills a text a page at a time, which goes to the file in
     // UTF-8 at once.
     QString stuk;
-    QXmlStreamWriter w(&stuk);
+    XmlSkrywer w(&stuk);
     auto spoel = [&] {
         const QByteArray b = stuk.toUtf8();
         stuk.resize(0);
