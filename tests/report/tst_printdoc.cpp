@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
+#include "platform/printdoc/xmlskrywer.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
+#include <malloc.h>
 #include <sys/resource.h>
 
 using printdoc::Belyning;
@@ -1278,6 +1280,107 @@ private slots:
         QCOMPARE(d.tabelle(1).size(), 1);
         QCOMPARE(d.tabelle(1)[0].tekste(),
                  (Matriks{{"Nr", "Naam"}, {"1", "Anna"}, {"2", "Bets"}, {"3", "Carla"}}));
+    }
+
+    // The export's own XML writer writes what QXmlStreamWriter writes for
+    // the same calls, whatever the text holds.
+    void xmlSkrywer_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("plain") << QStringLiteral("Anna van Wyk");
+        QTest::newRow("markup") << QStringLiteral("<b>A & B</b> \"C\" 'D' > E");
+        QTest::newRow("entity") << QStringLiteral("&amp; &lt;");
+        QTest::newRow("control") << QStringLiteral("a\x01b\x1fc\rd\te\nf");
+        QTest::newRow("accents") << QStringLiteral("Chant\u00e9 M\u00fcller \u0160ikula");
+        QTest::newRow("surrogates") << (QStringLiteral("x") + QString::fromUcs4(U"\U0001F3C3") + QChar(0xD800) + "y");
+        QTest::newRow("empty") << QString();
+    }
+    void xmlSkrywer()
+    {
+        QFETCH(QString, teks);
+        QString ons, qt;
+        {
+            printdoc::XmlSkrywer w(&ons);
+            QXmlStreamWriter v(&qt);
+            auto albei = [&](auto f) {
+                f(w);
+                f(v);
+            };
+            albei([](auto &x) { x.writeStartElement(QStringLiteral("office:text")); });
+            albei([&](auto &x) {
+                x.writeStartElement(QStringLiteral("text:p"));
+                x.writeAttribute(QStringLiteral("text:style-name"), teks);
+                x.writeCharacters(teks);
+                x.writeEmptyElement(QStringLiteral("text:s"));
+                x.writeAttribute(QStringLiteral("text:c"), QStringLiteral("2"));
+                x.writeCharacters(teks);
+                x.writeEndElement();
+                x.writeStartElement(QStringLiteral("table:table-cell"));
+                x.writeEndElement();
+                x.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                x.writeStartElement(QStringLiteral("text:p"));
+                x.writeEmptyElement(QStringLiteral("text:line-break"));
+                x.writeEndElement();
+            });
+            albei([](auto &x) { x.writeEndElement(); });
+            QCOMPARE(w.hasError(), v.hasError());
+        }
+        QCOMPARE(ons, qt);
+    }
+
+    // Texts with markup and blanks come back from the exported document as
+    // they were written, in lines and in cells.
+    void uitvoerSpesialeTekens()
+    {
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("t.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.SkryfTeks("<Span> & \"Kie\"  'n\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<3cm|<3cm", QStringList{"A&B", "<C>"}, Matriks{{"\"x\"", "y  &  z"}});
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        const QStringList odf = odfInhoud(pad);
+        QVERIFY2(odf.contains("<Span> & \"Kie\"  'n"), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains("[A&B|<C>;\"x\"|y  &  z]"), qPrintable(odf.join('/')));
+    }
+
+    // The pages hold each text once however many cells show it: a long
+    // document of repeated names takes a few bytes a cell, and reads back
+    // every cell as written.
+    void herhaaldeTeksteEenKeer()
+    {
+        QStringList name;
+        for (int i = 0; i < 300; ++i)
+            name << QStringLiteral("Atleet %1 van Span %2").arg(i).arg(i % 40);
+        Dokument d;
+        const size_t voor = mallinfo2().uordblks;
+        d.BeginDokument();
+        const int bladsye = 400, rye = 50;
+        for (int b = 0; b < bladsye; ++b) {
+            if (b > 0)
+                d.NuweBladsy();
+            Matriks m;
+            for (int r = 0; r < rye; ++r)
+                m << QStringList{QString::number(r + 1), name[(b * 7 + r) % name.size()], QStringLiteral("Span"),
+                                 QString::number((b + r) % 8 + 1)};
+            d.BeginTabel();
+            d.VoegTabelBy("<1cm|<6cm|<3cm|>2cm", QStringList{"Nr", "Naam", "Span", "Baan"}, m);
+            d.EindigTabel();
+        }
+        d.EindigDokument();
+        const double selle = double(bladsye) * (rye + 1) * 4;
+        const double perSel = (double(mallinfo2().uordblks) - double(voor)) / selle;
+        qInfo("%.1f bytes a cell", perSel);
+        QVERIFY2(perSel < 24, qPrintable(QString::number(perSel)));
+        QCOMPARE(d.aantalBladsye(), bladsye);
+        const Tabel t = d.tabelle(bladsye - 1).value(0);
+        QCOMPARE(t.rye(), rye + 1);
+        QCOMPARE(t.teks(0, 1), QStringLiteral("Naam"));
+        QCOMPARE(t.teks(rye, 1), name[((bladsye - 1) * 7 + rye - 1) % name.size()]);
+        QCOMPARE(t.teks(rye, 3), QString::number((bladsye - 1 + rye - 1) % 8 + 1));
     }
 
 private:
