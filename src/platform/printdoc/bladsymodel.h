@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <memory>
 #include <vector>
 
 namespace printdoc {
@@ -25,12 +26,19 @@ struct Font {
     bool vet = false;
 };
 
+// How a cell is laid out: its font (BladsyModel::fonts), the columns it
+// spans (0 for a cell covered by a span) and its alignment. A document has
+// few of these, held once each.
+struct SelVorm {
+    quint32 font = 0;
+    quint32 span = 0;
+    Belyning belyning = Belyning::Links;
+};
+
 // A cell as laid out.
 struct SelK {
     quint32 teks = 0; // BladsyModel::tekste; 0 is the empty text
-    quint32 font = 0; // BladsyModel::fonts
-    quint32 span : 24 = 1;   // columns it spans; 0 for a cell covered by a span
-    quint32 belyning : 8 = 0; // Belyning
+    quint32 vorm = 0; // BladsyModel::vorme
 };
 
 // A table, or the part of one, as it stands on a page.
@@ -58,7 +66,7 @@ struct ElementK {
     QRectF kas;              // as Element::kas
     double leegGrootte = 0;  // the size of a line without text
     QList<StukK> stukke;     // Teks
-    TabelK tabel;            // Tabel_
+    std::unique_ptr<TabelK> tabel; // Tabel_
 };
 
 struct Bladsy {
@@ -67,7 +75,7 @@ struct Bladsy {
     bool inhoud = false;        // something stands on the page
     bool vloei = false;         // a line or table stands on it
     double y = 1440;            // where the next line or table goes
-    QList<ElementK> elemente;   // in the order written
+    std::vector<ElementK> elemente; // in the order written
     QList<Prent> prente;        // Prent::nommer indexes BladsyModel::beelde
 
     QSizeF grootte() const;
@@ -80,15 +88,19 @@ struct BladsyModel {
     QList<QString> tekste;  // every text once; the first is the empty text
     QList<Font> fonts;      // every size and weight once; the first is that of
                             // a cell covered by a span (0 points)
+    QList<SelVorm> vorme;   // every cell layout once; the first is that of a
+                            // cell covered by a span
 
     BladsyModel()
     {
         tekste << QString();
         fonts << Font();
+        vorme << SelVorm();
     }
 
     const QString &teks(quint32 i) const { return tekste[i]; }
     const Font &font(quint32 i) const { return fonts[i]; }
+    const SelVorm &vorm(const SelK &s) const { return vorme[s.vorm]; }
     // The cell and the line's parts as the read-back gives them.
     Sel sel(const SelK &s) const;
     Sel sel(const TabelK &t, int ry, int kol) const { return sel(t.sel(ry, kol)); }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <optional>
 
 namespace printdoc {
@@ -27,12 +28,13 @@ QSizeF Bladsy::grootte() const
 
 Sel BladsyModel::sel(const SelK &s) const
 {
+    const SelVorm &v = vorme[s.vorm];
     Sel uit;
     uit.teks = tekste[s.teks];
-    uit.belyning = Belyning(s.belyning);
-    uit.vet = fonts[s.font].vet;
-    uit.grootte = fonts[s.font].grootte;
-    uit.span = int(s.span);
+    uit.belyning = v.belyning;
+    uit.vet = fonts[v.font].vet;
+    uit.grootte = fonts[v.font].grootte;
+    uit.span = int(v.span);
     return uit;
 }
 
@@ -103,7 +105,7 @@ Element BladsyModel::element(const ElementK &e) const
     uit.soort = e.soort;
     uit.kas = e.kas;
     if (e.soort == Element::Tabel_) {
-        uit.tabel = tabel(e.tabel);
+        uit.tabel = tabel(*e.tabel);
         return uit;
     }
     uit.stukke = stukke(e);
@@ -235,6 +237,7 @@ struct Dokument::Privaat {
     BladsyModel model;
     QHash<QString, quint32> teksNommers; // BladsyModel::tekste by text
     std::map<std::pair<double, bool>, quint32> fontNommers;
+    std::map<std::tuple<quint32, quint32, int>, quint32> vormNommers;
     QHash<qint64, int> beeldSleutels; // QImage::cacheKey -> picture number
     QHash<QByteArray, int> beeldInhoud; // the picture's pixels -> picture number
     OopReel oop;
@@ -246,8 +249,7 @@ struct Dokument::Privaat {
 
     void nuweBladsy()
     {
-        Bladsy b;
-        model.bladsye.push_back(b);
+        model.bladsye.emplace_back();
         pasBladsyAan();
     }
 
@@ -266,6 +268,7 @@ struct Dokument::Privaat {
         model = BladsyModel();
         teksNommers.clear();
         fontNommers.clear();
+        vormNommers.clear();
         beeldSleutels.clear();
         beeldInhoud.clear();
         oop = OopReel();
@@ -297,6 +300,15 @@ struct Dokument::Privaat {
         model.tekste << teks;
         teksNommers.insert(teks, n);
         return n;
+    }
+
+    quint32 vormNommer(quint32 font, quint32 span, Belyning belyning)
+    {
+        const auto [it, nuut] =
+            vormNommers.try_emplace({font, span, int(belyning)}, quint32(model.vorme.size()));
+        if (nuut)
+            model.vorme << SelVorm{font, span, belyning};
+        return it->second;
     }
 
     quint32 fontNommer(double grootte, bool vet)
@@ -371,7 +383,7 @@ struct Dokument::Privaat {
             e.stukke << StukK{teksNommer(s.teks), fontNommer(s.grootte, s.vet)};
         e.leegGrootte = leegGrootte;
         e.kas = QRectF(links, y, wydte, h);
-        b->elemente << e;
+        b->elemente.push_back(std::move(e));
         b->y = y + h;
         b->vloei = b->inhoud = true;
     }
@@ -449,22 +461,20 @@ struct Dokument::Privaat {
             for (int k = 0; k < kols;) {
                 const SelM &m = tb.rye[r][k];
                 Sel s;
-                s.span = std::clamp(m.span, 1, std::min(kols - k, 0xFFFFFF));
+                s.span = std::clamp(m.span, 1, kols - k);
                 s.teks = m.teks;
                 s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
                 s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
                 s.vet = m.vet.value_or(st.vet);
                 SelK &sk = ry[k];
                 sk.teks = teksNommer(s.teks);
-                sk.font = m.grootte || m.vet ? fontNommer(s.grootte, s.vet) : standaardFont;
+                const quint32 font = m.grootte || m.vet ? fontNommer(s.grootte, s.vet) : standaardFont;
+                sk.vorm = vormNommer(font, quint32(s.span), s.belyning);
                 const double selWydte = x[k + s.span] - x[k];
-                h = std::max(h, model.eenReel(sk.teks, sk.font, selWydte - 2 * SelOpvullingKant)
-                                    ? model.maat(sk.font).hoogte()
-                                    : SelHoogte(s, selWydte));
-                sk.span = quint32(s.span);
-                sk.belyning = quint32(s.belyning);
+                h = std::max(h, model.eenReel(sk.teks, font, selWydte - 2 * SelOpvullingKant) ? model.maat(font).hoogte()
+                                                                                            : SelHoogte(s, selWydte));
                 for (int j = k + 1; j < k + s.span; ++j)
-                    ry[j].span = 0;
+                    ry[j] = SelK();
                 k += s.span;
             }
             hoogtes[r] = h + (rand ? RandDikte : 0);
@@ -481,7 +491,7 @@ struct Dokument::Privaat {
             x1 = 1e9, x2 = -1e9;
             for (int k = 0; k < kols; ++k) {
                 const SelK &sk = selle[qsizetype(r) * kols + k];
-                if (sk.span < 1 || sk.teks == 0)
+                if (model.vorm(sk).span < 1 || sk.teks == 0)
                     continue;
                 const Sel s = model.sel(sk);
                 for (const Loop &l : SelLope(s, x[k], 0, x[k + s.span] - x[k])) {
@@ -535,7 +545,8 @@ struct Dokument::Privaat {
             }
             ElementK e;
             e.soort = Element::Tabel_;
-            TabelK &t = e.tabel;
+            e.tabel = std::make_unique<TabelK>();
+            TabelK &t = *e.tabel;
             t.heeftKop = tb.heeftKop;
             t.rand = st.rand;
             t.links = links;
@@ -552,7 +563,7 @@ struct Dokument::Privaat {
             }
             h += onderrand;
             e.kas = QRectF(x.first(), y0, x.last() - x.first(), h);
-            b.elemente << e;
+            b.elemente.push_back(std::move(e));
             b.y = y0 + h;
             b.vloei = b.inhoud = true;
             volgende = pas < bron.size() ? bron[pas] : n;
@@ -847,7 +858,7 @@ QList<Tabel> Dokument::tabelle(int bladsy) const
     if (const Bladsy *b = d->bladsy(bladsy))
         for (const ElementK &e : b->elemente)
             if (e.soort == Element::Tabel_)
-                r << d->model.tabel(e.tabel);
+                r << d->model.tabel(*e.tabel);
     return r;
 }
 

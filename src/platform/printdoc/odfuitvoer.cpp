@@ -175,7 +175,7 @@ public:
         for (const ElementK &e : b.elemente)
             m_ruimte = std::min(m_ruimte, b.grootte().height() - e.kas.bottom());
         double y = b.bo;
-        if (b.elemente.isEmpty()) {
+        if (b.elemente.empty()) {
             // A page of pictures only: a hairline paragraph carries its start.
             paragraaf({}, 1, 0, 0, 20, 0, begin);
             return;
@@ -310,7 +310,7 @@ private:
 
     void tabel(const ElementK &e, double bo, const Begin &begin)
     {
-        const TabelK &t = e.tabel;
+        const TabelK &t = *e.tabel;
         const bool rand = t.rand != Dokument::randGeen;
         const QString ts = m_style.naam(
             (Sleutel('B') << e.kas.width() << e.kas.left() << bo << begin.meester << double(begin.breek)).b(),
@@ -348,7 +348,8 @@ private:
             bool leeg = true;
             for (int r = 0; r < t.rye() && leeg; ++r) {
                 const SelK &s = t.sel(r, k);
-                leeg = s.span < 1 || (s.span == 1 && s.teks == 0);
+                const quint32 span = m_m.vorm(s).span;
+                leeg = span < 1 || (span == 1 && s.teks == 0);
             }
             if (leeg && oor > 1) {
                 weg[k] = true;
@@ -404,16 +405,17 @@ private:
             double reel = 0;
             for (int k = 0; k < kols; ++k) {
                 const SelK &sk = t.sel(r, k);
-                if (sk.span < 1 || sk.teks == 0)
+                if (sk.teks == 0 || m_m.vorm(sk).span < 1)
                     continue;
                 const Sel s = m_m.sel(sk);
                 const double wydte = x[std::min(kols, k + s.span)] - x[k];
-                const Maat &m = m_m.maat(sk.font);
+                const quint32 font = m_m.vorm(sk).font;
+                const Maat &m = m_m.maat(font);
                 Uit &u = uit[k];
                 double breedste = 0;
-                if (m_m.eenReel(sk.teks, sk.font, wydte - 2 * SelOpvullingKant)
+                if (m_m.eenReel(sk.teks, font, wydte - 2 * SelOpvullingKant)
                     && !s.teks.endsWith(QLatin1Char(' '))) {
-                    breedste = m_m.wydte(sk.teks, sk.font);
+                    breedste = m_m.wydte(sk.teks, font);
                     u.teks = s.teks;
                 } else {
                     const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
@@ -458,15 +460,16 @@ private:
                 if (weg[k])
                     continue;
                 const SelK &sk = t.sel(r, k);
-                if (sk.span < 1) {
+                const SelVorm &vorm = m_m.vorm(sk);
+                if (vorm.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
                     continue;
                 }
                 // An empty cell holds no paragraph (its row keeps its
                 // height); empty cells side by side are written once.
-                if (sk.teks == 0 && sk.span == 1) {
+                if (sk.teks == 0 && vorm.span == 1) {
                     int n = 1, geskryf = 1;
-                    while (k + n < kols && t.sel(r, k + n).span == 1 && t.sel(r, k + n).teks == 0) {
+                    while (k + n < kols && t.sel(r, k + n).teks == 0 && m_m.vorm(t.sel(r, k + n)).span == 1) {
                         geskryf += weg[k + n] ? 0 : 1;
                         ++n;
                     }
@@ -487,7 +490,7 @@ private:
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
-                selParagraaf(s, sk.font, s.teks.isEmpty() ? QString() : u.teks, bel);
+                selParagraaf(s, vorm.font, s.teks.isEmpty() ? QString() : u.teks, bel);
                 m_w.writeEndElement();
                 // The columns a span covers: covered cells for those that
                 // are written.

@@ -47,7 +47,7 @@ void tekenLope(QPainter &p, Fonts &f, const QList<Loop> &lope)
 
 void tekenTabel(QPainter &p, Fonts &f, const BladsyModel &model, const ElementK &e)
 {
-    const TabelK &t = e.tabel;
+    const TabelK &t = *e.tabel;
     const int kols = t.kolomme();
     QList<double> x(kols + 1, e.kas.left());
     for (int k = 0; k < kols; ++k)
@@ -59,7 +59,7 @@ void tekenTabel(QPainter &p, Fonts &f, const BladsyModel &model, const ElementK 
         const double h = t.ryHoogtes[r];
         for (int k = 0; k < kols; ++k) {
             const SelK &sk = t.sel(r, k);
-            if (sk.span < 1 || sk.teks == 0)
+            if (sk.teks == 0 || model.vorm(sk).span < 1)
                 continue;
             const Sel s = model.sel(sk);
             tekenLope(p, f, SelLope(s, x[k], y + SelBo(rand), x[k + s.span] - x[k]));
@@ -80,7 +80,7 @@ void tekenTabel(QPainter &p, Fonts &f, const BladsyModel &model, const ElementK 
         double begin = e.kas.top(), ry0 = e.kas.top();
         bool oop = true;
         for (int r = 0; r < t.rye(); ++r) {
-            const bool gedek = k > 0 && k < kols && t.sel(r, k).span == 0;
+            const bool gedek = k > 0 && k < kols && model.vorm(t.sel(r, k)).span == 0;
             if (gedek && oop) {
                 if (ry0 > begin)
                     lyne << QLineF(x[k], begin, x[k], ry0);
