@@ -1,6 +1,7 @@
 #include "platform/printdoc/odfuitvoer.h"
 
 #include "platform/printdoc/bladsymodel.h"
+#include "platform/printdoc/odfpak.h"
 #include "platform/printdoc/uitleg.h"
 #include "platform/printdoc/xmlskrywer.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
-#include <zip.h>
 
 #include <cerrno>
 #include <map>
@@ -532,93 +532,14 @@ QString lettertipeVerklaring()
         .arg(Lettertipe());
 }
 
-// The archive, written to a file: mimetype first and stored, the rest
-// deflated fast. Members come from memory, or from a file (content.xml),
-// which libzip reads as it writes the archive.
-struct Lid {
-    QByteArray naam;
-    QByteArray data;     // the content, or
-    QString leer;        // the file that holds it
-};
-
-bool pak(const QList<Lid> &lede, const QString &uit, QString *fout)
-{
-    int ze = 0;
-    zip_t *za = zip_open(QFile::encodeName(uit).constData(), ZIP_CREATE | ZIP_TRUNCATE, &ze);
-    if (!za) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, ze);
-        if (fout)
-            *fout = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        return false;
-    }
-    auto faal = [&] {
-        if (fout)
-            *fout = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        return false;
-    };
-    for (const Lid &l : lede) {
-        zip_source_t *s = l.leer.isEmpty()
-                              ? zip_source_buffer(za, l.data.constData(), zip_uint64_t(l.data.size()), 0)
-                              : zip_source_file(za, QFile::encodeName(l.leer).constData(), 0, 0);
-        const zip_int64_t i = s ? zip_file_add(za, l.naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
-        if (i < 0) {
-            if (s)
-                zip_source_free(s);
-            return faal();
-        }
-        if (l.naam == "mimetype" || l.naam.startsWith("Pictures/"))
-            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
-        else
-            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
-    }
-    if (zip_close(za) < 0)
-        return faal();
-    return true;
-}
-
-// Copies a file's content into another, a block at a time.
-bool kopieer(QIODevice &van, QIODevice &na)
-{
-    char buf[65536];
-    for (;;) {
-        const qint64 n = van.read(buf, sizeof buf);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (na.write(buf, n) != n)
-            return false;
-    }
-}
-
-// The finished document in place of pad: the earlier file is replaced only
-// when the whole new one is written, flushed and closed.
-bool skryfLeer(const QString &pad, const QString &klaar, leer::Fout *fout)
-{
-    QFile bron(klaar);
-    if (!bron.open(QIODevice::ReadOnly)) {
-        if (fout)
-            *fout = leer::Fout{leer::Rede::Ander, bron.errorString()};
-        return false;
-    }
-    leer::NuweLeer nuut(pad);
-    const bool ok = nuut.open() && kopieer(bron, *nuut.device()) && nuut.commit();
-    if (!ok && fout)
-        *fout = nuut.fout().rede != leer::Rede::Geen ? nuut.fout() : leer::Fout{leer::Rede::Ander, bron.errorString()};
-    return ok;
-}
-
 } // namespace
 
 bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
 {
     // The body goes to a file in UTF-8 as each page is written, so memory
     // holds one page's text at a time. The automatic styles, found while
-    // the body is written, stand before it in content.xml: content.xml is
-    // put together in a second file, which the archive reads.
+    // the body is written, stand before it in content.xml: the archive
+    // reads content.xml as the styles, then the body's file.
     QTemporaryDir werk(QDir::tempPath() + QStringLiteral("/odf-XXXXXX"));
     // A failure of the working files: the system's reason where it tells
     // one (a full disk), else its text.
@@ -657,9 +578,9 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     if (!ok || !spoel() || w.hasError() || !lyf.flush())
         return faal(lyf.errorString());
 
-    QFile inhoud(werk.filePath(QStringLiteral("content.xml")));
-    if (!inhoud.open(QIODevice::WriteOnly))
-        return faal(inhoud.errorString());
+    lyf.close();
+    // content.xml: its head with the automatic styles, the body from the
+    // file, its tail; the archive reads them in turn.
     QByteArray kop = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
     kop += Naamruimtes;
     kop += '>';
@@ -673,12 +594,6 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
            "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
     kop += "</office:automatic-styles><office:body>";
     const QByteArray stert = "</office:body></office:document-content>\n";
-    if (inhoud.write(kop) != kop.size() || !lyf.seek(0) || !kopieer(lyf, inhoud)
-        || inhoud.write(stert) != stert.size() || !inhoud.flush())
-        return faal(inhoud.error() != QFileDevice::NoError ? inhoud.errorString() : lyf.errorString());
-    inhoud.close();
-    lyf.close();
-    lyf.remove();
 
     QByteArray styles = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles");
     styles += Naamruimtes;
@@ -701,10 +616,10 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
                           "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
                           "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
                           "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>";
-    QList<Lid> lede;
-    lede << Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString()};
-    lede << Lid{QByteArray("content.xml"), QByteArray(), inhoud.fileName()};
-    lede << Lid{QByteArray("styles.xml"), styles, QString()};
+    QList<odf::Lid> lede;
+    lede << odf::Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString(), {}};
+    lede << odf::Lid{QByteArray("content.xml"), kop, lyf.fileName(), stert};
+    lede << odf::Lid{QByteArray("styles.xml"), styles, QString(), {}};
     for (int i = 0; i < model.beelde.size(); ++i) {
         QByteArray png;
         QBuffer b(&png);
@@ -712,17 +627,17 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
         model.beelde[i].save(&b, "PNG");
         const QByteArray naam = Skrywer::PrentNaam(i).toUtf8();
         manifest += "<manifest:file-entry manifest:full-path=\"" + naam + "\" manifest:media-type=\"image/png\"/>";
-        lede << Lid{naam, png, QString()};
+        lede << odf::Lid{naam, png, QString(), {}};
     }
     manifest += "</manifest:manifest>\n";
-    lede << Lid{QByteArray("META-INF/manifest.xml"), manifest, QString()};
+    lede << odf::Lid{QByteArray("META-INF/manifest.xml"), manifest, QString(), {}};
 
     const QString odf = werk.filePath(QStringLiteral("dokument.odt"));
     QString zipFout;
-    if (!pak(lede, odf, &zipFout))
+    if (!odf::Pak(lede, odf, &zipFout))
         return faal(zipFout);
     lede.clear();
-    return skryfLeer(pad, odf, fout);
+    return odf::SkryfLeer(pad, odf, fout);
 }
 
 } // namespace printdoc
