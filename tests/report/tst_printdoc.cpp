@@ -1214,6 +1214,52 @@ private slots:
         }
     }
 
+    // The pictures of every page stand before the first page's text in the
+    // exported document; they are written a page at a time too.
+    void uitvoerGeheuePrente()
+    {
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly))
+            QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
+        auto status = [](const char *veld) {
+            QFile f(QStringLiteral("/proc/self/status"));
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &r : f.readAll().split('\n'))
+                if (r.startsWith(veld))
+                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Logos.doc");
+        const QImage logo = prent(40, 40, Qt::blue);
+        Dokument d;
+        d.BeginDokument();
+        const int bladsye = 20000;
+        for (int b = 0; b < bladsye; ++b) {
+            if (b > 0)
+                d.NuweBladsy();
+            d.TekenPrent(logo, "1cm", "1cm", "2cm", "2cm");
+            d.TekenPrent(logo, "17cm", "1cm", "2cm", "2cm");
+            d.SkryfTeks(QStringLiteral("Kaart %1\n").arg(b + 1));
+        }
+        d.EindigDokument();
+        herstel.write("5");
+        herstel.close();
+        const qint64 voor = status("VmRSS:");
+        QVERIFY(d.skryfOdf(pad));
+        const qint64 groei = status("VmHWM:") - voor;
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray inhoud = p.readAllStandardOutput();
+        QCOMPARE(inhoud.count("<draw:frame "), 2 * bladsye);
+        QVERIFY(inhoud.contains("text:anchor-page-number=\"20000\""));
+        qInfo("content.xml %lld MB; the export took %lld MB more", qint64(inhoud.size()) >> 20, groei >> 20);
+        QVERIFY2(groei < inhoud.size() / 2, qPrintable(QStringLiteral("%1 MB more for %2 MB of content.xml")
+                                                           .arg(groei >> 20)
+                                                           .arg(inhoud.size() >> 20)));
+    }
+
     // In the export a cell keeps the lines the layout gave it. A row whose
     // text is wider than its cell even without the room beside the text
     // (here "W" in a column of 100 twips) may grow in the word processor: it

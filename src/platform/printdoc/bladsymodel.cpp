@@ -36,7 +36,9 @@ double BladsyModel::wydte(quint32 teks, quint32 font) const
     Mate &m = m_mate[teks];
     if (m.font == font)
         return m.wydte;
-    const double w = maat(font).wydte(tekste[teks]);
+    // Kept here for the document's life, not in the metrics' cache for the
+    // program's.
+    const double w = maat(font).meet(tekste[teks]);
     if (m.font == ~0u) {
         m.font = font;
         m.wydte = w;

@@ -13,6 +13,9 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <tuple>
 #include <optional>
@@ -175,12 +178,19 @@ struct Dokument::Privaat {
 
     void begin()
     {
+        const bool groot = model.bladsye.size() > 100;
         model = BladsyModel();
         teksNommers.clear();
         fontNommers.clear();
         vormNommers.clear();
         beeldSleutels.clear();
         beeldInhoud.clear();
+#ifdef __GLIBC__
+        // The pages of a long document go back to the system, so that the
+        // next one is laid out in as little memory as the first.
+        if (groot)
+            malloc_trim(0);
+#endif
         oop = OopReel();
         tabel = TabelM();
         klaar = false;

@@ -133,28 +133,28 @@ public:
         return n;
     }
 
-    void prente()
+    // The pictures of a page, anchored to it; all pages' pictures stand
+    // before the first page's text.
+    void prente(size_t i)
     {
-        for (size_t i = 0; i < m_m.bladsye.size(); ++i) {
-            for (const Prent &p : m_m.bladsye[i].prente) {
-                const QRectF r = PrentVlak(p);
-                m_w.writeStartElement(QStringLiteral("draw:frame"));
-                m_w.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("fr1"));
-                m_w.writeAttribute(QStringLiteral("draw:name"), QStringLiteral("Prent%1").arg(++m_prente));
-                m_w.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("page"));
-                m_w.writeAttribute(QStringLiteral("text:anchor-page-number"), QString::number(i + 1));
-                m_w.writeAttribute(QStringLiteral("svg:x"), in(r.left()));
-                m_w.writeAttribute(QStringLiteral("svg:y"), in(r.top()));
-                m_w.writeAttribute(QStringLiteral("svg:width"), in(r.width()));
-                m_w.writeAttribute(QStringLiteral("svg:height"), in(r.height()));
-                m_w.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
-                m_w.writeEmptyElement(QStringLiteral("draw:image"));
-                m_w.writeAttribute(QStringLiteral("xlink:href"), PrentNaam(p.nommer));
-                m_w.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
-                m_w.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
-                m_w.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
-                m_w.writeEndElement();
-            }
+        for (const Prent &p : m_m.bladsye[i].prente) {
+            const QRectF r = PrentVlak(p);
+            m_w.writeStartElement(QStringLiteral("draw:frame"));
+            m_w.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("fr1"));
+            m_w.writeAttribute(QStringLiteral("draw:name"), QStringLiteral("Prent%1").arg(++m_prente));
+            m_w.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("page"));
+            m_w.writeAttribute(QStringLiteral("text:anchor-page-number"), QString::number(i + 1));
+            m_w.writeAttribute(QStringLiteral("svg:x"), in(r.left()));
+            m_w.writeAttribute(QStringLiteral("svg:y"), in(r.top()));
+            m_w.writeAttribute(QStringLiteral("svg:width"), in(r.width()));
+            m_w.writeAttribute(QStringLiteral("svg:height"), in(r.height()));
+            m_w.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+            m_w.writeEmptyElement(QStringLiteral("draw:image"));
+            m_w.writeAttribute(QStringLiteral("xlink:href"), PrentNaam(p.nommer));
+            m_w.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
+            m_w.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
+            m_w.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
+            m_w.writeEndElement();
         }
     }
 
@@ -568,8 +568,11 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     };
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
-    s.prente();
-    bool ok = spoel();
+    bool ok = true;
+    for (size_t i = 0; ok && i < model.bladsye.size(); ++i) {
+        s.prente(i);
+        ok = spoel();
+    }
     for (size_t i = 0; ok && i < model.bladsye.size(); ++i) {
         s.bladsy(i);
         ok = spoel();
