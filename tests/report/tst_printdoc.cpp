@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
+#include "platform/printdoc/xmlskrywer.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
+#include <malloc.h>
 #include <sys/resource.h>
 
 using printdoc::Belyning;
@@ -1212,6 +1214,52 @@ private slots:
         }
     }
 
+    // The pictures of every page stand before the first page's text in the
+    // exported document; they are written a page at a time too.
+    void uitvoerGeheuePrente()
+    {
+        QFile herstel(QStringLiteral("/proc/self/clear_refs"));
+        if (!herstel.open(QIODevice::WriteOnly))
+            QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
+        auto status = [](const char *veld) {
+            QFile f(QStringLiteral("/proc/self/status"));
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &r : f.readAll().split('\n'))
+                if (r.startsWith(veld))
+                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("Logos.doc");
+        const QImage logo = prent(40, 40, Qt::blue);
+        Dokument d;
+        d.BeginDokument();
+        const int bladsye = 20000;
+        for (int b = 0; b < bladsye; ++b) {
+            if (b > 0)
+                d.NuweBladsy();
+            d.TekenPrent(logo, "1cm", "1cm", "2cm", "2cm");
+            d.TekenPrent(logo, "17cm", "1cm", "2cm", "2cm");
+            d.SkryfTeks(QStringLiteral("Kaart %1\n").arg(b + 1));
+        }
+        d.EindigDokument();
+        herstel.write("5");
+        herstel.close();
+        const qint64 voor = status("VmRSS:");
+        QVERIFY(d.skryfOdf(pad));
+        const qint64 groei = status("VmHWM:") - voor;
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray inhoud = p.readAllStandardOutput();
+        QCOMPARE(inhoud.count("<draw:frame "), 2 * bladsye);
+        QVERIFY(inhoud.contains("text:anchor-page-number=\"20000\""));
+        qInfo("content.xml %lld MB; the export took %lld MB more", qint64(inhoud.size()) >> 20, groei >> 20);
+        QVERIFY2(groei < inhoud.size() / 2, qPrintable(QStringLiteral("%1 MB more for %2 MB of content.xml")
+                                                           .arg(groei >> 20)
+                                                           .arg(inhoud.size() >> 20)));
+    }
+
     // In the export a cell keeps the lines the layout gave it. A row whose
     // text is wider than its cell even without the room beside the text
     // (here "W" in a column of 100 twips) may grow in the word processor: it
@@ -1278,6 +1326,107 @@ private slots:
         QCOMPARE(d.tabelle(1).size(), 1);
         QCOMPARE(d.tabelle(1)[0].tekste(),
                  (Matriks{{"Nr", "Naam"}, {"1", "Anna"}, {"2", "Bets"}, {"3", "Carla"}}));
+    }
+
+    // The export's own XML writer writes what QXmlStreamWriter writes for
+    // the same calls, whatever the text holds.
+    void xmlSkrywer_data()
+    {
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("plain") << QStringLiteral("Anna van Wyk");
+        QTest::newRow("markup") << QStringLiteral("<b>A & B</b> \"C\" 'D' > E");
+        QTest::newRow("entity") << QStringLiteral("&amp; &lt;");
+        QTest::newRow("control") << QStringLiteral("a\x01b\x1fc\rd\te\nf");
+        QTest::newRow("accents") << QStringLiteral("Chant\u00e9 M\u00fcller \u0160ikula");
+        QTest::newRow("surrogates") << (QStringLiteral("x") + QString::fromUcs4(U"\U0001F3C3") + QChar(0xD800) + "y");
+        QTest::newRow("empty") << QString();
+    }
+    void xmlSkrywer()
+    {
+        QFETCH(QString, teks);
+        QString ons, qt;
+        {
+            printdoc::XmlSkrywer w(&ons);
+            QXmlStreamWriter v(&qt);
+            auto albei = [&](auto f) {
+                f(w);
+                f(v);
+            };
+            albei([](auto &x) { x.writeStartElement(QStringLiteral("office:text")); });
+            albei([&](auto &x) {
+                x.writeStartElement(QStringLiteral("text:p"));
+                x.writeAttribute(QStringLiteral("text:style-name"), teks);
+                x.writeCharacters(teks);
+                x.writeEmptyElement(QStringLiteral("text:s"));
+                x.writeAttribute(QStringLiteral("text:c"), QStringLiteral("2"));
+                x.writeCharacters(teks);
+                x.writeEndElement();
+                x.writeStartElement(QStringLiteral("table:table-cell"));
+                x.writeEndElement();
+                x.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                x.writeStartElement(QStringLiteral("text:p"));
+                x.writeEmptyElement(QStringLiteral("text:line-break"));
+                x.writeEndElement();
+            });
+            albei([](auto &x) { x.writeEndElement(); });
+            QCOMPARE(w.hasError(), v.hasError());
+        }
+        QCOMPARE(ons, qt);
+    }
+
+    // Texts with markup and blanks come back from the exported document as
+    // they were written, in lines and in cells.
+    void uitvoerSpesialeTekens()
+    {
+        QTemporaryDir gids;
+        const QString pad = gids.filePath("t.doc");
+        Dokument d;
+        d.UitvoerLeer(pad);
+        d.BeginDokument();
+        d.SkryfTeks("<Span> & \"Kie\"  'n\n");
+        d.BeginTabel();
+        d.VoegTabelBy("<3cm|<3cm", QStringList{"A&B", "<C>"}, Matriks{{"\"x\"", "y  &  z"}});
+        d.EindigTabel();
+        QVERIFY(d.EindigDokument());
+        const QStringList odf = odfInhoud(pad);
+        QVERIFY2(odf.contains("<Span> & \"Kie\"  'n"), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains("[A&B|<C>;\"x\"|y  &  z]"), qPrintable(odf.join('/')));
+    }
+
+    // The pages hold each text once however many cells show it: a long
+    // document of repeated names takes a few bytes a cell, and reads back
+    // every cell as written.
+    void herhaaldeTeksteEenKeer()
+    {
+        QStringList name;
+        for (int i = 0; i < 300; ++i)
+            name << QStringLiteral("Atleet %1 van Span %2").arg(i).arg(i % 40);
+        Dokument d;
+        const size_t voor = mallinfo2().uordblks;
+        d.BeginDokument();
+        const int bladsye = 400, rye = 50;
+        for (int b = 0; b < bladsye; ++b) {
+            if (b > 0)
+                d.NuweBladsy();
+            Matriks m;
+            for (int r = 0; r < rye; ++r)
+                m << QStringList{QString::number(r + 1), name[(b * 7 + r) % name.size()], QStringLiteral("Span"),
+                                 QString::number((b + r) % 8 + 1)};
+            d.BeginTabel();
+            d.VoegTabelBy("<1cm|<6cm|<3cm|>2cm", QStringList{"Nr", "Naam", "Span", "Baan"}, m);
+            d.EindigTabel();
+        }
+        d.EindigDokument();
+        const double selle = double(bladsye) * (rye + 1) * 4;
+        const double perSel = (double(mallinfo2().uordblks) - double(voor)) / selle;
+        qInfo("%.1f bytes a cell", perSel);
+        QVERIFY2(perSel < 24, qPrintable(QString::number(perSel)));
+        QCOMPARE(d.aantalBladsye(), bladsye);
+        const Tabel t = d.tabelle(bladsye - 1).value(0);
+        QCOMPARE(t.rye(), rye + 1);
+        QCOMPARE(t.teks(0, 1), QStringLiteral("Naam"));
+        QCOMPARE(t.teks(rye, 1), name[((bladsye - 1) * 7 + rye - 1) % name.size()]);
+        QCOMPARE(t.teks(rye, 3), QString::number((bladsye - 1 + rye - 1) % 8 + 1));
     }
 
 private:

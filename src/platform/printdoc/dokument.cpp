@@ -13,6 +13,11 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <map>
+#include <tuple>
 #include <optional>
 
 namespace printdoc {
@@ -143,6 +148,9 @@ struct Dokument::Privaat {
     int taal = 0;
 
     BladsyModel model;
+    QHash<QString, quint32> teksNommers; // BladsyModel::tekste by text
+    std::map<std::pair<double, bool>, quint32> fontNommers;
+    std::map<std::tuple<quint32, quint32, int>, quint32> vormNommers;
     QHash<qint64, int> beeldSleutels; // QImage::cacheKey -> picture number
     QHash<QByteArray, int> beeldInhoud; // the picture's pixels -> picture number
     OopReel oop;
@@ -154,8 +162,7 @@ struct Dokument::Privaat {
 
     void nuweBladsy()
     {
-        Bladsy b;
-        model.bladsye.push_back(b);
+        model.bladsye.emplace_back();
         pasBladsyAan();
     }
 
@@ -171,9 +178,19 @@ struct Dokument::Privaat {
 
     void begin()
     {
+        const bool groot = model.bladsye.size() > 100;
         model = BladsyModel();
+        teksNommers.clear();
+        fontNommers.clear();
+        vormNommers.clear();
         beeldSleutels.clear();
         beeldInhoud.clear();
+#ifdef __GLIBC__
+        // The pages of a long document go back to the system, so that the
+        // next one is laid out in as little memory as the first.
+        if (groot)
+            malloc_trim(0);
+#endif
         oop = OopReel();
         tabel = TabelM();
         klaar = false;
@@ -189,6 +206,37 @@ struct Dokument::Privaat {
             return;
         }
         nuweBladsy();
+    }
+
+    // The number of a text in the model's texts: each text is held once.
+    quint32 teksNommer(const QString &teks)
+    {
+        if (teks.isEmpty())
+            return 0;
+        auto it = teksNommers.constFind(teks);
+        if (it != teksNommers.constEnd())
+            return *it;
+        const quint32 n = quint32(model.tekste.size());
+        model.tekste << teks;
+        teksNommers.insert(teks, n);
+        return n;
+    }
+
+    quint32 vormNommer(quint32 font, quint32 span, Belyning belyning)
+    {
+        const auto [it, nuut] =
+            vormNommers.try_emplace({font, span, int(belyning)}, quint32(model.vorme.size()));
+        if (nuut)
+            model.vorme << SelVorm{font, span, belyning};
+        return it->second;
+    }
+
+    quint32 fontNommer(double grootte, bool vet)
+    {
+        const auto [it, nuut] = fontNommers.try_emplace({grootte, vet}, quint32(model.fonts.size()));
+        if (nuut)
+            model.fonts << Font{grootte, vet};
+        return it->second;
     }
 
     // The number of a picture: the same picture (the same image, or the same
@@ -248,15 +296,14 @@ struct Dokument::Privaat {
             b = &huidige();
             y = plek(*b);
         }
-        Element e;
+        ElementK e;
         e.soort = Element::Teks;
-        e.stukke = stukke;
+        e.stukke.reserve(stukke.size());
         for (const Stuk &s : stukke)
-            e.teks += s.teks;
-        e.grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
-        e.vet = !stukke.isEmpty() && stukke.first().vet;
+            e.stukke << StukK{teksNommer(s.teks), fontNommer(s.grootte, s.vet)};
+        e.leegGrootte = leegGrootte;
         e.kas = QRectF(links, y, wydte, h);
-        b->elemente << e;
+        b->elemente.push_back(std::move(e));
         b->y = y + h;
         b->vloei = b->inhoud = true;
     }
@@ -323,25 +370,31 @@ struct Dokument::Privaat {
         for (int k = 0; k < kols; ++k)
             x[k + 1] = x[k] + wydtes[k];
 
-        // The cells as printed, with each row's height.
+        // The cells as printed, row by row, with each row's height.
         const double grootte = BruikbareGrootte(st.grootte);
-        QList<QList<Sel>> selle(n);
+        const quint32 standaardFont = fontNommer(grootte, st.vet);
+        QList<SelK> selle(qsizetype(n) * kols);
         QList<double> hoogtes(n);
         for (int r = 0; r < n; ++r) {
-            QList<Sel> &ry = selle[r];
-            ry.resize(kols);
+            SelK *ry = selle.data() + qsizetype(r) * kols;
             double h = 0;
             for (int k = 0; k < kols;) {
                 const SelM &m = tb.rye[r][k];
-                Sel &s = ry[k];
+                Sel s;
                 s.span = std::clamp(m.span, 1, kols - k);
                 s.teks = m.teks;
                 s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
                 s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
                 s.vet = m.vet.value_or(st.vet);
-                h = std::max(h, SelHoogte(s, x[k + s.span] - x[k]));
+                SelK &sk = ry[k];
+                sk.teks = teksNommer(s.teks);
+                const quint32 font = m.grootte || m.vet ? fontNommer(s.grootte, s.vet) : standaardFont;
+                sk.vorm = vormNommer(font, quint32(s.span), s.belyning);
+                const double selWydte = x[k + s.span] - x[k];
+                h = std::max(h, model.eenReel(sk.teks, font, selWydte - 2 * SelOpvullingKant) ? model.maat(font).hoogte()
+                                                                                            : SelHoogte(s, selWydte));
                 for (int j = k + 1; j < k + s.span; ++j)
-                    ry[j].span = 0;
+                    ry[j] = SelK();
                 k += s.span;
             }
             hoogtes[r] = h + (rand ? RandDikte : 0);
@@ -357,9 +410,10 @@ struct Dokument::Privaat {
             }
             x1 = 1e9, x2 = -1e9;
             for (int k = 0; k < kols; ++k) {
-                const Sel &s = selle[r][k];
-                if (s.span < 1 || s.teks.isEmpty())
+                const SelK &sk = selle[qsizetype(r) * kols + k];
+                if (model.vorm(sk).span < 1 || sk.teks == 0)
                     continue;
+                const Sel s = model.sel(sk);
                 for (const Loop &l : SelLope(s, x[k], 0, x[k + s.span] - x[k])) {
                     x1 = std::min(x1, l.x);
                     x2 = std::max(x2, l.x + Meet(l.grootte, l.vet).wydte(l.teks));
@@ -409,22 +463,27 @@ struct Dokument::Privaat {
                     pas = std::min(pas + 1, int(bron.size()));
                 }
             }
-            Element e;
+            ElementK e;
             e.soort = Element::Tabel_;
-            Tabel &t = e.tabel;
+            e.tabel = std::make_unique<TabelK>();
+            TabelK &t = *e.tabel;
             t.heeftKop = tb.heeftKop;
             t.rand = st.rand;
             t.links = links;
             t.kolomWydtes = wydtes;
+            t.selle.reserve(qsizetype(pas) * kols);
+            t.ryHoogtes.reserve(pas);
             double h = 0;
             for (int i = 0; i < pas; ++i) {
-                t.selle << selle[bron[i]];
+                const SelK *ry = selle.constData() + qsizetype(bron[i]) * kols;
+                for (int k = 0; k < kols; ++k)
+                    t.selle << ry[k];
                 t.ryHoogtes << hoogtes[bron[i]];
                 h += hoogtes[bron[i]];
             }
             h += onderrand;
             e.kas = QRectF(x.first(), y0, x.last() - x.first(), h);
-            b.elemente << e;
+            b.elemente.push_back(std::move(e));
             b.y = y0 + h;
             b.vloei = b.inhoud = true;
             volgende = pas < bron.size() ? bron[pas] : n;
@@ -683,17 +742,24 @@ QSizeF Dokument::bladsyGrootte(int bladsy) const
 
 QList<Element> Dokument::inhoud(int bladsy) const
 {
-    const Bladsy *b = d->bladsy(bladsy);
-    return b ? b->elemente : QList<Element>();
+    QList<Element> r;
+    if (const Bladsy *b = d->bladsy(bladsy))
+        for (const ElementK &e : b->elemente)
+            r << d->model.element(e);
+    return r;
 }
 
 QStringList Dokument::reels(int bladsy) const
 {
     QStringList r;
     if (const Bladsy *b = d->bladsy(bladsy))
-        for (const Element &e : b->elemente)
-            if (e.soort == Element::Teks)
-                r << e.teks;
+        for (const ElementK &e : b->elemente)
+            if (e.soort == Element::Teks) {
+                QString teks;
+                for (const StukK &s : e.stukke)
+                    teks += d->model.teks(s.teks);
+                r << teks;
+            }
     return r;
 }
 
@@ -710,9 +776,9 @@ QList<Tabel> Dokument::tabelle(int bladsy) const
 {
     QList<Tabel> r;
     if (const Bladsy *b = d->bladsy(bladsy))
-        for (const Element &e : b->elemente)
+        for (const ElementK &e : b->elemente)
             if (e.soort == Element::Tabel_)
-                r << e.tabel;
+                r << d->model.tabel(*e.tabel);
     return r;
 }
 
@@ -740,7 +806,7 @@ double Dokument::onderkant(int bladsy) const
     if (!b)
         return 0;
     double y = b->bo;
-    for (const Element &e : b->elemente)
+    for (const ElementK &e : b->elemente)
         y = std::max(y, e.kas.bottom());
     return y;
 }

@@ -1,15 +1,15 @@
 #include "platform/printdoc/odfuitvoer.h"
 
 #include "platform/printdoc/bladsymodel.h"
+#include "platform/printdoc/odfpak.h"
 #include "platform/printdoc/uitleg.h"
+#include "platform/printdoc/xmlskrywer.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
-#include <QXmlStreamWriter>
-#include <zip.h>
 
 #include <cerrno>
 #include <map>
@@ -106,7 +106,7 @@ struct Begin {
 
 class Skrywer {
 public:
-    Skrywer(const BladsyModel &m, QXmlStreamWriter &w) : m_m(m), m_w(w) {}
+    Skrywer(const BladsyModel &m, XmlSkrywer &w) : m_m(m), m_w(w) {}
 
     // The master page of each page (page layouts written to styles.xml).
     QString meesterVan(const Bladsy &b)
@@ -133,28 +133,28 @@ public:
         return n;
     }
 
-    void prente()
+    // The pictures of a page, anchored to it; all pages' pictures stand
+    // before the first page's text.
+    void prente(size_t i)
     {
-        for (size_t i = 0; i < m_m.bladsye.size(); ++i) {
-            for (const Prent &p : m_m.bladsye[i].prente) {
-                const QRectF r = PrentVlak(p);
-                m_w.writeStartElement(QStringLiteral("draw:frame"));
-                m_w.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("fr1"));
-                m_w.writeAttribute(QStringLiteral("draw:name"), QStringLiteral("Prent%1").arg(++m_prente));
-                m_w.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("page"));
-                m_w.writeAttribute(QStringLiteral("text:anchor-page-number"), QString::number(i + 1));
-                m_w.writeAttribute(QStringLiteral("svg:x"), in(r.left()));
-                m_w.writeAttribute(QStringLiteral("svg:y"), in(r.top()));
-                m_w.writeAttribute(QStringLiteral("svg:width"), in(r.width()));
-                m_w.writeAttribute(QStringLiteral("svg:height"), in(r.height()));
-                m_w.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
-                m_w.writeEmptyElement(QStringLiteral("draw:image"));
-                m_w.writeAttribute(QStringLiteral("xlink:href"), PrentNaam(p.nommer));
-                m_w.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
-                m_w.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
-                m_w.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
-                m_w.writeEndElement();
-            }
+        for (const Prent &p : m_m.bladsye[i].prente) {
+            const QRectF r = PrentVlak(p);
+            m_w.writeStartElement(QStringLiteral("draw:frame"));
+            m_w.writeAttribute(QStringLiteral("draw:style-name"), QStringLiteral("fr1"));
+            m_w.writeAttribute(QStringLiteral("draw:name"), QStringLiteral("Prent%1").arg(++m_prente));
+            m_w.writeAttribute(QStringLiteral("text:anchor-type"), QStringLiteral("page"));
+            m_w.writeAttribute(QStringLiteral("text:anchor-page-number"), QString::number(i + 1));
+            m_w.writeAttribute(QStringLiteral("svg:x"), in(r.left()));
+            m_w.writeAttribute(QStringLiteral("svg:y"), in(r.top()));
+            m_w.writeAttribute(QStringLiteral("svg:width"), in(r.width()));
+            m_w.writeAttribute(QStringLiteral("svg:height"), in(r.height()));
+            m_w.writeAttribute(QStringLiteral("draw:z-index"), QStringLiteral("0"));
+            m_w.writeEmptyElement(QStringLiteral("draw:image"));
+            m_w.writeAttribute(QStringLiteral("xlink:href"), PrentNaam(p.nommer));
+            m_w.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
+            m_w.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
+            m_w.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
+            m_w.writeEndElement();
         }
     }
 
@@ -172,21 +172,23 @@ public:
         // Below the lowest line or table of the page a row may grow in the
         // word processor without pushing anything onto a next page.
         m_ruimte = b.grootte().height();
-        for (const Element &e : b.elemente)
+        for (const ElementK &e : b.elemente)
             m_ruimte = std::min(m_ruimte, b.grootte().height() - e.kas.bottom());
         double y = b.bo;
-        if (b.elemente.isEmpty()) {
+        if (b.elemente.empty()) {
             // A page of pictures only: a hairline paragraph carries its start.
             paragraaf({}, 1, 0, 0, 20, 0, begin);
             return;
         }
-        for (const Element &e : b.elemente) {
+        for (const ElementK &e : b.elemente) {
             const double bo = std::max(0.0, e.kas.top() - y);
             if (e.soort == Element::Teks) {
                 const double w = e.kas.width();
-                const double h = ReelHoogte(e.stukke, e.grootte, w);
-                const int reels = std::max(1, int(ReelLope(e.stukke, 0, 0, w).size()));
-                paragraaf(e.stukke, e.grootte, e.kas.left(), b.grootte().width() - e.kas.right(), h / reels, bo, begin);
+                const QList<Stuk> stukke = m_m.stukke(e);
+                const double grootte = stukke.isEmpty() ? e.leegGrootte : stukke.first().grootte;
+                const double h = ReelHoogte(stukke, grootte, w);
+                const int reels = std::max(1, int(ReelLope(stukke, 0, 0, w).size()));
+                paragraaf(stukke, grootte, e.kas.left(), b.grootte().width() - e.kas.right(), h / reels, bo, begin);
             } else {
                 tabel(e, bo, begin);
             }
@@ -206,51 +208,49 @@ private:
     // of a paragraph, as text:s; LF as a line break, tab as a tab.
     void teks(const QString &t, bool begin)
     {
-        QString stuk;
-        auto spoel = [&] {
-            if (!stuk.isEmpty())
-                m_w.writeCharacters(stuk);
-            stuk.clear();
+        // The text not yet written runs from `klaar` to where the loop is.
+        qsizetype klaar = 0;
+        auto spoel = [&](qsizetype tot) {
+            if (tot > klaar)
+                m_w.writeCharacters(QStringView(t).sliced(klaar, tot - klaar));
         };
-        for (int i = 0; i < t.size();) {
+        for (qsizetype i = 0; i < t.size();) {
             const QChar c = t[i];
             if (c == QLatin1Char(' ')) {
-                int n = 0;
+                qsizetype n = 0;
                 while (i + n < t.size() && t[i + n] == QLatin1Char(' '))
                     ++n;
                 const bool rand = (begin && i == 0) || (i > 0 && t[i - 1] == QLatin1Char('\n')) || i + n == t.size();
-                int s = n;
-                if (!rand) {
-                    stuk += QLatin1Char(' ');
-                    --s;
-                }
+                // Between words one blank stays in the text.
+                const qsizetype hou = rand ? 0 : 1;
+                const qsizetype s = n - hou;
                 if (s > 0) {
-                    spoel();
+                    spoel(i + hou);
                     m_w.writeEmptyElement(QStringLiteral("text:s"));
                     if (s > 1)
                         m_w.writeAttribute(QStringLiteral("text:c"), QString::number(s));
+                    klaar = i + n;
                 }
                 i += n;
                 continue;
             }
             if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
-                spoel();
+                spoel(i);
                 m_w.writeEmptyElement(c == QLatin1Char('\n') ? QStringLiteral("text:line-break")
                                                              : QStringLiteral("text:tab"));
-            } else {
-                stuk += c;
+                klaar = i + 1;
             }
             ++i;
         }
-        spoel();
+        spoel(t.size());
     }
 
-    void paragraaf(const QList<Stuk> &stukke, double leegGrootte, double links, double regs, double reelHoogte,
-                   double bo, const Begin &begin, const QString &belyning = QString())
+    // The style of a paragraph: its margins, line height, first font,
+    // alignment and how it starts.
+    QString paragraafStyl(double grootte, bool vet, double links, double regs, double reelHoogte, double bo,
+                          const Begin &begin, const QString &belyning)
     {
-        const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
-        const bool vet = !stukke.isEmpty() && stukke.first().vet;
-        const QString naam = m_style.naam(
+        return m_style.naam(
             (Sleutel('P') << links << regs << bo << reelHoogte << grootte << double(vet) << belyning << begin.meester
                           << double(begin.breek))
                 .b(),
@@ -265,6 +265,30 @@ private:
                                 begin.breekXml()) +
                        teksEienskappe(grootte, vet);
             });
+    }
+
+    // A cell's paragraph: its text in the cell's font, one style for each
+    // font and alignment.
+    void selParagraaf(const Sel &s, quint32 font, const QString &teks, const QString &belyning)
+    {
+        const quint64 sleutel = (quint64(font) << 2) | quint64(s.belyning);
+        auto it = m_selStyle.constFind(sleutel);
+        if (it == m_selStyle.constEnd())
+            it = m_selStyle.insert(sleutel, paragraafStyl(s.grootte, s.vet, 0, 0, m_m.maat(font).hoogte(), 0,
+                                                          Begin(), belyning));
+        m_w.writeStartElement(QStringLiteral("text:p"));
+        m_w.writeAttribute(QStringLiteral("text:style-name"), *it);
+        if (!teks.isEmpty())
+            this->teks(teks, true);
+        m_w.writeEndElement();
+    }
+
+    void paragraaf(const QList<Stuk> &stukke, double leegGrootte, double links, double regs, double reelHoogte,
+                   double bo, const Begin &begin, const QString &belyning = QString())
+    {
+        const double grootte = stukke.isEmpty() ? leegGrootte : stukke.first().grootte;
+        const bool vet = !stukke.isEmpty() && stukke.first().vet;
+        const QString naam = paragraafStyl(grootte, vet, links, regs, reelHoogte, bo, begin, belyning);
         m_w.writeStartElement(QStringLiteral("text:p"));
         m_w.writeAttribute(QStringLiteral("text:style-name"), naam);
         bool eerste = true;
@@ -284,9 +308,9 @@ private:
         m_w.writeEndElement();
     }
 
-    void tabel(const Element &e, double bo, const Begin &begin)
+    void tabel(const ElementK &e, double bo, const Begin &begin)
     {
-        const Tabel &t = e.tabel;
+        const TabelK &t = *e.tabel;
         const bool rand = t.rand != Dokument::randGeen;
         const QString ts = m_style.naam(
             (Sleutel('B') << e.kas.width() << e.kas.left() << bo << begin.meester << double(begin.breek)).b(),
@@ -323,8 +347,9 @@ private:
                 continue;
             bool leeg = true;
             for (int r = 0; r < t.rye() && leeg; ++r) {
-                const Sel &s = t.selle[r][k];
-                leeg = s.span < 1 || (s.span == 1 && s.teks.isEmpty());
+                const SelK &s = t.sel(r, k);
+                const quint32 span = m_m.vorm(s).span;
+                leeg = span < 1 || (span == 1 && s.teks == 0);
             }
             if (leeg && oor > 1) {
                 weg[k] = true;
@@ -379,23 +404,31 @@ private:
             bool kanGroei = false;
             double reel = 0;
             for (int k = 0; k < kols; ++k) {
-                const Sel &s = t.selle[r][k];
-                if (s.span < 1 || s.teks.isEmpty())
+                const SelK &sk = t.sel(r, k);
+                if (sk.teks == 0 || m_m.vorm(sk).span < 1)
                     continue;
+                const Sel s = m_m.sel(sk);
                 const double wydte = x[std::min(kols, k + s.span)] - x[k];
-                const Maat &m = Meet(s.grootte, s.vet);
-                const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                const quint32 font = m_m.vorm(sk).font;
+                const Maat &m = m_m.maat(font);
+                Uit &u = uit[k];
                 double breedste = 0;
-                for (QString l : lyne) {
-                    // A blank at a line's end takes no room.
-                    while (l.endsWith(QLatin1Char(' ')))
-                        l.chop(1);
-                    breedste = std::max(breedste, m.wydte(l));
+                if (m_m.eenReel(sk.teks, font, wydte - 2 * SelOpvullingKant)
+                    && !s.teks.endsWith(QLatin1Char(' '))) {
+                    breedste = m_m.wydte(sk.teks, font);
+                    u.teks = s.teks;
+                } else {
+                    const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
+                    for (QString l : lyne) {
+                        // A blank at a line's end takes no room.
+                        while (l.endsWith(QLatin1Char(' ')))
+                            l.chop(1);
+                        breedste = std::max(breedste, m.wydte(l));
+                    }
+                    u.teks = lyne.join(QLatin1Char('\n'));
                 }
                 // A little to spare for the word processor's own measure.
                 const double te = breedste + 8 - (wydte - 2 * SelOpvullingKant);
-                Uit &u = uit[k];
-                u.teks = lyne.join(QLatin1Char('\n'));
                 if (te > 0) {
                     if (s.belyning == Belyning::Middel)
                         u.links = u.regs = std::max(0.0, SelOpvullingKant - te / 2);
@@ -426,16 +459,17 @@ private:
             for (int k = 0; k < kols; ++k) {
                 if (weg[k])
                     continue;
-                const Sel &s = t.selle[r][k];
-                if (s.span < 1) {
+                const SelK &sk = t.sel(r, k);
+                const SelVorm &vorm = m_m.vorm(sk);
+                if (vorm.span < 1) {
                     m_w.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
                     continue;
                 }
                 // An empty cell holds no paragraph (its row keeps its
                 // height); empty cells side by side are written once.
-                if (s.teks.isEmpty() && s.span == 1) {
+                if (sk.teks == 0 && vorm.span == 1) {
                     int n = 1, geskryf = 1;
-                    while (k + n < kols && t.selle[r][k + n].span == 1 && t.selle[r][k + n].teks.isEmpty()) {
+                    while (k + n < kols && t.sel(r, k + n).teks == 0 && m_m.vorm(t.sel(r, k + n)).span == 1) {
                         geskryf += weg[k + n] ? 0 : 1;
                         ++n;
                     }
@@ -445,6 +479,7 @@ private:
                     k += n - 1;
                     continue;
                 }
+                const Sel s = m_m.sel(sk);
                 m_w.writeStartElement(QStringLiteral("table:table-cell"));
                 const int span = kolomSpan(k, s.span);
                 if (span > 1)
@@ -455,8 +490,7 @@ private:
                 const QString bel = s.belyning == Belyning::Middel ? QStringLiteral("center")
                                     : s.belyning == Belyning::Regs ? QStringLiteral("end")
                                                                    : QStringLiteral("start");
-                paragraaf(s.teks.isEmpty() ? QList<Stuk>() : QList<Stuk>{Stuk{u.teks, s.grootte, s.vet}}, s.grootte,
-                          0, 0, Meet(s.grootte, s.vet).hoogte(), 0, Begin(), bel);
+                selParagraaf(s, vorm.font, s.teks.isEmpty() ? QString() : u.teks, bel);
                 m_w.writeEndElement();
                 // The columns a span covers: covered cells for those that
                 // are written.
@@ -471,8 +505,9 @@ private:
     }
 
     const BladsyModel &m_m;
-    QXmlStreamWriter &m_w;
+    XmlSkrywer &m_w;
     Style m_style;
+    QHash<quint64, QString> m_selStyle; // paragraph style of a cell by font and alignment
     std::map<QString, QString> m_meesters;
     QString m_bladsyUitlegte, m_meesterXml, m_vorigeMeester;
     double m_ruimte = 0; // room below the page's lowest line or table, twips
@@ -497,93 +532,14 @@ QString lettertipeVerklaring()
         .arg(Lettertipe());
 }
 
-// The archive, written to a file: mimetype first and stored, the rest
-// deflated fast. Members come from memory, or from a file (content.xml),
-// which libzip reads as it writes the archive.
-struct Lid {
-    QByteArray naam;
-    QByteArray data;     // the content, or
-    QString leer;        // the file that holds it
-};
-
-bool pak(const QList<Lid> &lede, const QString &uit, QString *fout)
-{
-    int ze = 0;
-    zip_t *za = zip_open(QFile::encodeName(uit).constData(), ZIP_CREATE | ZIP_TRUNCATE, &ze);
-    if (!za) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, ze);
-        if (fout)
-            *fout = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        return false;
-    }
-    auto faal = [&] {
-        if (fout)
-            *fout = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        return false;
-    };
-    for (const Lid &l : lede) {
-        zip_source_t *s = l.leer.isEmpty()
-                              ? zip_source_buffer(za, l.data.constData(), zip_uint64_t(l.data.size()), 0)
-                              : zip_source_file(za, QFile::encodeName(l.leer).constData(), 0, 0);
-        const zip_int64_t i = s ? zip_file_add(za, l.naam.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
-        if (i < 0) {
-            if (s)
-                zip_source_free(s);
-            return faal();
-        }
-        if (l.naam == "mimetype" || l.naam.startsWith("Pictures/"))
-            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
-        else
-            zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
-    }
-    if (zip_close(za) < 0)
-        return faal();
-    return true;
-}
-
-// Copies a file's content into another, a block at a time.
-bool kopieer(QIODevice &van, QIODevice &na)
-{
-    char buf[65536];
-    for (;;) {
-        const qint64 n = van.read(buf, sizeof buf);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (na.write(buf, n) != n)
-            return false;
-    }
-}
-
-// The finished document in place of pad: the earlier file is replaced only
-// when the whole new one is written, flushed and closed.
-bool skryfLeer(const QString &pad, const QString &klaar, leer::Fout *fout)
-{
-    QFile bron(klaar);
-    if (!bron.open(QIODevice::ReadOnly)) {
-        if (fout)
-            *fout = leer::Fout{leer::Rede::Ander, bron.errorString()};
-        return false;
-    }
-    leer::NuweLeer nuut(pad);
-    const bool ok = nuut.open() && kopieer(bron, *nuut.device()) && nuut.commit();
-    if (!ok && fout)
-        *fout = nuut.fout().rede != leer::Rede::Geen ? nuut.fout() : leer::Fout{leer::Rede::Ander, bron.errorString()};
-    return ok;
-}
-
 } // namespace
 
 bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
 {
     // The body goes to a file in UTF-8 as each page is written, so memory
     // holds one page's text at a time. The automatic styles, found while
-    // the body is written, stand before it in content.xml: content.xml is
-    // put together in a second file, which the archive reads.
+    // the body is written, stand before it in content.xml: the archive
+    // reads content.xml as the styles, then the body's file.
     QTemporaryDir werk(QDir::tempPath() + QStringLiteral("/odf-XXXXXX"));
     // A failure of the working files: the system's reason where it tells
     // one (a full disk), else its text.
@@ -601,19 +557,33 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     QFile lyf(werk.filePath(QStringLiteral("lyf.xml")));
     if (!lyf.open(QIODevice::ReadWrite))
         return faal(lyf.errorString());
-    QXmlStreamWriter w(&lyf);
+    // The writer fills a text a page at a time, which goes to the file in
+    // UTF-8 at once.
+    QString stuk;
+    XmlSkrywer w(&stuk);
+    auto spoel = [&] {
+        const QByteArray b = stuk.toUtf8();
+        stuk.resize(0);
+        return lyf.write(b) == b.size();
+    };
     Skrywer s(model, w);
     w.writeStartElement(QStringLiteral("office:text"));
-    s.prente();
-    for (size_t i = 0; i < model.bladsye.size(); ++i)
+    bool ok = true;
+    for (size_t i = 0; ok && i < model.bladsye.size(); ++i) {
+        s.prente(i);
+        ok = spoel();
+    }
+    for (size_t i = 0; ok && i < model.bladsye.size(); ++i) {
         s.bladsy(i);
+        ok = spoel();
+    }
     w.writeEndElement();
-    if (w.hasError() || !lyf.flush())
+    if (!ok || !spoel() || w.hasError() || !lyf.flush())
         return faal(lyf.errorString());
 
-    QFile inhoud(werk.filePath(QStringLiteral("content.xml")));
-    if (!inhoud.open(QIODevice::WriteOnly))
-        return faal(inhoud.errorString());
+    lyf.close();
+    // content.xml: its head with the automatic styles, the body from the
+    // file, its tail; the archive reads them in turn.
     QByteArray kop = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content");
     kop += Naamruimtes;
     kop += '>';
@@ -627,12 +597,6 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
            "fo:margin-top=\"0in\" fo:margin-bottom=\"0in\"/></style:style>";
     kop += "</office:automatic-styles><office:body>";
     const QByteArray stert = "</office:body></office:document-content>\n";
-    if (inhoud.write(kop) != kop.size() || !lyf.seek(0) || !kopieer(lyf, inhoud)
-        || inhoud.write(stert) != stert.size() || !inhoud.flush())
-        return faal(inhoud.error() != QFileDevice::NoError ? inhoud.errorString() : lyf.errorString());
-    inhoud.close();
-    lyf.close();
-    lyf.remove();
 
     QByteArray styles = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles");
     styles += Naamruimtes;
@@ -655,10 +619,10 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
                           "manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
                           "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
                           "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>";
-    QList<Lid> lede;
-    lede << Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString()};
-    lede << Lid{QByteArray("content.xml"), QByteArray(), inhoud.fileName()};
-    lede << Lid{QByteArray("styles.xml"), styles, QString()};
+    QList<odf::Lid> lede;
+    lede << odf::Lid{QByteArray("mimetype"), QByteArray("application/vnd.oasis.opendocument.text"), QString(), {}};
+    lede << odf::Lid{QByteArray("content.xml"), kop, lyf.fileName(), stert};
+    lede << odf::Lid{QByteArray("styles.xml"), styles, QString(), {}};
     for (int i = 0; i < model.beelde.size(); ++i) {
         QByteArray png;
         QBuffer b(&png);
@@ -666,17 +630,17 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
         model.beelde[i].save(&b, "PNG");
         const QByteArray naam = Skrywer::PrentNaam(i).toUtf8();
         manifest += "<manifest:file-entry manifest:full-path=\"" + naam + "\" manifest:media-type=\"image/png\"/>";
-        lede << Lid{naam, png, QString()};
+        lede << odf::Lid{naam, png, QString(), {}};
     }
     manifest += "</manifest:manifest>\n";
-    lede << Lid{QByteArray("META-INF/manifest.xml"), manifest, QString()};
+    lede << odf::Lid{QByteArray("META-INF/manifest.xml"), manifest, QString(), {}};
 
     const QString odf = werk.filePath(QStringLiteral("dokument.odt"));
     QString zipFout;
-    if (!pak(lede, odf, &zipFout))
+    if (!odf::Pak(lede, odf, &zipFout))
         return faal(zipFout);
     lede.clear();
-    return skryfLeer(pad, odf, fout);
+    return odf::SkryfLeer(pad, odf, fout);
 }
 
 } // namespace printdoc

@@ -45,9 +45,9 @@ void tekenLope(QPainter &p, Fonts &f, const QList<Loop> &lope)
     }
 }
 
-void tekenTabel(QPainter &p, Fonts &f, const Element &e)
+void tekenTabel(QPainter &p, Fonts &f, const BladsyModel &model, const ElementK &e)
 {
-    const Tabel &t = e.tabel;
+    const TabelK &t = *e.tabel;
     const int kols = t.kolomme();
     QList<double> x(kols + 1, e.kas.left());
     for (int k = 0; k < kols; ++k)
@@ -57,13 +57,12 @@ void tekenTabel(QPainter &p, Fonts &f, const Element &e)
     double y = e.kas.top();
     for (int r = 0; r < t.rye(); ++r) {
         const double h = t.ryHoogtes[r];
-        const QList<Sel> &ry = t.selle[r];
         for (int k = 0; k < kols; ++k) {
-            const Sel &s = ry[k];
-            if (s.span < 1)
+            const SelK &sk = t.sel(r, k);
+            if (sk.teks == 0 || model.vorm(sk).span < 1)
                 continue;
-            if (!s.teks.isEmpty())
-                tekenLope(p, f, SelLope(s, x[k], y + SelBo(rand), x[k + s.span] - x[k]));
+            const Sel s = model.sel(sk);
+            tekenLope(p, f, SelLope(s, x[k], y + SelBo(rand), x[k + s.span] - x[k]));
         }
         y += h;
     }
@@ -81,7 +80,7 @@ void tekenTabel(QPainter &p, Fonts &f, const Element &e)
         double begin = e.kas.top(), ry0 = e.kas.top();
         bool oop = true;
         for (int r = 0; r < t.rye(); ++r) {
-            const bool gedek = k > 0 && k < kols && t.selle[r][k].span == 0;
+            const bool gedek = k > 0 && k < kols && model.vorm(t.sel(r, k)).span == 0;
             if (gedek && oop) {
                 if (ry0 > begin)
                     lyne << QLineF(x[k], begin, x[k], ry0);
@@ -125,7 +124,7 @@ bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi, const Dokument
         }
         p.save();
         p.scale(dpi / 1440.0, dpi / 1440.0);
-        TekenBladsy(p, model.bladsye[i], dpi);
+        TekenBladsy(p, model, model.bladsye[i], dpi);
         p.restore();
         if (i % 25 == 24 || i + 1 == model.bladsye.size()) {
             if (vordering)
@@ -138,7 +137,7 @@ bool tekenAlles(const BladsyModel &model, Toestel &t, double dpi, const Dokument
 
 } // namespace
 
-void TekenBladsy(QPainter &p, const Bladsy &b, double dpi)
+void TekenBladsy(QPainter &p, const BladsyModel &model, const Bladsy &b, double dpi)
 {
     p.save();
     p.fillRect(QRectF(QPointF(0, 0), b.grootte()), Qt::white);
@@ -147,12 +146,12 @@ void TekenBladsy(QPainter &p, const Bladsy &b, double dpi)
         p.drawImage(PrentVlak(pr), pr.beeld);
     p.setPen(Qt::black);
     Fonts f(dpi);
-    for (const Element &e : b.elemente) {
+    for (const ElementK &e : b.elemente) {
         if (e.soort == Element::Teks) {
-            tekenLope(p, f, ReelLope(e.stukke, e.kas.left(), e.kas.top(), e.kas.width()));
+            tekenLope(p, f, ReelLope(model.stukke(e), e.kas.left(), e.kas.top(), e.kas.width()));
         } else {
             p.setPen(Qt::black);
-            tekenTabel(p, f, e);
+            tekenTabel(p, f, model, e);
         }
     }
     p.restore();
@@ -165,7 +164,7 @@ void Dokument::tekenBladsy(QPainter &p, int bladsy) const
         return;
     // The painter is scaled to the twip: fonts are sized for its device.
     const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    TekenBladsy(p, m.bladsye[bladsy], dpi);
+    TekenBladsy(p, m, m.bladsye[bladsy], dpi);
 }
 
 bool Dokument::skryfPdf(const QString &pad, const Vordering &vordering, leer::Fout *fout) const

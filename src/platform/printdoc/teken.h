@@ -7,8 +7,9 @@ class QPainter;
 namespace printdoc {
 
 struct Bladsy;
+struct BladsyModel;
 
 // dpi: the resolution of the painter's device, which sets the font sizes.
-void TekenBladsy(QPainter &p, const Bladsy &bladsy, double dpi);
+void TekenBladsy(QPainter &p, const BladsyModel &model, const Bladsy &bladsy, double dpi);
 
 } // namespace printdoc

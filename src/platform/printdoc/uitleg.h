@@ -47,6 +47,8 @@ struct Maat {
     // The advance of a text; the texts of a meet repeat, so each is
     // measured once.
     double wydte(const QString &teks) const;
+    // The same, measured now and not kept (for a caller that keeps it).
+    double meet(const QString &teks) const { return teks.isEmpty() ? 0 : fm.horizontalAdvance(teks); }
 
 private:
     mutable QHash<QString, double> m_wydtes;
