@@ -69,6 +69,11 @@ QString LysVlakTeks(int kode, int taal)
     return VlakKort(kode, taal);
 }
 
+// The entries and the relay entries of one item, as the draw list reads
+// them.
+const QString kItemInskr = QStringLiteral("Select * from Atld37 Where Tnom = ? Order by Nommer, Uvlak");
+const QString kItemAflos = QStringLiteral("Select * from Atld28 Where Tnom = ? Order by Nommer, Tnom");
+
 // A cell text shown on one line: a tab (from an older file) shows as a blank.
 QString Sel(const QString &t)
 {
@@ -172,8 +177,19 @@ struct LotingBlad::Kas {
     struct Atleet {
         QString naam, van, bnom;
     };
+    // An entry of the draw list as its item's own query gives it: the
+    // fields as the file holds them, read as a recordset reads them.
+    struct Inskrywing {
+        qint64 ry = 0;     // row identity
+        qint64 nommer = 0; // athlete key, or team number of a relay entry
+        QVariant uvlak, been, baan, pb1, pb2;
+    };
     QHash<int, Span> spanne;
     QHash<int, Atleet> atlete; // by AtleetSleutel
+    // Every entry and relay entry by item number, each item's in the order
+    // of its own query; filled only for a run that reads them once.
+    bool metInskrywings = false;
+    QHash<qint64, std::vector<Inskrywing>> inskrywings, aflosse;
 
     // Runs a read query; a failure is the file's error.
     static QSqlQuery Vra(db::Database &d, const QString &sql, const QVariantList &params = {})
@@ -213,6 +229,47 @@ struct LotingBlad::Kas {
             {tnom});
         while (q.next())
             voegBy(q, q.value(0).toInt());
+    }
+    // Every entry (Atld37) and relay entry (Atld28) in one read of each,
+    // grouped by the item number that "Where Tnom = ?" matches, in the order
+    // of that query: athlete (team) key, then round, then as they were
+    // added.
+    void leesInskrywings(db::Database &d)
+    {
+        auto lees = [&](const QString &sql, QHash<qint64, std::vector<Inskrywing>> &na) {
+            QSqlQuery q = Vra(d, sql);
+            while (q.next()) {
+                const QVariant t = q.value(7);
+                const int soort = t.typeId();
+                if (t.isNull() || soort == QMetaType::QString || soort == QMetaType::QByteArray)
+                    continue; // no whole number: no item's query takes it
+                bool ok = false;
+                const double tnom = t.toDouble(&ok);
+                if (!ok || tnom != std::floor(tnom) || std::abs(tnom) > 2e9)
+                    continue;
+                na[qint64(tnom)].push_back(
+                    {q.value(0).toLongLong(), Heel(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5),
+                     q.value(6)});
+            }
+        };
+        lees(QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from Atld37 "
+                            "Order by tnom, nommer, Uvlak, rowid"),
+             inskrywings);
+        lees(QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from Atld28 "
+                            "Order by tnom, nommer, rowid"),
+             aflosse);
+        metInskrywings = true;
+    }
+    // A field as a recordset reads it: its text ("" for Null), or a whole
+    // number (0 for Null or what is no number).
+    static QString Teks(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+    static qint64 Heel(const QVariant &v)
+    {
+        if (v.isNull())
+            return 0;
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? qint64(std::llround(d)) : 0;
     }
     // Every athlete.
     void leesAlleAtlete(db::Database &d)
@@ -586,6 +643,7 @@ LotingBlad::EenLees::EenLees(LotingBlad &l) : m_l(l)
     auto kas = std::make_unique<Kas>();
     kas->leesSpanne(*G().dbMeet);
     kas->leesAlleAtlete(*G().dbMeet);
+    kas->leesInskrywings(*G().dbMeet);
     m_l.m_kas = std::move(kas);
     m_eie = true;
 }
@@ -652,13 +710,20 @@ void LotingBlad::LeesLoting()
         throw db::Error(db::Error::Missing, g.gMeetDB, QStringLiteral("Atld37"));
     db::Database &d = *g.dbMeet;
 
-    rsItemInskr = d.openRecordset(QStringLiteral("Select * from Atld37 Where Tnom = ? Order by Nommer, Uvlak"), {m_tnom});
-
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
-    // while it runs).
+    // while it runs), and a run that reads nothing else in between its
+    // entries too.
     std::unique_ptr<Kas> eie;
     const Kas *kas = m_kas.get();
+    const std::vector<Kas::Inskrywing> geen;
+    const std::vector<Kas::Inskrywing> *gelees = nullptr; // the item's entries read by the run
+    if (kas && kas->metInskrywings) {
+        const auto i = kas->inskrywings.constFind(m_tnom);
+        gelees = i == kas->inskrywings.cend() ? &geen : &i.value();
+    } else {
+        rsItemInskr = d.openRecordset(kItemInskr, {m_tnom});
+    }
     if (!kas) {
         eie = std::make_unique<Kas>();
         eie->leesSpanne(d);
@@ -687,44 +752,70 @@ void LotingBlad::LeesLoting()
                   fBeen = QStringLiteral("Been"), fBaan = QStringLiteral("Baan"), fPB1 = QStringLiteral("PB1"),
                   fPB2 = QStringLiteral("PB2");
 
+    // One entry of the list: the athlete's (or team's) row, when its round
+    // is taken and its athlete and team are known.
     std::vector<QStringList> rye;
-    if (rsItemInskr->recordCount() > 0) {
+    auto individueel = [&](const Kas::Inskrywing &e) {
+        const QString uvlak = Kas::Teks(e.uvlak);
+        if (!neem(uvlak))
+            return;
+        const int sleutel = int(e.nommer);
+        const int span = SpanVanSleutel(sleutel);
+        auto a = kas->atlete.constFind(sleutel);
+        auto s = kas->spanne.constFind(span);
+        if (a == kas->atlete.cend() || s == kas->spanne.cend())
+            return;
+        rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), Kas::Teks(e.been), Kas::Teks(e.baan), uvlak,
+                       QString::number(e.ry), QString::number(span), a->bnom, etiket(uvlak),
+                       Sel(Kas::Teks(e.pb1)), Kas::Teks(e.pb2), QString::number(sleutel)});
+    };
+    auto aflos = [&](const Kas::Inskrywing &e) {
+        const QString uvlak = Kas::Teks(e.uvlak);
+        if (!neem(uvlak))
+            return;
+        const int span = int(e.nommer);
+        auto s = kas->spanne.constFind(span);
+        if (s == kas->spanne.cend())
+            return;
+        rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), Kas::Teks(e.been), Kas::Teks(e.baan), uvlak,
+                       QString::number(e.ry), QString::number(span), QStringLiteral(" "), etiket(uvlak),
+                       Sel(Kas::Teks(e.pb1)), Kas::Teks(e.pb2), QString::number(span)});
+    };
+    // An entry of a recordset of the item's query, as the run reads it.
+    auto uitStel = [&](db::Recordset &rs) {
+        return Kas::Inskrywing{rs.rowId(), rs.integer(fNommer), rs.value(fUvlak), rs.value(fBeen), rs.value(fBaan),
+                               rs.value(fPB1), rs.value(fPB2)};
+    };
+
+    const bool individueleInskrywings = gelees ? !gelees->empty() : rsItemInskr->recordCount() > 0;
+    if (individueleInskrywings) {
         // A relay item whose number has individual entries lists nothing.
         if (!IsAflosTipe(m_tipe)) {
             m_bron = Bron::Individueel;
-            db::Recordset &rs = *rsItemInskr;
-            rye.reserve(size_t(rs.recordCount()));
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                const QString uvlak = rs.text(fUvlak);
-                if (!neem(uvlak))
-                    continue;
-                const int sleutel = int(rs.integer(fNommer));
-                const int span = SpanVanSleutel(sleutel);
-                auto a = kas->atlete.constFind(sleutel);
-                auto s = kas->spanne.constFind(span);
-                if (a == kas->atlete.cend() || s == kas->spanne.cend())
-                    continue;
-                rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), rs.text(fBeen), rs.text(fBaan), uvlak,
-                               QString::number(rs.rowId()), QString::number(span), a->bnom, etiket(uvlak),
-                               Sel(rs.text(fPB1)), rs.text(fPB2), QString::number(sleutel)});
+            if (gelees) {
+                rye.reserve(gelees->size());
+                for (const Kas::Inskrywing &e : *gelees)
+                    individueel(e);
+            } else {
+                db::Recordset &rs = *rsItemInskr;
+                rye.reserve(size_t(rs.recordCount()));
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                    individueel(uitStel(rs));
             }
         }
     } else {
         // No individual entries at all: the item's relay entries, team by team.
         m_bron = Bron::Aflos;
-        rsItemAflos = d.openRecordset(QStringLiteral("Select * from Atld28 Where Tnom = ? Order by Nommer, Tnom"), {m_tnom});
-        db::Recordset &rs = *rsItemAflos;
-        for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString uvlak = rs.text(fUvlak);
-            if (!neem(uvlak))
-                continue;
-            const int span = int(rs.integer(fNommer));
-            auto s = kas->spanne.constFind(span);
-            if (s == kas->spanne.cend())
-                continue;
-            rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), rs.text(fBeen), rs.text(fBaan), uvlak,
-                           QString::number(rs.rowId()), QString::number(span), QStringLiteral(" "), etiket(uvlak),
-                           Sel(rs.text(fPB1)), rs.text(fPB2), QString::number(span)});
+        if (gelees) {
+            const auto i = kas->aflosse.constFind(m_tnom);
+            if (i != kas->aflosse.cend())
+                for (const Kas::Inskrywing &e : i.value())
+                    aflos(e);
+        } else {
+            rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
+            db::Recordset &rs = *rsItemAflos;
+            for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext())
+                aflos(uitStel(rs));
         }
     }
     const int n = int(rye.size());
@@ -835,11 +926,20 @@ void LotingBlad::SorteerLys()
 
 // --- store and delete ---------------------------------------------------------
 
-db::Recordset *LotingBlad::bronStel() const
+db::Recordset *LotingBlad::bronStel()
 {
+    // A run that read its entries at once opened no recordset for the item
+    // it left loaded: it is opened when it is first needed.
+    Globaal &g = G();
     switch (m_bron) {
-    case Bron::Individueel: return rsItemInskr.get();
-    case Bron::Aflos: return rsItemAflos.get();
+    case Bron::Individueel:
+        if (!rsItemInskr && g.dbMeet)
+            rsItemInskr = g.dbMeet->openRecordset(kItemInskr, {m_tnom});
+        return rsItemInskr.get();
+    case Bron::Aflos:
+        if (!rsItemAflos && g.dbMeet)
+            rsItemAflos = g.dbMeet->openRecordset(kItemAflos, {m_tnom});
+        return rsItemAflos.get();
     case Bron::Geen: break;
     }
     return nullptr;
