@@ -88,6 +88,7 @@ struct SpanVerslagBlad::LysKas {
         bool bekend = false;
         ItemRy ry;
         QString kort;
+        QString oud; // the age group as the rows write it ("" when unknown)
     };
     QHash<int, Item> items;
     // The item text of a row without the draw information, by item number
@@ -108,6 +109,8 @@ struct SpanVerslagBlad::LysKas {
             if (ii < int(g.gItem.size()))
                 it.ry = g.gItem[size_t(ii)];
             it.kort = g.itemKort(tnom, taal);
+            if (it.bekend)
+                it.oud = QString::number(it.ry.Oud);
             i = items.insert(tnom, it);
         }
         return i.value();
@@ -572,8 +575,7 @@ void SpanVerslagBlad::VulSpanRye(int span)
             if (loting)
                 teks += QStringLiteral(" (") + Getal(insk->value(iBeen)) + QLatin1Char(',') +
                         Getal(insk->value(iBaan)) + QStringLiteral(")");
-            m_rye.push_back({atleet[0], atleet[1], atleet[2], atleet[3], atleet[4],
-                             item.bekend ? QString::number(item.ry.Oud) : QString(), teks, k7, k8, k9});
+            m_rye.push_back({atleet[0], atleet[1], atleet[2], atleet[3], atleet[4], item.oud, teks, k7, k8, k9});
         }
     }
 }
@@ -638,8 +640,8 @@ void SpanVerslagBlad::VulAflosRye(int span)
             k9 = chkSIn->isChecked() ? Getal(rs.value(QStringLiteral("tPnt"))) : QString();
         }
         m_rye.push_back(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
-                                    QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()),
-                                    bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9});
+                                    QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()), it.oud, kort, k7, k8,
+                                    k9});
     }
 }
 

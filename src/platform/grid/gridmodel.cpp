@@ -11,6 +11,17 @@ namespace grid {
 
 bool heelGetal(const QString &text, double *value)
 {
+    // A text is read only when what follows its white space can begin a
+    // number: the reading takes nothing else (names and letters are most
+    // cells).
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i == text.size())
+        return false;
+    const char16_t c = text.at(i).unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))
+        return false;
     const QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -268,10 +279,20 @@ std::vector<Sleutel> LeesSleutels(int n, const std::vector<Key> &keys, Tekst tek
 {
     const size_t k = keys.size();
     std::vector<Sleutel> tabel(size_t(n) * k);
+    // A cell that shares its text with the row above (the same string) has
+    // its key.
+    std::vector<const QChar *> vorige(k, nullptr);
+    std::vector<qsizetype> vorigeLengte(k, -1);
     for (int i = 0; i < n; ++i) {
         for (size_t j = 0; j < k; ++j) {
             const QString &t = tekst(i, keys[j].col);
             Sleutel &s = tabel[size_t(i) * k + j];
+            if (t.constData() == vorige[j] && t.size() == vorigeLengte[j]) {
+                s = tabel[size_t(i - 1) * k + j];
+                continue;
+            }
+            vorige[j] = t.constData();
+            vorigeLengte[j] = t.size();
             switch (keys[j].soort) {
             case Soort::Generic:
                 s.isNum = heelGetal(t, &s.num);
