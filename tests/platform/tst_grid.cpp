@@ -177,6 +177,10 @@ void TstGrid::sort_data()
 
     QTest::newRow("generic numbers by value") << QList<int>{O, G}
         << QStringList{"a\t9", "b\t10", "c\t1.5", "d\t -2 "} << "d,c,a,b";
+    QTest::newRow("generic signs, points, blanks") << QList<int>{O, G}
+        << QStringList{"a\t+3", "b\t.5", "c\t-1.5e1", "d\t 7 "} << "c,b,a,d";
+    QTest::newRow("generic inf and nan are texts") << QList<int>{O, G}
+        << QStringList{"a\tnan", "b\t10", "c\tinf", "d\t5"} << "d,b,c,a";
     QTest::newRow("generic text ignores case") << QList<int>{O, G}
         << QStringList{"a\tbeta", "b\tAlpha", "c\talpha", "d\t10"} << "d,b,c,a";
     QTest::newRow("generic descending") << QList<int>{O, Gd}
