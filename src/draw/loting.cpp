@@ -712,8 +712,7 @@ void LotingBlad::LeesLoting()
 
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
-    // while it runs), and a run that reads nothing else in between its
-    // entries too.
+    // while it runs); a run of cards reads every item's entries once too.
     std::unique_ptr<Kas> eie;
     const Kas *kas = m_kas.get();
     const std::vector<Kas::Inskrywing> geen;
