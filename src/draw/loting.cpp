@@ -186,10 +186,23 @@ struct LotingBlad::Kas {
     };
     QHash<int, Span> spanne;
     QHash<int, Atleet> atlete; // by AtleetSleutel
-    // Every entry and relay entry by item number, each item's in the order
-    // of its own query; filled only for a run that reads them once.
+    // Every entry and relay entry, each item's together in the order of its
+    // own query, and where each item's lie in the list; filled only for a
+    // run that reads them once.
+    struct Lys {
+        std::vector<Inskrywing> rye;
+        QHash<qint64, std::pair<size_t, size_t>> items; // item number -> [begin, end)
+        // The entries of an item (none when it has none).
+        std::pair<const Inskrywing *, const Inskrywing *> van(qint64 tnom) const
+        {
+            const auto i = items.constFind(tnom);
+            if (i == items.cend())
+                return {nullptr, nullptr};
+            return {rye.data() + i->first, rye.data() + i->second};
+        }
+    };
     bool metInskrywings = false;
-    QHash<qint64, std::vector<Inskrywing>> inskrywings, aflosse;
+    Lys inskrywings, aflosse;
 
     // Runs a read query; a failure is the file's error.
     static QSqlQuery Vra(db::Database &d, const QString &sql, const QVariantList &params = {})
@@ -236,8 +249,13 @@ struct LotingBlad::Kas {
     // added.
     void leesInskrywings(db::Database &d)
     {
-        auto lees = [&](const QString &sql, QHash<qint64, std::vector<Inskrywing>> &na) {
-            QSqlQuery q = Vra(d, sql);
+        auto lees = [&](const QString &tabel, const QString &orde, Lys &na) {
+            QSqlQuery n = Vra(d, QStringLiteral("Select count(*) from ") + tabel);
+            if (n.next())
+                na.rye.reserve(size_t(std::max<qint64>(0, n.value(0).toLongLong())));
+            n.finish();
+            QSqlQuery q = Vra(d, QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from ") + tabel
+                                     + QStringLiteral(" Order by ") + orde);
             while (q.next()) {
                 const QVariant t = q.value(7);
                 const int soort = t.typeId();
@@ -247,17 +265,17 @@ struct LotingBlad::Kas {
                 const double tnom = t.toDouble(&ok);
                 if (!ok || tnom != std::floor(tnom) || std::abs(tnom) > 2e9)
                     continue;
-                na[qint64(tnom)].push_back(
-                    {q.value(0).toLongLong(), Heel(q.value(1)), q.value(2), q.value(3), q.value(4), q.value(5),
-                     q.value(6)});
+                // The rows come by item number: an item's lie together.
+                auto i = na.items.find(qint64(tnom));
+                if (i == na.items.end())
+                    i = na.items.insert(qint64(tnom), {na.rye.size(), na.rye.size()});
+                na.rye.push_back({q.value(0).toLongLong(), Heel(q.value(1)), q.value(2), q.value(3), q.value(4),
+                                  q.value(5), q.value(6)});
+                i->second = na.rye.size();
             }
         };
-        lees(QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from Atld37 "
-                            "Order by tnom, nommer, Uvlak, rowid"),
-             inskrywings);
-        lees(QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from Atld28 "
-                            "Order by tnom, nommer, rowid"),
-             aflosse);
+        lees(QStringLiteral("Atld37"), QStringLiteral("tnom, nommer, Uvlak, rowid"), inskrywings);
+        lees(QStringLiteral("Atld28"), QStringLiteral("tnom, nommer, rowid"), aflosse);
         metInskrywings = true;
     }
     // A field as a recordset reads it: its text ("" for Null), or a whole
@@ -715,11 +733,10 @@ void LotingBlad::LeesLoting()
     // while it runs); a run of cards reads every item's entries once too.
     std::unique_ptr<Kas> eie;
     const Kas *kas = m_kas.get();
-    const std::vector<Kas::Inskrywing> geen;
-    const std::vector<Kas::Inskrywing> *gelees = nullptr; // the item's entries read by the run
-    if (kas && kas->metInskrywings) {
-        const auto i = kas->inskrywings.constFind(m_tnom);
-        gelees = i == kas->inskrywings.cend() ? &geen : &i.value();
+    const bool gelees = kas && kas->metInskrywings; // the item's entries read by the run
+    std::pair<const Kas::Inskrywing *, const Kas::Inskrywing *> inskr{nullptr, nullptr};
+    if (gelees) {
+        inskr = kas->inskrywings.van(m_tnom);
     } else {
         rsItemInskr = d.openRecordset(kItemInskr, {m_tnom});
     }
@@ -786,15 +803,15 @@ void LotingBlad::LeesLoting()
                                rs.value(fPB1), rs.value(fPB2)};
     };
 
-    const bool individueleInskrywings = gelees ? !gelees->empty() : rsItemInskr->recordCount() > 0;
+    const bool individueleInskrywings = gelees ? inskr.first != inskr.second : rsItemInskr->recordCount() > 0;
     if (individueleInskrywings) {
         // A relay item whose number has individual entries lists nothing.
         if (!IsAflosTipe(m_tipe)) {
             m_bron = Bron::Individueel;
             if (gelees) {
-                rye.reserve(gelees->size());
-                for (const Kas::Inskrywing &e : *gelees)
-                    individueel(e);
+                rye.reserve(size_t(inskr.second - inskr.first));
+                for (const Kas::Inskrywing *e = inskr.first; e != inskr.second; ++e)
+                    individueel(*e);
             } else {
                 db::Recordset &rs = *rsItemInskr;
                 rye.reserve(size_t(rs.recordCount()));
@@ -806,10 +823,9 @@ void LotingBlad::LeesLoting()
         // No individual entries at all: the item's relay entries, team by team.
         m_bron = Bron::Aflos;
         if (gelees) {
-            const auto i = kas->aflosse.constFind(m_tnom);
-            if (i != kas->aflosse.cend())
-                for (const Kas::Inskrywing &e : i.value())
-                    aflos(e);
+            const auto [begin, einde] = kas->aflosse.van(m_tnom);
+            for (const Kas::Inskrywing *e = begin; e != einde; ++e)
+                aflos(*e);
         } else {
             rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
             db::Recordset &rs = *rsItemAflos;
