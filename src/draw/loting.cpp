@@ -177,12 +177,22 @@ struct LotingBlad::Kas {
     struct Atleet {
         QString naam, van, bnom;
     };
+    // A field of an entry kept small: a whole or real number as such, any
+    // other value as its text in the list's texts.
+    struct Veld {
+        union {
+            qint64 heel;
+            double reel;
+            size_t teks;
+        };
+        enum : quint8 { Niks, Heel, Reel, Teks } soort = Niks;
+    };
     // An entry of the draw list as its item's own query gives it: the
-    // fields as the file holds them, read as a recordset reads them.
+    // fields as the file holds them.
     struct Inskrywing {
         qint64 ry = 0;     // row identity
         qint64 nommer = 0; // athlete key, or team number of a relay entry
-        QVariant uvlak, been, baan, pb1, pb2;
+        Veld uvlak, been, baan, pb1, pb2;
     };
     QHash<int, Span> spanne;
     QHash<int, Atleet> atlete; // by AtleetSleutel
@@ -191,6 +201,7 @@ struct LotingBlad::Kas {
     // run that reads them once.
     struct Lys {
         std::vector<Inskrywing> rye;
+        std::vector<QString> tekste;
         QHash<qint64, std::pair<size_t, size_t>> items; // item number -> [begin, end)
         // The entries of an item (none when it has none).
         std::pair<const Inskrywing *, const Inskrywing *> van(qint64 tnom) const
@@ -199,6 +210,35 @@ struct LotingBlad::Kas {
             if (i == items.cend())
                 return {nullptr, nullptr};
             return {rye.data() + i->first, rye.data() + i->second};
+        }
+        Veld veld(const QVariant &v)
+        {
+            Veld f;
+            if (v.isNull()) {
+                f.soort = Veld::Niks;
+            } else if (v.typeId() == QMetaType::LongLong) {
+                f.soort = Veld::Heel;
+                f.heel = v.toLongLong();
+            } else if (v.typeId() == QMetaType::Double) {
+                f.soort = Veld::Reel;
+                f.reel = v.toDouble();
+            } else {
+                f.soort = Veld::Teks;
+                f.teks = tekste.size();
+                tekste.push_back(v.toString());
+            }
+            return f;
+        }
+        // A field's text as a recordset gives it ("" for Null).
+        QString teks(const Veld &f) const
+        {
+            switch (f.soort) {
+            case Veld::Niks: return QString();
+            case Veld::Heel: return QVariant(f.heel).toString();
+            case Veld::Reel: return QVariant(f.reel).toString();
+            case Veld::Teks: return tekste[f.teks];
+            }
+            return QString();
         }
     };
     bool metInskrywings = false;
@@ -269,8 +309,8 @@ struct LotingBlad::Kas {
                 auto i = na.items.find(qint64(tnom));
                 if (i == na.items.end())
                     i = na.items.insert(qint64(tnom), {na.rye.size(), na.rye.size()});
-                na.rye.push_back({q.value(0).toLongLong(), Heel(q.value(1)), q.value(2), q.value(3), q.value(4),
-                                  q.value(5), q.value(6)});
+                na.rye.push_back({q.value(0).toLongLong(), Heel(q.value(1)), na.veld(q.value(2)), na.veld(q.value(3)),
+                                  na.veld(q.value(4)), na.veld(q.value(5)), na.veld(q.value(6))});
                 i->second = na.rye.size();
             }
         };
@@ -278,9 +318,8 @@ struct LotingBlad::Kas {
         lees(QStringLiteral("Atld28"), QStringLiteral("tnom, nommer, rowid"), aflosse);
         metInskrywings = true;
     }
-    // A field as a recordset reads it: its text ("" for Null), or a whole
-    // number (0 for Null or what is no number).
-    static QString Teks(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+    // A field as a recordset reads it as a whole number (0 for Null or what
+    // is no number).
     static qint64 Heel(const QVariant &v)
     {
         if (v.isNull())
@@ -769,11 +808,15 @@ void LotingBlad::LeesLoting()
                   fPB2 = QStringLiteral("PB2");
 
     // One entry of the list: the athlete's (or team's) row, when its round
-    // is taken and its athlete and team are known.
+    // is taken and its athlete and team are known. The fields as a
+    // recordset's texts: row identity, key, round, heat, lane, PB1, PB2.
     std::vector<QStringList> rye;
-    auto individueel = [&](const Kas::Inskrywing &e) {
-        const QString uvlak = Kas::Teks(e.uvlak);
-        if (!neem(uvlak))
+    struct Velde {
+        qint64 ry, nommer;
+        QString uvlak, been, baan, pb1, pb2;
+    };
+    auto individueel = [&](const Velde &e) {
+        if (!neem(e.uvlak))
             return;
         const int sleutel = int(e.nommer);
         const int span = SpanVanSleutel(sleutel);
@@ -781,26 +824,26 @@ void LotingBlad::LeesLoting()
         auto s = kas->spanne.constFind(span);
         if (a == kas->atlete.cend() || s == kas->spanne.cend())
             return;
-        rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), Kas::Teks(e.been), Kas::Teks(e.baan), uvlak,
-                       QString::number(e.ry), QString::number(span), a->bnom, etiket(uvlak),
-                       Sel(Kas::Teks(e.pb1)), Kas::Teks(e.pb2), QString::number(sleutel)});
+        rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), e.been, e.baan, e.uvlak, QString::number(e.ry),
+                       QString::number(span), a->bnom, etiket(e.uvlak), Sel(e.pb1), e.pb2, QString::number(sleutel)});
     };
-    auto aflos = [&](const Kas::Inskrywing &e) {
-        const QString uvlak = Kas::Teks(e.uvlak);
-        if (!neem(uvlak))
+    auto aflos = [&](const Velde &e) {
+        if (!neem(e.uvlak))
             return;
         const int span = int(e.nommer);
         auto s = kas->spanne.constFind(span);
         if (s == kas->spanne.cend())
             return;
-        rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), Kas::Teks(e.been), Kas::Teks(e.baan), uvlak,
-                       QString::number(e.ry), QString::number(span), QStringLiteral(" "), etiket(uvlak),
-                       Sel(Kas::Teks(e.pb1)), Kas::Teks(e.pb2), QString::number(span)});
+        rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), e.been, e.baan, e.uvlak,
+                       QString::number(e.ry), QString::number(span), QStringLiteral(" "), etiket(e.uvlak), Sel(e.pb1),
+                       e.pb2, QString::number(span)});
     };
-    // An entry of a recordset of the item's query, as the run reads it.
     auto uitStel = [&](db::Recordset &rs) {
-        return Kas::Inskrywing{rs.rowId(), rs.integer(fNommer), rs.value(fUvlak), rs.value(fBeen), rs.value(fBaan),
-                               rs.value(fPB1), rs.value(fPB2)};
+        return Velde{rs.rowId(), rs.integer(fNommer), rs.text(fUvlak), rs.text(fBeen), rs.text(fBaan), rs.text(fPB1),
+                     rs.text(fPB2)};
+    };
+    auto uitLys = [](const Kas::Lys &l, const Kas::Inskrywing &e) {
+        return Velde{e.ry, e.nommer, l.teks(e.uvlak), l.teks(e.been), l.teks(e.baan), l.teks(e.pb1), l.teks(e.pb2)};
     };
 
     const bool individueleInskrywings = gelees ? inskr.first != inskr.second : rsItemInskr->recordCount() > 0;
@@ -811,7 +854,7 @@ void LotingBlad::LeesLoting()
             if (gelees) {
                 rye.reserve(size_t(inskr.second - inskr.first));
                 for (const Kas::Inskrywing *e = inskr.first; e != inskr.second; ++e)
-                    individueel(*e);
+                    individueel(uitLys(kas->inskrywings, *e));
             } else {
                 db::Recordset &rs = *rsItemInskr;
                 rye.reserve(size_t(rs.recordCount()));
@@ -825,7 +868,7 @@ void LotingBlad::LeesLoting()
         if (gelees) {
             const auto [begin, einde] = kas->aflosse.van(m_tnom);
             for (const Kas::Inskrywing *e = begin; e != einde; ++e)
-                aflos(*e);
+                aflos(uitLys(kas->aflosse, *e));
         } else {
             rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
             db::Recordset &rs = *rsItemAflos;
