@@ -1,6 +1,7 @@
 #include "cards/kaarte.h"
 
 #include "app/venster.h"
+#include "cards/lopierye.h"
 #include "data/codes.h"
 #include "data/globaal.h"
 #include "draw/loting.h"
@@ -145,6 +146,8 @@ KaartBlad::KaartBlad(HoofVenster &venster) : Blad(venster)
     stelTekste();
 }
 
+KaartBlad::~KaartBlad() = default;
+
 void KaartBlad::bouOpsies()
 {
     // The area right of x 12600 above the font size: the layout frame, the
@@ -259,6 +262,13 @@ int KaartBlad::kaartRye() const
 {
     const int n = w.loting().flxAtlete->rows();
     return chkBlanko->isChecked() ? std::min(n, 10) : n;
+}
+
+const kaarte::LopieRye &KaartBlad::lopieRye()
+{
+    if (!m_lopiesVas || !m_lopies)
+        m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, kaartRye());
+    return *m_lopies;
 }
 
 int KaartBlad::veldPlekke() const
@@ -384,6 +394,14 @@ void KaartBlad::DrukKaarte()
 void KaartBlad::dispatch()
 {
     Globaal &g = G();
+    // The draw grid stays as it is while the item's cards print: its rows
+    // are found by heat once.
+    m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, kaartRye());
+    m_lopiesVas = true;
+    struct Los {
+        KaartBlad *k;
+        ~Los() { k->m_lopiesVas = false; }
+    } los{this};
     const int tipe = g.gItemTipe;
     const kaarte::Soort soort = kaarte::KaartSoort(tipe, w.loting().flxILys->text(w.HuidigeItemRy, 4), taal());
     // The bound of each heat loop is read once, before the first card.
@@ -615,22 +633,21 @@ struct BaanUitleg {
     std::function<QStringList(int)> leeg;
 };
 
-// The rows of heat `lopie` among grid rows 1 .. n - 1: one lane counter
-// from 1; an empty row for every lane below an athlete's; each athlete under
-// the counter's lane; empty rows up to `bane` after the last.
-QList<QStringList> BaanRye(grid::Grid *f, int n, int lopie, double bane, const BaanUitleg &u)
+// The rows of a heat (its draw-grid rows in order): one lane counter from
+// 1; an empty row for every lane below an athlete's; each athlete under the
+// counter's lane; empty rows up to `bane` after the last.
+QList<QStringList> BaanRye(grid::Grid *f, const std::vector<kaarte::LopieRye::Ry> &lopie, double bane,
+                           const BaanUitleg &u)
 {
     QList<QStringList> rye;
     int c = 1;
-    for (int i = 1; i < n; ++i) {
-        if (TeksGetal(f->text(i, gLopie)) != lopie)
-            continue;
-        const double baan = std::min(TeksGetal(f->text(i, gBaan)), double(kMaksBaan));
+    for (const kaarte::LopieRye::Ry &y : lopie) {
+        const double baan = std::min(y.baan, double(kMaksBaan));
         while (baan > c) {
             rye << u.leeg(c);
             ++c;
         }
-        rye << u.atleet(f, i, c);
+        rye << u.atleet(f, y.ry, c);
         ++c;
     }
     while (c <= std::min(bane, double(kMaksBaan))) {
@@ -684,11 +701,12 @@ void KaartBlad::BaanKaart()
     const bool kombi = chkKombi->isChecked();
     const int lopies = gAantLopies;
     if (!kombi) {
-        stringTabel(u.formaat, u.kop, BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u));
+        stringTabel(u.formaat, u.kop, BaanRye(f, lopieRye().van(gHuidigeLopie), gAantBane, u));
     } else {
         QList<QStringList> rye;
+        const kaarte::LopieRye alle = lopieRye(); // the lap-counter cards below read again
         for (gHuidigeLopie = 1; gHuidigeLopie <= lopies; ++gHuidigeLopie) {
-            rye = BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u);
+            rye = BaanRye(f, alle.van(gHuidigeLopie), gAantBane, u);
             if (gHuidigeLopie != lopies) {
                 stringTabel(u.formaat, u.kop, rye);
                 rye.clear();
@@ -757,7 +775,7 @@ void KaartBlad::AflosKaart()
         };
         u.leeg = [](int c) { return QStringList{QString::number(c), B, B, B, B, B, B, B}; };
     }
-    stringTabel(u.formaat, u.kop, BaanRye(f, kaartRye(), gHuidigeLopie, gAantBane, u));
+    stringTabel(u.formaat, u.kop, BaanRye(f, lopieRye().van(gHuidigeLopie), gAantBane, u));
 
     if (chkUitslag->isChecked()) {
         d.SkryfTeks(T("Uitslae", "Results") + LF);
@@ -791,25 +809,20 @@ void KaartBlad::RondteTellerKaart()
     }
     grid::Grid *f = w.loting().flxAtlete;
     QList<QStringList> rye;
-    const int n = kaartRye();
-    for (int i = 1; i < n; ++i)
-        if (TeksGetal(f->text(i, gLopie)) == gHuidigeLopie && TeksGetal(f->text(i, gBaan)) > 0)
-            rye << QStringList{f->text(i, gBnom), f->text(i, gNaam), f->text(i, gVan), f->text(i, gSpan)};
+    for (const kaarte::LopieRye::Ry &y : lopieRye().van(gHuidigeLopie))
+        if (y.baan > 0)
+            rye << QStringList{f->text(y.ry, gBnom), f->text(y.ry, gNaam), f->text(y.ry, gVan), f->text(y.ry, gSpan)};
     stringTabel(formaat, kop, rye);
 }
 
 // ---------------------------------------------------------------------------
 // The field cards
 
-int KaartBlad::veldRye() const
+int KaartBlad::veldRye()
 {
     int n = veldPlekke();
-    grid::Grid *f = w.loting().flxAtlete;
-    const int rye = kaartRye();
-    for (int i = 1; i < rye; ++i) {
-        if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
-            continue;
-        const double b = TeksGetal(f->text(i, gBaan));
+    for (const kaarte::LopieRye::Ry &y : lopieRye().van(gHuidigeLopie)) {
+        const double b = y.baan;
         if (b >= 1)
             n = std::max(n, int(std::min(b, double(kMaksBaan))));
     }
@@ -820,7 +833,6 @@ void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
 {
     Dokument &d = vsp();
     grid::Grid *f = w.loting().flxAtlete;
-    const int n = kaartRye();
     auto noem = [&](int i) {
         const QString wie = f->text(i, gNaam) + QLatin1Char(' ') + f->text(i, gVan) + QStringLiteral(" (")
                             + f->text(i, gSpan) + QStringLiteral(", ")
@@ -835,10 +847,9 @@ void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
     // athlete without an order has none; of two with one order the later
     // in the draw list takes the row. Those left off are named after the run.
     std::vector<int> wie(size_t(plekke) + 1, 0);
-    for (int i = 1; i < n; ++i) {
-        if (TeksGetal(f->text(i, gLopie)) != gHuidigeLopie)
-            continue;
-        const double b = std::min(TeksGetal(f->text(i, gBaan)), double(kMaksBaan));
+    for (const kaarte::LopieRye::Ry &y : lopieRye().van(gHuidigeLopie)) {
+        const int i = y.ry;
+        const double b = std::min(y.baan, double(kMaksBaan));
         if (!(b >= 1) || b > plekke) {
             noem(i);
             continue;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -43,6 +44,8 @@ QString LopieTeks(int lopie, int aantal, int taal);
 // rounded down, 25 when the name begins with "10k".
 int AantRondtes(const QString &itemNaam);
 
+class LopieRye;
+
 // The card kinds of the dispatcher.
 enum class Soort { Baan, Aflos, Hoogte, Veld };
 // The card kind of an item type and item name (the name in the window's
@@ -55,6 +58,7 @@ class KaartBlad : public Blad {
     Q_OBJECT
 public:
     explicit KaartBlad(HoofVenster &venster);
+    ~KaartBlad() override;
 
     // --- controls ---------------------------------------------------------
     QGroupBox *fraKaart = nullptr;    // the card options' area
@@ -120,6 +124,11 @@ private:
     // header row and the first nine entry rows (a blank card has nine
     // rows), else every row. The grid itself keeps all its rows.
     int kaartRye() const;
+    // The draw-grid rows (of kaartRye()) by heat: read once for all the
+    // cards of an item while dispatch() runs, else read now.
+    const kaarte::LopieRye &lopieRye();
+    std::unique_ptr<kaarte::LopieRye> m_lopies;
+    bool m_lopiesVas = false;
     // The places per field group: txtBane when chkForseer is ticked, else
     // the lanes per heat of the loaded item; below 1 counts as 0.
     int veldPlekke() const;
@@ -133,7 +142,7 @@ private:
     void plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme);
     // The athlete rows of a field card of group gHuidigeLopie: the places
     // in force, more where an athlete's order goes beyond them.
-    int veldRye() const;
+    int veldRye();
     // The athletes of the run that no card row could hold (no order, or an
     // order another athlete of the group holds), named after the run.
     QStringList m_ongeplaas;

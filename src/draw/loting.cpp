@@ -69,6 +69,11 @@ QString LysVlakTeks(int kode, int taal)
     return VlakKort(kode, taal);
 }
 
+// The entries and the relay entries of one item, as the draw list reads
+// them.
+const QString kItemInskr = QStringLiteral("Select * from Atld37 Where Tnom = ? Order by Nommer, Uvlak");
+const QString kItemAflos = QStringLiteral("Select * from Atld28 Where Tnom = ? Order by Nommer, Tnom");
+
 // A cell text shown on one line: a tab (from an older file) shows as a blank.
 QString Sel(const QString &t)
 {
@@ -172,8 +177,72 @@ struct LotingBlad::Kas {
     struct Atleet {
         QString naam, van, bnom;
     };
+    // A field of an entry kept small: a whole or real number as such, any
+    // other value as its text in the list's texts.
+    struct Veld {
+        union {
+            qint64 heel;
+            double reel;
+            size_t teks;
+        };
+        enum : quint8 { Niks, Heel, Reel, Teks } soort = Niks;
+    };
+    // An entry of the draw list as its item's own query gives it: the
+    // fields as the file holds them.
+    struct Inskrywing {
+        qint64 ry = 0;     // row identity
+        qint64 nommer = 0; // athlete key, or team number of a relay entry
+        Veld uvlak, been, baan, pb1, pb2;
+    };
     QHash<int, Span> spanne;
     QHash<int, Atleet> atlete; // by AtleetSleutel
+    // Every entry and relay entry, each item's together in the order of its
+    // own query, and where each item's lie in the list; filled only for a
+    // run that reads them once.
+    struct Lys {
+        std::vector<Inskrywing> rye;
+        std::vector<QString> tekste;
+        QHash<qint64, std::pair<size_t, size_t>> items; // item number -> [begin, end)
+        // The entries of an item (none when it has none).
+        std::pair<const Inskrywing *, const Inskrywing *> van(qint64 tnom) const
+        {
+            const auto i = items.constFind(tnom);
+            if (i == items.cend())
+                return {nullptr, nullptr};
+            return {rye.data() + i->first, rye.data() + i->second};
+        }
+        Veld veld(const QVariant &v)
+        {
+            Veld f;
+            if (v.isNull()) {
+                f.soort = Veld::Niks;
+            } else if (v.typeId() == QMetaType::LongLong) {
+                f.soort = Veld::Heel;
+                f.heel = v.toLongLong();
+            } else if (v.typeId() == QMetaType::Double) {
+                f.soort = Veld::Reel;
+                f.reel = v.toDouble();
+            } else {
+                f.soort = Veld::Teks;
+                f.teks = tekste.size();
+                tekste.push_back(v.toString());
+            }
+            return f;
+        }
+        // A field's text as a recordset gives it ("" for Null).
+        QString teks(const Veld &f) const
+        {
+            switch (f.soort) {
+            case Veld::Niks: return QString();
+            case Veld::Heel: return QVariant(f.heel).toString();
+            case Veld::Reel: return QVariant(f.reel).toString();
+            case Veld::Teks: return tekste[f.teks];
+            }
+            return QString();
+        }
+    };
+    bool metInskrywings = false;
+    Lys inskrywings, aflosse;
 
     // Runs a read query; a failure is the file's error.
     static QSqlQuery Vra(db::Database &d, const QString &sql, const QVariantList &params = {})
@@ -213,6 +282,51 @@ struct LotingBlad::Kas {
             {tnom});
         while (q.next())
             voegBy(q, q.value(0).toInt());
+    }
+    // Every entry (Atld37) and relay entry (Atld28) in one read of each,
+    // grouped by the item number that "Where Tnom = ?" matches, in the order
+    // of that query: athlete (team) key, then round, then as they were
+    // added.
+    void leesInskrywings(db::Database &d)
+    {
+        auto lees = [&](const QString &tabel, const QString &orde, Lys &na) {
+            QSqlQuery n = Vra(d, QStringLiteral("Select count(*) from ") + tabel);
+            if (n.next())
+                na.rye.reserve(size_t(std::max<qint64>(0, n.value(0).toLongLong())));
+            n.finish();
+            QSqlQuery q = Vra(d, QStringLiteral("Select rowid, nommer, Uvlak, Been, Baan, PB1, PB2, tnom from ") + tabel
+                                     + QStringLiteral(" Order by ") + orde);
+            while (q.next()) {
+                const QVariant t = q.value(7);
+                const int soort = t.typeId();
+                if (t.isNull() || soort == QMetaType::QString || soort == QMetaType::QByteArray)
+                    continue; // no whole number: no item's query takes it
+                bool ok = false;
+                const double tnom = t.toDouble(&ok);
+                if (!ok || tnom != std::floor(tnom) || std::abs(tnom) > 2e9)
+                    continue;
+                // The rows come by item number: an item's lie together.
+                auto i = na.items.find(qint64(tnom));
+                if (i == na.items.end())
+                    i = na.items.insert(qint64(tnom), {na.rye.size(), na.rye.size()});
+                na.rye.push_back({q.value(0).toLongLong(), Heel(q.value(1)), na.veld(q.value(2)), na.veld(q.value(3)),
+                                  na.veld(q.value(4)), na.veld(q.value(5)), na.veld(q.value(6))});
+                i->second = na.rye.size();
+            }
+        };
+        lees(QStringLiteral("Atld37"), QStringLiteral("tnom, nommer, Uvlak, rowid"), inskrywings);
+        lees(QStringLiteral("Atld28"), QStringLiteral("tnom, nommer, rowid"), aflosse);
+        metInskrywings = true;
+    }
+    // A field as a recordset reads it as a whole number (0 for Null or what
+    // is no number).
+    static qint64 Heel(const QVariant &v)
+    {
+        if (v.isNull())
+            return 0;
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? qint64(std::llround(d)) : 0;
     }
     // Every athlete.
     void leesAlleAtlete(db::Database &d)
@@ -586,6 +700,7 @@ LotingBlad::EenLees::EenLees(LotingBlad &l) : m_l(l)
     auto kas = std::make_unique<Kas>();
     kas->leesSpanne(*G().dbMeet);
     kas->leesAlleAtlete(*G().dbMeet);
+    kas->leesInskrywings(*G().dbMeet);
     m_l.m_kas = std::move(kas);
     m_eie = true;
 }
@@ -652,13 +767,18 @@ void LotingBlad::LeesLoting()
         throw db::Error(db::Error::Missing, g.gMeetDB, QStringLiteral("Atld37"));
     db::Database &d = *g.dbMeet;
 
-    rsItemInskr = d.openRecordset(QStringLiteral("Select * from Atld37 Where Tnom = ? Order by Nommer, Uvlak"), {m_tnom});
-
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
-    // while it runs).
+    // while it runs); a run of cards reads every item's entries once too.
     std::unique_ptr<Kas> eie;
     const Kas *kas = m_kas.get();
+    const bool gelees = kas && kas->metInskrywings; // the item's entries read by the run
+    std::pair<const Kas::Inskrywing *, const Kas::Inskrywing *> inskr{nullptr, nullptr};
+    if (gelees) {
+        inskr = kas->inskrywings.van(m_tnom);
+    } else {
+        rsItemInskr = d.openRecordset(kItemInskr, {m_tnom});
+    }
     if (!kas) {
         eie = std::make_unique<Kas>();
         eie->leesSpanne(d);
@@ -687,44 +807,73 @@ void LotingBlad::LeesLoting()
                   fBeen = QStringLiteral("Been"), fBaan = QStringLiteral("Baan"), fPB1 = QStringLiteral("PB1"),
                   fPB2 = QStringLiteral("PB2");
 
+    // One entry of the list: the athlete's (or team's) row, when its round
+    // is taken and its athlete and team are known. The fields as a
+    // recordset's texts: row identity, key, round, heat, lane, PB1, PB2.
     std::vector<QStringList> rye;
-    if (rsItemInskr->recordCount() > 0) {
+    struct Velde {
+        qint64 ry, nommer;
+        QString uvlak, been, baan, pb1, pb2;
+    };
+    auto individueel = [&](const Velde &e) {
+        if (!neem(e.uvlak))
+            return;
+        const int sleutel = int(e.nommer);
+        const int span = SpanVanSleutel(sleutel);
+        auto a = kas->atlete.constFind(sleutel);
+        auto s = kas->spanne.constFind(span);
+        if (a == kas->atlete.cend() || s == kas->spanne.cend())
+            return;
+        rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), e.been, e.baan, e.uvlak, QString::number(e.ry),
+                       QString::number(span), a->bnom, etiket(e.uvlak), Sel(e.pb1), e.pb2, QString::number(sleutel)});
+    };
+    auto aflos = [&](const Velde &e) {
+        if (!neem(e.uvlak))
+            return;
+        const int span = int(e.nommer);
+        auto s = kas->spanne.constFind(span);
+        if (s == kas->spanne.cend())
+            return;
+        rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), e.been, e.baan, e.uvlak,
+                       QString::number(e.ry), QString::number(span), QStringLiteral(" "), etiket(e.uvlak), Sel(e.pb1),
+                       e.pb2, QString::number(span)});
+    };
+    auto uitStel = [&](db::Recordset &rs) {
+        return Velde{rs.rowId(), rs.integer(fNommer), rs.text(fUvlak), rs.text(fBeen), rs.text(fBaan), rs.text(fPB1),
+                     rs.text(fPB2)};
+    };
+    auto uitLys = [](const Kas::Lys &l, const Kas::Inskrywing &e) {
+        return Velde{e.ry, e.nommer, l.teks(e.uvlak), l.teks(e.been), l.teks(e.baan), l.teks(e.pb1), l.teks(e.pb2)};
+    };
+
+    const bool individueleInskrywings = gelees ? inskr.first != inskr.second : rsItemInskr->recordCount() > 0;
+    if (individueleInskrywings) {
         // A relay item whose number has individual entries lists nothing.
         if (!IsAflosTipe(m_tipe)) {
             m_bron = Bron::Individueel;
-            db::Recordset &rs = *rsItemInskr;
-            rye.reserve(size_t(rs.recordCount()));
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                const QString uvlak = rs.text(fUvlak);
-                if (!neem(uvlak))
-                    continue;
-                const int sleutel = int(rs.integer(fNommer));
-                const int span = SpanVanSleutel(sleutel);
-                auto a = kas->atlete.constFind(sleutel);
-                auto s = kas->spanne.constFind(span);
-                if (a == kas->atlete.cend() || s == kas->spanne.cend())
-                    continue;
-                rye.push_back({Sel(a->naam), Sel(a->van), Sel(s->afkort), rs.text(fBeen), rs.text(fBaan), uvlak,
-                               QString::number(rs.rowId()), QString::number(span), a->bnom, etiket(uvlak),
-                               Sel(rs.text(fPB1)), rs.text(fPB2), QString::number(sleutel)});
+            if (gelees) {
+                rye.reserve(size_t(inskr.second - inskr.first));
+                for (const Kas::Inskrywing *e = inskr.first; e != inskr.second; ++e)
+                    individueel(uitLys(kas->inskrywings, *e));
+            } else {
+                db::Recordset &rs = *rsItemInskr;
+                rye.reserve(size_t(rs.recordCount()));
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                    individueel(uitStel(rs));
             }
         }
     } else {
         // No individual entries at all: the item's relay entries, team by team.
         m_bron = Bron::Aflos;
-        rsItemAflos = d.openRecordset(QStringLiteral("Select * from Atld28 Where Tnom = ? Order by Nommer, Tnom"), {m_tnom});
-        db::Recordset &rs = *rsItemAflos;
-        for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString uvlak = rs.text(fUvlak);
-            if (!neem(uvlak))
-                continue;
-            const int span = int(rs.integer(fNommer));
-            auto s = kas->spanne.constFind(span);
-            if (s == kas->spanne.cend())
-                continue;
-            rye.push_back({Sel(s->naam), QStringLiteral(" "), Sel(s->afkort), rs.text(fBeen), rs.text(fBaan), uvlak,
-                           QString::number(rs.rowId()), QString::number(span), QStringLiteral(" "), etiket(uvlak),
-                           Sel(rs.text(fPB1)), rs.text(fPB2), QString::number(span)});
+        if (gelees) {
+            const auto [begin, einde] = kas->aflosse.van(m_tnom);
+            for (const Kas::Inskrywing *e = begin; e != einde; ++e)
+                aflos(uitLys(kas->aflosse, *e));
+        } else {
+            rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
+            db::Recordset &rs = *rsItemAflos;
+            for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext())
+                aflos(uitStel(rs));
         }
     }
     const int n = int(rye.size());
@@ -835,11 +984,20 @@ void LotingBlad::SorteerLys()
 
 // --- store and delete ---------------------------------------------------------
 
-db::Recordset *LotingBlad::bronStel() const
+db::Recordset *LotingBlad::bronStel()
 {
+    // A run that read its entries at once opened no recordset for the item
+    // it left loaded: it is opened when it is first needed.
+    Globaal &g = G();
     switch (m_bron) {
-    case Bron::Individueel: return rsItemInskr.get();
-    case Bron::Aflos: return rsItemAflos.get();
+    case Bron::Individueel:
+        if (!rsItemInskr && g.dbMeet)
+            rsItemInskr = g.dbMeet->openRecordset(kItemInskr, {m_tnom});
+        return rsItemInskr.get();
+    case Bron::Aflos:
+        if (!rsItemAflos && g.dbMeet)
+            rsItemAflos = g.dbMeet->openRecordset(kItemAflos, {m_tnom});
+        return rsItemAflos.get();
     case Bron::Geen: break;
     }
     return nullptr;

@@ -168,9 +168,9 @@ public:
     };
 
     // A walk of the item list by another tab that writes nothing while it
-    // runs (cards): while an EenLees lives, the loads find the teams and
-    // athletes in one read of each, as the draw of all items does, not in
-    // a read for every item. A read that fails is the file's error.
+    // runs (cards): while an EenLees lives, the loads find the teams,
+    // athletes, entries and relay entries read once, when it begins, not
+    // in a read for every item. A read that fails is the file's error.
     class EenLees {
     public:
         explicit EenLees(LotingBlad &l);
@@ -229,7 +229,7 @@ private:
     };
     StoorUitslag skryfLoting();
     void telLopies(bool laai = false);
-    db::Recordset *bronStel() const;
+    db::Recordset *bronStel();
     bool isGemerk(int r) const;
 
     struct Kas;

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,12 @@ QString Getal(const QVariant &v)
         return QString();
     if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
         return QString();
-    QString s = GetalTeks(v.toDouble());
+    const double d = v.toDouble();
+    // A whole number (most cells) is written as its digits, as the general
+    // form below writes it.
+    if (d == std::floor(d) && std::abs(d) < 1e15 && !(d == 0 && std::signbit(d)))
+        return QString::number(qint64(d));
+    QString s = GetalTeks(d);
     if (s.startsWith(QLatin1Char(' ')))
         s.remove(0, 1);
     return s;
@@ -56,7 +62,7 @@ struct Sleutel {
     bool af;
 };
 
-QList<Sleutel> Sleutels(int orde)
+std::vector<Sleutel> Sleutels(int orde)
 {
     switch (orde) {
     case 0: return {{9, true}};
@@ -69,6 +75,62 @@ QList<Sleutel> Sleutels(int orde)
 }
 
 } // namespace
+
+// What every team of one list reads alike, found once per list.
+struct SpanVerslagBlad::LysKas {
+    // The first program row of each item: its number and time (read on the
+    // first team's rows).
+    bool metProg = false;
+    QHash<int, QPair<int, QString>> prog;
+    // The catalogue item of an item number (a blank one when the catalogue
+    // does not hold it) and its short name in the window's language.
+    struct Item {
+        bool bekend = false;
+        ItemRy ry;
+        QString kort;
+        QString oud; // the age group as the rows write it ("" when unknown)
+    };
+    QHash<int, Item> items;
+    // The item text of a row without the draw information, by item number
+    // and whether it is a heat.
+    QHash<qint64, QString> itemTekste;
+    // The teams marked in the teams tab and how many rows are marked.
+    QSet<int> gemerk;
+    int aantalGemerk = 0;
+
+    const Item &item(int tnom, int taal)
+    {
+        auto i = items.find(tnom);
+        if (i == items.end()) {
+            const Globaal &g = G();
+            const int ii = g.vindItem(tnom);
+            Item it;
+            it.bekend = ii < g.gAantItems;
+            if (ii < int(g.gItem.size()))
+                it.ry = g.gItem[size_t(ii)];
+            it.kort = g.itemKort(tnom, taal);
+            if (it.bekend)
+                it.oud = QString::number(it.ry.Oud);
+            i = items.insert(tnom, it);
+        }
+        return i.value();
+    }
+};
+
+SpanVerslagBlad::LysKas &SpanVerslagBlad::lysKas()
+{
+    if (!m_kas) {
+        m_kas = std::make_unique<LysKas>();
+        grid::Grid *span = w.spanne().flxSpan[1];
+        for (int r = 1; r < span->rows(); ++r) {
+            if (span->text(r, 2) != QLatin1String("x"))
+                continue;
+            ++m_kas->aantalGemerk;
+            m_kas->gemerk.insert(int(TeksGetal(span->text(r, 3))));
+        }
+    }
+    return *m_kas;
+}
 
 SpanVerslagBlad::SpanVerslagBlad(HoofVenster &venster) : Blad(venster), MAPISes(&venster)
 {
@@ -291,18 +353,6 @@ void SpanVerslagBlad::kopLogos(printdoc::Dokument &vsp, const QString &vensterLi
     report::KopLogos(vsp, logo, vensterLinks);
 }
 
-QList<QStringList> SpanVerslagBlad::SpanRye() const
-{
-    QList<QStringList> rye;
-    for (int r = 1; r < fgRep->rows(); ++r) {
-        QStringList ry;
-        for (int c = 0; c < 10; ++c)
-            ry << fgRep->text(r, c);
-        rye << ry;
-    }
-    return rye;
-}
-
 void SpanVerslagBlad::BouSpanlys()
 {
     Globaal &g = G();
@@ -323,13 +373,18 @@ void SpanVerslagBlad::BouSpanlys()
                 gGeslagFilter = i == 0 ? QStringLiteral("S") : (i == 1 ? QStringLiteral("M") : QStringLiteral(" "));
         vsp.KantlynLinks(400);
 
-        grid::Grid *span = w.spanne().flxSpan[1];
-        auto gemerk = [span](int nommer) {
-            for (int r = 1; r < span->rows(); ++r)
-                if (span->text(r, 2) == QLatin1String("x") && int(TeksGetal(span->text(r, 3))) == nommer)
-                    return true;
-            return false;
-        };
+        // The marks, the program and the items are read once for the list.
+        m_kas.reset();
+        struct Los {
+            SpanVerslagBlad *v;
+            ~Los()
+            {
+                v->m_kas.reset();
+                v->m_rye = {};
+            }
+        } los{this};
+        LysKas &kas = lysKas();
+        auto gemerk = [&kas](int nommer) { return kas.gemerk.contains(nommer); };
         bool gedruk = false;
         // A new list: the recipient of an earlier one is not offered with it.
         lblEpos->setText(QStringLiteral(" "));
@@ -361,10 +416,7 @@ void SpanVerslagBlad::BouSpanlys()
                              QStringLiteral(")"));
             Goud = Silwer = Brons = 0;
             if (chkSlys[2]->isChecked()) {
-                int tel = 0;
-                for (int r = 1; r < span->rows(); ++r)
-                    if (span->text(r, 2) == QLatin1String("x"))
-                        ++tel;
+                const int tel = kas.aantalGemerk;
                 // A team's list goes to that team alone: only a document of
                 // one marked team is offered to its manager (after the loop).
                 if (tel == 1 && !epos.isEmpty() && gemerk(nommer))
@@ -390,6 +442,14 @@ void SpanVerslagBlad::BouSpanlys()
                               T("    Brons: ", "    Bronze: ") + GetalTeks(qint64(Brons)) + QStringLiteral("\n"));
             rs.seekRowId(ry);
         }
+        // The work grid keeps the last team's rows.
+        if (gelys > 0) {
+            fgRep->setRedraw(false);
+            fgRep->clearRows();
+            for (const QStringList &ry : m_rye)
+                fgRep->addItem(ry);
+            fgRep->setRedraw(true);
+        }
         vsp.EindigDokument();
         vsp.UitvoerLeer(QString());
         if (gelys == 1 && !eenAdres.isEmpty()) {
@@ -406,19 +466,56 @@ void SpanVerslagBlad::BouSpanlys()
 void SpanVerslagBlad::VulSpanRye(int span)
 {
     Globaal &g = G();
-    fgRep->clearRows();
+    m_rye.clear();
+    LysKas &kas = lysKas();
     // The first program row of each item: its number and time.
-    QHash<int, QPair<int, QString>> prog;
-    if (g.rsAtld40 && g.rsAtld40->recordCount() > 0) {
-        auto &rp = *g.rsAtld40;
-        for (rp.moveFirst(); !rp.eof(); rp.moveNext()) {
-            const int tnom = int(rp.integer(QStringLiteral("Tabverw")));
-            if (!prog.contains(tnom))
-                prog.insert(tnom, {int(rp.integer(QStringLiteral("nommer"))), rp.text(QStringLiteral("Tyd"))});
+    if (!kas.metProg) {
+        kas.metProg = true;
+        if (g.rsAtld40 && g.rsAtld40->recordCount() > 0) {
+            auto &rp = *g.rsAtld40;
+            const int fTabverw = rp.field(QStringLiteral("Tabverw")), fNommer = rp.field(QStringLiteral("nommer")),
+                      fTyd = rp.field(QStringLiteral("Tyd"));
+            for (rp.moveFirst(); !rp.eof(); rp.moveNext()) {
+                const int tnom = int(rp.integer(fTabverw));
+                if (!kas.prog.contains(tnom))
+                    kas.prog.insert(tnom, {int(rp.integer(fNommer)), rp.text(fTyd)});
+            }
         }
     }
     const bool plekGrens = !chkSPlek->isChecked();
     const double grens = TeksGetal(txtSPlek->text());
+    const bool uitdunne = chkUitdun->isChecked(), nul = chkNul->isChecked(), tyd = chkSlys[0]->isChecked(),
+               loting = chkSlys[1]->isChecked(), tabelpunte = chkSIn->isChecked();
+    const int tl = taal();
+    // The item text of a row without the draw information: the program
+    // number right-aligned in four, the short name, "*" for a heat and the
+    // time.
+    auto itemTeks = [&](int tnom, bool uitdun) -> const QString & {
+        const qint64 k = (qint64(tnom) << 1) | (uitdun ? 1 : 0);
+        auto i = kas.itemTekste.find(k);
+        if (i == kas.itemTekste.end()) {
+            QString kort = kas.item(tnom, tl).kort;
+            if (uitdun)
+                kort += QLatin1Char('*');
+            QString t;
+            const auto p = kas.prog.constFind(tnom);
+            if (p != kas.prog.constEnd()) {
+                const int pn = p->first;
+                t = QStringLiteral(" ") + QString::number(pn);
+                if (pn < 10)
+                    t.prepend(QStringLiteral("  "));
+                else if (pn < 100)
+                    t.prepend(QLatin1Char(' '));
+            } else {
+                t = QStringLiteral("    "); // not on the meet program
+            }
+            t += QStringLiteral(" - ") + kort;
+            if (tyd && p != kas.prog.constEnd())
+                t += QStringLiteral(" (") + p->second + QStringLiteral(")");
+            i = kas.itemTekste.insert(k, GeenTab(t));
+        }
+        return i.value();
+    };
     // The team's athletes and their entries through the meet's indexes, in
     // the order of the team's own query.
     db::Recordset *atlete = AtleteInLysOrde();
@@ -426,23 +523,28 @@ void SpanVerslagBlad::VulSpanRye(int span)
         return;
     db::Recordset *insk = g.rsAtld37.get();
     const HouPlek hou30(atlete), hou37(insk);
+    const int aSM = atlete->field(QStringLiteral("SM")), aNommer = atlete->field(QStringLiteral("nommer")),
+              aVan = atlete->field(QStringLiteral("Van")), aNaam = atlete->field(QStringLiteral("Naam")),
+              aBnom = atlete->field(QStringLiteral("Bnom")), aOud = atlete->field(QStringLiteral("Oud"));
+    const int iTnom = insk->field(QStringLiteral("tnom")), iPres = insk->field(QStringLiteral("Pres")),
+              iPlek = insk->field(QStringLiteral("Plek")), iUvlak = insk->field(QStringLiteral("Uvlak")),
+              iBeen = insk->field(QStringLiteral("Been")), iBaan = insk->field(QStringLiteral("Baan")),
+              iTPnt = insk->field(QStringLiteral("tPnt"));
     for (int posisie : AtleteVanInOrde(span, {QStringLiteral("SM"), QStringLiteral("Van"), QStringLiteral("Naam"),
                                               QStringLiteral("Oud")})) {
         atlete->setAbsolutePosition(posisie);
-        const QString sm = atlete->text(QStringLiteral("SM"));
+        const QString sm = atlete->text(aSM);
         if ((gGeslagFilter == QLatin1String("S") || gGeslagFilter == QLatin1String("M")) && sm != gGeslagFilter)
             continue;
-        const int nommer = int(atlete->integer(QStringLiteral("nommer")));
-        const QStringList atleet{QString::number(nommer), GeenTab(atlete->text(QStringLiteral("Van"))),
-                                 GeenTab(atlete->text(QStringLiteral("Naam"))),
-                                 Getal(atlete->value(QStringLiteral("Bnom"))),
-                                 Kategorie(sm, atlete->number(QStringLiteral("Oud")), taal())};
+        const int nommer = int(atlete->integer(aNommer));
+        const QString atleet[5] = {QString::number(nommer), GeenTab(atlete->text(aVan)), GeenTab(atlete->text(aNaam)),
+                                   Getal(atlete->value(aBnom)), Kategorie(sm, atlete->number(aOud), tl)};
         for (int ip : InskrywingsVanInOrde(AtleetSleutel(span, nommer))) {
             insk->setAbsolutePosition(ip);
-            const int tnom = int(insk->integer(QStringLiteral("tnom")));
-            const double pres = insk->number(QStringLiteral("Pres"));
-            const double plek = insk->number(QStringLiteral("Plek"));
-            const int vlak = int(insk->integer(QStringLiteral("Uvlak")));
+            const int tnom = int(insk->integer(iTnom));
+            const double pres = insk->number(iPres);
+            const double plek = insk->number(iPlek);
+            const int vlak = int(insk->integer(iUvlak));
             if (vlak < 2) {
                 if (plek == 1)
                     ++Goud;
@@ -453,53 +555,34 @@ void SpanVerslagBlad::VulSpanRye(int span)
             }
             if (plekGrens && plek > grens)
                 continue;
-            if (vlak > 1 && !chkUitdun->isChecked())
+            if (vlak > 1 && !uitdunne)
                 continue;
-            const int ii = g.vindItem(tnom);
-            const bool bekend = ii < g.gAantItems;
-            const ItemRy &item = g.gItem[size_t(ii)];
-            QString kort = g.itemKort(tnom, taal());
-            if (vlak > 1)
-                kort += QLatin1Char('*');
-            QString itemTeks;
-            const auto p = prog.constFind(tnom);
-            if (p != prog.constEnd()) {
-                const int pn = p->first;
-                itemTeks = QStringLiteral(" ") + QString::number(pn);
-                if (pn < 10)
-                    itemTeks.prepend(QStringLiteral("  "));
-                else if (pn < 100)
-                    itemTeks.prepend(QLatin1Char(' '));
-            } else {
-                itemTeks = QStringLiteral("    "); // not on the meet program
-            }
-            itemTeks += QStringLiteral(" - ") + kort;
-            if (chkSlys[0]->isChecked() && p != prog.constEnd())
-                itemTeks += QStringLiteral(" (") + p->second + QStringLiteral(")");
-            if (chkSlys[1]->isChecked())
-                itemTeks += QStringLiteral(" (") + Getal(insk->value(QStringLiteral("Been"))) + QLatin1Char(',') +
-                            Getal(insk->value(QStringLiteral("Baan"))) + QStringLiteral(")");
+            const LysKas::Item &item = kas.item(tnom, tl);
             QString k7, k8, k9;
             if (pres > 0.5) {
-                k7 = PrestasieTeks(pres, bekend ? item.Tipe : 0);
-                k8 = Getal(insk->value(QStringLiteral("Plek")));
-                k9 = Getal(insk->value(QStringLiteral("tPnt")));
+                k7 = PrestasieTeks(pres, item.bekend ? item.ry.Tipe : 0);
+                k8 = Getal(insk->value(iPlek));
+                k9 = Getal(insk->value(iTPnt));
             } else {
                 const QString kode = PresKodeTeks(pres);
-                if (kode.isEmpty() && !chkNul->isChecked())
+                if (kode.isEmpty() && !nul)
                     continue;
                 k7 = QStringLiteral(" ");
                 k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
-                k9 = chkSIn->isChecked() ? Getal(insk->value(QStringLiteral("tPnt"))) : QString();
+                k9 = tabelpunte ? Getal(insk->value(iTPnt)) : QString();
             }
-            fgRep->addItem(atleet + QStringList{bekend ? QString::number(item.Oud) : QString(), GeenTab(itemTeks), k7, k8, k9});
+            QString teks = itemTeks(tnom, vlak > 1);
+            if (loting)
+                teks += QStringLiteral(" (") + Getal(insk->value(iBeen)) + QLatin1Char(',') +
+                        Getal(insk->value(iBaan)) + QStringLiteral(")");
+            m_rye.push_back({atleet[0], atleet[1], atleet[2], atleet[3], atleet[4], item.oud, teks, k7, k8, k9});
         }
     }
 }
 
 void SpanVerslagBlad::SorteerSpanRye()
 {
-    if (fgRep->rows() < 3)
+    if (m_rye.size() < 2)
         return;
     int orde = 4;
     for (int i = 0; i < 6; ++i)
@@ -508,9 +591,15 @@ void SpanVerslagBlad::SorteerSpanRye()
     // The grid's stable sort, key by key from the last: ascending keys put
     // numbers by value and texts without regard to case, descending keys
     // the largest leading number first.
-    const QList<Sleutel> sleutels = Sleutels(orde);
-    for (auto it = sleutels.crbegin(); it != sleutels.crend(); ++it)
-        fgRep->sortBy(it->kolom, it->af ? grid::Sorteer::NumericDescending : grid::Sorteer::GenericAscending);
+    std::vector<std::pair<int, grid::Sorteer>> sleutels;
+    for (const Sleutel &k : Sleutels(orde))
+        sleutels.emplace_back(k.kolom, k.af ? grid::Sorteer::NumericDescending : grid::Sorteer::GenericAscending);
+    const std::vector<int> orde2 = grid::SorteerOrde(m_rye, sleutels);
+    std::vector<QStringList> rye;
+    rye.reserve(m_rye.size());
+    for (int i : orde2)
+        rye.push_back(std::move(m_rye[size_t(i)]));
+    m_rye.swap(rye);
 }
 
 void SpanVerslagBlad::VulAflosRye(int span)
@@ -518,15 +607,16 @@ void SpanVerslagBlad::VulAflosRye(int span)
     Globaal &g = G();
     if (!g.rsAtld28 || g.rsAtld28->recordCount() == 0)
         return;
+    LysKas &kas = lysKas();
     auto &rs = *g.rsAtld28;
     const HouPlek hou(&rs);
     for (int p : AflosseVan(span)) {
         rs.setAbsolutePosition(p);
         const int tnom = int(rs.integer(QStringLiteral("tnom")));
-        const int ii = g.vindItem(tnom);
-        const bool bekend = ii < g.gAantItems;
-        const ItemRy &item = g.gItem[size_t(ii)];
-        QString kort = g.itemKort(tnom, taal());
+        const LysKas::Item &it = kas.item(tnom, taal());
+        const bool bekend = it.bekend;
+        const ItemRy &item = it.ry;
+        QString kort = it.kort;
         const bool filter = gGeslagFilter == QLatin1String(" ") || (bekend && gGeslagFilter == item.SM);
         if (!filter)
             continue;
@@ -549,9 +639,9 @@ void SpanVerslagBlad::VulAflosRye(int span)
             k8 = kode.isEmpty() ? QStringLiteral(" ") : kode;
             k9 = chkSIn->isChecked() ? Getal(rs.value(QStringLiteral("tPnt"))) : QString();
         }
-        fgRep->addItem(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
-                                   QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()),
-                                   bekend ? QString::number(item.Oud) : QString(), kort, k7, k8, k9});
+        m_rye.push_back(QStringList{QString::number(span), QStringLiteral(" "), T("Aflosse", "Relays"),
+                                    QStringLiteral(" "), Kategorie(item.SM, item.Oud, taal()), it.oud, kort, k7, k8,
+                                    k9});
     }
 }
 
@@ -575,7 +665,7 @@ void SpanVerslagBlad::DrukSpanTabel(printdoc::Dokument &vsp, const QString &naam
     };
     QList<QStringList> data;
     int bladsy = 2;
-    for (const QStringList &ry : SpanRye()) {
+    for (const QStringList &ry : m_rye) {
         QStringList selle{ry[3], ry[2], ry[1], ry[4], ry[5], ry[6], ry[7], ry[8]};
         if (punte)
             selle << ry[9];

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -61,7 +63,8 @@ public:
     QPlainTextEdit *txtBdskp = nullptr;
     QPushButton *cmdStuur = nullptr;
     std::array<QPushButton *, 2> cmdSlys{};
-    // The rows of one team (ten columns), never shown.
+    // The rows of one team (ten columns), never shown: after a team list
+    // it holds the last team's rows.
     grid::Grid *fgRep = nullptr;
 
     // The general e-mail frame.
@@ -97,13 +100,14 @@ public:
 
     // cmdSlys(1): builds the team list, writes the team list file and shows it.
     void BouSpanlys();
-    // The steps of one team.
+    // The steps of one team, on the team's rows (SpanRye).
     void VulSpanRye(int span);
     void SorteerSpanRye();
     void VulAflosRye(int span);
     void DrukSpanTabel(printdoc::Dokument &vsp, const QString &naam, const QString &afkort);
-    // The rows of fgRep (cells 0..9).
-    QList<QStringList> SpanRye() const;
+    // The rows of the team in hand (cells 0..9), the work list of the steps
+    // above; fgRep takes the last team's when the list is done.
+    const std::vector<QStringList> &SpanRye() const { return m_rye; }
 
     // cmdPItms: the participating teams list.
     void Deelnemers();
@@ -130,4 +134,10 @@ private:
     void posFout(const mail::Fout &f, bool spanlys);
     void skryfSessie();
     bool m_posBesig = false;
+    std::vector<QStringList> m_rye;
+    // What every team of one list reads alike (the program's item numbers
+    // and times, the items' texts), found once per list.
+    struct LysKas;
+    std::unique_ptr<LysKas> m_kas;
+    LysKas &lysKas();
 };

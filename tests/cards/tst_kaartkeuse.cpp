@@ -7,6 +7,7 @@
 #include "kaarthulp.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 
@@ -83,6 +84,53 @@ void AllesMeet(toets::Gids &g)
     Aflos(g, 2, Aflos4x100(), 0, 1, 4);
 }
 
+// The meet of the reading order: entries added out of key order, an
+// athlete entered twice in one round, an entry without a round, a round
+// code without a label, keys of no athlete or team.
+// row 1 100m heats (round 3); row 2 long jump; row 3 4x100m relay; row 4
+// 800m, no entries.
+int Item800() { return suite::ItemNommer(4, QStringLiteral("S"), 17); }
+
+void LeesOrdeMeet(toets::Gids &g)
+{
+    Meet(g);
+    Spanne(g);
+    Prog(g, 1, QString(), Item100(), 3, QStringLiteral("08:00"));
+    Prog(g, 2, QString(), Ver(), 0, QStringLiteral("08:30"));
+    Prog(g, 3, QString(), Aflos4x100(), 0, QStringLiteral("09:00"));
+    Prog(g, 4, QString(), Item800(), 0, QStringLiteral("09:30"));
+    for (int a = 1; a <= 3; ++a)
+        Atleet(g, 1, a, QStringLiteral("N1_%1").arg(a), QStringLiteral("V1_%1").arg(a), 100 + a);
+    Atleet(g, 2, 1, QStringLiteral("N2_1"), QStringLiteral("V2_1"), 201);
+    Atleet(g, 2, 2, QStringLiteral("N2_2"), QStringLiteral("V2_2"), 202);
+    Inskryf(g, 1003, Item100(), 3, 1, 4);
+    Inskryf(g, 1001, Item100(), 3, 1, 6);
+    Inskryf(g, 2001, Item100(), 0, 1, 3);
+    Inskryf(g, 1001, Item100(), 3, 1, 6); // the same athlete twice in one round
+    Inskryf(g, 1001, Item100(), 0, 1, 1);
+    Inskryf(g, 1002, Item100(), 3);
+    g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Uvlak = NULL WHERE nommer = 1002"));
+    Inskryf(g, 1003, Item100(), 99);      // a round without a label
+    Inskryf(g, 9009, Item100(), 3);       // no such athlete
+    Inskryf(g, 2002, Ver(), 0, 1, 2);
+    Inskryf(g, 1002, Ver(), 0, 1, 1);
+    Inskryf(g, 2001, Ver(), 0, 1, 3);
+    Aflos(g, 2, Aflos4x100(), 0, 1, 4);
+    Aflos(g, 1, Aflos4x100(), 0, 1, 3);
+    Aflos(g, 2, Aflos4x100(), 0, 1, 4);  // twice
+    Aflos(g, 9, Aflos4x100(), 0, 1, 5);  // no such team
+}
+
+// Every row of a grid below its header, each as its cells joined by "|"
+// (hidden columns and the entries' row identities included).
+QStringList RooiRye(grid::Grid *f)
+{
+    QStringList r;
+    for (int i = 1; i < f->rows(); ++i)
+        r << f->rowCells(i).join(QLatin1Char('|'));
+    return r;
+}
+
 // The texts of a zipped ODF document's content.
 QString OdfTeks(const QString &pad)
 {
@@ -123,6 +171,11 @@ private slots:
     void sonderInskrywings_data();
     void sonderInskrywings();
     void uitvoer();
+    void alleGemerkLeesOrde_data();
+    void alleGemerkLeesOrde();
+    void alleGemerkAnderKopie();
+    void naAlleGemerkSkraapStoor_data();
+    void naAlleGemerkSkraapStoor();
 };
 
 // --- the card kind ------------------------------------------------------------------
@@ -605,6 +658,134 @@ void TstKaartKeuse::uitvoer()
     Dok().SkryfTeks(QStringLiteral("x\n"));
     QVERIFY(Dok().EindigDokument());
     QVERIFY(OdfTeks(leer).contains(QStringLiteral("Bravo Kollege")));
+}
+
+// --- what the run over every marked item reads ------------------------------------------
+
+// The run reads all entries at once: each item's draw list holds the rows,
+// cells and order that the item's own load (a click) gives.
+void TstKaartKeuse::alleGemerkLeesOrde_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("ry");
+    QTest::addColumn<bool>("alleVlakke");
+    QTest::addColumn<int>("rye"); // draw-list rows of the item
+    QTest::newRow("100m heats") << 0 << 1 << false << 3;
+    QTest::newRow("100m all rounds") << 0 << 1 << true << 7;
+    QTest::newRow("100m all rounds, eng") << 3 << 1 << true << 7;
+    QTest::newRow("long jump") << 0 << 2 << false << 3;
+    QTest::newRow("relay") << 0 << 3 << false << 3;
+    QTest::newRow("relay all rounds, eng") << 3 << 3 << true << 3;
+    QTest::newRow("no entries") << 0 << 4 << false << 0;
+}
+
+void TstKaartKeuse::alleGemerkLeesOrde()
+{
+    QFETCH(int, taal);
+    QFETCH(int, ry);
+    QFETCH(bool, alleVlakke);
+    QFETCH(int, rye);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, LeesOrdeMeet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    Stel(w, {.uitslag = false, .kombi = false});
+    Bane(w, QStringLiteral("8"));
+    L(w).chkVlak->setChecked(alleVlakke);
+    Kies(w, ry);
+    const QStringList eie = RooiRye(Lys(w));
+    QCOMPARE(eie.size(), rye);
+    const QString aantal = L(w).lblAantal->text();
+    Vertoon(w);
+    const QStringList eieKaarte = Rye(Kaarte().value(0).tabelle.value(0));
+    // Another item on the screen: the run loads the marked one itself.
+    Kies(w, ry == 4 ? 1 : 4);
+    Merk(w, {ry});
+    p.vee();
+    DrukAlles(w);
+    QVERIFY(p.boodskappe.isEmpty());
+    QCOMPARE(w->HuidigeItemRy, ry);
+    QCOMPARE(RooiRye(Lys(w)), eie);
+    QCOMPARE(L(w).lblAantal->text(), aantal);
+    QCOMPARE(Rye(Kaarte().value(0).tabelle.value(0)), eieKaarte);
+}
+
+// What another copy of the program stored between two runs (a new athlete
+// and entry, a deleted entry, a renamed athlete, a moved lane) is on the
+// second run's cards.
+void TstKaartKeuse::alleGemerkAnderKopie()
+{
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, AllesMeet);
+    HoofVenster *w = p.afr();
+    Stel(w, {.uitslag = false, .kombi = true});
+    Bane(w, QStringLiteral("8"));
+    Kies(w, 1);
+    Merk(w, {2, 3, 4});
+    DrukAlles(w);
+    QList<Kaart> k = Kaarte();
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 5),
+             (QStringList{" | | |1| | | | | ", "N3_1|V3_1|CHA|2|301| | | | ", " | | |3| | | | | ", " | | |4| | | | | ",
+                          "N3_2|V3_2|CHA|5|302| | | | "}));
+    QCOMPARE(Rye(k[0].tabelle[0]).mid(1, 2),
+             (QStringList{"N2_1|V2_1|BRA|1|201|||||||||", "N2_2|V2_2|BRA|2|202|||||||||"}));
+
+    toets::Gids &g = p.gids();
+    Atleet(g, 3, 3, QStringLiteral("N3_3"), QStringLiteral("V3_3"), 303);
+    Inskryf(g, AtleetSleutel(3, 3), Item100(), 0, 1, 3);
+    g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld30 SET Naam = 'Nuwe' WHERE SpanNo = 3 AND nommer = 1"));
+    g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Baan = 6 WHERE nommer = 3002"));
+    g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("DELETE FROM Atld37 WHERE nommer = 2002"));
+    // The run left row 4 on the screen; rows 2 and 3 are loaded again.
+    Kies(w, 1);
+    DrukAlles(w);
+    k = Kaarte();
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 6),
+             (QStringList{" | | |1| | | | | ", "Nuwe|V3_1|CHA|2|301| | | | ", "N3_3|V3_3|CHA|3|303| | | | ",
+                          " | | |4| | | | | ", " | | |5| | | | | ", "N3_2|V3_2|CHA|6|302| | | | "}));
+    QCOMPARE(Rye(k[0].tabelle[0]).mid(1, 2), (QStringList{"N2_1|V2_1|BRA|1|201|||||||||", "|||||||||||||"}));
+}
+
+// The item a run leaves loaded deletes and stores its rows in the file,
+// individual entries and relay entries alike.
+void TstKaartKeuse::naAlleGemerkSkraapStoor_data()
+{
+    QTest::addColumn<int>("ry");
+    QTest::addColumn<QString>("tabel");
+    QTest::newRow("100m final") << 3 << QStringLiteral("Atld37");
+    QTest::newRow("relay") << 4 << QStringLiteral("Atld28");
+}
+
+void TstKaartKeuse::naAlleGemerkSkraapStoor()
+{
+    QFETCH(int, ry);
+    QFETCH(QString, tabel);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, AllesMeet);
+    HoofVenster *w = p.afr();
+    Bane(w, QStringLiteral("8"));
+    Kies(w, 2);
+    Merk(w, {1, ry});
+    DrukAlles(w);
+    QCOMPARE(w->HuidigeItemRy, ry);
+    QCOMPARE(Lys(w)->rows(), 3);
+    const int tnom = ry == 3 ? Item100() : Aflos4x100();
+    const QString tel = QStringLiteral("select count(*) from %1 where tnom = ? and Uvlak = 0").arg(tabel);
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), tel, {tnom}), 2);
+    p.vee();
+    Lys(w)->clickCell(1, 0);
+    Druk(w, QStringLiteral("cmdSkraap(1)"));
+    QCOMPARE(p.boodskappe.size(), 1); // the question only
+    QCOMPARE(Lys(w)->rows(), 2);
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), tel, {tnom}), 1);
+    // The one left drawn and stored: heat 1, lane 1 in the file.
+    Druk(w, QStringLiteral("cmdLoot"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(p.boodskappe.size(), 1);
+    const QString sleutel = Lys(w)->text(1, LotingBlad::kSleutel);
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"),
+                          QStringLiteral("select count(*) from %1 where tnom = ? and nommer = ? and Been = 1 and Baan = ?")
+                              .arg(tabel),
+                          {tnom, sleutel.toInt(), Lys(w)->text(1, LotingBlad::kBaan).toInt()}),
+             1);
 }
 
 QTEST_MAIN(TstKaartKeuse)

@@ -52,6 +52,8 @@ private slots:
     void sort_data();
     void sort();
     void sortFollowsRows();
+    void sorteerOrde_data();
+    void sorteerOrde();
     void flood_data();
     void flood();
     void floodPaints();
@@ -175,6 +177,10 @@ void TstGrid::sort_data()
 
     QTest::newRow("generic numbers by value") << QList<int>{O, G}
         << QStringList{"a\t9", "b\t10", "c\t1.5", "d\t -2 "} << "d,c,a,b";
+    QTest::newRow("generic signs, points, blanks") << QList<int>{O, G}
+        << QStringList{"a\t+3", "b\t.5", "c\t-1.5e1", "d\t 7 "} << "c,b,a,d";
+    QTest::newRow("generic inf and nan are texts") << QList<int>{O, G}
+        << QStringList{"a\tnan", "b\t10", "c\tinf", "d\t5"} << "d,b,c,a";
     QTest::newRow("generic text ignores case") << QList<int>{O, G}
         << QStringList{"a\tbeta", "b\tAlpha", "c\talpha", "d\t10"} << "d,b,c,a";
     QTest::newRow("generic descending") << QList<int>{O, Gd}
@@ -230,6 +236,66 @@ void TstGrid::sortFollowsRows()
     QVERIFY(g.view()->isRowHidden(1));
     QVERIFY(!g.view()->isRowHidden(2));
     QCOMPARE(g.cellFloodPercent(2, 0), 40);
+}
+
+// Rows sorted apart from a grid come in the order that sortBy() with each
+// key in turn, from the last to the first, gives a grid's rows.
+void TstGrid::sorteerOrde_data()
+{
+    QTest::addColumn<QList<int>>("kolomme"); // key columns, the first the main key
+    QTest::addColumn<QList<int>>("settings");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("expected"); // "" to compare with the grid only
+    const int G = int(Sorteer::GenericAscending), N = int(Sorteer::NumericAscending);
+    const int Nd = int(Sorteer::NumericDescending), S = int(Sorteer::StringAscending);
+
+    QTest::newRow("category, age largest first, names, points")
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{G, Nd, G, G, Nd}
+        << QStringList{"a	S	17	Botha	Jan	12", "b	D	15	adams	anna	", "c	S	17	Botha	Jan	30",
+                       "d	S	19	Botha	jan	7.5", "e	D	15	Adams	Anna	2", "f	S	17	Botha	Jan	30"}
+        << "e,b,d,c,f,a";
+    QTest::newRow("programme order text") << QList<int>{1} << QList<int>{G}
+        << QStringList{"a	  12 - 100m", "b	   5 - Ver", "c	 100 - Hoog", "d	   5 - 100m*"} << "d,b,a,c";
+    QTest::newRow("numbers among texts, two keys") << QList<int>{1, 2} << QList<int>{G, N}
+        << QStringList{"a	10	1", "b	9	2", "c	1a	3", "d	9	1", "e		4", "f	10	0"} << "";
+    QTest::newRow("string and numeric keys") << QList<int>{2, 1} << QList<int>{S, Nd}
+        << QStringList{"a	3	x", "b	12	X", "c	3	w", "d		x"} << "c,b,a,d";
+    // Many rows whose generic columns hold numbers and texts both.
+    QStringList veel;
+    const char *name[] = {"10", "9", "1a", "b", "B", "", " 7 ", "x9", "100", "a"};
+    for (int i = 0; i < 300; ++i)
+        veel << QStringLiteral("r%1	%2	%3	%4")
+                    .arg(i)
+                    .arg(QString::fromLatin1(name[(i * 7) % 10]))
+                    .arg(QString::fromLatin1(name[(i * 3 + i / 10) % 10]))
+                    .arg((i * 37) % 11);
+    QTest::newRow("mixed generic columns, many rows") << QList<int>{1, 2, 3} << QList<int>{G, G, Nd} << veel << "";
+    QTest::newRow("no rows") << QList<int>{1} << QList<int>{G} << QStringList{} << "";
+}
+
+void TstGrid::sorteerOrde()
+{
+    QFETCH(QList<int>, kolomme);
+    QFETCH(QList<int>, settings);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, expected);
+    std::vector<QStringList> rye;
+    std::vector<std::pair<int, Sorteer>> sleutels;
+    for (const QString &r : rows)
+        rye.push_back(r.split(QLatin1Char('\t')));
+    for (int i = 0; i < kolomme.size(); ++i)
+        sleutels.emplace_back(kolomme[i], Sorteer(settings[i]));
+    QStringList uit;
+    for (int i : grid::SorteerOrde(rye, sleutels))
+        uit << rye[size_t(i)].at(0);
+    // The grid, key by key from the last.
+    Grid g;
+    vul(g, 6, rows);
+    for (int i = int(kolomme.size()) - 1; i >= 0; --i)
+        g.sortBy(kolomme[i], Sorteer(settings[i]));
+    QCOMPARE(uit.join(QLatin1Char(',')), kolom(g, 0));
+    if (!expected.isEmpty())
+        QCOMPARE(uit.join(QLatin1Char(',')), expected);
 }
 
 void TstGrid::flood_data()

@@ -368,6 +368,111 @@ private slots:
         QVERIFY(QFile::exists(G().gGidsData + QStringLiteral("Teamlist.doc")));
     }
 
+    // Number cells in their plain forms: a whole number as its digits, any
+    // other in the general form of 15 digits.
+    void getalSelle_data()
+    {
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("whole") << 30.0 << QStringLiteral("30");
+        QTest::newRow("half") << 7.5 << QStringLiteral("7.5");
+        QTest::newRow("negative") << -3.0 << QStringLiteral("-3");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+        QTest::newRow("15 digits") << 999999999999999.0 << QStringLiteral("999999999999999");
+        QTest::newRow("16 digits") << 1e15 << QStringLiteral("1e+15");
+        QTest::newRow("1e16") << 1e16 << QStringLiteral("1e+16");
+        QTest::newRow("fraction") << 123456.25 << QStringLiteral("123456.25");
+        QTest::newRow("small") << 2.5e-7 << QStringLiteral("2.5e-07");
+    }
+    void getalSelle()
+    {
+        QFETCH(double, waarde);
+        QFETCH(QString, teks);
+        p.reset();
+        auto terug = qScopeGuard([this] {
+            p = std::make_unique<toets::ProgramLoop>(suite::Inhoud::Leeg, 0, Meet);
+            p->begin();
+        });
+        toets::ProgramLoop q(suite::Inhoud::Leeg, 0, [waarde](toets::Gids &g) {
+            Prog(g, 1, A(), QStringLiteral("09:00"), 0);
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"), QString());
+            Atleet(g, 1, 1, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 17);
+            g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Bnom = ?"), {waarde});
+            Inskryf(g, 1001, A(), 11.5, 0, waarde);
+            g.sql(kMeet, QStringLiteral("UPDATE Atld37 SET Plek = ?"), {waarde});
+        });
+        QVERIFY(q.begin());
+        HoofVenster *w = q.afr();
+        Opsie o;
+        o.punte = true;
+        Stel(V(w), o);
+        Merk(w, {QStringLiteral("ALF")});
+        V(w).cmdSlys[1]->click();
+        const auto lyf = Lyf(Tabelle().value(0));
+        QCOMPARE(lyf.size(), 1);
+        // No (the bib number), Place and the table points.
+        QCOMPARE((QStringList{lyf[0][0], lyf[0][7], lyf[0][8]}), (QStringList{teks, teks, teks}));
+    }
+
+    // After the list the work grid holds the last listed team's rows, in
+    // the printed order, its relay lines last.
+    void werkRooster()
+    {
+        HoofVenster *w = p->afr();
+        auto &v = V(w);
+        Opsie o;
+        o.orde = 2;
+        Stel(v, o);
+        Merk(w, {QStringLiteral("GAM"), QStringLiteral("ALF")});
+        v.cmdSlys[1]->click();
+        const auto tabelle = Tabelle();
+        QCOMPARE(tabelle.size(), 2);
+        const QList<QStringList> laaste = Lyf(tabelle[1]);
+        QCOMPARE(laaste.size(), 1);
+        QCOMPARE(laaste[0][2], QStringLiteral("Marais"));
+        auto rooster = [&v] {
+            QList<QStringList> r;
+            for (int i = 1; i < v.fgRep->rows(); ++i) {
+                QStringList c;
+                for (int k : {3, 2, 1, 4, 5, 6, 7, 8})
+                    c << v.fgRep->text(i, k);
+                r << c;
+            }
+            return r;
+        };
+        QCOMPARE(rooster(), laaste);
+        QCOMPARE(v.fgRep->text(1, 0), QStringLiteral("1"));
+        // One team: its rows, the relay lines after the sorted athletes.
+        Merk(w, {QStringLiteral("ALF")});
+        v.cmdSlys[1]->click();
+        const QList<QStringList> alfa = Lyf(Tabelle().value(0));
+        QCOMPARE(alfa.size(), 6);
+        QCOMPARE(rooster(), alfa);
+        QCOMPARE(v.fgRep->text(6, 2), QStringLiteral("Aflosse"));
+    }
+
+    // The Afrikaans and the English window list the same team one after
+    // the other, each with its own item names and category letters.
+    void tweeVensters()
+    {
+        const QStringList kort{K(C(), 0), K(C(), 1)};
+        QVERIFY(kort[0] != kort[1]);
+        for (int i = 0; i < 4; ++i) {
+            const int taal = i % 2;
+            HoofVenster *w = taal ? p->eng() : p->afr();
+            Opsie o;
+            o.orde = 5;
+            Stel(V(w), o);
+            Merk(w, {QStringLiteral("ALF")});
+            V(w).cmdSlys[1]->click();
+            const auto lyf = Lyf(Tabelle().value(0));
+            QCOMPARE(lyf.size(), 6);
+            QCOMPARE(lyf[3][5], QStringLiteral("  12 - ") + kort[taal] + QStringLiteral(" (10:00)"));
+            QCOMPARE(lyf[1][3], taal ? QStringLiteral("B") : QStringLiteral("S"));
+            QCOMPARE(lyf[2][3], taal ? QStringLiteral("G") : QStringLiteral("D"));
+        }
+    }
+
     void deelnemers_data()
     {
         QTest::addColumn<int>("taal");

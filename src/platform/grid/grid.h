@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTableView;
 
@@ -34,6 +36,12 @@ enum class Sorteer {
 };
 
 enum class Belyning { Algemeen, Links, Middel, Regs };
+
+// The order in which sortBy() with each key in turn (column, setting), from
+// the last key to the first, leaves a grid's rows of these cell texts: the
+// rows' indexes, the first key the main one. Rows apart from a grid (work
+// lists) are sorted so without being put in one.
+std::vector<int> SorteerOrde(const std::vector<QStringList> &rye, const std::vector<std::pair<int, Sorteer>> &sleutels);
 
 class Grid : public QWidget {
     Q_OBJECT

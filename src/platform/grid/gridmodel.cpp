@@ -11,6 +11,17 @@ namespace grid {
 
 bool heelGetal(const QString &text, double *value)
 {
+    // A text is read only when what follows its white space can begin a
+    // number: the reading takes nothing else (names and letters are most
+    // cells).
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i == text.size())
+        return false;
+    const char16_t c = text.at(i).unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))
+        return false;
     const QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -235,18 +246,18 @@ int vergelyk(const QString &a, const QString &b)
 
 enum class Soort { Generic, Numeric, String };
 
-} // namespace
+struct Key {
+    int col;
+    Soort soort;
+    bool desc;
+};
 
-std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sorteer>> &keysIn)
+// The keys that take part (a setting other than Geen, a column below cols).
+std::vector<Key> Keys(const std::vector<std::pair<int, Sorteer>> &keysIn, int cols)
 {
-    struct Key {
-        int col;
-        Soort soort;
-        bool desc;
-    };
     std::vector<Key> keys;
     for (const auto &[c, s] : keysIn) {
-        if (!validCol(c))
+        if (c < 0 || c >= cols)
             continue;
         switch (s) {
         case Sorteer::Geen: break;
@@ -258,19 +269,30 @@ std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sor
         case Sorteer::StringDescending: keys.push_back({c, Soort::String, true}); break;
         }
     }
-    first = std::max(first, 0);
-    const int n = rows() - first;
-    if (n < 2 || keys.empty())
-        return {};
+    return keys;
+}
 
-    // The keys are read once per cell, not once per comparison.
+// The keys of n rows, k a row, each read once per cell, not once per
+// comparison; tekst(i, col) gives a cell.
+template <typename Tekst>
+std::vector<Sleutel> LeesSleutels(int n, const std::vector<Key> &keys, Tekst tekst)
+{
     const size_t k = keys.size();
     std::vector<Sleutel> tabel(size_t(n) * k);
+    // A cell that shares its text with the row above (the same string) has
+    // its key.
+    std::vector<const QChar *> vorige(k, nullptr);
+    std::vector<qsizetype> vorigeLengte(k, -1);
     for (int i = 0; i < n; ++i) {
-        const Row &row = m_rows[size_t(first + i)];
         for (size_t j = 0; j < k; ++j) {
-            const QString &t = row.cells[size_t(keys[j].col)].text;
+            const QString &t = tekst(i, keys[j].col);
             Sleutel &s = tabel[size_t(i) * k + j];
+            if (t.constData() == vorige[j] && t.size() == vorigeLengte[j]) {
+                s = tabel[size_t(i - 1) * k + j];
+                continue;
+            }
+            vorige[j] = t.constData();
+            vorigeLengte[j] = t.size();
             switch (keys[j].soort) {
             case Soort::Generic:
                 s.isNum = heelGetal(t, &s.num);
@@ -285,11 +307,16 @@ std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sor
             }
         }
     }
+    return tabel;
+}
 
-    std::vector<int> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
+// Sorts order (rows 0..n-1) stably by keys from..to-1 of the table.
+void SorteerOp(std::vector<int> &order, const std::vector<Sleutel> &tabel, const std::vector<Key> &keys, size_t from,
+               size_t to)
+{
+    const size_t k = keys.size();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (size_t j = 0; j < k; ++j) {
+        for (size_t j = from; j < to; ++j) {
             const Sleutel &x = tabel[size_t(a) * k + j];
             const Sleutel &y = tabel[size_t(b) * k + j];
             int c = 0;
@@ -309,6 +336,24 @@ std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sor
         }
         return false;
     });
+}
+
+} // namespace
+
+std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sorteer>> &keysIn)
+{
+    const std::vector<Key> keys = Keys(keysIn, m_cols);
+    first = std::max(first, 0);
+    const int n = rows() - first;
+    if (n < 2 || keys.empty())
+        return {};
+
+    const std::vector<Sleutel> tabel = LeesSleutels(n, keys, [&](int i, int c) -> const QString & {
+        return m_rows[size_t(first + i)].cells[size_t(c)].text;
+    });
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    SorteerOp(order, tabel, keys, 0, keys.size());
 
     bool moved = false;
     for (int i = 0; i < n && !moved; ++i)
@@ -325,6 +370,51 @@ std::vector<int> Model::sortRows(int first, const std::vector<std::pair<int, Sor
         o += first;
     if (m_cols > 0)
         emit dataChanged(index(first, 0), index(rows() - 1, m_cols - 1));
+    return order;
+}
+
+std::vector<int> SorteerOrde(const std::vector<QStringList> &rye, const std::vector<std::pair<int, Sorteer>> &keysIn)
+{
+    const int n = int(rye.size());
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    int cols = 0;
+    for (const QStringList &r : rye)
+        cols = std::max(cols, int(r.size()));
+    const std::vector<Key> keys = Keys(keysIn, cols);
+    if (n < 2 || keys.empty())
+        return order;
+    static const QString leeg;
+    const std::vector<Sleutel> tabel = LeesSleutels(n, keys, [&](int i, int c) -> const QString & {
+        const QStringList &r = rye[size_t(i)];
+        return c < r.size() ? r.at(c) : leeg;
+    });
+    // One pass by all the keys gives what a pass for each key does, from the
+    // last to the first, where every key orders its cells consistently. A
+    // generic column of numbers and texts both may not (numbers compare by
+    // value, any other pair as text: 9 < 10 < "1a" < 9); its passes are made
+    // one by one, as the grid makes them.
+    const size_t k = keys.size();
+    bool eenGang = true;
+    for (size_t j = 0; j < k && eenGang; ++j) {
+        if (keys[j].soort != Soort::Generic)
+            continue;
+        int getalle = 0;
+        bool teks = false;
+        for (int i = 0; i < n; ++i) {
+            if (tabel[size_t(i) * k + j].isNum)
+                ++getalle;
+            else
+                teks = true;
+        }
+        eenGang = !(teks && getalle >= 2);
+    }
+    if (eenGang) {
+        SorteerOp(order, tabel, keys, 0, k);
+    } else {
+        for (size_t j = k; j-- > 0;)
+            SorteerOp(order, tabel, keys, j, j + 1);
+    }
     return order;
 }
 

@@ -1,0 +1,24 @@
+#include "cards/lopierye.h"
+
+#include "data/codes.h"
+#include "draw/loting.h"
+#include "platform/grid/grid.h"
+
+namespace kaarte {
+
+LopieRye::LopieRye(const grid::Grid *f, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        const double lopie = TeksGetal(f->text(i, LotingBlad::kLopie));
+        if (lopie == lopie) // a heat that is no number is no heat's
+            m_rye[lopie].push_back({i, TeksGetal(f->text(i, LotingBlad::kBaan))});
+    }
+}
+
+const std::vector<LopieRye::Ry> &LopieRye::van(int lopie) const
+{
+    const auto i = m_rye.find(double(lopie));
+    return i == m_rye.end() ? m_geen : i->second;
+}
+
+} // namespace kaarte

@@ -1,0 +1,29 @@
+#pragma once
+// The draw grid's rows by heat (or field group), each with its lane (or
+// order), read once for all the cards of an item rather than once for
+// every heat.
+
+#include <map>
+#include <vector>
+
+namespace grid { class Grid; }
+
+namespace kaarte {
+
+class LopieRye {
+public:
+    struct Ry {
+        int ry = 0;      // draw-grid row
+        double baan = 0; // its lane or order as a number
+    };
+    // Rows 1 .. n - 1 of the draw grid f.
+    LopieRye(const grid::Grid *f, int n);
+    // The rows whose heat reads as `lopie`, in grid order.
+    const std::vector<Ry> &van(int lopie) const;
+
+private:
+    std::map<double, std::vector<Ry>> m_rye;
+    std::vector<Ry> m_geen;
+};
+
+} // namespace kaarte
