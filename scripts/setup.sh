@@ -17,8 +17,9 @@ case "$MODE" in
     PKGS+=(libreoffice-writer libreoffice-calc libreoffice-gtk3) ;;
   test)
     # A virtual display for the screenshots, a real SMTP server (postfix's
-    # smtp-sink) and a STARTTLS/AUTH server for the mail tests, pdftotext.
-    PKGS+=(xvfb postfix poppler-utils python3-aiosmtpd openssl) ;;
+    # smtp-sink) and a STARTTLS/AUTH server for the mail tests, pdftotext,
+    # unzip (the tests read the exported documents with it).
+    PKGS+=(xvfb postfix poppler-utils python3-aiosmtpd openssl unzip) ;;
   *)
     echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

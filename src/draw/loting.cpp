@@ -177,8 +177,9 @@ struct LotingBlad::Kas {
     struct Atleet {
         QString naam, van, bnom;
     };
-    // A field of an entry kept small: a whole or real number as such, any
-    // other value as its text in the list's texts.
+    // A field of an entry kept small (9 bytes, packed): a whole or real
+    // number as such, any other value as its text in the list's texts.
+#pragma pack(push, 1)
     struct Veld {
         union {
             qint64 heel;
@@ -187,6 +188,7 @@ struct LotingBlad::Kas {
         };
         enum : quint8 { Niks, Heel, Reel, Teks } soort = Niks;
     };
+#pragma pack(pop)
     // An entry of the draw list as its item's own query gives it: the
     // fields as the file holds them.
     struct Inskrywing {
@@ -202,6 +204,7 @@ struct LotingBlad::Kas {
     struct Lys {
         std::vector<Inskrywing> rye;
         std::vector<QString> tekste;
+        QHash<QString, size_t> teksNo; // while the list is read: a text's place in tekste
         QHash<qint64, std::pair<size_t, size_t>> items; // item number -> [begin, end)
         // The entries of an item (none when it has none).
         std::pair<const Inskrywing *, const Inskrywing *> van(qint64 tnom) const
@@ -223,9 +226,15 @@ struct LotingBlad::Kas {
                 f.soort = Veld::Reel;
                 f.reel = v.toDouble();
             } else {
+                // Each text once: most are alike ("0" seed times).
                 f.soort = Veld::Teks;
-                f.teks = tekste.size();
-                tekste.push_back(v.toString());
+                const QString t = v.toString();
+                auto i = teksNo.constFind(t);
+                if (i == teksNo.cend()) {
+                    i = teksNo.insert(t, tekste.size());
+                    tekste.push_back(t);
+                }
+                f.teks = *i;
             }
             return f;
         }
@@ -313,6 +322,7 @@ struct LotingBlad::Kas {
                                   na.veld(q.value(4)), na.veld(q.value(5)), na.veld(q.value(6))});
                 i->second = na.rye.size();
             }
+            na.teksNo = {};
         };
         lees(QStringLiteral("Atld37"), QStringLiteral("tnom, nommer, Uvlak, rowid"), inskrywings);
         lees(QStringLiteral("Atld28"), QStringLiteral("tnom, nommer, rowid"), aflosse);

@@ -24,6 +24,19 @@ Q_DECLARE_METATYPE(Matriks)
 
 namespace {
 
+// A memory figure of this process from /proc/self/status ("VmRSS:",
+// "VmHWM:"), bytes; -1 when it cannot be read.
+qint64 status(const char *veld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(veld))
+            return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
 QImage prent(int w, int h, Qt::GlobalColor kleur)
 {
     QImage i(w, h, QImage::Format_RGB32);
@@ -1170,14 +1183,6 @@ private slots:
         QFile herstel(QStringLiteral("/proc/self/clear_refs"));
         if (!herstel.open(QIODevice::WriteOnly))
             QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
-        auto status = [](const char *veld) {
-            QFile f(QStringLiteral("/proc/self/status"));
-            f.open(QIODevice::ReadOnly);
-            for (const QByteArray &r : f.readAll().split('\n'))
-                if (r.startsWith(veld))
-                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
-            return qint64(-1);
-        };
         QTemporaryDir gids;
         const QString pad = gids.filePath("Lang.doc");
         {
@@ -1221,14 +1226,6 @@ private slots:
         QFile herstel(QStringLiteral("/proc/self/clear_refs"));
         if (!herstel.open(QIODevice::WriteOnly))
             QSKIP("the peak memory of this process cannot be reset here (/proc/self/clear_refs)");
-        auto status = [](const char *veld) {
-            QFile f(QStringLiteral("/proc/self/status"));
-            f.open(QIODevice::ReadOnly);
-            for (const QByteArray &r : f.readAll().split('\n'))
-                if (r.startsWith(veld))
-                    return r.mid(qstrlen(veld)).trimmed().split(' ').value(0).toLongLong() * 1024;
-            return qint64(-1);
-        };
         QTemporaryDir gids;
         const QString pad = gids.filePath("Logos.doc");
         const QImage logo = prent(40, 40, Qt::blue);

@@ -1,6 +1,7 @@
 #include "platform/db/recordset.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSet>
 #include <QSqlRecord>
@@ -92,12 +93,26 @@ void Recordset::load()
     }
     m_rows.clear();
     const int n = int(m_fields.size());
+    // Short texts repeat from row to row (codes, "0" seed times): each is
+    // held once and shared by the rows that have it, until one is changed.
+    QHash<QString, QVariant> kort;
     while (q.next()) {
         Row r;
         r.rowid = m_writable ? q.value(0).toLongLong() : qint64(m_rows.size());
         r.values.resize(n);
-        for (int i = 0; i < n; ++i)
-            r.values[i] = q.value(i + first);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i + first);
+            if (v.typeId() == QMetaType::QString && !v.isNull()) {
+                const QString &t = *static_cast<const QString *>(v.constData());
+                if (!t.isEmpty() && t.size() <= 8) {
+                    auto k = kort.constFind(t);
+                    if (k == kort.cend())
+                        k = kort.insert(t, v);
+                    v = *k;
+                }
+            }
+            r.values[size_t(i)] = std::move(v);
+        }
         m_rows.push_back(std::move(r));
     }
     rebuildIndex();
