@@ -1080,23 +1080,39 @@ private slots:
         QVERIFY(d.inhoud(0).first().kas.top() >= printdoc::TwipsVanMaat("3.1cm") - 0.5);
     }
 
-    // The exported document keeps a cell's and a line's leading blanks and
-    // every blank of a run.
-    void uitvoerHouSpasies()
+    // The exported document gives back a line's and a cell's text as
+    // written: leading blanks, every blank of a run, and markup characters.
+    void uitvoerHouTeks_data()
     {
+        QTest::addColumn<QString>("reel");
+        QTest::addColumn<QStringList>("kop");
+        QTest::addColumn<Matriks>("rye");
+        QTest::addColumn<QString>("tabel");
+        QTest::newRow("blanks") << "  twee voor en   drie binne " << QStringList()
+                                << Matriks{{" 1 of  1", " 1:05.30"}, {"DATUM:  ", "a"}}
+                                << "[ 1 of  1| 1:05.30;DATUM:  |a]";
+        QTest::newRow("markup") << "<Span> & \"Kie\"  'n" << QStringList{"A&B", "<C>"}
+                                << Matriks{{"\"x\"", "y  &  z"}} << "[A&B|<C>;\"x\"|y  &  z]";
+    }
+    void uitvoerHouTeks()
+    {
+        QFETCH(QString, reel);
+        QFETCH(QStringList, kop);
+        QFETCH(Matriks, rye);
+        QFETCH(QString, tabel);
         QTemporaryDir gids;
-        const QString pad = gids.filePath("s.doc");
+        const QString pad = gids.filePath("t.doc");
         Dokument d;
         d.UitvoerLeer(pad);
         d.BeginDokument();
-        d.SkryfTeks("  twee voor en   drie binne \n");
+        d.SkryfTeks(reel + QLatin1Char('\n'));
         d.BeginTabel();
-        d.VoegTabelBy("<3cm|>3cm", QStringList(), Matriks{{" 1 of  1", " 1:05.30"}, {"DATUM:  ", "a"}});
+        d.VoegTabelBy(kop.isEmpty() ? "<3cm|>3cm" : "<3cm|<3cm", kop, rye);
         d.EindigTabel();
         QVERIFY(d.EindigDokument());
         const QStringList odf = odfInhoud(pad);
-        QVERIFY2(odf.contains("  twee voor en   drie binne "), qPrintable(odf.join('/')));
-        QVERIFY2(odf.contains("[ 1 of  1| 1:05.30;DATUM:  |a]"), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains(reel), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains(tabel), qPrintable(odf.join('/')));
     }
 
     // A long document tells its progress while it is written as PDF, page
@@ -1369,25 +1385,6 @@ private slots:
             QCOMPARE(w.hasError(), v.hasError());
         }
         QCOMPARE(ons, qt);
-    }
-
-    // Texts with markup and blanks come back from the exported document as
-    // they were written, in lines and in cells.
-    void uitvoerSpesialeTekens()
-    {
-        QTemporaryDir gids;
-        const QString pad = gids.filePath("t.doc");
-        Dokument d;
-        d.UitvoerLeer(pad);
-        d.BeginDokument();
-        d.SkryfTeks("<Span> & \"Kie\"  'n\n");
-        d.BeginTabel();
-        d.VoegTabelBy("<3cm|<3cm", QStringList{"A&B", "<C>"}, Matriks{{"\"x\"", "y  &  z"}});
-        d.EindigTabel();
-        QVERIFY(d.EindigDokument());
-        const QStringList odf = odfInhoud(pad);
-        QVERIFY2(odf.contains("<Span> & \"Kie\"  'n"), qPrintable(odf.join('/')));
-        QVERIFY2(odf.contains("[A&B|<C>;\"x\"|y  &  z]"), qPrintable(odf.join('/')));
     }
 
     // The pages hold each text once however many cells show it: a long
