@@ -291,12 +291,9 @@ int BeginAlleen(const QString &basis, int perSpan, int keer, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Voorberei();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
-    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
     // --begin folder athletes-a-team runs: the start-up alone (9 runs of
     // the large meet's 100 athletes a team unless told otherwise).
     if (argc > 1 && QByteArray(argv[1]) == "--begin") {

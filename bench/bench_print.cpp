@@ -157,12 +157,9 @@ Uitslag Meet(int perSpan, int rondtes, QTextStream &out)
 // the meet of 1,600 a team (64,000) five times.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Voorberei();
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
-    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
 
     std::vector<std::pair<int, int>> meets{{100, 10}, {1600, 5}};
     if (argc > 1) {

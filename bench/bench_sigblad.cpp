@@ -112,46 +112,27 @@ QByteArray Aflosse()
     return x + "</sheetData></worksheet>";
 }
 
-void Skryf(const QString &pad, const std::vector<std::pair<const char *, QByteArray>> &dele)
+void Skryf(const QString &pad, const std::vector<std::pair<QByteArray, QByteArray>> &dele)
 {
     int err = 0;
     zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     for (const auto &[n, d] : dele)
-        zip_file_add(za, n, zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
+        zip_file_add(za, n.constData(), zip_source_buffer(za, d.constData(), zip_uint64_t(d.size()), 0), 0);
     zip_close(za);
 }
 
 void Werkboek(const QString &pad, bool breed)
 {
-    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-    QByteArray boek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
-    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    for (int i = 1; i <= 5; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        types += "<Override PartName=\"/xl/worksheets/sheet" + n
-                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                "Target=\"worksheets/sheet" + n + ".xml\"/>";
-    }
     QByteArray blad1 = Kop();
     Vul(blad1, 1, 40, 26LL * 1024 * 1024);
     blad1 += "</sheetData></worksheet>";
-    Skryf(pad, {{"[Content_Types].xml", types + "</Types>"},
-                {"_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                                "Target=\"xl/workbook.xml\"/></Relationships>"},
-                {"xl/workbook.xml", boek + "</sheets></workbook>"},
-                {"xl/_rels/workbook.xml.rels", rels + "</Relationships>"},
-                {"xl/worksheets/sheet1.xml", blad1},
-                {"xl/worksheets/sheet2.xml", Span()},
-                {"xl/worksheets/sheet3.xml", Aflosse()},
-                {"xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024, breed)},
-                {"xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed)}});
+    std::vector<std::pair<QByteArray, QByteArray>> dele = XlsxRaam(5);
+    dele.emplace_back("xl/worksheets/sheet1.xml", blad1);
+    dele.emplace_back("xl/worksheets/sheet2.xml", Span());
+    dele.emplace_back("xl/worksheets/sheet3.xml", Aflosse());
+    dele.emplace_back("xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024, breed));
+    dele.emplace_back("xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed));
+    Skryf(pad, dele);
 }
 
 
@@ -222,15 +203,14 @@ Rondte Loop(const QString &bron, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Voorberei();
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    // Messages are answered "Yes" here, and shown.
     desktop::stelHanteerder([&out](const desktop::Boodskap &b) {
         out << "message: " << b.text.left(300) << Qt::endl;
         return desktop::Antwoord::Yes;
     });
-    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
 
     const QStringList args = app.arguments();
     if (args.size() >= 3 && (args[1] == QLatin1String("--maak") || args[1] == QLatin1String("--maak-breed"))) {

@@ -3,6 +3,7 @@
 // peak, and the bare reference of a draw store.
 
 #include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
 #include "platform/workbook/workbook.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,18 @@
 #include <zip.h>
 
 namespace bank {
+
+// Before the QApplication is made: the windows offscreen unless a platform
+// is named, and every message of the program answered "Ok" and every start
+// of another program taken as done, so that a run needs no one at the
+// screen.
+inline void Voorberei()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    desktop::stelHanteerder([](const desktop::Boodskap &) { return desktop::Antwoord::Ok; });
+    desktop::stelBeginHanteerder([](const QString &, const QStringList &) { return true; });
+}
 
 inline double Ms(const QElapsedTimer &t)
 {
@@ -116,6 +129,34 @@ inline std::vector<std::vector<KaalSel>> LeesSelle(const QString &pad)
     return blaaie;
 }
 
+// The parts of an xlsx workbook around its sheets: content types, the
+// package's and the workbook's relationships and the workbook, for sheets
+// 1 to `blaaie` at xl/worksheets/sheetN.xml, named BladN.
+inline std::vector<std::pair<QByteArray, QByteArray>> XlsxRaam(int blaaie)
+{
+    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
+    QByteArray boek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 1; i <= blaaie; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        types += "<Override PartName=\"/xl/worksheets/sheet" + n
+                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet" + n + ".xml\"/>";
+    }
+    return {{"[Content_Types].xml", types + "</Types>"},
+            {"_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                            "Target=\"xl/workbook.xml\"/></Relationships>"},
+            {"xl/workbook.xml", boek + "</sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels", rels + "</Relationships>"}};
+}
+
 // The reference of an export: the same cells written as a bare xlsx (sheet
 // XML of inline strings and numbers, the few parts a workbook needs,
 // zipped by libzip at its default level, or at deflate level `vlak`) to
@@ -131,20 +172,8 @@ inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QS
         return ref;
     };
     std::vector<std::pair<QByteArray, QByteArray>> dele;
-    QByteArray types = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-    QByteArray boek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
-    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     for (size_t i = 0; i < blaaie.size(); ++i) {
         const QByteArray n = QByteArray::number(qulonglong(i + 1));
-        types += "<Override PartName=\"/xl/worksheets/sheet" + n
-                 + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                "Target=\"worksheets/sheet" + n + ".xml\"/>";
         QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
         int ry = 0;
         for (const KaalSel &c : blaaie[i]) {
@@ -164,12 +193,8 @@ inline double KaalXlsx(const std::vector<std::vector<KaalSel>> &blaaie, const QS
             x += "</row>";
         dele.emplace_back("xl/worksheets/sheet" + n + ".xml", x + "</sheetData></worksheet>");
     }
-    dele.emplace_back("[Content_Types].xml", types + "</Types>");
-    dele.emplace_back("_rels/.rels", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                                     "Target=\"xl/workbook.xml\"/></Relationships>");
-    dele.emplace_back("xl/workbook.xml", boek + "</sheets></workbook>");
-    dele.emplace_back("xl/_rels/workbook.xml.rels", rels + "</Relationships>");
+    for (auto &deel : XlsxRaam(int(blaaie.size())))
+        dele.push_back(std::move(deel));
     int err = 0;
     zip_t *za = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za)

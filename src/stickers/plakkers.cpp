@@ -212,21 +212,16 @@ bool PlakkerBlad::PasOpPapier(bool meld)
         desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
                                                "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
                                                "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
-                                               "of die font grootte.")
-                                    .arg(perBladsy)
-                                    .arg(rye / perBladsy)
-                                    .arg(Desimaal(std::max(1.0, Waarde(Font))))
-                                    .arg(hoogte / 567.0, 0, 'f', 1)
-                                    .arg(papier / 567.0, 0, 'f', 1),
+                                               "of die font grootte."),
                                 QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
                                                "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
                                                "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
-                                               "or the font size.")
-                                    .arg(perBladsy)
-                                    .arg(rye / perBladsy)
-                                    .arg(Desimaal(std::max(1.0, Waarde(Font))))
-                                    .arg(hoogte / 567.0, 0, 'f', 1)
-                                    .arg(papier / 567.0, 0, 'f', 1)));
+                                               "or the font size."))
+                                  .arg(perBladsy)
+                                  .arg(rye / perBladsy)
+                                  .arg(Desimaal(std::max(1.0, Waarde(Font))))
+                                  .arg(hoogte / 567.0, 0, 'f', 1)
+                                  .arg(papier / 567.0, 0, 'f', 1));
     return false;
 }
 

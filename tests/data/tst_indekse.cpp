@@ -5,6 +5,7 @@
 #include "athletes/atlete.h"
 #include "exchange/invoerhulp.h"
 #include "support/program.h"
+#include "support/rekordstelloop.h"
 #include "teams/spanne.h"
 #include "stickers/plakkers.h"
 
@@ -43,19 +44,6 @@ void VergelykMetLeer()
         auto vars = g.dbMeet->openRecordset(rs->sqlText());
         QCOMPARE(Rye(*rs), Rye(*vars));
     }
-}
-
-// Positions whose field holds the key, by a walk over every row.
-std::vector<int> Loop(db::Recordset &rs, const QString &veld, qint64 sleutel)
-{
-    std::vector<int> p;
-    if (rs.recordCount() == 0)
-        return p;
-    int i = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i)
-        if (rs.integer(veld) == sleutel)
-            p.push_back(i);
-    return p;
 }
 
 // The shared look-ups of every team and athlete against walks.

@@ -4,27 +4,16 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "support/rekordstelloop.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using db::Database;
 using db::Recordset;
+using toets::Loop;
 
 namespace {
-
-// Positions whose field holds the key, by a walk over every row.
-std::vector<int> Loop(Recordset &rs, const QString &veld, qint64 sleutel)
-{
-    std::vector<int> p;
-    if (rs.recordCount() == 0)
-        return p;
-    int i = 0;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i)
-        if (rs.integer(veld) == sleutel)
-            p.push_back(i);
-    return p;
-}
 
 // Every row: its identity and its fields, in the recordset's order.
 QStringList Rye(Recordset &rs)
