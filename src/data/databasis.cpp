@@ -372,3 +372,8 @@ void BouKolomTabelle()
         }
     }
 }
+
+quint64 MeetStand()
+{
+    return 0;
+}

@@ -3,6 +3,7 @@
 // exit, the folder and program paths, the meet options and the caches.
 
 #include <QString>
+#include <QtGlobal>
 
 // gProgGids from a folder: the folder with one closing "/".
 QString MetSkuinstreep(const QString &folder);
@@ -32,3 +33,11 @@ void LeesRekordstelle();
 // The workbook column map: item kind code of workbook item column k (1..80).
 int ItemKolomKaart(int k);
 void BouKolomTabelle();
+
+// The meet file's standing: a number that moves whenever this program or
+// another connection (a second copy on the same folder) has written the meet
+// file since the last call. Before it returns, what another connection
+// committed is taken in: the recordsets kept open read their rows again.
+// A window notes the standing it last filled at and fills again what it
+// shows when the standing has moved.
+quint64 MeetStand();

@@ -60,6 +60,9 @@ QString kindText(Error::Kind k, bool en)
     case Error::DiskError:
         return en ? QStringLiteral("The disk failed while the database file %1 was read or written")
                   : QStringLiteral("Die skyf het gefaal terwyl die databasislêer %1 gelees of geskryf is");
+    case Error::Changed:
+        return en ? QStringLiteral("A record in the database file %1 was changed or deleted elsewhere meanwhile")
+                  : QStringLiteral("'n Rekord in die databasislêer %1 is intussen elders verander of geskrap");
     case Error::Sql:
         break;
     }
@@ -72,7 +75,7 @@ QString kindText(Error::Kind k, bool en)
 bool eieWoorde(Error::Kind k)
 {
     return k == Error::Locked || k == Error::Full || k == Error::ReadOnly || k == Error::NoPermission
-        || k == Error::DiskError;
+        || k == Error::DiskError || k == Error::Changed;
 }
 
 // The name that a "no such column: X" or "no such table: X" text ends with.

@@ -26,7 +26,10 @@ public:
         Full,         // the disk (or the file's room) is full
         ReadOnly,     // the file or its disk can only be read
         NoPermission, // the file or its folder may not be opened or written
-        DiskError     // the disk failed a read or write
+        DiskError,    // the disk failed a read or write
+        Changed       // the row is no longer what the recordset read: another
+                      // window or copy changed or deleted it meanwhile; nothing
+                      // was written
     };
     Error(Kind kind, const QString &file, const QString &detail);
     Kind kind() const { return m_kind; }
