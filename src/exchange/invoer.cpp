@@ -110,7 +110,7 @@ void InvoerBlad::bouBlad()
     flxSpnImp->setColWidth(1, 1395);
     flxSpnImp->setColAlignment(0, grid::Belyning::Algemeen);
     flxSpnImp->setColAlignment(1, grid::Belyning::Links);
-    Plaas(flxSpnImp, 240, 1200, 3400, 1100);
+    Plaas(flxSpnImp, 240, 1200, 3400, 1300);
     flxSpnImp->hide();
 
     lblSInfo = Noem(new QLabel(T("Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
