@@ -276,6 +276,14 @@ const Uitleg kUitlegte[] = {
 
 } // namespace
 
+QStringList SjabloonName()
+{
+    QStringList name{QStringLiteral("Span.xls"), QStringLiteral("Team.xls")};
+    for (const Uitleg &u : kUitlegte)
+        name << QString::fromLatin1(u.leer);
+    return name;
+}
+
 void SkryfSjablone(const QString &folder)
 {
     const QString gids = QDir(folder).absolutePath() + QLatin1Char('/');

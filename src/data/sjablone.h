@@ -5,8 +5,12 @@
 // "Baan2.xls". All are xlsx content under their ".xls" names.
 
 #include <QString>
+#include <QStringList>
 
 namespace suite {
+
+// The file names of the seven templates in the program folder.
+QStringList SjabloonName();
 
 // Writes the seven templates into a program folder, replacing any there.
 // The item headings of the team workbooks take the kind names of the

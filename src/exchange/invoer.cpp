@@ -14,6 +14,7 @@
 #include "teams/spanne.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -28,9 +29,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -38,11 +36,9 @@
 
 using namespace spansigblad;
 
-namespace {
-
 // What tells a file unchanged: its size and its time of change, to the
 // nanosecond; a file that is gone has size -1.
-std::array<qint64, 3> Stempel(const QString &pad)
+std::array<qint64, 3> InvoerBlad::Stempel(const QString &pad)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
@@ -50,7 +46,21 @@ std::array<qint64, 3> Stempel(const QString &pad)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
 }
 
-} // namespace
+// The stamp and a hash of the bytes: a file saved over with another of the
+// same size and time is told apart too. A file that cannot be read has no
+// hash, and so matches no identity taken of a readable file.
+InvoerBlad::Identiteit InvoerBlad::IdentiteitVan(const QString &pad)
+{
+    Identiteit id;
+    id.stempel = Stempel(pad);
+    QFile f(pad);
+    if (id.stempel[0] >= 0 && f.open(QIODevice::ReadOnly)) {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        if (h.addData(&f))
+            id.hash = h.result();
+    }
+    return id;
+}
 
 InvoerBlad::InvoerBlad(HoofVenster &venster) : Blad(venster)
 {
@@ -100,7 +110,7 @@ void InvoerBlad::bouBlad()
     flxSpnImp->setColWidth(1, 1395);
     flxSpnImp->setColAlignment(0, grid::Belyning::Algemeen);
     flxSpnImp->setColAlignment(1, grid::Belyning::Links);
-    Plaas(flxSpnImp, 240, 1200, 3400, 1100);
+    Plaas(flxSpnImp, 240, 1200, 3400, 1300);
     flxSpnImp->hide();
 
     lblSInfo = Noem(new QLabel(T("Nie die korrekte Span sigblad formaat nie of die uitleg is gewysig!",
@@ -246,6 +256,24 @@ QString InvoerBlad::GekiesdePad() const
 // ---------------------------------------------------------------------------
 // The check
 
+namespace {
+
+// Row numbers as a person reads them: "5, 9-11".
+QString RyNommers(const std::vector<int> &rye)
+{
+    QStringList dele;
+    for (size_t i = 0; i < rye.size();) {
+        size_t j = i;
+        while (j + 1 < rye.size() && rye[j + 1] == rye[j] + 1)
+            ++j;
+        dele << (j == i ? QString::number(rye[i]) : QStringLiteral("%1-%2").arg(rye[i]).arg(rye[j]));
+        i = j + 1;
+    }
+    return dele.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 bool InvoerBlad::KiesLeer(const QString &naam)
 {
     m_gekies = naam;
@@ -257,32 +285,21 @@ bool InvoerBlad::KiesLeer(const QString &naam)
 
 void InvoerBlad::stelOngeldig()
 {
+    m_kontrole.reset();
     flxSpnImp->hide();
     cmdIn->setEnabled(false);
     cmdInToets->setEnabled(false);
     lblSInfo->show();
 }
 
-std::shared_ptr<const workbook::Waardes> InvoerBlad::leesWaardes()
+const InvoerBlad::Kontrole *InvoerBlad::gekontroleer()
 {
-    const QString pad = GekiesdePad();
-    const auto voor = Stempel(pad);
-    m_waardes.reset();
-    auto w = std::make_shared<const workbook::Waardes>(LeesWerkboek(pad, [this](double deel) { leesVordering(deel); }));
-    // A file that changed while it was read is read again next time.
-    if (Stempel(pad) == voor) {
-        m_waardes = w;
-        m_waardesPad = pad;
-        m_stempel = voor;
-    }
-    return w;
-}
-
-std::shared_ptr<const workbook::Waardes> InvoerBlad::waardes()
-{
-    if (m_waardes && m_waardesPad == GekiesdePad() && Stempel(m_waardesPad) == m_stempel)
-        return m_waardes;
-    return leesWaardes();
+    if (m_kontrole && IdentiteitVan(m_kontrole->pad) == m_kontrole->identiteit)
+        return &*m_kontrole;
+    m_kontrole.reset();
+    desktop::boodskap(&w, T("Die werkboek het verander sedert dit gekontroleer is; kontroleer dit weer.",
+                            "The workbook changed since it was checked; check it again."));
+    return nullptr;
 }
 
 void InvoerBlad::leesVordering(double deel)
@@ -305,6 +322,7 @@ bool InvoerBlad::Kontroleer()
 {
     txtFileIO->setText(m_gekies);
     lblInv->setText(m_gekies);
+    m_kontrole.reset();
     // The frame is hidden at rest: a check that showed it hides it again.
     const bool raamGewys = !fraImport->isHidden();
     auto herstelRaam = [&] {
@@ -312,29 +330,53 @@ bool InvoerBlad::Kontroleer()
             fraImport->hide();
     };
     try {
-        // One reading serves the check, the test and the import: C5 and C6
-        // of sheet 2 decide, the names and ages of sheets 4 and 5 count.
-        std::shared_ptr<const workbook::Waardes> wb;
+        // One reading serves the check, the test and the import, as long as
+        // the file stays as it was when it was read.
+        Kontrole k;
+        k.pad = GekiesdePad();
+        const auto voor = Stempel(k.pad);
         try {
-            wb = leesWaardes();
+            k.waardes = std::make_shared<const workbook::Waardes>(
+                LeesWerkboek(k.pad, [this](double deel) { leesVordering(deel); }));
         } catch (...) {
             herstelRaam();
             throw;
         }
         herstelRaam();
-        const QString naam = EenReelTeks(wb->text(2, 5, 3));
-        if (naam.isEmpty()) {
-            m_waardes.reset();
+        k.identiteit = IdentiteitVan(k.pad);
+        // A file that changed while it was read matches nothing.
+        if (k.identiteit.stempel != voor)
+            k.identiteit.hash.clear();
+
+        const workbook::Waardes &wb = *k.waardes;
+        k.naam = EenReelTeks(wb.text(2, 5, 3));
+        if (k.naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
-        const QString afkort = EenReelTeks(wb->text(2, 6, 3));
-        const int seuns = TelAtlete(*wb, 4);
-        const int dogters = TelAtlete(*wb, 5);
+        // The abbreviation finds the team: without one a workbook would
+        // take the place of another team without one.
+        k.afkort = EenReelTeks(wb.text(2, 6, 3));
+        if (k.afkort.trimmed().isEmpty()) {
+            stelOngeldig();
+            desktop::boodskap(&w, T("Die werkboek het nie 'n afkorting vir die span nie (werkblad 2, sel C6). Tik die span se "
+                                    "afkorting in C6 en kontroleer dit weer.",
+                                    "The workbook has no abbreviation for the team (worksheet 2, cell C6). Type the team's "
+                                    "abbreviation in C6 and check it again."));
+            return false;
+        }
+        k.seuns = LysAtlete(wb, 4);
+        k.dogters = LysAtlete(wb, 5);
         flxSpnImp->setRows(0);
-        flxSpnImp->addItem({naam, afkort});
-        flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(seuns))});
-        flxSpnImp->addItem({T("Atlete - Vroulik", "Athletes - Female"), GetalTeks(qint64(dogters))});
+        flxSpnImp->addItem({k.naam, k.afkort});
+        flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(k.seuns.rye.size()))});
+        flxSpnImp->addItem({T("Atlete - Vroulik", "Athletes - Female"), GetalTeks(qint64(k.dogters.rye.size()))});
+        // The empty rows passed between athletes, which the import skips.
+        if (!k.seuns.leeg.empty())
+            flxSpnImp->addItem({T("Leë rye - Manlik", "Empty rows - Male"), RyNommers(k.seuns.leeg)});
+        if (!k.dogters.leeg.empty())
+            flxSpnImp->addItem({T("Leë rye - Vroulik", "Empty rows - Female"), RyNommers(k.dogters.leeg)});
+        m_kontrole = std::move(k);
         flxSpnImp->show();
         lblSInfo->hide();
         cmdIn->setEnabled(true);
@@ -351,24 +393,23 @@ bool InvoerBlad::Kontroleer()
 }
 
 // ---------------------------------------------------------------------------
-// The import
+// The import: the workbook as checked, its numbers checked, the plan, the
+// question, the write in one transaction.
 
 bool InvoerBlad::VoerIn()
 {
     Globaal &g = G();
-    // The team's key is its abbreviation as the team record stores it: the
-    // first 6 characters.
-    const QString afkort = SnyTeks(flxSpnImp->text(0, 1), 6).trimmed();
-    const int aantalS = std::max(0, int(TeksGetal(flxSpnImp->text(1, 1))));
-    const int aantalM = std::max(0, int(TeksGetal(flxSpnImp->text(2, 1))));
+    const Kontrole *k = gekontroleer();
+    if (!k)
+        return false;
     const bool byvoeg = optImpOv[0]->isChecked();
 
     fraImport->setTitle(QString());
-    lblSpan->setText(flxSpnImp->text(0, 1).trimmed());
+    lblSpan->setText(k->afkort.trimmed());
     lblInUit->setText(T("Data word ingevoer vanaf:", "Data is Imported from:"));
     lblMet->setText(byvoeg ? T("Data word bygevoeg.", "Data is added.") : T("Data word oorskryf.", "Data is replaced."));
     for (QProgressBar *p : pbarInv) {
-        p->setMinimum(0);
+        p->setRange(0, 100);
         p->setValue(0);
     }
     fraImport->show();
@@ -380,115 +421,33 @@ bool InvoerBlad::VoerIn()
             desktop::fout(&w, fout);
         return fout.isEmpty();
     };
-    const QString nietsIn = T(" Niks is ingevoer nie.", " Nothing was imported.");
+    const QString nietsIn = T("Niks is ingevoer nie.", "Nothing was imported.");
 
-    // Everything the workbook holds is read first (or taken from the check
-    // of the same unchanged file): a workbook that cannot be read changes
-    // nothing.
-    Sigblad sb;
-    try {
-        sb = SigbladUit(*waardes(), aantalS, aantalM);
-        EenReel(sb);
-    } catch (const workbook::Error &e) {
-        return einde(T("Die sigblad kan nie ingevoer word nie. ", "The spreadsheet cannot be imported. ") + e.message(taal())
-                     + T(" Niks is verander nie.", " Nothing was changed."));
-    }
-    for (QProgressBar *p : pbarInv) {
-        p->setRange(0, 100);
-        p->setValue(0);
-    }
+    Sigblad sb = SigbladUit(*k->waardes, k->seuns, k->dogters);
+    EenReel(sb);
 
-    // The numbers of every athlete row are checked before anything is
-    // written: one that is out of range or no number stops the import.
-    struct Nommers {
-        double oud = 0;
-        QVariant bnom;
-    };
-    std::vector<Nommers> nommers[2];
-    QStringList foute, oorgeslaan;
-    for (int blad = 0; blad < 2; ++blad) {
-        const QString bladNaam = blad == 0 ? T("werkblad 4 (Manlik)", "worksheet 4 (Male)")
-                                           : T("werkblad 5 (Vroulik)", "worksheet 5 (Female)");
-        const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
-        for (const AtleetRy &a : lys) {
-            Nommers n;
-            auto waar = [&](const char *kol) {
-                return T("%1, ry %2, kolom %3: ", "%1, row %2, column %3: ").arg(bladNaam).arg(a.ry).arg(QLatin1String(kol));
-            };
-            if (a.leeg()) {
-                if (a.naam())
-                    oorgeslaan << T("%1, ry %2", "%1, row %2").arg(bladNaam).arg(a.ry);
-            } else {
-                const GetalInvoer oud = LeesGetal(a.B, 0, kMaksOud);
-                if (oud.ok())
-                    n.oud = oud.waarde;
-                else
-                    foute << waar("B") + GetalFoutTeks(oud, T("Ouderdom", "Age"), 0, kMaksOud, taal());
-                if (!a.A.trimmed().isEmpty()) {
-                    const GetalInvoer bnom = LeesGetal(a.A, 0, kMaksBnom, true);
-                    if (bnom.ok())
-                        n.bnom = qint64(bnom.waarde);
-                    else
-                        foute << waar("A") + GetalFoutTeks(bnom, T("Nommer", "Number"), 0, kMaksBnom, taal());
-                }
-            }
-            nommers[blad].push_back(n);
-        }
-    }
-    // The relays' seed times that the import would store are checked as
-    // the team form checks a typed one.
-    for (int r = 3; r <= 22; ++r) {
-        const AflosRy &a = sb.aflos[size_t(r)];
-        const double oud = TeksGetal(a.C);
-        int laaste = 0;
-        if (!a.D.isEmpty() && OudRy(g.gItemKolomM, oud) != 0)
-            laaste = kLaasteAflosKolS;
-        else if (!a.E.isEmpty() && OudRy(g.gItemKolomV, oud) != 0)
-            laaste = kLaasteAflosKolM;
-        for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
-            const PBInvoer tyd = KeurPBTyd(a.sel[size_t(kol)], true, taal(), std::numeric_limits<int>::max());
-            if (!tyd.ok())
-                foute << T("werkblad 3, ry %1, kolom %2: ", "worksheet 3, row %1, column %2: ").arg(r).arg(workbook::KolomLetters(kol))
-                             + GetalFoutTeks(tyd.getal, T("Die PB", "The PB"), 0, kMaksPB, taal());
-        }
-    }
-    if (!foute.isEmpty()) {
+    // A number that is out of range or no number stops the import before
+    // anything is written.
+    const Keuring keuring = Keur(sb, taal());
+    if (!keuring.foute.isEmpty()) {
         const qsizetype wys = 15;
         QString t = T("Die sigblad kan nie ingevoer word nie:", "The spreadsheet cannot be imported:") + QLatin1Char('\n')
-                    + QStringList(foute.mid(0, wys)).join(QLatin1Char('\n'));
-        if (foute.size() > wys)
-            t += QLatin1Char('\n') + T("... en nog %1.", "... and %1 more.").arg(foute.size() - wys);
-        return einde(t + QLatin1Char('\n') + nietsIn.trimmed());
+                    + QStringList(keuring.foute.mid(0, wys)).join(QLatin1Char('\n'));
+        if (keuring.foute.size() > wys)
+            t += QLatin1Char('\n') + T("... en nog %1.", "... and %1 more.").arg(keuring.foute.size() - wys);
+        return einde(t + QLatin1Char('\n') + nietsIn);
     }
 
+    // The team's key is its abbreviation as the team record stores it: the
+    // first 6 characters.
+    const QString afkort = SnyTeks(k->afkort, 6).trimmed();
     int span = 0;
     quint64 sedert = 0;
     try {
         db::Database &d = *g.dbMeet;
-
-        // The team: found by its abbreviation as it is stored (its first 6
-        // characters, blanks around it ignored), else a new team numbered
-        // above the highest.
-        bool nuut = true;
-        {
-            auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Afkort FROM Atld20 ORDER BY Naam"));
-            double hoogste = 0;
-            if (rs->recordCount() > 0) {
-                for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-                    hoogste = std::max(hoogste, TeksGetal(rs->text(QStringLiteral("nommer"))));
-                    if (nuut && rs->text(QStringLiteral("Afkort")).trimmed() == afkort) {
-                        span = int(rs->integer(QStringLiteral("nommer")));
-                        nuut = false;
-                    }
-                }
-            }
-            if (nuut)
-                span = int(hoogste) + 1;
-        }
-
-        const InvoerPlan plan = Beplan(d, sb, span, byvoeg, taal());
+        const InvoerPlan plan = Beplan(d, sb, keuring, afkort, byvoeg, taal());
         if (!plan.fout.isEmpty())
-            return einde(plan.fout + nietsIn);
+            return einde(plan.fout + QLatin1Char(' ') + nietsIn);
         if (plan.uitslae > 0
             && desktop::boodskap(&w,
                                  T("Hierdie invoer verwyder %1 inskrywings wat reeds uitslae het. Wil u voortgaan?",
@@ -500,110 +459,16 @@ bool InvoerBlad::VoerIn()
 
         sedert = d.changeSeq();
         db::Transaction t(d);
-
-        // Team record.
-        const auto &c = sb.span;
-        const QVariantList velde{SnyTeks(c[5].trimmed(), kMaksTeks), SnyTeks(c[6], 6), SnyTeks(c[7], 25), SnyTeks(c[8], 25),
-                                 SnyTeks(c[9], 25), SnyTeks(c[10], 25), SnyTeks(c[11], 4), SnyTeks(c[12], 15),
-                                 SnyTeks(c[13], 25), SnyTeks(c[14], 15), SnyTeks(c[15], 50)};
-        if (nuut) {
-            QVariantList p{span, 1};
-            p << velde;
-            d.execute(QStringLiteral("INSERT INTO Atld20 (nommer, Vrgee, Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, "
-                                     "Pkode, Tel, Fax, Self, Epos) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                      p);
-        } else {
-            QVariantList p = velde;
-            p << span;
-            // A field the workbook leaves empty that is empty in the team
-            // record stays as it is (no value stays no value).
-            QStringList stel;
-            for (const char *f : {"Naam", "Afkort", "Bestuurder", "Adres1", "Adres2", "Plek", "Pkode", "Tel", "Fax", "Self", "Epos"})
-                stel << QStringLiteral("%1 = COALESCE(NULLIF(?, ''), CASE WHEN %1 IS NULL THEN NULL ELSE '' END)").arg(QLatin1String(f));
-            d.execute(QStringLiteral("UPDATE Atld20 SET ") + stel.join(QStringLiteral(", ")) + QStringLiteral(" WHERE nommer = ?"), p);
-        }
-
-        // What goes: entries, relay entries and athletes that the workbook
-        // no longer holds.
-        // (Each statement that runs per row is prepared once.)
-        if (!plan.wegInskrywings.empty()) {
-            db::Statement weg(d, QStringLiteral("DELETE FROM Atld37 WHERE rowid = ?"));
-            for (qint64 id : plan.wegInskrywings)
-                weg.execute({id});
-        }
-        if (!plan.wegAflosse.empty()) {
-            db::Statement weg(d, QStringLiteral("DELETE FROM Atld28 WHERE rowid = ?"));
-            for (qint64 id : plan.wegAflosse)
-                weg.execute({id});
-        }
-        if (!plan.wegAtlete.empty()) {
-            db::Statement weg(d, QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = ? AND nommer = ?"));
-            for (int n : plan.wegAtlete)
-                weg.execute({span, n});
-        }
-        // The entry round of each item, found once.
-        std::map<int, int> vlakke;
-        auto vlak = [&vlakke](int tnom) {
-            const auto it = vlakke.find(tnom);
-            return it != vlakke.end() ? it->second : (vlakke[tnom] = IntreeVlak(tnom));
-        };
-
-        // Relay entries of sheet 3.
-        pbarInv[0]->setMaximum(20);
-        pbarInv[0]->setValue(20);
-        if (!plan.aflosse.empty()) {
-            db::Statement wysig(d, QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE nommer = ? AND tnom = ?"));
-            db::Statement voegBy(d, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                                   "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"));
-            for (const InvoerPlan::Aflos &a : plan.aflosse) {
-                if (a.rowid >= 0)
-                    wysig.execute({a.pb1, a.pb2, span, a.tnom});
-                else
-                    voegBy.execute({span, a.tnom, vlak(a.tnom), a.pb1, a.pb2});
-            }
-        }
-
-        // Athletes of sheets 4 and 5 with their entries.
-        db::Statement wysigAtleet(d, QStringLiteral("UPDATE Atld30 SET Naam = ?, Van = ?, ID = ?, Bnom = ?, Oud = ? "
-                                                    "WHERE SpanNo = ? AND nommer = ?"));
-        db::Statement nuweAtleet(d, QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
-                                                   "VALUES (?,?,?,?,?,?,?,?)"));
-        db::Statement nuweInskrywing(d, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                                       "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"));
-        for (int blad = 0; blad < 2; ++blad) {
-            const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
-            const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
-            QProgressBar *bar = pbarInv[size_t(blad + 1)];
-            if (lys.empty())
-                continue;
-            bar->setMaximum(int(lys.size()));
-            for (size_t r = 0; r < lys.size(); ++r) {
-                bar->setValue(int(r) + 1);
-                const AtleetRy &a = lys[r];
-                const InvoerPlan::Atleet &pa = plan.atlete[size_t(blad)][r];
-                if (a.leeg())
-                    continue;
-                const double oud = nommers[blad][r].oud;
-                const QVariantList waardes{SnyTeks(a.C, kMaksTeks), SnyTeks(a.D, kMaksTeks), SnyTeks(a.E, kMaksTeks),
-                                           nommers[blad][r].bnom, qint64(std::llround(oud))};
-                if (pa.bestaan) {
-                    // The athlete stays under its number; a field the
-                    // workbook leaves empty keeps an empty value as it was.
-                    QVariantList p;
-                    for (int i = 0; i < waardes.size(); ++i)
-                        p << (waardes[i].toString().isEmpty() && pa.ou[i].toString().isEmpty() ? pa.ou[i] : waardes[i]);
-                    p << span << pa.nommer;
-                    wysigAtleet.execute(p);
-                } else {
-                    QVariantList p{pa.nommer};
-                    p << waardes.mid(0, 4) << span << sm << waardes[4];
-                    nuweAtleet.execute(p);
-                }
-                const int sleutel = AtleetSleutel(span, pa.nommer);
-                for (int tnom : pa.nuweItems)
-                    nuweInskrywing.execute({sleutel, tnom, vlak(tnom)});
-            }
-        }
+        // What is written is planned again from the rows as they stand now,
+        // inside the transaction: it must be what was asked about.
+        if (!(Beplan(d, sb, keuring, afkort, byvoeg, taal()) == plan))
+            return einde(T("Die span se data het intussen verander. ", "The team's data changed meanwhile. ") + nietsIn
+                         + T(" Voer die werkboek weer in.", " Import the workbook again."));
+        span = plan.span;
+        SkryfPlan(d, sb, plan, [this](int bar, int waarde, int maks) {
+            pbarInv[size_t(bar)]->setMaximum(maks);
+            pbarInv[size_t(bar)]->setValue(waarde);
+        });
         t.commit();
     } catch (const db::Error &e) {
         // The file may still be unreadable (locked): a re-read that fails
@@ -626,9 +491,9 @@ bool InvoerBlad::VoerIn()
     }
     w.VulAlles();
     einde(QString());
-    if (!oorgeslaan.isEmpty())
+    if (!keuring.oorgeslaan.isEmpty())
         desktop::boodskap(&w, T("Rye sonder ouderdom is oorgeslaan: ", "Rows without an age were skipped: ")
-                                  + oorgeslaan.join(QStringLiteral("; ")) + QLatin1Char('.'));
+                                  + keuring.oorgeslaan.join(QStringLiteral("; ")) + QLatin1Char('.'));
     return true;
 }
 
@@ -637,42 +502,31 @@ bool InvoerBlad::VoerIn()
 
 void InvoerBlad::ToetsItems()
 {
-    const int aantal[2] = {std::max(0, int(TeksGetal(flxSpnImp->text(1, 1)))),
-                           std::max(0, int(TeksGetal(flxSpnImp->text(2, 1))))};
+    const Kontrole *k = gekontroleer();
+    if (!k)
+        return;
     fraToets->show();
     fraToets->raise();
     fraToets->repaint();
     flxInToets->setRows(1);
-
-    std::shared_ptr<const workbook::Waardes> wb;
-    try {
-        const bool was = !fraImport->isHidden();
-        wb = waardes();
-        if (!was)
-            fraImport->hide();
-    } catch (const workbook::Error &e) {
-        fraImport->hide();
-        desktop::fout(&w, e.message(taal()));
-    }
+    const workbook::Waardes &wb = *k->waardes;
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
-        for (int r = 1; r <= aantal[blad]; ++r) {
+        for (int ry : (blad == 0 ? k->seuns : k->dogters).rye) {
             flxInToets->addItem({});
-            const int ry = flxInToets->rows() - 1;
-            flxInToets->setRow(ry);
+            const int r = flxInToets->rows() - 1;
+            flxInToets->setRow(r);
             int items = 0;
-            flxInToets->setText(ry, 0, letter);
-            if (wb) {
-                const QString b = wb->text(blad + 4, r + 2, 2);
-                if (!b.isEmpty()) {
-                    flxInToets->setText(ry, 1, QString::number(TeksGetal(b)));
-                    flxInToets->setText(ry, 2, wb->text(blad + 4, r + 2, 3));
-                    flxInToets->setText(ry, 3, wb->text(blad + 4, r + 2, 4));
-                    for (int k = 1; k <= kToetsKolomme; ++k)
-                        items += wb->text(blad + 4, r + 2, k + 5).isEmpty() ? 0 : 1;
-                }
+            flxInToets->setText(r, 0, letter);
+            const QString b = wb.text(blad + 4, ry, 2);
+            if (!b.isEmpty()) {
+                flxInToets->setText(r, 1, QString::number(TeksGetal(b)));
+                flxInToets->setText(r, 2, wb.text(blad + 4, ry, 3));
+                flxInToets->setText(r, 3, wb.text(blad + 4, ry, 4));
+                for (int kol = 1; kol <= kToetsKolomme; ++kol)
+                    items += wb.text(blad + 4, ry, kol + 5).isEmpty() ? 0 : 1;
             }
-            flxInToets->setText(ry, 4, QString::number(items));
+            flxInToets->setText(r, 4, QString::number(items));
         }
     }
 
@@ -704,6 +558,10 @@ void InvoerBlad::Redigeer()
                                 "Please set the path to your word/spreadsheet processor."));
         return;
     }
+    // The spreadsheet program may change the workbook: a check made before
+    // no longer holds for it.
+    if (m_kontrole && m_kontrole->pad == GekiesdePad())
+        m_kontrole.reset();
     if (!desktop::beginProgram(g.gExcelPad, {GekiesdePad()}))
         desktop::fout(&w, T("Die sigbladverwerker kon nie begin word nie: ", "The spreadsheet program could not be started: ")
                                   + g.gExcelPad);

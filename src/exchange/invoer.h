@@ -10,11 +10,13 @@
 // its root, so every folder (mounted media too) is reached through it.
 
 #include "app/blad.h"
+#include "exchange/spansigblad.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFileSystemModel;
 class QGroupBox;
@@ -105,11 +107,25 @@ private:
     void bouBlad();
     void stelTekste();
     void stelOngeldig();
-    // The values of the selected workbook: those the last check read while
-    // the file is unchanged (its size and time of change), else read again.
-    // Throws workbook::Error.
-    std::shared_ptr<const workbook::Waardes> waardes();
-    std::shared_ptr<const workbook::Waardes> leesWaardes();
+    // What a check saw of its workbook: the file (its path and identity)
+    // and its one reading, which the item-count test and the import use.
+    struct Identiteit {
+        std::array<qint64, 3> stempel{}; // size (-1: gone), time of change
+        QByteArray hash;                 // of the file's bytes
+        bool operator==(const Identiteit &) const = default;
+    };
+    static std::array<qint64, 3> Stempel(const QString &pad);
+    static Identiteit IdentiteitVan(const QString &pad);
+    struct Kontrole {
+        QString pad;
+        Identiteit identiteit;
+        std::shared_ptr<const workbook::Waardes> waardes;
+        QString naam, afkort;
+        spansigblad::AtleetLys seuns, dogters;
+    };
+    // The last passed check's reading while the file on disk is still the
+    // one it checked; else the user is asked to check it again (nullptr).
+    const Kontrole *gekontroleer();
     // The reading's progress on the import frame's bars; the window paints.
     void leesVordering(double deel);
 
@@ -117,7 +133,5 @@ private:
     QFileSystemModel *m_files = nullptr;
     QString m_gids;
     QString m_gekies;
-    std::shared_ptr<const workbook::Waardes> m_waardes;
-    QString m_waardesPad;
-    std::array<qint64, 3> m_stempel{};
+    std::optional<Kontrole> m_kontrole;
 };

@@ -4,15 +4,19 @@
 #include "data/databasis.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/workbook/workbook.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
 namespace spansigblad {
 
 namespace {
+
+QString T(int taal, const char *af, const char *en) { return QString::fromUtf8(taal == 0 ? af : en); }
 
 struct Inskrywing {
     qint64 id;
@@ -88,10 +92,94 @@ double InvoerGroep(double oud)
     return oud > 25 ? std::floor(oud / 5) * 5 : oud;
 }
 
-InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int taal)
+Keuring Keur(const Sigblad &sb, int taal)
+{
+    const Globaal &g = G();
+    Keuring k;
+    for (int blad = 0; blad < 2; ++blad) {
+        const QString bladNaam = blad == 0 ? T(taal, "werkblad 4 (Manlik)", "worksheet 4 (Male)")
+                                           : T(taal, "werkblad 5 (Vroulik)", "worksheet 5 (Female)");
+        for (const AtleetRy &a : blad == 0 ? sb.seuns : sb.dogters) {
+            Keuring::Getalle n;
+            auto waar = [&](const char *kol) {
+                return T(taal, "%1, ry %2, kolom %3: ", "%1, row %2, column %3: ").arg(bladNaam).arg(a.ry).arg(QLatin1String(kol));
+            };
+            if (a.leeg()) {
+                k.oorgeslaan << T(taal, "%1, ry %2", "%1, row %2").arg(bladNaam).arg(a.ry);
+            } else {
+                const GetalInvoer oud = LeesGetal(a.B, 0, kMaksOud);
+                if (oud.ok())
+                    n.oud = oud.waarde;
+                else
+                    k.foute << waar("B") + GetalFoutTeks(oud, T(taal, "Ouderdom", "Age"), 0, kMaksOud, taal);
+                if (!a.A.trimmed().isEmpty()) {
+                    const GetalInvoer bnom = LeesGetal(a.A, 0, kMaksBnom, true);
+                    if (bnom.ok())
+                        n.bnom = qint64(bnom.waarde);
+                    else
+                        k.foute << waar("A") + GetalFoutTeks(bnom, T(taal, "Nommer", "Number"), 0, kMaksBnom, taal);
+                }
+            }
+            k.getalle[size_t(blad)].push_back(n);
+        }
+    }
+    // The relays' seed times that the import would store, as the team form
+    // checks a typed one.
+    for (int r = 3; r <= 22; ++r) {
+        const AflosRy &a = sb.aflos[size_t(r)];
+        const double oud = TeksGetal(a.C);
+        int laaste = 0;
+        if (!a.D.isEmpty() && OudRy(g.gItemKolomM, oud) != 0)
+            laaste = kLaasteAflosKolS;
+        else if (!a.E.isEmpty() && OudRy(g.gItemKolomV, oud) != 0)
+            laaste = kLaasteAflosKolM;
+        for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
+            const PBInvoer tyd = KeurPBTyd(a.sel[size_t(kol)], true, taal, std::numeric_limits<int>::max());
+            if (!tyd.ok())
+                k.foute << T(taal, "werkblad 3, ry %1, kolom %2: ", "worksheet 3, row %1, column %2: ")
+                                   .arg(r)
+                                   .arg(workbook::KolomLetters(kol))
+                               + GetalFoutTeks(tyd.getal, T(taal, "Die PB", "The PB"), 0, kMaksPB, taal);
+        }
+    }
+    return k;
+}
+
+namespace {
+
+// The team of an abbreviation as stored (its first 6 characters, blanks
+// around it ignored), else a new number above the highest.
+void VindSpan(db::Database &d, const QString &afkort, InvoerPlan &p)
+{
+    auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Afkort FROM Atld20 ORDER BY Naam"));
+    double hoogste = 0;
+    p.nuweSpan = true;
+    if (rs->recordCount() > 0)
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            hoogste = std::max(hoogste, TeksGetal(rs->text(QStringLiteral("nommer"))));
+            if (p.nuweSpan && rs->text(QStringLiteral("Afkort")).trimmed() == afkort) {
+                p.span = int(rs->integer(QStringLiteral("nommer")));
+                p.nuweSpan = false;
+            }
+        }
+    if (p.nuweSpan)
+        p.span = int(hoogste) + 1;
+}
+
+// A number cell and a stored value that are both filled and the same.
+bool Dieselfde(const QString &sel, const QVariant &gestoor, double maks, bool heel)
+{
+    return !sel.trimmed().isEmpty() && SelIs(sel, gestoor, maks, heel);
+}
+
+} // namespace
+
+InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QString &afkort, bool byvoeg, int taal)
 {
     const Globaal &g = G();
     InvoerPlan p;
+    VindSpan(d, afkort, p);
+    const int span = p.span;
 
     // Relay entries: worksheet 3 alone decides them.
     {
@@ -124,9 +212,9 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                     const QString sel = a.sel[size_t(kol)];
                     if (sel.isEmpty())
                         continue;
-                    const bool tyd = sel.size() > 2;
-                    const QString pb1 = tyd ? SnyTeks(sel, kMaksTeks) : QStringLiteral("0");
-                    const double pb2 = tyd ? LeesPBTyd(sel, true, taal).PB2 : 0;
+                    const PBTyd tyd = KeurPBTyd(sel, true, taal, std::numeric_limits<int>::max()).pb;
+                    const QString pb1 = SnyTeks(tyd.PB1, kMaksTeks);
+                    const double pb2 = tyd.PB2;
                     for (int tnom : KatalogusItems(tabel[size_t(i)][size_t(kol + 60)], sm, oud)) {
                         const auto b = bestaan.find(tnom);
                         if (b != bestaan.end() && geclaim.insert(tnom).second) {
@@ -155,7 +243,7 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
         int nommer;
         bool seun;
         QString sleutel, id;
-        QVariantList ou;
+        QVariantList ou; // Naam, Van, ID, Bnom, Oud
         bool gebruik = false;
     };
     std::vector<Bestaande> bestaan;
@@ -188,29 +276,33 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                      rs->integer(QStringLiteral("uitslag")) != 0});
     }
 
-    // Replace mode: each workbook row finds the athlete it was exported from,
-    // one of the same sex, name and surname. Among namesakes (two records of
-    // one athlete in two age groups, or two pupils of one name) a pair fits
-    // better by the same ID, then the same bib, then the same age, then the
-    // most entries the row marks and the fewest it does not. The best
-    // fitting pairs are joined first (on a tie the earlier row and the lower
-    // number), each row and athlete once: an untouched export so finds every
-    // row's own record whatever the order of its rows, and a row never takes
-    // a record that fits another row better.
-    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm) {
-        std::array<int, 4> s{b.id == a.E.trimmed() ? 1 : 0, SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0,
-                             SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
+    // Replace mode: each workbook row finds the athlete it stands for, one
+    // of the same sex with the same bib and ID (a name corrected since the
+    // export), or with the same name and surname. A pair fits better by the
+    // same bib and ID, then the same name, then the same ID, then the same
+    // bib, then the same age, then the most entries the row marks and the
+    // fewest it does not (namesakes: two records of one athlete in two age
+    // groups, or two pupils of one name). The best fitting pairs are joined
+    // first (on a tie the earlier row and the lower number), each row and
+    // athlete once: an untouched export so finds every row's own record
+    // whatever the order of its rows, and a row never takes a record that
+    // fits another row better.
+    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm, const QString &sleutel) {
+        const bool bnom = Dieselfde(a.A, b.ou[3], kMaksBnom, true);
+        const bool id = !b.id.isEmpty() && b.id == a.E.trimmed();
+        std::array<int, 6> s{bnom && id ? 1 : 0, b.sleutel == sleutel ? 1 : 0, b.id == a.E.trimmed() ? 1 : 0,
+                             SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0, SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
         if (!a.leeg()) {
             const std::vector<int> wil = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
             for (const Inskrywing &e : inskr[b.nommer])
-                s[3] += std::find(wil.begin(), wil.end(), e.tnom) != wil.end() ? 1 : -1;
+                s[5] += std::find(wil.begin(), wil.end(), e.tnom) != wil.end() ? 1 : -1;
         }
         return s;
     };
     std::array<std::vector<Bestaande *>, 2> gevind;
     if (!byvoeg) {
         struct Paar {
-            std::array<int, 4> telling;
+            std::array<int, 6> telling;
             int blad;
             size_t ry;
             Bestaande *b;
@@ -222,12 +314,14 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
             gevind[size_t(blad)].assign(lys.size(), nullptr);
             for (size_t r = 0; r < lys.size(); ++r) {
                 const AtleetRy &a = lys[r];
-                if (a.leeg() && !a.naam())
-                    continue;
                 const QString sleutel = Sleutel(a.C, a.D);
-                for (Bestaande &b : bestaan)
-                    if (b.seun == (blad == 0) && b.sleutel == sleutel)
-                        pare.push_back({pas(b, a, sm), blad, r, &b});
+                for (Bestaande &b : bestaan) {
+                    if (b.seun != (blad == 0))
+                        continue;
+                    const std::array<int, 6> t = pas(b, a, sm, sleutel);
+                    if (t[0] || t[1])
+                        pare.push_back({t, blad, r, &b});
+                }
             }
         }
         std::stable_sort(pare.begin(), pare.end(), [](const Paar &x, const Paar &y) { return x.telling > y.telling; });
@@ -244,24 +338,34 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
         const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
         for (size_t r = 0; r < lys.size(); ++r) {
             const AtleetRy &a = lys[r];
+            const Keuring::Getalle &getalle = k.getalle[size_t(blad)][r];
             InvoerPlan::Atleet pa;
-            if (!byvoeg) {
-                if (const Bestaande *beste = gevind[size_t(blad)][r]) {
-                    pa.bestaan = true;
-                    pa.nommer = beste->nommer;
-                    pa.ou = beste->ou;
-                }
+            pa.skryf = !a.leeg();
+            const Bestaande *ou = byvoeg ? nullptr : gevind[size_t(blad)][r];
+            pa.bestaan = ou != nullptr;
+            if (ou)
+                pa.nommer = ou->nommer;
+            if (pa.skryf) {
+                pa.waardes = {SnyTeks(a.C, kMaksTeks), SnyTeks(a.D, kMaksTeks), SnyTeks(a.E, kMaksTeks), getalle.bnom,
+                              qint64(std::llround(getalle.oud))};
+                if (ou)
+                    for (int i = 0; i < pa.waardes.size(); ++i) {
+                        // A blank bib or ID keeps the stored one; another
+                        // field left empty keeps an empty value as it was.
+                        const bool leeg = pa.waardes[i].toString().isEmpty();
+                        if (leeg && ((i == 2 || i == 3) || ou->ou[i].toString().isEmpty()))
+                            pa.waardes[i] = ou->ou[i];
+                    }
             }
-            if (pa.bestaan && !a.leeg()) {
-                const double oud = LeesGetal(a.B, 0, kMaksOud).waarde;
-                const std::vector<int> wil = Items(a.items, sm, InvoerGroep(oud), false);
+            if (ou && pa.skryf) {
+                const std::vector<int> wil = Items(a.items, sm, InvoerGroep(getalle.oud), false);
                 // Only entries the export marks (by the exact age) and the
                 // import reads can be taken away by a missing mark.
                 std::set<int> kan;
-                for (int t : Items(a.items, sm, oud, true))
+                for (int t : Items(a.items, sm, getalle.oud, true))
                     kan.insert(t);
-                if (!pa.ou[4].isNull())
-                    for (int t : Items(a.items, sm, pa.ou[4].toDouble(), true))
+                if (!ou->ou[4].isNull())
+                    for (int t : Items(a.items, sm, ou->ou[4].toDouble(), true))
                         kan.insert(t);
                 std::set<int> het;
                 for (const Inskrywing &e : inskr[pa.nommer]) {
@@ -275,8 +379,8 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                 for (int t : wil)
                     if (!het.count(t))
                         pa.nuweItems.push_back(t);
-            } else if (!pa.bestaan && !a.leeg()) {
-                pa.nuweItems = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
+            } else if (!ou && pa.skryf) {
+                pa.nuweItems = Items(a.items, sm, InvoerGroep(getalle.oud), false);
             }
             p.atlete[size_t(blad)].push_back(pa);
         }
@@ -308,19 +412,13 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, int span, bool byvoeg, int
                     p.uitslae += e.uitslag ? 1 : 0;
                 }
     int laaste = 0;
-    for (int blad = 0; blad < 2; ++blad) {
-        const std::vector<AtleetRy> &lys = blad == 0 ? sb.seuns : sb.dogters;
-        for (size_t r = 0; r < lys.size(); ++r) {
-            InvoerPlan::Atleet &pa = p.atlete[size_t(blad)][r];
-            if (!pa.bestaan && !lys[r].leeg())
+    for (auto &lys : p.atlete)
+        for (InvoerPlan::Atleet &pa : lys)
+            if (!pa.bestaan && pa.skryf)
                 laaste = pa.nommer = volgende++;
-        }
-    }
     if (laaste > 999)
-        p.fout = (taal == 0 ? QStringLiteral("'n Span het plek vir hoogstens 999 atlete; na hierdie invoer sou die laaste atleet "
-                                             "nommer %1 kry.")
-                            : QStringLiteral("A team has room for at most 999 athletes; after this import the last athlete would get "
-                                             "number %1."))
+        p.fout = T(taal, "'n Span het plek vir hoogstens 999 atlete; na hierdie invoer sou die laaste atleet nommer %1 kry.",
+                   "A team has room for at most 999 athletes; after this import the last athlete would get number %1.")
                      .arg(laaste);
     return p;
 }

@@ -5,15 +5,23 @@
 
 namespace spansigblad {
 
-int TelAtlete(const workbook::Waardes &w, int blad)
+AtleetLys LysAtlete(const workbook::Waardes &w, int blad)
 {
-    int n = 0;
+    AtleetLys lys;
+    std::vector<int> gaping;
     for (int r = 3; r <= kLaasteAtleetRy; ++r) {
-        if (w.text(blad, r, 2).isEmpty() && w.text(blad, r, 3).isEmpty() && w.text(blad, r, 4).isEmpty())
-            break;
-        ++n;
+        bool inhoud = false;
+        for (int c = 1; c <= 5 && !inhoud; ++c)
+            inhoud = !w.text(blad, r, c).trimmed().isEmpty();
+        if (!inhoud) {
+            gaping.push_back(r);
+            continue;
+        }
+        lys.leeg.insert(lys.leeg.end(), gaping.begin(), gaping.end());
+        gaping.clear();
+        lys.rye.push_back(r);
     }
-    return n;
+    return lys;
 }
 
 int OudRy(const Globaal::KolomTabel &t, double oud)
@@ -41,11 +49,11 @@ std::vector<int> KatalogusItems(int soort, const QString &sm, double oud)
 
 namespace {
 
-void LeesAtlete(const workbook::Waardes &w, int blad, int aantal, std::vector<AtleetRy> &uit)
+void LeesAtlete(const workbook::Waardes &w, int blad, const AtleetLys &lys, std::vector<AtleetRy> &uit)
 {
-    for (int r = 1; r <= aantal; ++r) {
+    for (int ry : lys.rye) {
         AtleetRy a;
-        a.ry = r + 2;
+        a.ry = ry;
         a.A = w.text(blad, a.ry, 1);
         a.B = w.text(blad, a.ry, 2);
         a.C = w.text(blad, a.ry, 3);
@@ -69,7 +77,7 @@ workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vo
                                    vordering);
 }
 
-Sigblad SigbladUit(const workbook::Waardes &w, int aantalS, int aantalM)
+Sigblad SigbladUit(const workbook::Waardes &w, const AtleetLys &seuns, const AtleetLys &dogters)
 {
     Sigblad sb;
     for (int r = 5; r <= 15; ++r)
@@ -82,8 +90,8 @@ Sigblad SigbladUit(const workbook::Waardes &w, int aantalS, int aantalM)
         for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c)
             a.sel[size_t(c)] = w.text(3, r, c);
     }
-    LeesAtlete(w, 4, aantalS, sb.seuns);
-    LeesAtlete(w, 5, aantalM, sb.dogters);
+    LeesAtlete(w, 4, seuns, sb.seuns);
+    LeesAtlete(w, 5, dogters, sb.dogters);
     return sb;
 }
 

@@ -17,7 +17,8 @@ using Vordering = std::function<void(double deel)>;
 
 namespace spansigblad {
 
-// The most athlete rows a sheet is counted for (rows 3 to 1000).
+// The template's last athlete row: the lists of sheets 4 and 5 run from
+// row 3 to this row.
 constexpr int kLaasteAtleetRy = 1000;
 // Item columns the import reads (F to BI) and the test counts (F to BF);
 // the export writes up to BT.
@@ -32,10 +33,15 @@ constexpr int kEersteAflosKol = 6;
 constexpr int kLaasteAflosKolS = 17;
 constexpr int kLaasteAflosKolM = 16;
 
-// The athlete rows of a sheet (4 or 5) counted from row 3: a row counts
-// while it holds an age (B), a name (C) or a surname (D), so that an
-// athlete without an age does not end the list.
-int TelAtlete(const workbook::Waardes &w, int blad);
+// The athlete rows of a sheet (4 or 5): every row from 3 to the template's
+// last row that holds a bib, an age, a name, a surname or an ID (A to E).
+// An empty row does not end the list; the empty rows above the last
+// athlete are named, so that the check can say which rows it passed.
+struct AtleetLys {
+    std::vector<int> rye;  // the athlete rows, top down
+    std::vector<int> leeg; // empty rows between them
+};
+AtleetLys LysAtlete(const workbook::Waardes &w, int blad);
 
 // The age row (1..50) of a column table whose age equals `oud`, or 0.
 int OudRy(const Globaal::KolomTabel &t, double oud);
@@ -50,7 +56,7 @@ struct AtleetRy {
     int ry = 0;
     QString A, B, C, D, E;
     std::array<bool, kInvoerKolomme + 1> items{};
-    bool leeg() const { return B.isEmpty(); }
+    bool leeg() const { return B.isEmpty(); } // no age: not imported
     bool naam() const { return !C.isEmpty() || !D.isEmpty(); }
 };
 // One relay row of sheet 3 (columns C, D, E and the cells F to Q).
@@ -70,7 +76,7 @@ struct Sigblad {
 // `vordering`. Throws workbook::Error.
 workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering);
 // What the import takes of such a reading: sheet 2, sheet 3 and the
-// counted rows of sheets 4 and 5.
-Sigblad SigbladUit(const workbook::Waardes &w, int aantalS, int aantalM);
+// athlete rows of sheets 4 and 5.
+Sigblad SigbladUit(const workbook::Waardes &w, const AtleetLys &seuns, const AtleetLys &dogters);
 
 } // namespace spansigblad

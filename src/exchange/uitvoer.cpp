@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
+#include "data/sjablone.h"
 #include "exchange/spansigblad.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -135,6 +136,25 @@ std::unique_ptr<workbook::Workbook> Sjabloon(const QString &pad)
     return kas.boek->copy();
 }
 
+// Whether a target path is one of the program's templates: the same file
+// (by its canonical path, a link to it too), or in the program folder a name
+// of a template, whatever its letter case and extension.
+bool IsSjabloon(const QString &teiken, const QString &programGids)
+{
+    const QString gids = QFileInfo(programGids).canonicalFilePath();
+    const QString bestaande = QFileInfo(teiken).canonicalFilePath();
+    const QFileInfo leer(teiken);
+    const bool inGids = !gids.isEmpty() && QFileInfo(leer.absolutePath()).canonicalFilePath() == gids;
+    const QString stam = leer.fileName().section(QLatin1Char('.'), 0, 0);
+    for (const QString &naam : suite::SjabloonName()) {
+        if (inGids && stam.compare(naam.section(QLatin1Char('.'), 0, 0), Qt::CaseInsensitive) == 0)
+            return true;
+        if (!bestaande.isEmpty() && !gids.isEmpty() && QFileInfo(gids + QLatin1Char('/') + naam).canonicalFilePath() == bestaande)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString InvoerBlad::TeikenNaam(const QString &getik) const
@@ -176,6 +196,17 @@ bool InvoerBlad::VoerUit()
     if (!teiken.endsWith(QLatin1Char('/')))
         teiken += QLatin1Char('/');
     teiken += txtFileIO->text();
+
+    // The templates are never written over: every later export starts from
+    // them.
+    if (IsSjabloon(teiken, g.gProgGids)) {
+        desktop::boodskap(&w, T("%1 is 'n sjabloon van die program en word nie oorskryf nie. Kies 'n ander naam of gids. "
+                                "Niks is uitgevoer nie.",
+                                "%1 is a template of the program and is not written over. Choose another name or folder. "
+                                "Nothing was exported.")
+                                  .arg(teiken));
+        return false;
+    }
 
     // A workbook that is already there (a team's own, filled in) is only
     // replaced when the user says so.

@@ -5,6 +5,7 @@
 
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
+#include "exchange/kantoor.h"
 #include "teams/spanne.h"
 
 #include <QGroupBox>
@@ -349,7 +350,8 @@ private slots:
 
     // A large workbook's check keeps the window's events going and moves
     // the bars while it reads; the import of the same unchanged file takes
-    // the check's values without reading it again.
+    // the check's values without reading it again, and a changed one is
+    // refused.
     void checkPaintsAndImportReadsOnce()
     {
         ProgramLoop p(suite::Inhoud::Leeg, 0, MeetProgram);
@@ -384,25 +386,30 @@ private slots:
         QVERIFY(std::is_sorted(waardes.begin(), waardes.end()));
         QVERIFY(raam->isHidden());
 
-        // The file unchanged in size and time, its bytes spoilt: the import
-        // takes what the check read.
-        Verander(pad);
+        // The file unchanged: the import takes what the check read.
         t.restart();
         Klik(w, "cmdIn");
         QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
         QVERIFY2(t.elapsed() < ms, qPrintable(QStringLiteral("import %1 ms, check %2 ms").arg(t.elapsed()).arg(ms)));
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30")), 2 * 498);
 
-        // A file whose time of change moved is read again: now it is damaged.
+        // Its bytes changed, its size and time of change kept; then its time
+        // of change moved: the import refuses both and asks for a new check.
         const QStringList voor = Alles(p);
+        Verander(pad);
+        Klik(w, "cmdIn");
         QFile f(pad);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         f.close();
         Klik(w, "cmdIn");
-        QCOMPARE(p.boodskappe.size(), 1);
-        QVERIFY2(p.boodskappe[0].text.contains(QStringLiteral("Niks is verander nie.")), qPrintable(p.boodskappe[0].text));
+        QCOMPARE(p.boodskappe.size(), 2);
+        for (const desktop::Boodskap &b : p.boodskappe)
+            QCOMPARE(b.text, QStringLiteral("Die werkboek het verander sedert dit gekontroleer is; kontroleer dit weer."));
         QCOMPARE(Alles(p), voor);
+        // Checked again, it is damaged.
+        QVERIFY(!Kies(p, w, QStringLiteral("breed.xlsx")));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
     }
 
     // A workbook past the reading budget fails the check at once with a
@@ -441,7 +448,9 @@ private slots:
         QTest::newRow("afr 1000000") << 0 << "1000000" << "1e+06";
         QTest::newRow("eng 16666:40") << 3 << "16666:40" << "1e+06";
         QTest::newRow("afr 1:2:3:4:5") << 0 << "1:2:3:4:5" << "62";
-        QTest::newRow("eng comma") << 3 << "3:45,2" << "225";
+        QTest::newRow("eng comma") << 3 << "3:45,2" << "225.2";
+        QTest::newRow("afr 12,3") << 0 << "12,3" << "12.3";
+        QTest::newRow("eng 1:02,5") << 3 << "1:02,5" << "62.5";
         QTest::newRow("afr 1000000.5") << 0 << "1000000.5" << "";
         QTest::newRow("eng 16666:41") << 3 << "16666:41" << "";
         QTest::newRow("afr 1e308") << 0 << "1e308" << "";
@@ -484,14 +493,150 @@ private slots:
         QCOMPARE(Alles(p), voor);
     }
 
+    // The import acts on the workbook as its check saw it: saved over by
+    // another team's workbook (by our writer or by LibreOffice), a row added,
+    // or opened with "Edit" since the check, it is refused and nothing
+    // changes; checked again, it goes in under its own team.
+    void changedSinceCheckRefused_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("geval");
+        QTest::newRow("afr another team's workbook saved over it") << 0 << 0;
+        QTest::newRow("eng another team's saved over it by LibreOffice") << 3 << 1;
+        QTest::newRow("afr a row added") << 0 << 2;
+        QTest::newRow("eng opened with Edit") << 3 << 3;
+    }
+    void changedSinceCheckRefused()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, geval);
+        if (geval == 1 && Soffice().isEmpty())
+            QSKIP("LibreOffice Calc is not installed");
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [](Gids &g) {
+            MeetProgram(g);
+            Spanne(g);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        auto os = [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"));
+            SkryfAtlete(wb.sheet(4), {{"101", "13", "Ou1", "Een", "", {2}}});
+            SkryfAtlete(wb.sheet(5), {{"102", "14", "Ou2", "Twee", "", {2}}});
+        };
+        auto ander = [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Ander"), QStringLiteral("abc"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Nuwe", "Seun", "", {1}}});
+        };
+        const QString pad = SkryfSigblad(p, QStringLiteral("span.xls"), os, taal != 0);
+        QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
+        if (geval == 0)
+            SkryfSigblad(p, QStringLiteral("span.xls"), ander, taal != 0);
+        if (geval == 1) {
+            const QString bron = SkryfSigblad(p, QStringLiteral("ander.xls"), ander, taal != 0);
+            const QString uit = Omskakel(bron, QStringLiteral("xlsx"), p.gids().leer(QStringLiteral("lo")),
+                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+            QVERIFY(QFile::remove(bron) && QFile::remove(pad) && QFile::rename(uit, pad));
+        }
+        if (geval == 2)
+            SkryfSigblad(p, QStringLiteral("span.xls"), [&](workbook::Workbook &wb) {
+                os(wb);
+                SkryfAtlete(wb.sheet(4), {{"", "13", "Laat", "Seun", "", {1}}}, 4);
+            }, taal != 0);
+        if (geval == 3) {
+            Klik(w, "cmdRedigeer");
+            QCOMPARE(p.begin_programme.size(), 1);
+        }
+        const QStringList voor = Alles(p);
+        Klik(w, "cmdIn");
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].text, w->T("Die werkboek het verander sedert dit gekontroleer is; kontroleer dit weer.",
+                                            "The workbook changed since it was checked; check it again."));
+        QCOMPARE(Alles(p), voor);
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraImport"))->isHidden());
+
+        // Checked again, the workbook goes in as it now is.
+        p.vee();
+        QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
+        Klik(w, "cmdIn");
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        const QStringList os5{QStringLiteral("1|Ou1|Een||101|S|13"), QStringLiteral("2|Ou2|Twee||102|M|14")};
+        if (geval <= 1) {
+            QCOMPARE(Atlete(p, 5), os5);
+            QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Nuwe|Seun|||S|13")});
+        } else {
+            QCOMPARE(Atlete(p, 5), geval == 2 ? os5 + QStringList{QStringLiteral("3|Laat|Seun|||S|13")} : os5);
+            QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+        }
+    }
+
+    // Empty rows (a withdrawn athlete's row cleared, a row left open) do not
+    // end a sheet's list: the athletes below them stay with their numbers
+    // and entries in replace mode, and the check names the empty rows.
+    void emptyRowsKeepAthletes_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("filter"); // saved again by LibreOffice
+        QTest::addColumn<QList<int>>("rye");  // sheet 4 rows of Jan and Ou1 (0: none)
+        QTest::addColumn<QString>("leeg");   // the preview's empty rows of sheet 4
+        QTest::newRow("afr a cleared row in the middle") << 0 << "" << QList<int>{3, 5} << "4";
+        QTest::newRow("eng the first row empty") << 3 << "" << QList<int>{0, 4} << "3";
+        QTest::newRow("afr empty rows above and between") << 0 << "" << QList<int>{5, 9} << "3-4, 6-8";
+        QTest::newRow("eng saved by LibreOffice (xlsx)") << 3 << "xlsx" << QList<int>{3, 5} << "4";
+        QTest::newRow("afr saved by LibreOffice (xls)") << 0 << "xls:MS Excel 97" << QList<int>{3, 6} << "4-5";
+    }
+    void emptyRowsKeepAthletes()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, filter);
+        QFETCH(QList<int>, rye);
+        QFETCH(QString, leeg);
+        if (!filter.isEmpty() && Soffice().isEmpty())
+            QSKIP("LibreOffice Calc is not installed");
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [](Gids &g) {
+            MeetProgram(g);
+            Spanne(g);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QString naam = QStringLiteral("leeg.xls");
+        SkryfSigblad(p, naam, [&](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"));
+            if (rye[0])
+                SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}}, rye[0]);
+            SkryfAtlete(wb.sheet(4), {{"101", "13", "Ou1", "Een", "", {2}}}, rye[1]);
+            SkryfAtlete(wb.sheet(5), {{"102", "14", "Ou2", "Twee", "", {2}}});
+        }, taal != 0);
+        if (!filter.isEmpty()) {
+            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/") + naam), filter, p.gids().leer(QStringLiteral("lo")),
+                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
+            naam = QStringLiteral("bestuurder.") + QFileInfo(uit).suffix();
+            QVERIFY(QFile::rename(uit, p.gids().leer(QStringLiteral("Import/") + naam)));
+        }
+        QVERIFY(Kies(p, w, naam));
+        grid::Grid *pre = Invoer(w).flxSpnImp;
+        QCOMPARE(pre->rows(), 4);
+        QCOMPARE(pre->text(1, 1), rye[0] ? QStringLiteral(" 2") : QStringLiteral(" 1"));
+        QCOMPARE(pre->rowText(3), w->T("Leë rye - Manlik\t", "Empty rows - Male\t") + leeg);
+        Klik(w, "cmdIn");
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        QStringList verwag{QStringLiteral("1|Ou1|Een||101|S|13"), QStringLiteral("2|Ou2|Twee||102|M|14")};
+        if (rye[0])
+            verwag << QStringLiteral("3|Jan|Botha|||S|13");
+        QCOMPARE(Atlete(p, 5), verwag);
+        QStringList is = Inskrywings(p);
+        QVERIFY(is.contains(E(5001, N(2, "S", 13), 0)));
+        QVERIFY(is.contains(E(5002, N(2, "M", 14), 0)));
+        QCOMPARE(is.contains(E(5003, N(1, "S", 13), 3)), rye[0] != 0);
+    }
+
     void failingImportChangesNothing_data()
     {
         QTest::addColumn<int>("taal");
         QTest::addColumn<int>("geval");
         QTest::addColumn<QString>("boodskap");
-        QTest::newRow("afr workbook gone") << 0 << 0 << QStringLiteral("Niks is verander nie.");
-        QTest::newRow("eng not a workbook") << 3 << 1 << QStringLiteral("Nothing was changed.");
-        QTest::newRow("afr relay sheet missing") << 0 << 2 << QStringLiteral("Niks is verander nie.");
+        QTest::newRow("afr workbook gone") << 0 << 0 << QStringLiteral("kontroleer dit weer.");
+        QTest::newRow("eng not a workbook") << 3 << 1 << QStringLiteral("check it again.");
+        QTest::newRow("afr relay sheet missing") << 0 << 2 << QStringLiteral("kontroleer dit weer.");
         QTest::newRow("eng database fails part-way") << 3 << 3 << QStringLiteral("Nothing was changed.");
         QTest::newRow("afr athlete number above 999") << 0 << 4 << QStringLiteral("999");
         QTest::newRow("eng athlete number above 999") << 3 << 4 << QStringLiteral("999");
@@ -530,8 +675,7 @@ private slots:
             f.write("nie 'n sigblad nie");
         }
         if (geval == 2) {
-            // The check passes on C5 and the athlete sheets' counts, but the
-            // workbook's sheet 3 cannot be read.
+            // After the check, a workbook whose sheet 3 cannot be read.
             auto wb = workbook::Workbook::create({QStringLiteral("1"), QStringLiteral("2")});
             wb->sheet(2).setText(5, 3, QStringLiteral("Fout"));
             wb->saveAs(pad);

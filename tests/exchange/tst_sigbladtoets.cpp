@@ -15,7 +15,7 @@ using namespace toets;
 
 namespace {
 
-enum Soort { Geldig, LeeC5, SpasieC5, DrieBlaaie, TeksLeer, VolBlad, Xlsx };
+enum Soort { Geldig, LeeC5, SpasieC5, DrieBlaaie, TeksLeer, VolBlad, Xlsx, LeeC6, SpasieC6 };
 
 QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
 {
@@ -26,8 +26,9 @@ QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
         return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
             SkryfSpan(wb, QStringLiteral("Hoërskool Toets"), QStringLiteral("HTS"));
             SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {}}, {"", "14", "Piet", "Nel", "", {}}});
-            // Below a gap: not counted.
+            // Below empty rows: counted, the empty rows named.
             SkryfAtlete(wb.sheet(4), {{"", "15", "Koos", "Smit", "", {}}}, 6);
+            SkryfAtlete(wb.sheet(4), {{"", "", "", "", "0801", {}}}, 9);
             SkryfAtlete(wb.sheet(5), {{"", "12", "Anri", "Venter", "", {}}});
         }, en);
     case LeeC5:
@@ -36,7 +37,13 @@ QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
             SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {}}});
         }, en);
     case SpasieC5:
-        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral(" "), QString()); }, en);
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral(" "), QStringLiteral("SP")); }, en);
+    case LeeC6:
+    case SpasieC6:
+        return SkryfSigblad(p, naam, [soort](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Nuwe Skool"), soort == LeeC6 ? QString() : QStringLiteral("  "));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {}}});
+        }, en);
     case DrieBlaaie: {
         auto wb = workbook::Workbook::create({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         wb->sheet(2).setText(5, 3, QStringLiteral("Span"));
@@ -94,16 +101,20 @@ private slots:
         QTest::addColumn<int>("taal");
         QTest::addColumn<int>("soort");
         QTest::addColumn<bool>("geldig");
-        QTest::addColumn<QStringList>("voorskou");
-        const QStringList af{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Atlete - Manlik\t 2"),
-                             QStringLiteral("Atlete - Vroulik\t 1")};
-        const QStringList en{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Athletes - Male\t 2"),
-                             QStringLiteral("Athletes - Female\t 1")};
+        QTest::addColumn<QStringList>("voorskou"); // a failed check: its message, if any
+        const QStringList af{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Atlete - Manlik\t 4"),
+                             QStringLiteral("Atlete - Vroulik\t 1"), QStringLiteral("Leë rye - Manlik\t5, 7-8")};
+        const QStringList en{QStringLiteral("Hoërskool Toets\tHTS"), QStringLiteral("Athletes - Male\t 4"),
+                             QStringLiteral("Athletes - Female\t 1"), QStringLiteral("Empty rows - Male\t5, 7-8")};
+        const QStringList c6af{QStringLiteral("Die werkboek het nie 'n afkorting vir die span nie (werkblad 2, sel C6). Tik die "
+                                              "span se afkorting in C6 en kontroleer dit weer.")};
+        const QStringList c6en{QStringLiteral("The workbook has no abbreviation for the team (worksheet 2, cell C6). Type the "
+                                              "team's abbreviation in C6 and check it again.")};
         QTest::newRow("afr valid") << 0 << int(Geldig) << true << af;
         QTest::newRow("eng valid") << 3 << int(Geldig) << true << en;
         QTest::newRow("afr xlsx") << 0 << int(Xlsx) << true << af;
         QTest::newRow("afr C5 blank passes") << 0 << int(SpasieC5) << true
-                                             << QStringList{QStringLiteral(" \t"), QStringLiteral("Atlete - Manlik\t 0"),
+                                             << QStringList{QStringLiteral(" \tSP"), QStringLiteral("Atlete - Manlik\t 0"),
                                                             QStringLiteral("Atlete - Vroulik\t 0")};
         QTest::newRow("eng count stops at 998") << 3 << int(VolBlad) << true
                                                 << QStringList{QStringLiteral("Groot\tGR"), QStringLiteral("Athletes - Male\t 998"),
@@ -112,6 +123,8 @@ private slots:
         QTest::newRow("eng C5 empty") << 3 << int(LeeC5) << false << QStringList();
         QTest::newRow("afr three sheets") << 0 << int(DrieBlaaie) << false << QStringList();
         QTest::newRow("eng text file") << 3 << int(TeksLeer) << false << QStringList();
+        QTest::newRow("afr C6 empty") << 0 << int(LeeC6) << false << c6af;
+        QTest::newRow("eng C6 blanks") << 3 << int(SpasieC6) << false << c6en;
     }
 
     void check()
@@ -144,13 +157,16 @@ private slots:
             for (int r = 0; r < pre->rows(); ++r)
                 rye << pre->rowText(r);
             QCOMPARE(rye, voorskou);
-        }
-        QVERIFY(p.boodskappe.isEmpty());
-        // Clicking again rebuilds the preview.
-        if (geldig) {
+            QVERIFY(p.boodskappe.isEmpty());
+            // Clicking again rebuilds the preview.
             QVERIFY(Invoer(w).KiesLeer(naam));
-            QCOMPARE(pre->rows(), 3);
+            QCOMPARE(pre->rows(), voorskou.size());
+            return;
         }
+        QStringList boodskappe;
+        for (const desktop::Boodskap &b : p.boodskappe)
+            boodskappe << b.text;
+        QCOMPARE(boodskappe, voorskou);
     }
 
     void itemCountTest_data()
@@ -203,23 +219,46 @@ private slots:
         QCOMPARE(g->rows(), 1);
     }
 
-    void itemCountTestWorkbookGone()
+    // The test lists the workbook as it was checked: a file gone or saved
+    // again since asks for a new check, in the window's language.
+    void itemCountTestWorkbookChanged_data()
     {
-        ProgramLoop p;
-        HoofVenster *w = p.afr();
-        SkryfSigblad(p, QStringLiteral("weg.xls"), [](workbook::Workbook &wb) {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("weg");
+        QTest::newRow("afr gone") << 0 << true;
+        QTest::newRow("eng a row added") << 3 << false;
+    }
+    void itemCountTestWorkbookChanged()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, weg);
+        ProgramLoop p(suite::Inhoud::Leeg, taal);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        auto vul = [](workbook::Workbook &wb) {
             SkryfSpan(wb, QStringLiteral("Toets"), QStringLiteral("TT"));
             SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}});
-        });
+        };
+        SkryfSigblad(p, QStringLiteral("weg.xls"), vul, taal != 0);
         QVERIFY(Kies(p, w, QStringLiteral("weg.xls")));
-        QFile::remove(p.gids().leer(QStringLiteral("Import/weg.xls")));
+        if (weg)
+            QFile::remove(p.gids().leer(QStringLiteral("Import/weg.xls")));
+        else
+            SkryfSigblad(p, QStringLiteral("weg.xls"), [&](workbook::Workbook &wb) {
+                vul(wb);
+                SkryfAtlete(wb.sheet(4), {{"", "14", "Piet", "Nel", "", {1, 2}}}, 4);
+            }, taal != 0);
         Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->click();
-        // The user is told; the list holds the preview's rows with no items.
         QCOMPARE(p.boodskappe.size(), 1);
-        QVERIFY(p.boodskappe[0].text.contains(QStringLiteral("weg.xls")));
-        auto *g = Kry<grid::Grid>(w, QStringLiteral("flxInToets"));
-        QCOMPARE(g->rows(), 2);
-        QCOMPARE(g->rowText(1), QStringLiteral("S\t\t\t\t0"));
+        QCOMPARE(p.boodskappe[0].text, w->T("Die werkboek het verander sedert dit gekontroleer is; kontroleer dit weer.",
+                                            "The workbook changed since it was checked; check it again."));
+        QVERIFY(Kry<QGroupBox>(w, QStringLiteral("fraToets"))->isHidden());
+        QCOMPARE(Kry<grid::Grid>(w, QStringLiteral("flxInToets"))->rows(), 1);
+        if (weg)
+            return;
+        // Checked again, the test lists the row added.
+        QVERIFY(Invoer(w).KiesLeer(QStringLiteral("weg.xls")));
+        Kry<QPushButton>(w, QStringLiteral("cmdInToets"))->click();
+        QCOMPARE(Kry<grid::Grid>(w, QStringLiteral("flxInToets"))->rows(), 3);
     }
 };
 

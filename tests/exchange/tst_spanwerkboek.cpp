@@ -181,6 +181,65 @@ private slots:
                               QStringLiteral("2|%1|%2|%3").arg(twee[0].toString(), twee[1].toString(), twee[2].toString())}));
     }
 
+    // Jan's row of an exported workbook edited as a manager does, imported
+    // again in replace mode: blank bib or ID cells keep what is stored, and a
+    // row with Jan's bib and ID is Jan under a corrected name, updated in
+    // place with its entries, heats, lanes and seed times. A row that is not
+    // Jan by bib and ID nor by name takes his place only after the question.
+    void matchedAthleteKeepsStored_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("wysig"); // column letter and new text
+        QTest::addColumn<QString>("jan");       // nommer|Naam|Van|ID|Bnom after; "" asked
+        const QString id = QStringLiteral("0801015000087");
+        QTest::newRow("afr bib and ID blank") << 0 << QStringList{"A", "", "E", ""} << "1|Jan|Botha|" + id + "|101";
+        QTest::newRow("eng ID blank, bib changed") << 3 << QStringList{"E", "", "A", "111"} << "1|Jan|Botha|" + id + "|111";
+        QTest::newRow("afr bib blank, ID changed") << 0 << QStringList{"A", "", "E", "0801015000088"}
+                                                   << "1|Jan|Botha|0801015000088|101";
+        QTest::newRow("eng surname corrected") << 3 << QStringList{"D", "Bota"} << "1|Jan|Bota|" + id + "|101";
+        QTest::newRow("afr first name corrected") << 0 << QStringList{"C", "Johan"} << "1|Johan|Botha|" + id + "|101";
+        QTest::newRow("eng both names corrected") << 3 << QStringList{"C", "Johan", "D", "Bota"} << "1|Johan|Bota|" + id + "|101";
+        QTest::newRow("afr name and ID differ") << 0 << QStringList{"D", "Bota", "E", "999"} << "";
+    }
+    void matchedAthleteKeepsStored()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, wysig);
+        QFETCH(QString, jan);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        VoerUit(w, p, QStringLiteral("terug"));
+        {
+            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
+            int r = 3;
+            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
+                ++r;
+            QCOMPARE(wb->sheet(4).text(r, 1), QStringLiteral("101"));
+            for (int i = 0; i + 1 < wysig.size(); i += 2)
+                wb->sheet(4).setText(r, wysig[i].at(0).unicode() - 'A' + 1, wysig[i + 1]);
+            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
+        }
+        QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+        const QStringList voor = Alles(p);
+        const QStringList inskrywings = Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom, Uvlak"));
+        p.vee();
+        p.antwoord = desktop::Antwoord::No;
+        Klik(w, "cmdIn");
+        if (jan.isEmpty()) {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::YesNo);
+            QCOMPARE(Alles(p), voor);
+            return;
+        }
+        // Koos, without an age, is named and skipped as at every import.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::Ok);
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Naam, Van, ID, Bnom FROM Atld30 WHERE SpanNo = 5 AND nommer = 1")),
+                 QStringList{jan});
+        QCOMPARE(Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom, Uvlak")), inskrywings);
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 5")), 4);
+    }
+
     // Every team of a meet exported and imported again in replace mode, one
     // after the other: no row of teams, relay entries, athletes or entries
     // changes, no question is asked. The large meet has many namesakes (two

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <map>
 
 using namespace toets;
 
@@ -257,6 +258,67 @@ private slots:
         QVERIFY(p.boodskappe[0].text.contains(QStringLiteral("klub.xls")));
         auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/klub.xls")));
         QCOMPARE(wb->sheet(2).text(5, 3), ja ? QStringLiteral("Ander") : QStringLiteral("Klub"));
+    }
+
+    // An export whose target is a template of the program (in the program
+    // folder by any case of its name, with or without extension, or a link
+    // to one elsewhere) is refused and the template stays as it was; another
+    // name in the program folder is written.
+    void templatesNeverOverwritten_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("gids"); // "" the program folder
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("sjabloon"); // "" not a template: written
+        QTest::newRow("afr Span") << 0 << "" << "Span" << "Span.xls";
+        QTest::newRow("eng Team") << 3 << "" << "Team" << "Team.xls";
+        QTest::newRow("afr team, other language") << 0 << "" << "team" << "Team.xls";
+        QTest::newRow("eng SPAN.XLS") << 3 << "" << "SPAN.XLS" << "Span.xls";
+        QTest::newRow("afr Veld1.xlsx") << 0 << "" << "Veld1.xlsx" << "Veld1.xls";
+        QTest::newRow("eng baan2") << 3 << "" << "baan2" << "Baan2.xls";
+        QTest::newRow("afr link in Import") << 0 << "Import" << "Skakel" << "Veld3.xls";
+        QTest::newRow("eng folder linked to the program folder") << 3 << "Skakelgids" << "Team" << "Team.xls";
+        QTest::newRow("afr Spanne is no template") << 0 << "" << "Spanne" << "";
+    }
+    void templatesNeverOverwritten()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, gids);
+        QFETCH(QString, naam);
+        QFETCH(QString, sjabloon);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QStringList name{QStringLiteral("Span.xls"), QStringLiteral("Team.xls"), QStringLiteral("Veld1.xls"),
+                         QStringLiteral("Veld3.xls"), QStringLiteral("Baan2.xls")};
+        std::map<QString, QByteArray> voor;
+        for (const QString &n : name) {
+            QFile f(p.gids().leer(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            voor[n] = f.readAll();
+        }
+        QVERIFY(QFile::link(p.gids().leer(QStringLiteral("Veld3.xls")), p.gids().leer(QStringLiteral("Import/Skakel.xls"))));
+        QVERIFY(QFile::link(p.gids().pad(), p.gids().leer(QStringLiteral("Skakelgids"))));
+        QVERIFY(Invoer(w).StelGids(gids.isEmpty() ? p.gids().pad() : p.gids().leer(gids)));
+        KiesSpan(w, 5);
+        Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
+        p.antwoord = desktop::Antwoord::Yes;
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        for (const QString &n : name) {
+            QFile f(p.gids().leer(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == voor[n], qPrintable(n));
+        }
+        if (sjabloon.isEmpty()) {
+            QVERIFY(p.boodskappe.isEmpty());
+            auto wb = workbook::Workbook::open(p.gids().leer(naam + QStringLiteral(".xls")));
+            QCOMPARE(wb->sheet(2).text(5, 3), QStringLiteral("Ou Span"));
+            return;
+        }
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::Ok);
+        const QString t = p.boodskappe[0].text;
+        QVERIFY2(t.contains(w->T("is 'n sjabloon van die program", "is a template of the program")), qPrintable(t));
+        QVERIFY2(t.endsWith(w->T("Niks is uitgevoer nie.", "Nothing was exported.")), qPrintable(t));
     }
 
     void roundTrip_data()
