@@ -1,10 +1,10 @@
 // The exported document shows the same pages in the word processor as in
 // the preview: every exported kind (cards, the draw summary, timekeeper and
-// wind sheets, the team list, sticker sheets), each made by the real program
-// from a small meet that once lost words in the word processor, is
-// converted to PDF by LibreOffice (when it is installed) and holds the same
-// pages with every word within 1 mm of where the program's own PDF puts it
-// (word boxes from pdftotext -bbox).
+// wind sheets, the team list, sticker sheets), made by the real program from
+// small meets whose texts wrap in their cells, is converted to PDF by
+// LibreOffice (when it is installed) and holds the same pages with every
+// word within 1 mm of where the program's own PDF puts it (word boxes from
+// pdftotext -bbox).
 
 #include "cards/kaarthulp.h"
 #include "sheets/velhulp.h"
@@ -254,7 +254,7 @@ QString Plakkers(HoofVenster *w, const QStringList &uitleg)
     return PlakkerBlad::StickerLeer();
 }
 
-// Cards of the draw list's first item.
+// Cards of the draw list's first item, at the report font size given.
 QString Kaarte(HoofVenster *w, const kt::Opsies &o, const QString &font = QString())
 {
     kt::Stel(w, o);
