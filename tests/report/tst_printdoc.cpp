@@ -2,6 +2,7 @@
 // page, the settings that carry over, tables that flow over pages, and the
 // exported ODF file and PDF.
 
+#include "cards/kaarthulp.h"
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 #include "platform/printdoc/xmlskrywer.h"
@@ -1081,24 +1082,32 @@ private slots:
     }
 
     // The exported document gives back a line's and a cell's text as
-    // written: leading blanks, every blank of a run, and markup characters.
+    // written: leading blanks, every blank of a run, and markup characters;
+    // a control character (a stored name's vertical tab) as a blank, in the
+    // export and the pages alike.
     void uitvoerHouTeks_data()
     {
         QTest::addColumn<QString>("reel");
         QTest::addColumn<QStringList>("kop");
         QTest::addColumn<Matriks>("rye");
+        QTest::addColumn<QString>("uitReel");
         QTest::addColumn<QString>("tabel");
         QTest::newRow("blanks") << "  twee voor en   drie binne " << QStringList()
                                 << Matriks{{" 1 of  1", " 1:05.30"}, {"DATUM:  ", "a"}}
-                                << "[ 1 of  1| 1:05.30;DATUM:  |a]";
+                                << "  twee voor en   drie binne " << "[ 1 of  1| 1:05.30;DATUM:  |a]";
         QTest::newRow("markup") << "<Span> & \"Kie\"  'n" << QStringList{"A&B", "<C>"}
-                                << Matriks{{"\"x\"", "y  &  z"}} << "[A&B|<C>;\"x\"|y  &  z]";
+                                << Matriks{{"\"x\"", "y  &  z"}} << "<Span> & \"Kie\"  'n"
+                                << "[A&B|<C>;\"x\"|y  &  z]";
+        QTest::newRow("control characters") << "Van\vWyk\x01" "A\x1f" << QStringList{"N\x02o", "Naam"}
+                                            << Matriks{{"1", "Anna\vvan\x1bWyk"}} << "Van Wyk A "
+                                            << "[N o|Naam;1|Anna van Wyk]";
     }
     void uitvoerHouTeks()
     {
         QFETCH(QString, reel);
         QFETCH(QStringList, kop);
         QFETCH(Matriks, rye);
+        QFETCH(QString, uitReel);
         QFETCH(QString, tabel);
         QTemporaryDir gids;
         const QString pad = gids.filePath("t.doc");
@@ -1109,10 +1118,46 @@ private slots:
         d.BeginTabel();
         d.VoegTabelBy(kop.isEmpty() ? "<3cm|>3cm" : "<3cm|<3cm", kop, rye);
         d.EindigTabel();
-        QVERIFY(d.EindigDokument());
+        QVERIFY2(d.EindigDokument(), qPrintable(d.laasteFout()));
         const QStringList odf = odfInhoud(pad);
-        QVERIFY2(odf.contains(reel), qPrintable(odf.join('/')));
+        QVERIFY2(odf.contains(uitReel), qPrintable(odf.join('/')));
         QVERIFY2(odf.contains(tabel), qPrintable(odf.join('/')));
+        QCOMPARE(d.reels(0).value(0), uitReel);
+        QStringList bladsy;
+        for (const QStringList &ry : d.tabelle(0).value(0).tekste())
+            bladsy << ry.join(QLatin1Char('|'));
+        QCOMPARE(QLatin1Char('[') + bladsy.join(QLatin1Char(';')) + QLatin1Char(']'), tabel);
+    }
+
+    // A stored surname with a vertical tab, through the real program: the
+    // cards of a run over two items make a draw document that opens and
+    // reads back, the tab a blank, the other item's card in it too.
+    void kaarteMetBeheerteken()
+    {
+        const int t100 = suite::ItemNommer(1, QStringLiteral("S"), 13);
+        const int t200 = suite::ItemNommer(2, QStringLiteral("S"), 13);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+            kt::Meet(g);
+            kt::Spanne(g);
+            kt::Prog(g, 1, QString(), t100, 0, QStringLiteral("09:00"));
+            kt::Prog(g, 2, QString(), t200, 0, QStringLiteral("10:00"));
+            kt::Atleet(g, 1, 1, QStringLiteral("Anna"), QStringLiteral("Van\vWyk"), 101);
+            kt::Inskryf(g, AtleetSleutel(1, 1), t100, 0, 1, 4);
+            kt::Deelnemer(g, 2, 1, t200, 0, 1, 3);
+        });
+        HoofVenster *w = p.afr();
+        QFile::remove(KaartBlad::TrekLeer());
+        kt::Bane(w, QStringLiteral("8"));
+        kt::Merk(w, {1, 2});
+        kt::DrukAlles(w);
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        const QList<kt::Kaart> k = kt::Kaarte();
+        QCOMPARE(k.size(), 2);
+        QVERIFY(kt::Rye(k[0].tabelle.value(0)).contains(QStringLiteral("Anna|Van Wyk|ALF|4|101| | | | ")));
+        QVERIFY(kt::Rye(k[1].tabelle.value(0)).contains(QStringLiteral("N2_1|V2_1|BRA|3|201| | | | ")));
+        const QString odf = odfInhoud(KaartBlad::TrekLeer()).join(QLatin1Char('/'));
+        QVERIFY2(odf.contains(QStringLiteral("Anna|Van Wyk|ALF|4|101")), qPrintable(odf));
+        QVERIFY2(odf.contains(QStringLiteral("N2_1|V2_1|BRA|3|201")), qPrintable(odf));
     }
 
     // A long document tells its progress while it is written as PDF, page
@@ -1342,21 +1387,28 @@ private slots:
     }
 
     // The export's own XML writer writes what QXmlStreamWriter writes for
-    // the same calls, whatever the text holds.
+    // the same calls, whatever the text holds; a character that XML cannot
+    // hold is a blank (QXmlStreamWriter would leave it out and fail).
     void xmlSkrywer_data()
     {
         QTest::addColumn<QString>("teks");
-        QTest::newRow("plain") << QStringLiteral("Anna van Wyk");
-        QTest::newRow("markup") << QStringLiteral("<b>A & B</b> \"C\" 'D' > E");
-        QTest::newRow("entity") << QStringLiteral("&amp; &lt;");
-        QTest::newRow("control") << QStringLiteral("a\x01b\x1fc\rd\te\nf");
-        QTest::newRow("accents") << QStringLiteral("Chant\u00e9 M\u00fcller \u0160ikula");
-        QTest::newRow("surrogates") << (QStringLiteral("x") + QString::fromUcs4(U"\U0001F3C3") + QChar(0xD800) + "y");
-        QTest::newRow("empty") << QString();
+        QTest::addColumn<QString>("soos"); // the text QXmlStreamWriter writes the same
+        auto ry = [](const char *naam, const QString &teks, const QString &soos = QString()) {
+            QTest::newRow(naam) << teks << (soos.isNull() ? teks : soos);
+        };
+        ry("plain", QStringLiteral("Anna van Wyk"));
+        ry("markup", QStringLiteral("<b>A & B</b> \"C\" 'D' > E"));
+        ry("entity", QStringLiteral("&amp; &lt;"));
+        ry("control", QStringLiteral("a\x01" "b\x1f" "c\rd\te\nf\vg"), QStringLiteral("a b c\rd\te\nf g"));
+        ry("not characters", QStringLiteral("a") + QChar(0xFFFF) + QChar(0xFFFE) + "b", QStringLiteral("a  b"));
+        ry("accents", QStringLiteral("Chant\u00e9 M\u00fcller \u0160ikula"));
+        ry("surrogates", QStringLiteral("x") + QString::fromUcs4(U"\U0001F3C3") + QChar(0xD800) + "y");
+        QTest::newRow("empty") << QString() << QString();
     }
     void xmlSkrywer()
     {
         QFETCH(QString, teks);
+        QFETCH(QString, soos);
         QString ons, qt;
         {
             printdoc::XmlSkrywer w(&ons);
@@ -1367,12 +1419,13 @@ private slots:
             };
             albei([](auto &x) { x.writeStartElement(QStringLiteral("office:text")); });
             albei([&](auto &x) {
+                const QString &t = std::is_same_v<std::decay_t<decltype(x)>, QXmlStreamWriter> ? soos : teks;
                 x.writeStartElement(QStringLiteral("text:p"));
-                x.writeAttribute(QStringLiteral("text:style-name"), teks);
-                x.writeCharacters(teks);
+                x.writeAttribute(QStringLiteral("text:style-name"), t);
+                x.writeCharacters(t);
                 x.writeEmptyElement(QStringLiteral("text:s"));
                 x.writeAttribute(QStringLiteral("text:c"), QStringLiteral("2"));
-                x.writeCharacters(teks);
+                x.writeCharacters(t);
                 x.writeEndElement();
                 x.writeStartElement(QStringLiteral("table:table-cell"));
                 x.writeEndElement();
@@ -1382,7 +1435,8 @@ private slots:
                 x.writeEndElement();
             });
             albei([](auto &x) { x.writeEndElement(); });
-            QCOMPARE(w.hasError(), v.hasError());
+            QVERIFY(!w.hasError());
+            QVERIFY(!v.hasError());
         }
         QCOMPARE(ons, qt);
     }

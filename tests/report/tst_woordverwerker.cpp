@@ -1,13 +1,15 @@
 // The exported document shows the same pages in the word processor as in
-// the preview: sticker sheets (touching labels, no space on the left, the
-// sample meet's stored layout), a draw card, the lap-counter card of 7 and
-// 25 laps, and a document of pages in both orientations, exported by the
-// real program and converted to PDF by LibreOffice (when it is installed),
-// hold the same pages with every word within 1 mm of where the program's own
-// PDF puts it (word boxes from pdftotext -bbox).
+// the preview: every exported kind (cards, the draw summary, timekeeper and
+// wind sheets, the team list, sticker sheets), made by the real program from
+// small meets whose texts wrap in their cells, is converted to PDF by
+// LibreOffice (when it is installed) and holds the same pages with every
+// word within 1 mm of where the program's own PDF puts it (word boxes from
+// pdftotext -bbox).
 
 #include "cards/kaarthulp.h"
+#include "sheets/velhulp.h"
 #include "stickers/plakhulp.h"
+#include "teamreports/verslaghulp.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -51,7 +54,9 @@ Bladsye Woorde(const QString &pdf, QString *fout)
             Woord w;
             w.x = x.attributes().value(QLatin1String("xMin")).toDouble();
             w.y = x.attributes().value(QLatin1String("yMin")).toDouble();
-            w.teks = x.readElementText();
+            // A ligature ("ﬁ", "ﬂ") as its letters: the program's PDF
+            // draws them, LibreOffice's need not.
+            w.teks = x.readElementText().normalized(QString::NormalizationForm_KC);
             b.last() << w;
         }
     }
@@ -167,7 +172,111 @@ void PlakkerMeet(toets::Gids &g)
     }
 }
 
+// Surnames that wrap in the cards' surname column (3.4 cm at 8 points),
+// each line of a different width.
+QString LangVan(int a)
+{
+    static const char *const middel[] = {"Botha", "Pretorius", "Nel", "Steenkamp", "Kruger", "Smit",
+                                         "Venter", "Oosthuizen", "Du Toit", "Roux", "Jansen", "Le Grange"};
+    return QStringLiteral("Van der Merwe %1 Stein").arg(QLatin1String(middel[a % 12]));
+}
+
+// A track item of three heats of eight, every surname long, all heats on one
+// card.
+void LangNameMeet(toets::Gids &g)
+{
+    const int tnom = 1101;
+    kt::Meet(g);
+    kt::Spanne(g);
+    kt::Prog(g, 7, QString(), tnom, 0, QStringLiteral("10:15"));
+    for (int a = 1; a <= 24; ++a) {
+        const int span = 1 + a % 3;
+        kt::Atleet(g, span, a, QStringLiteral("Naam%1").arg(a), LangVan(a), span * 100 + a);
+        kt::Inskryf(g, AtleetSleutel(span, a), tnom, 0, 1 + (a - 1) / 8, 1 + (a - 1) % 8);
+    }
+}
+
+// A card heading whose item line (item, its place and age group) wraps in
+// its cell.
+void KopMeet(toets::Gids &g, const QString &punt)
+{
+    const int tnom = suite::ItemNommer(1, QStringLiteral("S"), 13);
+    kt::Meet(g);
+    kt::Spanne(g);
+    kt::Prog(g, 7, QString(), tnom, 0, QStringLiteral("10:15"), punt);
+    for (int a = 1; a <= 6; ++a)
+        kt::Deelnemer(g, 1 + a % 3, a, tnom, 0, 1, a + 1);
+}
+
+// Drawn heats of two track items for the draw-tab sheets: 100m (three heats,
+// long surnames) and 200m.
+void VelMeet(toets::Gids &g)
+{
+    const int t100 = vh::Item(1, 13), t200 = vh::Item(2, 13);
+    vh::StelByeenkoms(g);
+    vh::ProgTyd(g, 1, t100, 0, QStringLiteral("09:00"));
+    vh::ProgTyd(g, 2, t200, 0, QStringLiteral("09:30"));
+    vh::RekStel(g, QStringLiteral("BR"), QStringLiteral("Byeenkoms Rekord van die Noordelike Streek"), 1);
+    vh::Rekord(g, t100, QStringLiteral("BR"), 11.2);
+    vh::Span(g, 1, QStringLiteral("Alfa Hoërskool"), QStringLiteral("ALF"));
+    int a = 1;
+    for (int h = 1; h <= 3; ++h)
+        for (int baan = 1; baan <= 8; ++baan, ++a) {
+            vh::Atleet(g, 1, a, QStringLiteral("Naam%1").arg(a), LangVan(a), QStringLiteral("S"), 13);
+            vh::Inskryf(g, AtleetSleutel(1, a), t100, 0, QStringLiteral(" "), 0, h, baan);
+        }
+    vh::Geloot(g, 1, a, t200, 0, 1, 4, QStringLiteral("S"), 13);
+}
+
+// The team list's meet with long surnames.
+void SpanMeet(toets::Gids &g)
+{
+    sv::Meet(g);
+    g.sql(sv::kMeet, QStringLiteral("UPDATE Atld30 SET Van = ? || Van"), {LangVan(3)});
+}
+
+// One exported document: the program folder it needs, the window, and the
+// buttons that make it (returning the file written).
+struct Geval {
+    std::function<void(toets::Gids &)> meet; // none: the sample meet
+    std::function<QString(HoofVenster *)> druk;
+    int rondtes = 0; // the laps the lap-counter card counts
+};
+
+QString Plakkers(HoofVenster *w, const QStringList &uitleg)
+{
+    if (!uitleg.isEmpty())
+        pk::Tik(w, uitleg);
+    if (!pk::KiesSpan(w, 1))
+        return QString();
+    pk::Knop(w, "cmdPMerk")->click();
+    pk::Knop(w, "cmdPDruk")->click();
+    return PlakkerBlad::StickerLeer();
+}
+
+// Cards of the draw list's first item, at the report font size given.
+QString Kaarte(HoofVenster *w, const kt::Opsies &o, const QString &font = QString())
+{
+    kt::Stel(w, o);
+    if (!font.isEmpty())
+        w->velle().cmbFomt->setCurrentText(font);
+    kt::Bane(w, QStringLiteral("8"));
+    kt::Kies(w, 1);
+    kt::Vertoon(w);
+    return KaartBlad::TrekLeer();
+}
+
+QString Vel(HoofVenster *w, QPushButton *VelBlad::*knop)
+{
+    vh::Merk(w, {1, 2});
+    w->velle().cmbFomt->setCurrentText(QStringLiteral("10"));
+    (w->velle().*knop)->click();
+    return VelBlad::TrekDokument();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Geval)
 
 class TstWoordverwerker : public QObject {
     Q_OBJECT
@@ -181,84 +290,66 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed: the PDFs cannot be compared");
     }
 
-    // Three columns of labels, seven label rows a page and more: the rows
-    // must not drift apart down the sheet.
-    void plakkerBlad()
+    // Every exported kind, each from a meet that shows its fault.
+    void dokument_data()
     {
-        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, PlakkerMeet);
+        QTest::addColumn<Geval>("geval");
+        // Sticker sheets: three columns and more rows than a page holds
+        // (the rows must not drift apart down the sheet), touching labels of the common 3 x 7 A4 sheet (70 mm, no space left
+        // or right), labels with no space on the left, the sample meet's
+        // own stored layout, and narrow labels whose names wrap.
+        QTest::addRow("stickers 3 x 7 and more") << Geval{PlakkerMeet, [](HoofVenster *w) {
+            return Plakkers(w, {"3", "0.5", "7", "0.3", "1", "5", "2", "24", "10"});
+        }};
+        QTest::addRow("stickers touching 3 x 7") << Geval{EtiketMeet, [](HoofVenster *w) {
+            return Plakkers(w, {"3", "0", "7", "0", "0", "7", "2", "21", "10"});
+        }};
+        QTest::addRow("stickers space left 0") << Geval{EtiketMeet, [](HoofVenster *w) {
+            return Plakkers(w, {"3", "0", "6", "0.5", "1", "5", "2", "24", "10"});
+        }};
+        QTest::addRow("stickers sample layout") << Geval{{}, [](HoofVenster *w) { return Plakkers(w, {}); }};
+        QTest::addRow("stickers narrow labels") << Geval{EtiketMeet, [](HoofVenster *w) {
+            return Plakkers(w, {"3", "0.5", "3", "0.3", "1", "5", "2", "21", "10"});
+        }};
+        // Cards: a track card with its logos, heading table and lanes; 24
+        // long surnames that wrap; a heading whose age group wraps; the
+        // certification block at font 12; lap-counter cards of 7 and 25
+        // laps (every lap number in its narrow column).
+        QTest::addRow("track card") << Geval{KaartMeet, [](HoofVenster *w) { return Kaarte(w, {}); }};
+        QTest::addRow("track card long surnames") << Geval{LangNameMeet, [](HoofVenster *w) {
+            return Kaarte(w, {.uitslag = false});
+        }};
+        QTest::addRow("card heading with age group") << Geval{[](toets::Gids &g) {
+            KopMeet(g, QStringLiteral("Noordelike veld langs"));
+        }, [](HoofVenster *w) { return Kaarte(w, {.uitslag = false}); }};
+        QTest::addRow("certification at font 12") << Geval{KaartMeet, [](HoofVenster *w) {
+            return Kaarte(w, {.uitslag = false, .onder = true}, QStringLiteral("12"));
+        }};
+        for (int rondtes : {7, 25})
+            QTest::addRow("lap counter %d laps", rondtes) << Geval{[rondtes](toets::Gids &g) { RondteMeet(g, rondtes); },
+                                                               [](HoofVenster *w) {
+                return Kaarte(w, {.uitslag = false, .kombi = false, .rondte = true});
+            }, rondtes};
+        // The draw tab's sheets.
+        QTest::addRow("draw summary") << Geval{VelMeet, [](HoofVenster *w) { return Vel(w, &VelBlad::cmdOpsom); }};
+        QTest::addRow("timekeeper sheet") << Geval{VelMeet, [](HoofVenster *w) { return Vel(w, &VelBlad::cmdTyd); }};
+        QTest::addRow("wind sheet") << Geval{VelMeet, [](HoofVenster *w) { return Vel(w, &VelBlad::cmdWind); }};
+        // The team list of a team, its surnames long.
+        QTest::addRow("team list") << Geval{SpanMeet, [](HoofVenster *w) {
+            sv::Merk(w, {QStringLiteral("ALF")});
+            sv::V(w).cmdSlys[1]->click();
+            return sv::V(w).SpanlysLeer();
+        }};
+    }
+    void dokument()
+    {
+        QFETCH(Geval, geval);
+        toets::ProgramLoop p(geval.meet ? suite::Inhoud::Leeg : suite::Inhoud::Voorbeeld, 0, geval.meet);
         HoofVenster *w = p.afr();
-        pk::Tik(w, {"3", "0.5", "7", "0.3", "1", "5", "2", "24", "10"});
-        QVERIFY(pk::KiesSpan(w, 1));
-        pk::Knop(w, "cmdPMerk")->click();
-        pk::Knop(w, "cmdPDruk")->click();
-        const QString doc = PlakkerBlad::StickerLeer();
-        VergelykVoorskou(doc);
-    }
-
-    // Sticker sheets of other layouts: touching labels of the common
-    // 3 x 7 A4 sheet (70 mm, no space left or right), labels with no space
-    // on the left, and the sample meet's own stored layout.
-    void plakkerUitlegte_data()
-    {
-        QTest::addColumn<bool>("voorbeeld");
-        QTest::addColumn<QStringList>("uitleg");
-        QTest::addRow("touching 3 x 7") << false << QStringList{"3", "0", "7", "0", "0", "7", "2", "21", "10"};
-        QTest::addRow("space left 0") << false << QStringList{"3", "0", "6", "0.5", "1", "5", "2", "24", "10"};
-        QTest::addRow("sample meet's layout") << true << QStringList();
-    }
-    void plakkerUitlegte()
-    {
-        QFETCH(bool, voorbeeld);
-        QFETCH(QStringList, uitleg);
-        toets::ProgramLoop p(voorbeeld ? suite::Inhoud::Voorbeeld : suite::Inhoud::Leeg, 0, voorbeeld ? std::function<void(toets::Gids &)>() : EtiketMeet);
-        HoofVenster *w = p.afr();
-        if (!uitleg.isEmpty())
-            pk::Tik(w, uitleg);
-        QVERIFY(pk::KiesSpan(w, 1));
-        pk::Knop(w, "cmdPMerk")->click();
-        pk::Knop(w, "cmdPDruk")->click();
-        const QString doc = PlakkerBlad::StickerLeer();
-        VergelykVoorskou(doc);
-    }
-
-    // A track card with its logos, heading table and lanes.
-    void kaart()
-    {
-        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, KaartMeet);
-        HoofVenster *w = p.afr();
-        kt::Bane(w, QStringLiteral("8"));
-        kt::Kies(w, 1);
-        kt::Vertoon(w);
-        const QString doc = KaartBlad::TrekLeer();
-        QVERIFY(QFileInfo(doc).size() > 0);
-        QTemporaryDir gids;
-        const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
-        QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
-        QVERIFY(report::frmPP()->Vsp().aantalBladsye() >= 1);
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
-        Vergelyk(eie, lo);
-    }
-
-    // The lap-counter card: every lap number in its narrow column, the
-    // two-digit ones included.
-    void rondteTeller_data()
-    {
-        QTest::addColumn<int>("rondtes");
-        QTest::addRow("7 laps") << 7;
-        QTest::addRow("25 laps") << 25;
-    }
-    void rondteTeller()
-    {
-        QFETCH(int, rondtes);
-        toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) { RondteMeet(g, rondtes); });
-        HoofVenster *w = p.afr();
-        kt::Stel(w, {.uitslag = false, .kombi = false, .rondte = true});
-        kt::Bane(w, QStringLiteral("8"));
-        kt::Kies(w, 1);
-        kt::Vertoon(w);
-        QCOMPARE(w->kaarte().AantRondtes, rondtes);
-        const QString doc = KaartBlad::TrekLeer();
+        const QString doc = geval.druk(w);
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        if (geval.rondtes)
+            QCOMPARE(w->kaarte().AantRondtes, geval.rondtes);
         VergelykVoorskou(doc);
     }
 

@@ -322,6 +322,7 @@ struct Dokument::Privaat {
         QString t = teks;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         t.remove(QLatin1Char('\r'));
+        t = BeheerAsSpasie(t);
         const QStringList dele = t.split(QLatin1Char('\n'));
         const double grootte = BruikbareGrootte(st.grootte);
         for (int i = 0; i < dele.size(); ++i) {
@@ -382,7 +383,7 @@ struct Dokument::Privaat {
                 const SelM &m = tb.rye[r][k];
                 Sel s;
                 s.span = std::clamp(m.span, 1, kols - k);
-                s.teks = m.teks;
+                s.teks = BeheerAsSpasie(m.teks);
                 s.belyning = m.belyning.value_or(tb.kolomme[k].belyning);
                 s.grootte = m.grootte ? BruikbareGrootte(*m.grootte) : grootte;
                 s.vet = m.vet.value_or(st.vet);

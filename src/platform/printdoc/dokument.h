@@ -183,7 +183,9 @@ public:
     // A null picture or an empty box draws nothing.
     void TekenPrent(const QImage &prent, const QString &links, const QString &bo, const QString &wydte,
                     const QString &hoogte, int modus = 10);
-    // Appends text at the current position; each LF ends a line.
+    // Appends text at the current position; each LF (or CR LF) ends a line
+    // and a lone CR is dropped. Any other control character but tab stands
+    // as a blank, as in a cell's text (where a CR is a blank too).
     void SkryfTeks(const QString &teks);
 
     // --- Tables ---

@@ -418,12 +418,22 @@ private:
                     breedste = m_m.wydte(sk.teks, font);
                     u.teks = s.teks;
                 } else {
-                    const QStringList lyne = Breek(s.teks, m, wydte - 2 * SelOpvullingKant);
-                    for (QString l : lyne) {
-                        // A blank at a line's end takes no room.
-                        while (l.endsWith(QLatin1Char(' ')))
-                            l.chop(1);
-                        breedste = std::max(breedste, m.wydte(l));
+                    // Each part between the text's own LFs in the lines the
+                    // layout broke it into. The blanks where the layout broke
+                    // a line are left out: before the line break the word
+                    // processor would wrap them onto a line of their own, and
+                    // the row's last line would fall below its height.
+                    QStringList lyne;
+                    for (const QString &deel : s.teks.split(QLatin1Char('\n'))) {
+                        const QStringList dele = Breek(deel, m, wydte - 2 * SelOpvullingKant);
+                        for (qsizetype i = 0; i < dele.size(); ++i) {
+                            QString l = dele[i];
+                            while (l.endsWith(QLatin1Char(' ')))
+                                l.chop(1);
+                            // A blank at a line's end takes no room.
+                            breedste = std::max(breedste, m.wydte(l));
+                            lyne << (i + 1 < dele.size() ? l : dele[i]);
+                        }
                     }
                     u.teks = lyne.join(QLatin1Char('\n'));
                 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -51,6 +52,18 @@ double BruikbareGrootte(double punte)
     if (!(punte >= 1 && punte <= 400))
         return StandaardGrootte;
     return punte;
+}
+
+QString BeheerAsSpasie(const QString &teks)
+{
+    auto beheer = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'); };
+    if (std::none_of(teks.cbegin(), teks.cend(), beheer))
+        return teks;
+    QString uit = teks;
+    for (QChar &c : uit)
+        if (beheer(c))
+            c = QLatin1Char(' ');
+    return uit;
 }
 
 const Maat &Meet(double punte, bool vet)

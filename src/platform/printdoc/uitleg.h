@@ -36,6 +36,11 @@ QString Lettertipe();
 // is not a number from 1 to 400.
 double BruikbareGrootte(double punte);
 
+// A text as the document holds it: each control character (below U+0020,
+// tab and LF aside) as a blank, so that no stored name can stop the
+// exported document or draw as a box.
+QString BeheerAsSpasie(const QString &teks);
+
 // Metrics of one size and weight, in twips.
 struct Maat {
     Maat(const QFont &f, const QFontMetricsF &m) : font(f), fm(m) {}

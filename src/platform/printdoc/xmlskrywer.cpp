@@ -9,10 +9,28 @@ bool moetOntsnap(QStringView t)
 {
     for (const QChar c : t) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == u'<' || u == u'>' || u == u'&' || u == u'"')
+        if (u < 0x20 || u == u'<' || u == u'>' || u == u'&' || u == u'"' || u >= 0xfffe)
             return true;
     }
     return false;
+}
+
+// A character that XML cannot hold: QXmlStreamWriter leaves it out and
+// fails the whole document.
+bool nieXml(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u >= 0xfffe;
+}
+
+// The text with each such character as a blank.
+QString alsXml(QStringView teks)
+{
+    QString t = teks.toString();
+    for (QChar &c : t)
+        if (nieXml(c))
+            c = QLatin1Char(' ');
+    return t;
 }
 
 } // namespace
@@ -90,13 +108,13 @@ void XmlSkrywer::ontsnap(QStringView teks, bool waarde)
     }
     m_kras.resize(0);
     if (!waarde) {
-        m_ontsnap.writeCharacters(teks.toString());
+        m_ontsnap.writeCharacters(alsXml(teks));
         m_uit->append(m_kras);
         return;
     }
     // An attribute of an element of its own: <a b="..."
     m_ontsnap.writeEmptyElement(QStringLiteral("a"));
-    m_ontsnap.writeAttribute(QStringLiteral("b"), teks.toString());
+    m_ontsnap.writeAttribute(QStringLiteral("b"), alsXml(teks));
     m_uit->append(QStringView(m_kras).sliced(6, m_kras.size() - 7));
     m_ontsnap.writeEndElement();
     m_kras.resize(0);

@@ -3,7 +3,9 @@
 // calls of QXmlStreamWriter that the ODF export uses, with the same output
 // (names written as given, an element without content closed as "<a/>",
 // texts and attribute values escaped as QXmlStreamWriter escapes them),
-// without its cost per call. The owner of the text takes it as it grows
+// without its cost per call. A character that XML cannot hold (a control
+// character other than tab, LF and CR; U+FFFE, U+FFFF) is written as a
+// blank, where QXmlStreamWriter would leave it out and fail. The owner of the text takes it as it grows
 // and may empty it between elements.
 
 #include <QString>
