@@ -118,13 +118,21 @@ HoofVenster *Program::venster(int taal)
         // the same in the other language, are not shown. The first window
         // shows its own as one message in its language.
         const bool binne = m_laai > 0;
-        HoofVenster *vorige = m_binne;
-        if (binne)
-            m_binne = v;
-        ++m_laai;
-        v->Laai();
-        --m_laai;
-        m_binne = vorige;
+        {
+            struct Laai {
+                Program &p;
+                HoofVenster *vorige;
+                ~Laai()
+                {
+                    --p.m_laai;
+                    p.m_binne = vorige;
+                }
+            } laai{*this, m_binne};
+            if (binne)
+                m_binne = v;
+            ++m_laai;
+            v->Laai();
+        }
         bool waarskuwing = false;
         const QString teks = v->neemLaaiBoodskap(&waarskuwing);
         if (!binne && !teks.isEmpty()) {
@@ -212,6 +220,8 @@ void Program::herstel()
     delete m_eerste;
     m_eerste = nullptr;
     m_foutGemeld = false;
+    m_laai = 0;
+    m_binne = nullptr;
     m_gids.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/mail/pos.h"
 #include "support/leergrens.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -338,16 +339,36 @@ private slots:
     // holds the earlier list (Gamma's), and Alfa's manager gets nothing.
     void spanlysNieGeskryfNie_data()
     {
+        QTest::addColumn<int>("taal");
         QTest::addColumn<QString>("hoe");
         QTest::addColumn<QString>("rede");
-        QTest::newRow("lees-alleen") << QStringLiteral("lees-alleen") << QString();
-        QTest::newRow("lêergrens") << QStringLiteral("grens") << QStringLiteral("Die skyf is vol.");
+        QTest::newRow("afr lees-alleen") << 0 << QStringLiteral("lees-alleen") << QString();
+        QTest::newRow("afr lêergrens") << 0 << QStringLiteral("grens") << QStringLiteral("Die skyf is vol.");
+        QTest::newRow("eng read-only") << 3 << QStringLiteral("lees-alleen") << QString();
+        QTest::newRow("eng file-size limit") << 3 << QStringLiteral("grens") << QStringLiteral("The disk is full.");
     }
     void spanlysNieGeskryfNie()
     {
+        QFETCH(int, taal);
         QFETCH(QString, hoe);
         QFETCH(QString, rede);
-        HoofVenster *w = p->afr();
+        // The window of that language is the one shown.
+        struct Venster {
+            toets::ProgramLoop &p;
+            bool en;
+            ~Venster()
+            {
+                if (en)
+                    p.eng()->cmdAE->click();
+                QApplication::processEvents();
+            }
+        } venster{*p, taal != 0};
+        if (taal) {
+            p->afr()->cmdAE->click();
+            QApplication::processEvents();
+        }
+        HoofVenster *w = taal ? p->eng() : p->afr();
+        QVERIFY(w->isVisible());
         auto &v = V(w);
         v.chkSlys[2]->setChecked(true);
         const QString pad = v.SpanlysLeer();
@@ -372,13 +393,16 @@ private slots:
         // The build says why, and the file is Gamma's list as it was.
         QCOMPARE(p->boodskappe.size(), 1);
         const QString bouFout = p->boodskappe[0].text;
-        QVERIFY2(bouFout.contains(QStringLiteral("Spanlys.doc")) && bouFout.contains(rede), qPrintable(bouFout));
+        QVERIFY2(bouFout.contains(QFileInfo(pad).fileName()) && bouFout.contains(rede), qPrintable(bouFout));
         QCOMPARE(toets::LeesLeer(pad), gamma);
+        QCOMPARE(v.lblEpos->text(), QStringLiteral("span1@skool.example"));
         const int voor = int(Boodskappe(dump.path()).size());
         p->vee();
         v.cmdStuur->click();
         QCOMPARE(p->boodskappe.size(), 1);
-        QCOMPARE(p->boodskappe[0].text, QStringLiteral("Die spanlys is nie gestuur nie. ") + bouFout);
+        QCOMPARE(p->boodskappe[0].text,
+                 (taal ? QStringLiteral("The team list was not sent. ") : QStringLiteral("Die spanlys is nie gestuur nie. ")) +
+                     bouFout);
         QTest::qWait(300);
         QCOMPARE(Boodskappe(dump.path()).size(), voor);
         // Built again where it can be written, it goes out.
@@ -386,9 +410,10 @@ private slots:
         p->vee();
         v.cmdStuur->click();
         QCOMPARE(p->boodskappe.size(), 1);
-        QCOMPARE(p->boodskappe[0].text, QStringLiteral("Boodskap gestuur."));
+        QCOMPARE(p->boodskappe[0].text, taal ? QStringLiteral("Message send.") : QStringLiteral("Boodskap gestuur."));
         const QList<QByteArray> m = Nuwe(dump.path(), voor, 1);
         QCOMPARE(m.size(), 1);
+        QVERIFY(m[0].contains("To: span1@skool.example"));
         QVERIFY(DokumentTeks(Aanhegsel(m[0])).contains(QStringLiteral("Alfa (ALF)")));
     }
 
