@@ -6,6 +6,7 @@
 #include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/desktop/desktop.h"
+#include "platform/leer/veiligskryf.h"
 #include "report/frmpp.h"
 
 #include <QApplication>
@@ -96,6 +97,9 @@ bool Program::Begin(const QString &programFolder)
         return false;
     }
     HoofVenster *v = venster(G().gTaal);
+    // What killed writes of an earlier run left beside the documents and
+    // in the temporary folder; the paths are known once the window loaded.
+    leer::RuimOp({G().gGidsData, G().gGidsExcel2, G().gGidsImport});
     Sentreer(v);
     toon(v);
     m_eerste->hide();
@@ -110,7 +114,33 @@ HoofVenster *Program::venster(int taal)
         m_vensters[i] = v;
         connect(v, &HoofVenster::taalWissel, this, &Program::wisselTaal);
         connect(v, &HoofVenster::einde, this, &Program::Einde);
-        v->Laai();
+        // The other window loads inside the first one's load: its notices,
+        // the same in the other language, are not shown. The first window
+        // shows its own as one message in its language.
+        const bool binne = m_laai > 0;
+        {
+            struct Laai {
+                Program &p;
+                HoofVenster *vorige;
+                ~Laai()
+                {
+                    --p.m_laai;
+                    p.m_binne = vorige;
+                }
+            } laai{*this, m_binne};
+            if (binne)
+                m_binne = v;
+            ++m_laai;
+            v->Laai();
+        }
+        bool waarskuwing = false;
+        const QString teks = v->neemLaaiBoodskap(&waarskuwing);
+        if (!binne && !teks.isEmpty()) {
+            if (waarskuwing)
+                desktop::waarskuwing(v, teks);
+            else
+                desktop::boodskap(v, teks);
+        }
     }
     return m_vensters[i];
 }
@@ -172,7 +202,9 @@ void Program::Einde()
 
 void Program::meldFout(QWidget *w, const db::Error &e)
 {
-    if (m_foutGemeld)
+    // The window loaded inside the first one's load meets the same files:
+    // the first window tells it.
+    if (m_foutGemeld || (w && w == m_binne))
         return;
     m_foutGemeld = true;
     desktop::fout(w, e.message(G().gTaal));
@@ -188,6 +220,8 @@ void Program::herstel()
     delete m_eerste;
     m_eerste = nullptr;
     m_foutGemeld = false;
+    m_laai = 0;
+    m_binne = nullptr;
     m_gids.clear();
 }
 

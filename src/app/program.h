@@ -50,6 +50,8 @@ public:
 private:
     void toon(HoofVenster *v);
     QString m_gids;
+    int m_laai = 0;                  // window loads under way
+    HoofVenster *m_binne = nullptr;  // a window loaded inside another's load
     HoofVenster *m_vensters[2] = {nullptr, nullptr};
     int m_voorskouTel[2] = {0, 0}; // preview activations at each window's last activation
     QWidget *m_eerste = nullptr;

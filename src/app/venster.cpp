@@ -227,8 +227,8 @@ void HoofVenster::ToetsHulpProgramme(int pass)
     };
     if (pass == 1) {
         if (!woord())
-            desktop::boodskap(this, T("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
-                                      "Please set the path to your word/spreadsheet processor."));
+            Meld(T("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+                   "Please set the path to your word/spreadsheet processor."));
         return;
     }
     const bool woordOk = woord();
@@ -236,13 +236,38 @@ void HoofVenster::ToetsHulpProgramme(int pass)
     g.gExcelPad = g.gGidsExcel + g.gExcelExe;
     const bool excelOk = desktop::leerBestaan(g.gExcelPad);
     if (!excelOk)
-        desktop::boodskap(this, T("U Sigblad verwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.",
-                                  "Please set the path to your word/spreadsheet processor."));
+        Meld(T("U Sigblad verwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.",
+               "Please set the path to your word/spreadsheet processor."));
     else if (!woordOk)
         // The word processor alone is missing: the second message names it,
         // not the spreadsheet program.
-        desktop::boodskap(this, T("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
-                                  "Please set the path to your word/spreadsheet processor."));
+        Meld(T("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
+               "Please set the path to your word/spreadsheet processor."));
+}
+
+void HoofVenster::Meld(const QString &teks, bool waarskuwing)
+{
+    if (!m_laai) {
+        if (waarskuwing)
+            desktop::waarskuwing(this, teks);
+        else
+            desktop::boodskap(this, teks);
+        return;
+    }
+    // The two passes of the check may say the same: once is enough.
+    if (!m_laaiBoodskappe.contains(teks))
+        m_laaiBoodskappe << teks;
+    m_laaiWaarskuwing = m_laaiWaarskuwing || waarskuwing;
+}
+
+QString HoofVenster::neemLaaiBoodskap(bool *waarskuwing)
+{
+    const QString teks = m_laaiBoodskappe.join(QStringLiteral("\n\n"));
+    if (waarskuwing)
+        *waarskuwing = m_laaiWaarskuwing;
+    m_laaiBoodskappe.clear();
+    m_laaiWaarskuwing = false;
+    return teks;
 }
 
 void HoofVenster::VulAlles()
@@ -259,6 +284,12 @@ void HoofVenster::Laai()
     m_gelaai = true;
     Globaal &g = G();
     Program &p = Program::instance();
+    // The load's notices are kept for one message after it (Program).
+    m_laai = true;
+    struct Klaar {
+        bool &laai;
+        ~Klaar() { laai = false; }
+    } klaar{m_laai};
 
     Stap(this, [&] { OpenDatabasisse(p.programGids()); });                         // 1
     Stap(this, [&] { LeesRekordstelle(); });                                          // 2

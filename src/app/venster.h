@@ -4,6 +4,7 @@
 // window values; the program-wide values live in G().
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -47,6 +48,14 @@ public:
     void VulItemLys();
     // The outside-program check of the load (pass 1 or 2).
     void ToetsHulpProgramme(int pass);
+
+    // A notice of this window (OK only). While the window loads it is kept,
+    // once, for the one start-up message (see neemLaaiBoodskap); otherwise
+    // it is shown at once.
+    void Meld(const QString &teks, bool waarskuwing = false);
+    // The notices kept by the load, as one text ("" for none), and whether
+    // one of them is a warning; taking them empties the list.
+    QString neemLaaiBoodskap(bool *waarskuwing = nullptr);
 
     // Tab pages 0..5 of tabVoor.
     QWidget *blad(int i) const { return m_blaaie[i]; }
@@ -103,6 +112,9 @@ private:
     void bouHelp();
     int m_taal;
     bool m_gelaai = false;
+    bool m_laai = false; // the load is running
+    QStringList m_laaiBoodskappe;
+    bool m_laaiWaarskuwing = false;
     std::array<QWidget *, 6> m_blaaie{};
     SpanBlad *m_spanne = nullptr;
     AtleetBlad *m_atlete = nullptr;

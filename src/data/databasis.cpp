@@ -158,9 +158,22 @@ void OpenDatabasisse(const QString &programFolder)
     LeesPaaie();
 }
 
-void LeesPaaie()
+namespace {
+
+// A folder of Paths: a relative one lies in the program folder, so that a
+// copied program folder works where it lies; an absolute one (as another
+// program of the suite may store it) stays as it is. The ending stays as
+// stored, and an empty folder stays empty.
+QString InProgramGids(const QString &gids)
 {
-    Globaal &g = G();
+    if (gids.isEmpty() || QDir::isAbsolutePath(gids))
+        return gids;
+    return MetSkuinstreep(G().gProgGids) + gids;
+}
+
+// The path values as Paths holds them (its defaults when it has no row).
+void LeesPaaieSoosGestoor(Globaal &g)
+{
     auto &rs = *g.rsPaths;
     if (rs.recordCount() == 0) {
         g.gGidsWord = QStringLiteral("Word");
@@ -187,6 +200,16 @@ void LeesPaaie()
     rs.moveNext();
     if (!rs.eof())
         g.gGidsExcel2 = rs.text(QStringLiteral("Excel"));
+}
+
+} // namespace
+
+void LeesPaaie()
+{
+    Globaal &g = G();
+    LeesPaaieSoosGestoor(g);
+    for (QString *gids : {&g.gGidsWord, &g.gGidsExcel, &g.gGidsData, &g.gGidsImport, &g.gGidsExcel2})
+        *gids = InProgramGids(*gids);
 }
 
 bool LeesByeenkoms()

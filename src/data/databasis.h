@@ -13,6 +13,8 @@ QString MetSkuinstreep(const QString &folder);
 // ends the opening and throws db::Error naming the file; what was opened
 // before it stays open. Opening the same folder again does nothing.
 void OpenDatabasisse(const QString &programFolder);
+// The path values from Paths; a relative folder lies in the program folder,
+// an absolute one stays as it is.
 void LeesPaaie();
 
 // The language flag from Tdd05.mdb (Opsies.Taal of the first row). Throws

@@ -219,16 +219,19 @@ void skryfKatalogus(Leers &l)
     }
 }
 
-void skryfBasis(Leers &l, const QString &gids, const Opsies &o)
+// The folders of Paths lie in the program folder and are stored relative to
+// it, so that a copied folder works where it lies; the word processor and
+// the spreadsheet program are the system's own, by their absolute folder.
+void skryfBasis(Leers &l, const Opsies &o)
 {
     l.d05->execute(QStringLiteral("INSERT INTO Opsies (Taal) VALUES (?)"), {o.taal});
     l.d03->execute(QStringLiteral("INSERT INTO Prog (Orde, Afr, AfrT, Eng, EngT, Aktief) VALUES (1, 'Tdd01.mdb', '', 'Tdd01.mdb', '', 1)"));
     l.d03->execute(QStringLiteral("INSERT INTO Prog (Orde, Afr, AfrT, Eng, EngT, Aktief) VALUES (13, '', '', '', '', 1)"));
     l.d07->execute(QStringLiteral("INSERT INTO Paths (Word, Excel, Data, Import, Stick, Draw, WP, SH) VALUES (?,?,?,?,?,?,?,?)"),
-                   {QStringLiteral("/usr/bin/"), QStringLiteral("/usr/bin/"), gids + QStringLiteral("Data/"),
-                    gids + QStringLiteral("Import/"), QStringLiteral("Stick"), QStringLiteral("Draw"),
+                   {QStringLiteral("/usr/bin/"), QStringLiteral("/usr/bin/"), QStringLiteral("Data/"),
+                    QStringLiteral("Import/"), QStringLiteral("Stick"), QStringLiteral("Draw"),
                     QStringLiteral("libreoffice"), QStringLiteral("libreoffice")});
-    l.d07->execute(QStringLiteral("INSERT INTO Paths (Excel) VALUES (?)"), {gids + QStringLiteral("Excel2/")});
+    l.d07->execute(QStringLiteral("INSERT INTO Paths (Excel) VALUES (?)"), {QStringLiteral("Excel2/")});
     l.d10->execute(QStringLiteral("INSERT INTO Measure (Aantal, Links, Wydte, Regs, Bo, Hoog, Onder, Bladsy, Font) "
                                   "VALUES (3, 0.5, 6, 0.3, 1, 7, 1, 21, 10)"));
     l.d00->execute(QStringLiteral("INSERT INTO Atld95 (B100, B200, B300, B400, Bmid, H110, H200, H300, H400, Veld) "
@@ -533,7 +536,7 @@ void BouProgramGids(const QString &folder, const Opsies &opsies)
     for (auto *d : {&l.d00, &l.d06, &l.d11})
         (*d)->begin();
     skryfKatalogus(l);
-    skryfBasis(l, gids, opsies);
+    skryfBasis(l, opsies);
     if (opsies.inhoud == Inhoud::Voorbeeld)
         skryfVoorbeeld(l);
     else if (opsies.inhoud == Inhoud::Groot)

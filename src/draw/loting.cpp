@@ -678,15 +678,18 @@ void LotingBlad::meldBane()
         return;
     m_baneGemeld = true;
     if (chkForseer->isChecked() && BaneInWerking() >= 1) {
-        desktop::waarskuwing(&w, T("Die aantal bane vir alle items moet 'n heelgetal van 1 tot %1 wees.",
-                                "The number of lanes for all events must be a whole number from 1 to %1.")
-                                  .arg(kMaksBaan));
+        w.Meld(T("Die aantal bane vir alle items moet 'n heelgetal van 1 tot %1 wees.",
+                 "The number of lanes for all events must be a whole number from 1 to %1.")
+                   .arg(kMaksBaan),
+               true);
         return;
     }
-    desktop::waarskuwing(&w, T("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in en merk "
-                            "'Gebruik vir alle items'.",
-                            "The number of tracks per heat must be at least 1. Type the number of tracks and "
-                            "tick 'Use for all events'."));
+    // At start-up the window's load keeps it for its one message.
+    w.Meld(T("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in en merk "
+             "'Gebruik vir alle items'.",
+             "The number of tracks per heat must be at least 1. Type the number of tracks and "
+             "tick 'Use for all events'."),
+           true);
 }
 
 LotingBlad::EenMelding::EenMelding(LotingBlad &l) : m_l(l), m_stil(l.m_stil), m_gemeld(l.m_baneGemeld)

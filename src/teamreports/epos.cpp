@@ -10,6 +10,7 @@
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/leer/veiligskryf.h"
 #include "platform/mail/instellingsvenster.h"
 #include "teams/spanne.h"
 
@@ -166,9 +167,31 @@ void SpanVerslagBlad::StuurEpos()
     m_posBesig = false;
 }
 
+bool SpanVerslagBlad::LysGereed()
+{
+    const QString nie = T("Die spanlys is nie gestuur nie. ", "The team list was not sent. ");
+    if (!m_lysFout.isEmpty()) {
+        // The file holds an earlier list, perhaps another team's.
+        desktop::fout(&w, nie + m_lysFout);
+        return false;
+    }
+    const QString pad = SpanlysLeer();
+    if (m_lysAfdruk.isEmpty() || leer::Afdruk(pad) != m_lysAfdruk) {
+        desktop::fout(&w, nie + T("Die lêer %1 hou nie meer die spanlys wat laaste gebou is nie; bou die spanlys "
+                                  "weer en stuur dan.",
+                                  "The file %1 no longer holds the team list built last; build the team list again, "
+                                  "then send.")
+                                    .arg(pad));
+        return false;
+    }
+    return true;
+}
+
 void SpanVerslagBlad::StuurSpanlys()
 {
     if (m_posBesig)
+        return;
+    if (!LysGereed())
         return;
     m_posBesig = true;
     try {

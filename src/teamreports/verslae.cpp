@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/leer/veiligskryf.h"
 #include "platform/printdoc/dokument.h"
 #include "report/frmpp.h"
 #include "report/verslag.h"
@@ -386,9 +387,12 @@ void SpanVerslagBlad::BouSpanlys()
         LysKas &kas = lysKas();
         auto gemerk = [&kas](int nommer) { return kas.gemerk.contains(nommer); };
         bool gedruk = false;
-        // A new list: the recipient of an earlier one is not offered with it.
+        // A new list: the recipient of an earlier one is not offered with it,
+        // nor is the file sent until this build has written it.
         lblEpos->setText(QStringLiteral(" "));
         cmdStuur->setEnabled(false);
+        m_lysAfdruk.clear();
+        m_lysFout.clear();
         int gelys = 0;
         QString eenAdres;
         auto &rs = *g.rsAtld20;
@@ -450,7 +454,10 @@ void SpanVerslagBlad::BouSpanlys()
                 fgRep->addItem(ry);
             fgRep->setRedraw(true);
         }
-        vsp.EindigDokument();
+        if (vsp.EindigDokument())
+            m_lysAfdruk = leer::Afdruk(SpanlysLeer());
+        else
+            m_lysFout = vsp.laasteFout();
         vsp.UitvoerLeer(QString());
         if (gelys == 1 && !eenAdres.isEmpty()) {
             lblEpos->setText(eenAdres);

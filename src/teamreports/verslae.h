@@ -118,7 +118,8 @@ public:
     void StuurAlleEpos();
     // One message to gEposAdres.
     void StuurEpos();
-    // cmdStuur: the team list file to the address in lblEpos.
+    // cmdStuur: the team list file to the address in lblEpos, only while it
+    // holds the document that the last build wrote for that team.
     void StuurSpanlys();
 
 private:
@@ -133,7 +134,15 @@ private:
     // Reports a mail failure and signs off.
     void posFout(const mail::Fout &f, bool spanlys);
     void skryfSessie();
+    // Whether the team list file is the document that the last build wrote;
+    // else says why it is not sent and returns false.
+    bool LysGereed();
     bool m_posBesig = false;
+    // What the last team list build left in the team list file: the
+    // fingerprint of the document it wrote, or the export's message when it
+    // could not be written (the file then holds an earlier list).
+    QByteArray m_lysAfdruk;
+    QString m_lysFout;
     std::vector<QStringList> m_rye;
     // What every team of one list reads alike (the program's item numbers
     // and times, the items' texts), found once per list.

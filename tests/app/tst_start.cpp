@@ -4,6 +4,7 @@
 #include "data/globaal.h"
 #include "draw/loting.h"
 #include "platform/grid/grid.h"
+#include "platform/leer/veiligskryf.h"
 #include "sheets/velle.h"
 #include "support/program.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -126,24 +129,107 @@ private slots:
         QCOMPARE(l->text(), QStringLiteral("Sorteer - kliek inge plek in van die data (bv Oud) en dan Sorteer om in daardie orde te vertoon."));
     }
 
-    void outsideProgramMessages_data()
+    // The start-up's notices come once, as one message in the language of
+    // the window shown: the hidden window, loaded inside, says nothing.
+    void startMessages_data()
     {
+        QTest::addColumn<int>("taal");
         QTest::addColumn<bool>("woord");
         QTest::addColumn<bool>("sigblad");
+        QTest::addColumn<int>("bane");
         QTest::addColumn<QStringList>("boodskappe");
-        QTest::newRow("both found") << true << true << QStringList();
-        QTest::newRow("word processor missing") << false << true << QStringList{kWoordAf, kEng, kEng, kWoordAf};
-        QTest::newRow("both missing") << false << false << QStringList{kWoordAf, kEng, kEng, kSigAf};
-        QTest::newRow("spreadsheet missing") << true << false << QStringList{kEng, kSigAf};
+        const QString baneAf = QStringLiteral("Die aantal bane per uitdun moet ten minste 1 wees. Tik die aantal bane in "
+                                              "en merk 'Gebruik vir alle items'.");
+        const QString baneEn = QStringLiteral("The number of tracks per heat must be at least 1. Type the number of "
+                                              "tracks and tick 'Use for all events'.");
+        const QString nl = QStringLiteral("\n\n");
+        QTest::newRow("both found") << 0 << true << true << 8 << QStringList();
+        QTest::newRow("word processor missing") << 0 << false << true << 8 << QStringList{kWoordAf};
+        QTest::newRow("both missing") << 0 << false << false << 8 << QStringList{kWoordAf + nl + kSigAf};
+        QTest::newRow("spreadsheet missing") << 0 << true << false << 8 << QStringList{kSigAf};
+        QTest::newRow("English, word processor missing") << 3 << false << true << 8 << QStringList{kEng};
+        QTest::newRow("English, both missing") << 3 << false << false << 8 << QStringList{kEng};
+        QTest::newRow("no lanes") << 0 << true << true << 0 << QStringList{baneAf};
+        QTest::newRow("English, no lanes") << 3 << true << true << -2 << QStringList{baneEn};
+        QTest::newRow("no lanes, spreadsheet missing") << 0 << true << false << 0 << QStringList{kSigAf + nl + baneAf};
     }
-    void outsideProgramMessages()
+    void startMessages()
     {
+        QFETCH(int, taal);
         QFETCH(bool, woord);
         QFETCH(bool, sigblad);
+        QFETCH(int, bane);
         QFETCH(QStringList, boodskappe);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) { StelProgramme(g, woord, sigblad); });
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, [&](Gids &g) {
+            StelProgramme(g, woord, sigblad);
+            g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET B100 = ?"), {bane});
+        });
         QCOMPARE(Tekste(p), boodskappe);
-        QVERIFY(p.afr()->isVisible());
+        QVERIFY((taal ? p.eng() : p.afr())->isVisible());
+        QVERIFY(p.afr()->gelaai() && p.eng()->gelaai());
+    }
+
+    // What killed writes left is tidied at the next start: the safe
+    // write's temporary files beside the documents and the program's own
+    // temporary folders, each only when the process that made it is gone;
+    // nothing of anyone else's.
+    void leftoversTidied_data()
+    {
+        QTest::addColumn<QString>("waar"); // Data, Excel2, Import, or tmp
+        QTest::addColumn<QString>("naam"); // %1: a pid that runs no more
+        QTest::addColumn<bool>("weg");
+        QTest::newRow("team list, writer gone") << "Data" << "Spanlys.doc.%1-0.tmp" << true;
+        QTest::newRow("spreadsheet card, writer gone") << "Excel2" << "Item 1.xls.%1-12.tmp" << true;
+        QTest::newRow("team workbook, writer gone") << "Import" << "NuweSpan.xls.%1-0.tmp" << true;
+        QTest::newRow("writer still runs") << "Data" << "Draw.doc.1-0.tmp" << false;
+        QTest::newRow("a user's .tmp") << "Data" << "notas.tmp" << false;
+        QTest::newRow("a user's look-alike") << "Import" << "verslag.12a-1.tmp" << false;
+        QTest::newRow("a document") << "Data" << "Spanlys.doc" << false;
+        QTest::newRow("own folder, run gone") << "tmp" << "odf %1" << true;
+        QTest::newRow("own folder, run goes on") << "tmp" << "tdatlete-odf-1-aB3xY9" << false;
+        QTest::newRow("another program's folder") << "tmp" << "odf-aB3xY9" << false;
+    }
+    void leftoversTidied()
+    {
+        QFETCH(QString, waar);
+        QFETCH(QString, naam);
+        QFETCH(bool, weg);
+        // A process that has ended: its number names the leftovers.
+        QProcess klaar;
+        klaar.start(QStringLiteral("true"), {});
+        QVERIFY(klaar.waitForStarted());
+        const qint64 dood = klaar.processId();
+        QVERIFY(klaar.waitForFinished());
+        QTemporaryDir tmp;
+        const QByteArray ouTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        QString pad;
+        if (waar == QLatin1String("tmp") && naam == QLatin1String("odf %1")) {
+            // A folder made by the program's own pattern, of a run now gone.
+            QTemporaryDir eie(leer::TydelikeGidsPatroon(QStringLiteral("odf")));
+            eie.setAutoRemove(false);
+            QVERIFY(eie.isValid());
+            const QString n = QFileInfo(eie.path()).fileName();
+            QVERIFY2(n.startsWith(QStringLiteral("tdatlete-odf-%1-").arg(QCoreApplication::applicationPid())), qPrintable(n));
+            pad = tmp.filePath(QString(n).replace(QString::number(QCoreApplication::applicationPid()), QString::number(dood)));
+            QVERIFY(QDir().rename(eie.path(), pad));
+        }
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [&](Gids &g) {
+            if (!pad.isEmpty())
+                return;
+            const QString n = naam.contains(QLatin1String("%1")) ? naam.arg(dood) : naam;
+            pad = waar == QLatin1String("tmp") ? tmp.filePath(n) : g.leer(waar + QLatin1Char('/') + n);
+            QFile f(waar == QLatin1String("tmp") ? pad + QStringLiteral("/lyf.xml") : pad);
+            QVERIFY(QDir().mkpath(QFileInfo(f.fileName()).absolutePath()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half");
+        });
+        if (ouTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", ouTmp);
+        QVERIFY(p.boodskappe.isEmpty());
+        QCOMPARE(!QFileInfo::exists(pad), weg);
     }
 
     // The test folders name the test tree's own office stand-in: the start

@@ -10,6 +10,7 @@
 #include "teamreports/verslaghulp.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include "support/leergrens.h"
@@ -96,6 +97,40 @@ private slots:
         QVERIFY2(t.contains(QString::fromUtf8(kVol[taal ? 1 : 0])), qPrintable(t));
         QVERIFY2(t.contains(QString::fromUtf8(kNiks[taal ? 1 : 0])), qPrintable(t));
         QVERIFY2(t.contains(QFileInfo(pad).fileName()), qPrintable(t));
+    }
+
+    // A full temporary folder is told as such, by its name, not as the
+    // document's disk; the earlier team list stays.
+    void tydelikeGidsVol_data() { taal_data(); }
+    void tydelikeGidsVol()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, sv::Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString pad = G().gGidsData + w->T("Spanlys.doc", "Teamlist.doc");
+        sv::Merk(w, {QStringLiteral("ALF")});
+        sv::V(w).cmdSlys[1]->click();
+        const QByteArray vorige = Lees(pad);
+        QVERIFY(!vorige.isEmpty());
+        QTemporaryDir tyd;
+        toets::VolGids vol(tyd.path(), 256);
+        if (!vol.werk())
+            QSKIP("a full file system cannot be mounted here (needs root)");
+        const QByteArray ouTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tyd.path()));
+        sv::Merk(w, {QStringLiteral("ALF"), QStringLiteral("BET")});
+        sv::V(w).cmdSlys[1]->click();
+        if (ouTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", ouTmp);
+        QCOMPARE(Lees(pad), vorige);
+        QCOMPARE(p.boodskappe.size(), 1);
+        const QString t = p.boodskappe[0].text;
+        const QString tydVol = taal ? QStringLiteral("The temporary folder %1 is full.") : QStringLiteral("Die tydelike gids %1 is vol.");
+        QVERIFY2(t.contains(tydVol.arg(tyd.path())), qPrintable(t));
+        QVERIFY2(!t.contains(QString::fromUtf8(kVol[taal ? 1 : 0])), qPrintable(t));
+        QVERIFY2(t.contains(QString::fromUtf8(kNiks[taal ? 1 : 0])), qPrintable(t));
     }
 
     // The team workbook exported over the earlier one.

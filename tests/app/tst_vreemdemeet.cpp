@@ -5,10 +5,15 @@
 #include "athletes/atlete.h"
 #include "data/globaal.h"
 #include "draw/loting.h"
+#include "sheets/velle.h"
 #include "platform/grid/grid.h"
 #include "support/program.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,6 +45,63 @@ private slots:
         QCOMPARE(G().gMeetDB, elders.path() + QStringLiteral("/Meet7/Meet7.mdb"));
         QVERIFY(Kry<grid::Grid>(p.afr(), QStringLiteral("flxSpan(1)"))->rows() > 1);
         QVERIFY(p.afr()->loting().flxILys->rows() > 1);
+    }
+
+    // A program folder copied from last year's meet works where it lies:
+    // cards, stickers, spreadsheet cards and an exported workbook all land
+    // in the copy, and the original's files stay as they were.
+    void copiedFolderWritesIntoItself()
+    {
+        Gids oorspronklik;
+        const QDir oDir(oorspronklik.pad());
+        // Every file of the original, with its content.
+        auto stand = [&] {
+            QMap<QString, QByteArray> m;
+            QDirIterator it(oDir.path(), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString pad = it.next();
+                QFile f(pad);
+                m.insert(oDir.relativeFilePath(pad), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            }
+            return m;
+        };
+        const QMap<QString, QByteArray> voor = stand();
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) {
+            // The copy: the original's files over the new folder's own.
+            for (const QString &n : voor.keys()) {
+                const QString na = g.leer(n);
+                QDir().mkpath(QFileInfo(na).absolutePath());
+                QFile::remove(na);
+                QVERIFY(QFile::copy(oorspronklik.leer(n), na));
+            }
+        });
+        QVERIFY(p.begin());
+        HoofVenster *w = p.afr();
+        const QString kopie = p.gids().pad();
+        QCOMPARE(G().gGidsData, kopie + QStringLiteral("Data/"));
+        QCOMPARE(G().gGidsImport, kopie + QStringLiteral("Import/"));
+        QCOMPARE(G().gGidsExcel2, kopie + QStringLiteral("Excel2/"));
+        // Cards of the first item, its spreadsheet card, and the wind sheet.
+        Kry<QPushButton>(w, QStringLiteral("cmdVertoon"))->click();
+        w->loting().flxILys->setText(1, 0, QStringLiteral("x"));
+        w->velle().cmdExcelLoot->click();
+        // Stickers of the first team's athletes.
+        grid::Grid *plak = Kry<grid::Grid>(w, QStringLiteral("flxSpan(2)"));
+        plak->clickCell(1, 0);
+        Kry<QPushButton>(w, QStringLiteral("cmdPMerk"))->click();
+        Kry<QPushButton>(w, QStringLiteral("cmdPDruk"))->click();
+        // The first team exported to a workbook in the import folder.
+        Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"))->clickCell(1, 0);
+        Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(QStringLiteral("Uit.xls"));
+        Kry<QPushButton>(w, QStringLiteral("cmdUit"))->click();
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+        for (const char *n : {"Data/Draw.doc", "Data/Stick.doc", "Import/Uit.xls"})
+            QVERIFY2(QFile::exists(kopie + QLatin1String(n)), n);
+        QVERIFY(!QDir(kopie + QStringLiteral("Excel2")).entryList({QStringLiteral("*.xls")}, QDir::Files).isEmpty());
+        const QMap<QString, QByteArray> na = stand();
+        QCOMPARE(na.keys(), voor.keys());
+        for (const QString &n : voor.keys())
+            QVERIFY2(na.value(n) == voor.value(n), qPrintable(n));
     }
 
     // A column that the meet's tables lack reads as blank: the rest of the

@@ -127,7 +127,9 @@ private slots:
         Gids g(suite::Inhoud::Leeg);
         g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("DELETE FROM Paths"));
         OpenDatabasisse(g.pad());
-        QCOMPARE(G().gGidsWord, QStringLiteral("Word"));
+        // The default folders lie in the program folder too.
+        QCOMPARE(G().gGidsWord, g.pad() + QStringLiteral("Word"));
+        QCOMPARE(G().gGidsData, g.pad() + QStringLiteral("Data"));
         QCOMPARE(G().gWoordExe, QStringLiteral("Winword.exe"));
         QCOMPARE(G().gExcelExe, QStringLiteral("Excel.exe"));
         QCOMPARE(G().gLeerDraw, QStringLiteral("Draw"));
@@ -140,6 +142,36 @@ private slots:
         OpenDatabasisse(h.pad());
         QVERIFY(G().gGidsWord.isEmpty());
         QVERIFY(G().gGidsExcel2.isEmpty());
+    }
+
+    // A relative folder of Paths lies in the program folder; an absolute
+    // one, as another program of the suite may store it, stays; the ending
+    // stays as stored; the program files stay as they are.
+    void pathsInProgramFolder_data()
+    {
+        QTest::addColumn<QString>("gestoor");
+        QTest::addColumn<QString>("verwag"); // %1: the program folder
+        QTest::newRow("relative with /") << "Data/" << "%1Data/";
+        QTest::newRow("relative without /") << "Uitvoer" << "%1Uitvoer";
+        QTest::newRow("deeper") << "Meet/2027/" << "%1Meet/2027/";
+        QTest::newRow("absolute") << "/srv/meet/Data/" << "/srv/meet/Data/";
+        QTest::newRow("empty") << "" << "";
+    }
+    void pathsInProgramFolder()
+    {
+        QFETCH(QString, gestoor);
+        QFETCH(QString, verwag);
+        Gids g(suite::Inhoud::Leeg);
+        g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("UPDATE Paths SET Data = ?, Import = ?, Word = ? WHERE Stick IS NOT NULL"),
+              {gestoor, gestoor, gestoor});
+        g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("UPDATE Paths SET Excel = ? WHERE Stick IS NULL"), {gestoor});
+        OpenDatabasisse(g.pad());
+        const QString v = verwag.contains(QLatin1String("%1")) ? verwag.arg(g.pad()) : verwag;
+        QCOMPARE(G().gGidsData, v);
+        QCOMPARE(G().gGidsImport, v);
+        QCOMPARE(G().gGidsWord, v);
+        QCOMPARE(G().gGidsExcel2, v);
+        QCOMPARE(G().gLeerDraw, QStringLiteral("Draw"));
     }
 
     void meetOptions_data()

@@ -6,8 +6,11 @@
 #include "verslaghulp.h"
 
 #include "platform/mail/pos.h"
+#include "support/leergrens.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,6 +90,45 @@ QString Lyf(const QByteArray &m)
     if (e >= 0)
         rest = rest.left(e);
     return QString::fromUtf8(QByteArray::fromBase64(rest.simplified().replace(" ", "")));
+}
+
+// The attachment of a message, decoded.
+QByteArray Aanhegsel(const QByteArray &m)
+{
+    const int f = int(m.indexOf("filename="));
+    if (f < 0)
+        return {};
+    int b = int(m.indexOf("\r\n\r\n", f));
+    b = b >= 0 ? b + 4 : int(m.indexOf("\n\n", f)) + 2;
+    const int e = int(m.indexOf("--", b));
+    return QByteArray::fromBase64(m.mid(b, e - b).simplified().replace(" ", ""));
+}
+
+// The text of an attached ODF document's content.
+QString DokumentTeks(const QByteArray &odt)
+{
+    QTemporaryDir d;
+    const QString pad = d.filePath(QStringLiteral("a.odt"));
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(odt) != odt.size())
+        return {};
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), pad, QStringLiteral("content.xml")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The messages that reached the server after the first `voor`, waiting a
+// while for `verwag` of them.
+QList<QByteArray> Nuwe(const QString &gids, int voor, int verwag)
+{
+    QList<QByteArray> m = Boodskappe(gids);
+    for (int i = 0; i < 50 && m.size() < voor + verwag; ++i) {
+        QTest::qWait(100);
+        m = Boodskappe(gids);
+    }
+    return m.mid(voor);
 }
 
 } // namespace
@@ -261,6 +303,143 @@ private slots:
         QCOMPARE(v.MAPISes.SessionID(), 0L);
         QVERIFY(!v.MapiNuut);
         mail::StoorInstellings(*G().db07, Ins(poort));
+    }
+
+    // Each team's list goes to that team's manager: two teams built and
+    // sent one after the other, each message carrying its own team's list.
+    void spanlysVirElkeSpan()
+    {
+        HoofVenster *w = p->afr();
+        auto &v = V(w);
+        v.chkSlys[2]->setChecked(true);
+        const int voor = int(Boodskappe(dump.path()).size());
+        const QList<QPair<QString, QString>> spanne{{QStringLiteral("ALF"), QStringLiteral("span1@skool.example")},
+                                                    {QStringLiteral("GAM"), QStringLiteral("span3@skool.example")}};
+        for (const auto &[afkort, adres] : spanne) {
+            Merk(w, {afkort});
+            v.cmdSlys[1]->click();
+            QCOMPARE(v.lblEpos->text(), adres);
+            p->vee();
+            v.cmdStuur->click();
+            QCOMPARE(p->boodskappe.size(), 1);
+            QCOMPARE(p->boodskappe[0].text, QStringLiteral("Boodskap gestuur."));
+        }
+        const QList<QByteArray> m = Nuwe(dump.path(), voor, 2);
+        QCOMPARE(m.size(), 2);
+        QVERIFY(m[0].contains("To: span1@skool.example"));
+        QVERIFY(m[1].contains("To: span3@skool.example"));
+        const QString alfa = DokumentTeks(Aanhegsel(m[0])), gamma = DokumentTeks(Aanhegsel(m[1]));
+        QVERIFY2(alfa.contains(QStringLiteral("Alfa (ALF)")) && alfa.contains(QStringLiteral("Botha")), qPrintable(alfa.left(300)));
+        QVERIFY(!alfa.contains(QStringLiteral("Marais")) && !alfa.contains(QStringLiteral("Gamma")));
+        QVERIFY2(gamma.contains(QStringLiteral("Gamma (GAM)")) && gamma.contains(QStringLiteral("Marais")), qPrintable(gamma.left(300)));
+        QVERIFY(!gamma.contains(QStringLiteral("Botha")) && !gamma.contains(QStringLiteral("Alfa")));
+    }
+
+    // A team list that could not be written is not sent: the file still
+    // holds the earlier list (Gamma's), and Alfa's manager gets nothing.
+    void spanlysNieGeskryfNie_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("hoe");
+        QTest::addColumn<QString>("rede");
+        QTest::newRow("afr lees-alleen") << 0 << QStringLiteral("lees-alleen") << QString();
+        QTest::newRow("afr lêergrens") << 0 << QStringLiteral("grens") << QStringLiteral("Die skyf is vol.");
+        QTest::newRow("eng read-only") << 3 << QStringLiteral("lees-alleen") << QString();
+        QTest::newRow("eng file-size limit") << 3 << QStringLiteral("grens") << QStringLiteral("The disk is full.");
+    }
+    void spanlysNieGeskryfNie()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, hoe);
+        QFETCH(QString, rede);
+        // The window of that language is the one shown.
+        struct Venster {
+            toets::ProgramLoop &p;
+            bool en;
+            ~Venster()
+            {
+                if (en)
+                    p.eng()->cmdAE->click();
+                QApplication::processEvents();
+            }
+        } venster{*p, taal != 0};
+        if (taal) {
+            p->afr()->cmdAE->click();
+            QApplication::processEvents();
+        }
+        HoofVenster *w = taal ? p->eng() : p->afr();
+        QVERIFY(w->isVisible());
+        auto &v = V(w);
+        v.chkSlys[2]->setChecked(true);
+        const QString pad = v.SpanlysLeer();
+        Merk(w, {QStringLiteral("GAM")});
+        v.cmdSlys[1]->click();
+        const QByteArray gamma = toets::LeesLeer(pad);
+        QVERIFY(!gamma.isEmpty());
+        Merk(w, {QStringLiteral("ALF")});
+        p->vee();
+        {
+            std::unique_ptr<toets::LeesAlleenGids> leesAlleen;
+            std::unique_ptr<toets::LeerGrens> grens;
+            if (hoe == QLatin1String("grens")) {
+                grens = std::make_unique<toets::LeerGrens>(1024);
+            } else {
+                leesAlleen = std::make_unique<toets::LeesAlleenGids>(QFileInfo(pad).absolutePath());
+                if (!leesAlleen->werk())
+                    QSKIP("the data folder cannot be made read-only here");
+            }
+            v.cmdSlys[1]->click();
+        }
+        // The build says why, and the file is Gamma's list as it was.
+        QCOMPARE(p->boodskappe.size(), 1);
+        const QString bouFout = p->boodskappe[0].text;
+        QVERIFY2(bouFout.contains(QFileInfo(pad).fileName()) && bouFout.contains(rede), qPrintable(bouFout));
+        QCOMPARE(toets::LeesLeer(pad), gamma);
+        QCOMPARE(v.lblEpos->text(), QStringLiteral("span1@skool.example"));
+        const int voor = int(Boodskappe(dump.path()).size());
+        p->vee();
+        v.cmdStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QCOMPARE(p->boodskappe[0].text,
+                 (taal ? QStringLiteral("The team list was not sent. ") : QStringLiteral("Die spanlys is nie gestuur nie. ")) +
+                     bouFout);
+        QTest::qWait(300);
+        QCOMPARE(Boodskappe(dump.path()).size(), voor);
+        // Built again where it can be written, it goes out.
+        v.cmdSlys[1]->click();
+        p->vee();
+        v.cmdStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QCOMPARE(p->boodskappe[0].text, taal ? QStringLiteral("Message send.") : QStringLiteral("Boodskap gestuur."));
+        const QList<QByteArray> m = Nuwe(dump.path(), voor, 1);
+        QCOMPARE(m.size(), 1);
+        QVERIFY(m[0].contains("To: span1@skool.example"));
+        QVERIFY(DokumentTeks(Aanhegsel(m[0])).contains(QStringLiteral("Alfa (ALF)")));
+    }
+
+    // The file changed after the build (another program wrote it): the
+    // list built last is no longer there to send.
+    void spanlysVerander()
+    {
+        HoofVenster *w = p->afr();
+        auto &v = V(w);
+        v.chkSlys[2]->setChecked(true);
+        Merk(w, {QStringLiteral("ALF")});
+        v.cmdSlys[1]->click();
+        const QString pad = v.SpanlysLeer();
+        {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ander");
+        }
+        const int voor = int(Boodskappe(dump.path()).size());
+        p->vee();
+        v.cmdStuur->click();
+        QCOMPARE(p->boodskappe.size(), 1);
+        QVERIFY2(p->boodskappe[0].text.startsWith(QStringLiteral("Die spanlys is nie gestuur nie. Die lêer ")),
+                 qPrintable(p->boodskappe[0].text));
+        QTest::qWait(300);
+        QCOMPARE(Boodskappe(dump.path()).size(), voor);
     }
 
     // The password is asked once per server (the refused case names another

@@ -2,9 +2,13 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +106,16 @@ Fout FoutVan(int errnum)
     return f;
 }
 
+Fout TydelikeFout(int errnum, const QString &gids, const QString &teks)
+{
+    if (errnum == ENOSPC || errnum == EDQUOT)
+        return Fout{Rede::Vol, QString(), gids};
+    // A file-size limit of the process holds for the document as well.
+    if (errnum == EFBIG)
+        return Fout{Rede::Vol, QString()};
+    return Fout{Rede::Ander, teks, gids};
+}
+
 QString RedeTeks(Rede rede, int taal)
 {
     const bool en = taal != 0;
@@ -127,13 +141,19 @@ QString Boodskap(const QString &wat, const Fout &fout, int taal)
 {
     const bool en = taal != 0;
     QString t = wat + QStringLiteral(". ");
-    const QString rede = RedeTeks(fout.rede, taal);
+    QString rede = RedeTeks(fout.rede, taal);
+    if (fout.rede == Rede::Vol && !fout.tydelikeGids.isEmpty())
+        rede = (en ? QStringLiteral("The temporary folder %1 is full.") : QStringLiteral("Die tydelike gids %1 is vol."))
+                   .arg(fout.tydelikeGids);
     if (!rede.isEmpty())
         t += rede + QLatin1Char(' ');
     t += en ? QStringLiteral("Nothing was written; the earlier file is as it was.")
             : QStringLiteral("Niks is geskryf nie; die vorige lêer is soos dit was.");
-    if (!fout.detail.isEmpty())
+    if (!fout.detail.isEmpty()) {
         t += QLatin1Char('\n') + fout.detail;
+        if (!fout.tydelikeGids.isEmpty())
+            t += QStringLiteral(" (") + fout.tydelikeGids + QLatin1Char(')');
+    }
     return t;
 }
 
@@ -161,6 +181,7 @@ bool NuweLeer::open()
     // Beside the target, so that the rename stays on one file system.
     static QAtomicInteger<int> teller;
     for (int poging = 0; poging < 100; ++poging) {
+        // The pattern that RuimOp knows: name.<pid>-<n>.tmp.
         const QString naam = QStringLiteral("%1.%2-%3.tmp")
                                  .arg(m_pad)
                                  .arg(QCoreApplication::applicationPid())
@@ -227,6 +248,82 @@ bool NuweLeer::commit()
         ::close(dfd);
     }
     return true;
+}
+
+QByteArray Afdruk(const QString &pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f) || f.error() != QFile::NoError)
+        return QByteArray();
+    return h.result();
+}
+
+namespace {
+
+const QString kTydelik = QStringLiteral("tdatlete-");
+
+// Whether the process that made a leftover may still be writing it. This
+// process has just started and writes nothing yet.
+bool Loop(qint64 pid)
+{
+    if (pid <= 0 || pid > 0x7fffffff)
+        return false;
+    if (pid == QCoreApplication::applicationPid())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool Verwyder(const QFileInfo &fi)
+{
+    if (fi.isDir() && !fi.isSymLink())
+        return QDir(fi.filePath()).removeRecursively();
+    return QFile::remove(fi.filePath());
+}
+
+} // namespace
+
+QString TydelikeGidsPatroon(const QString &soort)
+{
+    return QDir::tempPath() + QLatin1Char('/') + kTydelik + soort + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
+}
+
+QStringList RuimOp(const QStringList &gidse)
+{
+    QStringList weg;
+    // name.<pid>-<n>.tmp, a regular file beside the documents.
+    static const QRegularExpression tmpNaam(QStringLiteral("^.+\\.(\\d{1,10})-\\d{1,10}\\.tmp$"));
+    QStringList gesien;
+    for (const QString &gids : gidse) {
+        if (gids.isEmpty())
+            continue;
+        const QDir d(gids);
+        const QString pad = d.canonicalPath();
+        if (pad.isEmpty() || gesien.contains(pad))
+            continue;
+        gesien << pad;
+        for (const QFileInfo &fi : d.entryInfoList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch m = tmpNaam.match(fi.fileName());
+            if (!m.hasMatch() || fi.isSymLink() || !fi.isFile() || Loop(m.captured(1).toLongLong()))
+                continue;
+            if (Verwyder(fi))
+                weg << fi.filePath();
+        }
+    }
+    // tdatlete-<kind>-<pid>-XXXXXX, a folder in the temporary folder.
+    static const QRegularExpression gidsNaam(QStringLiteral("^tdatlete-[a-z]+-(\\d{1,10})-[A-Za-z0-9]{6}$"));
+    const QDir tyd(QDir::tempPath());
+    for (const QFileInfo &fi : tyd.entryInfoList({kTydelik + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch m = gidsNaam.match(fi.fileName());
+        if (!m.hasMatch() || fi.isSymLink() || Loop(m.captured(1).toLongLong()))
+            continue;
+        if (Verwyder(fi))
+            weg << fi.filePath();
+    }
+    return weg;
 }
 
 bool SkryfVeilig(const QString &pad, const QByteArray &data, Fout *fout)

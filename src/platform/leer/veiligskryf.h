@@ -25,18 +25,28 @@ enum class Rede {
 struct Fout {
     Rede rede = Rede::Geen;
     QString detail; // the system's own text (errno's), for an unknown cause
+    // The temporary folder, when the failure lay in the program's working
+    // files there and not beside the document.
+    QString tydelikeGids = {};
 };
 
 // The reason for a system error number.
 Rede RedeVan(int errnum);
 Fout FoutVan(int errnum);
 
+// A failure of the program's working files in the temporary folder `gids`:
+// a full folder (ENOSPC, EDQUOT) is told as that folder being full, a
+// file-size limit (EFBIG) as a full disk, any other failure by the
+// system's text `teks`.
+Fout TydelikeFout(int errnum, const QString &gids, const QString &teks);
+
 // The reason in the program's own words, one sentence ending with a full
 // stop; empty for Geen and Ander. Afrikaans when taal is 0, else English.
 QString RedeTeks(Rede rede, int taal);
 
 // The message for a file that could not be written: `wat` (what could not
-// be written, without a full stop), the reason, that nothing was written and
+// be written, without a full stop), the reason (a full temporary folder
+// named as such), that nothing was written and
 // the earlier file is as it was; an unknown cause's system text follows on
 // a line of its own.
 QString Boodskap(const QString &wat, const Fout &fout, int taal);
@@ -67,6 +77,23 @@ private:
     std::unique_ptr<QIODevice> m_toestel;
     Fout m_fout;
 };
+
+// The fingerprint of a file's content (SHA-256), to tell later whether it
+// still holds what was written; empty when the file cannot be read.
+QByteArray Afdruk(const QString &pad);
+
+// The template of one of the program's own temporary folders (for
+// QTemporaryDir) in the system's temporary folder: its name carries the
+// process id, so that a later start can tell what a killed run left from
+// what a running one uses.
+QString TydelikeGidsPatroon(const QString &soort);
+
+// Tidies what killed writes left behind: in each of `gidse`, the temporary
+// files of the safe write (name.<pid>-<n>.tmp) and, in the system's
+// temporary folder, the program's own folders, each only when the process
+// that made it no longer runs. Nothing else is touched. Returns the paths
+// removed.
+QStringList RuimOp(const QStringList &gidse);
 
 // Writes data as the whole new content of pad through a NuweLeer. False on
 // failure, with the reason in fout; pad is then as it was.

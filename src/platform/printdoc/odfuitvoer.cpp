@@ -550,16 +550,13 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     // holds one page's text at a time. The automatic styles, found while
     // the body is written, stand before it in content.xml: the archive
     // reads content.xml as the styles, then the body's file.
-    QTemporaryDir werk(QDir::tempPath() + QStringLiteral("/odf-XXXXXX"));
-    // A failure of the working files: the system's reason where it tells
-    // one (a full disk), else its text.
+    QTemporaryDir werk(leer::TydelikeGidsPatroon(QStringLiteral("odf")));
+    // A failure of the working files lies in the temporary folder, not
+    // beside the document: a full temporary folder is told as such.
     auto faal = [&](const QString &rede) {
         const int fout0 = errno;
-        if (fout) {
-            *fout = leer::FoutVan(fout0);
-            if (fout->rede != leer::Rede::Vol)
-                *fout = leer::Fout{leer::Rede::Ander, rede};
-        }
+        if (fout)
+            *fout = leer::TydelikeFout(fout0, QDir::toNativeSeparators(QDir::tempPath()), rede);
         return false;
     };
     if (!werk.isValid())
