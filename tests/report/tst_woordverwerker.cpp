@@ -187,7 +187,7 @@ private slots:
     {
         toets::ProgramLoop p(suite::Inhoud::Leeg, 0, PlakkerMeet);
         HoofVenster *w = p.afr();
-        pk::Tik(w, {"3", "0.5", "7", "0.3", "1", "5", "2", "24", "10"});
+        pk::Tik(w, {"3", "0.5", "6.5", "0.3", "1", "5", "2", "24", "10"});
         QVERIFY(pk::KiesSpan(w, 1));
         pk::Knop(w, "cmdPMerk")->click();
         pk::Knop(w, "cmdPDruk")->click();
