@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -151,17 +152,6 @@ struct HouRedraw {
     explicit HouRedraw(grid::Grid *g) : f(g) { f->setRedraw(false); }
     ~HouRedraw() { f->setRedraw(true); }
 };
-
-// Whether the pair of items a and b (in either order) is not yet in
-// `gelys`; adds it.
-bool Nuut(QSet<std::pair<int, int>> &gelys, int a, int b)
-{
-    const std::pair<int, int> paar{std::min(a, b), std::max(a, b)};
-    if (gelys.contains(paar))
-        return false;
-    gelys.insert(paar);
-    return true;
-}
 
 } // namespace
 
@@ -501,12 +491,18 @@ void OntledingBlad::LeesRus()
     const grid::Grid *lys = w.loting().flxILys;
     const double L = TeksGetal(txtVerskil->text());
 
-    // Item number -> first item-list row carrying it.
+    // Item number -> first item-list row carrying it, and (item number,
+    // round) -> first row of that round: each round of an item starts at
+    // its own time.
     QHash<int, int> lysRy;
+    QHash<std::pair<int, int>, int> rondteRy;
     for (int r = 1; r < lys->rows(); ++r) {
         const int t = int(TeksGetal(lys->text(r, 6)));
+        const int vlak = int(TeksGetal(lys->text(r, 5)));
         if (!lysRy.contains(t))
             lysRy.insert(t, r);
+        if (!rondteRy.contains({t, vlak}))
+            rondteRy.insert({t, vlak}, r);
     }
 
     struct Inskr {
@@ -521,6 +517,7 @@ void OntledingBlad::LeesRus()
         auto inskr = Open(kSqlInskr);
         const int nommerVeld = inskr->field(QStringLiteral("nommer"));
         const int tnomVeld = inskr->field(QStringLiteral("tnom"));
+        const int vlakVeld = inskr->field(QStringLiteral("Uvlak"));
         auto atlete = Open(kSqlAtlete);
         const int aantal = atlete->recordCount();
         pbarVskil->setRange(0, std::max(1, aantal));
@@ -543,10 +540,12 @@ void OntledingBlad::LeesRus()
                     for (int pos : posisies) {
                         inskr->setAbsolutePosition(pos);
                         const int tnom = int(inskr->integer(tnomVeld));
-                        const auto it = lysRy.constFind(tnom);
-                        if (it == lysRy.constEnd())
+                        // The row of the entry's own round; an entry of a
+                        // round that the program does not hold takes the
+                        // item's first row.
+                        const int r = rondteRy.value({tnom, int(inskr->integer(vlakVeld))}, lysRy.value(tnom, -1));
+                        if (r < 0)
                             continue;
-                        const int r = *it;
                         lysInskr.push_back({tnom, Minute(lys->text(r, 2), lys->text(r, 13)), lys->text(r, 2),
                                             lys->text(r, 3), lys->text(r, 4)});
                     }
@@ -557,8 +556,9 @@ void OntledingBlad::LeesRus()
                                      atlete->text(QStringLiteral("Van"));
                 const QString spanAfk = afk.value(span);
                 // An athlete's clash between two items is one row, however
-                // many rounds of either item the athlete is entered for.
-                QSet<std::pair<int, int>> gelys;
+                // many rounds of either item the athlete is entered for: the
+                // pair of rounds with the shortest rest.
+                std::map<std::pair<int, int>, std::pair<int, std::pair<size_t, size_t>>> kortste;
                 for (size_t j = 0; j + 1 < lysInskr.size(); ++j)
                     for (size_t k = j + 1; k < lysInskr.size(); ++k) {
                         const Inskr &a = lysInskr[j], &b = lysInskr[k];
@@ -569,11 +569,21 @@ void OntledingBlad::LeesRus()
                         const int d = std::abs(b.minute - a.minute);
                         if (d > L + 1)
                             continue;
-                        if (!Nuut(gelys, a.tnom, b.tnom))
-                            continue;
-                        const QString ds = QString::number(d);
-                        flxtyd->addItem(QStringList{ds, naam, spanAfk, a.item, a.tyd, b.item, b.tyd, ds, a.groep});
+                        const std::pair<int, int> paar{std::min(a.tnom, b.tnom), std::max(a.tnom, b.tnom)};
+                        const auto [plek, nuut] = kortste.try_emplace(paar, d, std::pair{j, k});
+                        if (!nuut && d < plek->second.first)
+                            plek->second = {d, {j, k}};
                     }
+                // Listed in the order in which the pairs were first met.
+                std::vector<std::pair<std::pair<size_t, size_t>, int>> rye;
+                for (const auto &[paar, dk] : kortste)
+                    rye.push_back({dk.second, dk.first});
+                std::sort(rye.begin(), rye.end());
+                for (const auto &[jk, d] : rye) {
+                    const Inskr &a = lysInskr[jk.first], &b = lysInskr[jk.second];
+                    const QString ds = QString::number(d);
+                    flxtyd->addItem(QStringList{ds, naam, spanAfk, a.item, a.tyd, b.item, b.tyd, ds, a.groep});
+                }
             }
     } catch (const db::Error &e) {
         pbarVskil->hide();

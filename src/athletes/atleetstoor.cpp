@@ -157,7 +157,7 @@ bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
     pbs.assign(size_t(std::max(ig->rows(), 1)), PBTyd());
     for (int i = 1; i < ig->rows(); ++i) {
         const QString pbTeks = ig->text(i, kPB);
-        const PBInvoer pb = KeurPBTyd(pbTeks, false, taal());
+        const PBInvoer pb = LeesPB(pbTeks, false, taal());
         // A personal best that the fill placed is stored again as it was;
         // only one typed since is refused.
         if (!pb.ok() && pbTeks != ig->text(i, kPB1)) {

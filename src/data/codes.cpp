@@ -130,31 +130,82 @@ QString PresKodeTeks(double pres)
     return QString();
 }
 
-PBTyd LeesPBTyd(const QString &typed, bool relay, int taal)
+namespace {
+
+PBTyd GeenPB(bool relay, int taal)
 {
-    PBTyd r;
-    if (typed.size() <= 2) {
-        r.PB1 = (relay || taal != 0) ? QStringLiteral("0") : QStringLiteral(" ");
-        r.PB2 = 0;
+    return {(relay || taal != 0) ? QStringLiteral("0") : QStringLiteral(" "), 0};
+}
+
+// The value of parts between colons in base 60 (at most four parts).
+double Basis60(const QList<double> &dele)
+{
+    static const double gewigte[4][4] = {
+        {1, 0, 0, 0}, {60, 1, 0, 0}, {3600, 60, 1, 0}, {216000, 3600, 60, 1}};
+    const qsizetype n = dele.size();
+    double som = 0;
+    for (qsizetype i = 0; i < n && n <= 4; ++i)
+        som += gewigte[n - 1][i] * dele.at(i);
+    return som;
+}
+
+} // namespace
+
+PBInvoer LeesPB(const QString &typed, bool relay, int taal)
+{
+    PBInvoer r;
+    r.pb = GeenPB(relay, taal);
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty())
+        return r;
+    const QStringList dele = t.split(QLatin1Char(':'));
+    if (dele.size() > 4) {
+        r.getal.fout = GetalFout::NieGetal;
         return r;
     }
+    QList<double> getalle;
+    for (const QString &d : dele) {
+        if (d.trimmed().isEmpty()) {
+            getalle << 0;
+            continue;
+        }
+        const GetalInvoer g = LeesGetal(d, 0, kMaksPB);
+        if (!g.ok()) {
+            r.getal = g;
+            return r;
+        }
+        getalle << g.waarde;
+    }
+    const double waarde = Basis60(getalle);
+    r.getal.waarde = waarde;
+    if (!std::isfinite(waarde) || waarde > kMaksPB) {
+        r.getal.fout = GetalFout::BuiteGrens;
+        return r;
+    }
+    if (waarde > 0)
+        r.pb = {t, waarde};
+    return r;
+}
+
+PBTyd LeesPBTyd(const QString &typed, bool relay, int taal)
+{
+    if (typed.size() <= 2)
+        return GeenPB(relay, taal);
     // A text with four or more colons reads as minutes and seconds: the
     // first part times 60 plus the leading number of all after the first
-    // colon (the team workbook's reading, used everywhere).
+    // colon (the team workbook's reading).
     const QStringList parts = typed.split(QLatin1Char(':'));
-    static const double weights[4][4] = {
-        {1, 0, 0, 0}, {60, 1, 0, 0}, {3600, 60, 1, 0}, {216000, 3600, 60, 1}};
-    const int n = int(parts.size());
     double sum = 0;
-    if (n > 4) {
+    if (parts.size() > 4) {
         sum = 60 * TeksGetal(parts.at(0)) + TeksGetal(typed.mid(typed.indexOf(QLatin1Char(':')) + 1));
     } else {
-        for (int i = 0; i < n; ++i)
-            sum += weights[n - 1][i] * TeksGetal(parts.at(i));
+        QList<double> dele;
+        for (const QString &d : parts)
+            dele << TeksGetal(d);
+        sum = Basis60(dele);
     }
-    r.PB1 = typed;
-    r.PB2 = sum;
-    return r;
+    return {typed, sum};
 }
 
 QString Formaat(double value, int intDigits, int decimals)

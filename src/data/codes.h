@@ -41,15 +41,21 @@ QString VlakKort(int kode, int taal);
 // PresKode text of a special performance value (0.1 .. 0.5), else "".
 QString PresKodeTeks(double pres);
 
-// LeesPBTyd: the typed personal best or seed time -> (PB1, PB2).
-// relay: a relay entry's seed time (no personal best is "0" in both
-// languages); an athlete's entry without one is " " in Afrikaans and "0"
-// in English. A text with four or more colons reads as its first part
-// times 60 plus the leading number of all after the first colon.
+// A personal best or seed time as it is stored: PB1 the text, PB2 its value
+// in seconds or metres. No personal best is PB2 0 with PB1 "0" for a relay
+// entry's seed time in both languages, and for an athlete's entry " " in
+// Afrikaans and "0" in English.
 struct PBTyd {
     QString PB1;
     double PB2 = 0;
 };
+// LeesPBTyd: the team workbook import's reading of a relay cell's seed
+// time -> (PB1, PB2): a text of 2 characters or fewer is none; a longer one
+// is stored as it stands and read part by part between colons by the
+// leading number of each part (a comma is no decimal point there); four or
+// more colons read as the first part times 60 plus the leading number of
+// all after the first colon. What the program reads where a PB is typed,
+// and in the draw, is LeesPB.
 PBTyd LeesPBTyd(const QString &typed, bool relay, int taal);
 
 // Item types measured in metres (jumps, throws and pole vault).
@@ -102,18 +108,27 @@ QString EenReelTeks(const QString &text);
 // The longest text the program stores in a name or address field.
 constexpr int kMaksTeks = 255;
 
-// A personal best or seed time typed where it is stored. A text of 2
-// characters or fewer is no personal best (as LeesPBTyd). A longer one must
-// be one to four numbers of 0 or more between colons, a decimal comma
-// counting as a point, and read (by LeesPBTyd, the comma made a point) as
-// at most kMaksPB seconds or metres; otherwise `getal` says why it is
-// refused (GetalFoutTeks with 0 and kMaksPB gives the message).
+// LeesPB: the one reading of a personal best or seed time typed where it is
+// stored (an athlete's entry grid, a team's relay grid). Blanks around the
+// text are ignored and a decimal comma counts as a point. The text is one to
+// four numbers of 0 or more between colons, read in base 60: seconds or
+// metres ("10.9", "10,9", "12", "9"), m:ss.xx ("1:02.5"), h:mm:ss.xx and
+// d:hh:mm:ss; an empty part counts 0 (":10.90", "0:10.90" and "10.9" are all
+// 10.9 s). Its value is at most kMaksPB. A text that reads as 0 (empty, " ",
+// "0") is no personal best. PB1 is the text as typed, the comma made a point
+// so that the suite reads its number; PB2 its value. A text that cannot be
+// read is refused: `getal` says why (GetalFoutTeks with 0 and kMaksPB gives
+// the message).
 constexpr double kMaksPB = 1000000;
 struct PBInvoer {
     PBTyd pb;
     GetalInvoer getal;
     bool ok() const { return getal.ok(); }
 };
-// maksDele: the most parts between colons taken; the import of a team
-// workbook takes any number, read as LeesPBTyd reads them.
+PBInvoer LeesPB(const QString &typed, bool relay, int taal);
+// The seed time of a relay cell of a team workbook, checked before it is
+// imported: a text of 2 characters or fewer only marks the entry (no seed
+// time); a longer one must be one to maksDele numbers of 0 or more between
+// colons, a decimal comma counting as a point, and read (by LeesPBTyd, the
+// comma made a point) as at most kMaksPB.
 PBInvoer KeurPBTyd(const QString &typed, bool relay, int taal, int maksDele = 4);

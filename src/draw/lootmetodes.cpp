@@ -212,7 +212,9 @@ void PBPlasing(std::vector<Deelnemer> &d, const Raam &r, int tipe, std::mt19937 
 
     std::vector<int> saad, ander;
     for (int i = 0; i < N; ++i)
-        (d[i].metPB ? saad : ander).push_back(i);
+        // A personal best is its value, however it was typed ("0:10.90",
+        // ":10.90", "10,9"), not the number its text starts with.
+        (d[i].pb > 0 ? saad : ander).push_back(i);
     std::stable_sort(saad.begin(), saad.end(), [&](int a, int b) {
         return veld ? d[a].pb > d[b].pb : d[a].pb < d[b].pb;
     });

@@ -156,15 +156,18 @@ struct HouRedraw {
     ~HouRedraw() { f->setRedraw(true); }
 };
 
-// The seeding value of a personal best: PB2, or the typed text read as a
-// time when PB2 was not stored.
+// The seeding value of a personal best: PB2, or the text read as a typed
+// one is (LeesPB) when PB2 was not stored; 0 is none.
 double PBWaarde(const QString &pb1, const QString &pb2)
 {
     const double v = TeksGetal(pb2);
     if (v > 0)
         return v;
-    const double t = LeesPBTyd(pb1.trimmed(), false, 0).PB2;
-    return t > 0 ? t : TeksGetal(pb1);
+    const PBInvoer t = LeesPB(pb1, false, 0);
+    if (t.ok())
+        return t.pb.PB2;
+    const double oud = LeesPBTyd(pb1.trimmed(), false, 0).PB2;
+    return oud > 0 ? oud : TeksGetal(pb1);
 }
 
 } // namespace
@@ -958,7 +961,6 @@ bool LotingBlad::Loot()
     std::vector<loting::Deelnemer> d(rye.size());
     for (size_t i = 0; i < rye.size(); ++i) {
         d[i].span = int(Getal(rye[i], kSpanNo));
-        d[i].metPB = Getal(rye[i], kPB1) > 0;
         d[i].pb = PBWaarde(rye[i][kPB1], rye[i][kPB2]);
     }
     if (metode == 0) {

@@ -30,8 +30,7 @@ namespace loting {
 // One athlete of the draw list as the methods see it.
 struct Deelnemer {
     int span = 0;        // team number (draw-grid column 7)
-    bool metPB = false;  // has a personal best (the number at the start of PB1 > 0)
-    double pb = 0;       // the personal best in seconds or metres
+    double pb = 0;       // the personal best in seconds or metres; 0 none
     int lopie = 0;       // result: heat (0 not placed)
     int baan = 0;        // result: lane, or place in the order of competing
 };

@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
 #include "platform/printdoc/dokument.h"
+#include "platform/printdoc/uitleg.h"
 #include "report/frmpp.h"
 #include "sheets/sigblad.h"
 
@@ -49,6 +50,13 @@ int Twips(double v)
     return int(std::clamp(v, -1.0e6, 1.0e6));
 }
 
+// The largest spaces and sizes of a layout: a space or a label as wide as
+// the paper (A4, 21 cm), the space above as high as the paper (33 units of
+// 500 twips), a font of an inch.
+constexpr double kMaksCm = 21;
+constexpr double kMaksBo = 33;
+constexpr double kMaksFont = 72;
+
 // The page of the sticker sheet and its test sheet: no side margins, the
 // space above as the top margin (500 twips a unit), and no bottom margin, so
 // that a layout that fits the paper keeps all its label rows on it.
@@ -60,6 +68,25 @@ void StelBladsy(printdoc::Dokument &vsp, double bo)
     vsp.KantlynOnder(0);
     vsp.Bladsyrigting(0);
     vsp.Vetdruk(false);
+}
+
+// A sticker's line as one line of its label: a line wider than the label is
+// cut (between characters as a reader counts them), so that no label row
+// grows taller than its lines and the page keeps the rows it was given.
+QString PasInEtiket(const QString &teks, const printdoc::uitleg::Maat &m, double binne)
+{
+    const QString t = EenReelTeks(teks);
+    if (binne <= 0 || m.meet(t) <= binne)
+        return t;
+    qsizetype pas = 0, te = t.size(); // the first `pas` characters fit, `te` do not
+    while (te - pas > 1) {
+        const qsizetype mid = (pas + te) / 2;
+        if (m.meet(SnyTeks(t, int(mid))) <= binne)
+            pas = mid;
+        else
+            te = mid;
+    }
+    return SnyTeks(t, int(pas));
 }
 
 } // namespace
@@ -198,31 +225,73 @@ double PlakkerBlad::Waarde(int ry) const
     return TeksGetal(t);
 }
 
+PlakkerBlad::Vorm PlakkerBlad::LeesVorm() const
+{
+    Vorm v;
+    const double aantalW = std::max(1.0, Waarde(Aantal));
+    v.aantal = std::clamp(Heel(aantalW), 1, 3);
+    v.links = std::max(0.0, Waarde(Links));
+    v.wydte = std::max(0.0, Waarde(Wydte));
+    v.regs = std::max(0.0, Waarde(Regs));
+    v.bo = std::max(0.0, Waarde(Bo));
+    v.hoog = std::max(0, Heel(Waarde(Hoog)));
+    v.onder = std::max(0, Heel(Waarde(Onder)));
+    // Label rows a page holds: the whole part of Number/Page over
+    // Number/line, and at least one, so that no page is left empty.
+    v.perBladsy = std::max(1, Heel(Waarde(Bladsy) / aantalW));
+    v.font = std::max(1.0, Waarde(Font));
+    v.formaat = PlakFormaat(v.aantal, Desimaal(v.links), Desimaal(v.wydte), Desimaal(v.regs));
+    return v;
+}
+
 bool PlakkerBlad::PasOpPapier(bool meld)
 {
-    const double aantalW = std::max(1.0, Waarde(Aantal));
-    const int perBladsy = std::max(1, Heel(Waarde(Bladsy) / aantalW));
-    const int rye = perBladsy * (std::max(0, Heel(Waarde(Hoog))) + std::max(0, Heel(Waarde(Onder))) + 1) + 1;
-    const double bo = std::max(0, Twips(500 * std::max(0.0, Waarde(Bo))));
-    const double hoogte = bo + rye * printdoc::RyHoogte(std::max(1.0, Waarde(Font)));
+    const Vorm v = LeesVorm();
+    const int rye = v.perBladsy * (v.hoog + v.onder + 1) + 1;
+    const double bo = std::max(0, Twips(500 * v.bo));
+    const double hoogte = bo + rye * printdoc::RyHoogte(v.font);
     const double papier = printdoc::PapierHoogte();
-    if (hoogte <= papier + 0.5)
-        return true;
-    if (meld)
-        desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
-                                               "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
-                                               "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
-                                               "of die font grootte."),
-                                QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
-                                               "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
-                                               "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
-                                               "or the font size."))
-                                  .arg(perBladsy)
-                                  .arg(rye / perBladsy)
-                                  .arg(Desimaal(std::max(1.0, Waarde(Font))))
-                                  .arg(hoogte / 567.0, 0, 'f', 1)
-                                  .arg(papier / 567.0, 0, 'f', 1));
-    return false;
+    if (hoogte > papier + 0.5) {
+        if (meld)
+            desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
+                                                   "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
+                                                   "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
+                                                   "of die font grootte."),
+                                    QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
+                                                   "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
+                                                   "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
+                                                   "or the font size."))
+                                      .arg(v.perBladsy)
+                                      .arg(rye / v.perBladsy)
+                                      .arg(Desimaal(v.font))
+                                      .arg(hoogte / 567.0, 0, 'f', 1)
+                                      .arg(papier / 567.0, 0, 'f', 1));
+        return false;
+    }
+    // The sheet has no side margins: the label row may be as wide as the
+    // paper, and no wider (the page would narrow every label to fit).
+    // Each column's width is rounded to a whole twip: labels that fill the
+    // 21 cm exactly (three of 7 cm) fit.
+    double wydte = 0;
+    const QList<printdoc::KolomSpek> kolomme = printdoc::LeesTabelFormaat(v.formaat);
+    for (const printdoc::KolomSpek &k : kolomme)
+        wydte += k.wydte;
+    const double papierWydte = printdoc::uitleg::A4Wydte;
+    if (wydte > papierWydte + kolomme.size()) {
+        if (meld)
+            desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 plakkers van %2 cm "
+                                                   "langs mekaar vra met hul spasies %3 cm, maar die bladsy is %4 cm breed. "
+                                                   "Verminder \"Aantal/lyn\", \"Spasie links\", \"Wydte\" of \"Spasie regs\"."),
+                                    QStringLiteral("The sticker layout does not fit the paper: %1 labels of %2 cm side by "
+                                                   "side need %3 cm with their spaces, but the page is %4 cm wide. Lower "
+                                                   "\"Number/line\", \"Space left\", \"Width\" or \"Space right\"."))
+                                      .arg(v.aantal)
+                                      .arg(Desimaal(v.wydte))
+                                      .arg(wydte / 567.0, 0, 'f', 1)
+                                      .arg(papierWydte / 567.0, 0, 'f', 1));
+        return false;
+    }
+    return true;
 }
 
 void PlakkerBlad::PlUitleg()
@@ -261,6 +330,21 @@ void PlakkerBlad::PlUitleg()
         const double v = Waarde(g.ry);
         if (g.onder ? v < g.grens : v > g.grens)
             flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+    }
+    // Spaces and sizes beyond the paper: no sheet could hold them, and the
+    // test sheet and the preview would work on them for nothing. They take
+    // their bound and the user is told.
+    static const Grens kPapier[5] = {{Links, false, kMaksCm}, {Wydte, false, kMaksCm}, {Regs, false, kMaksCm},
+                                     {Bo, false, kMaksBo},    {Font, false, kMaksFont}};
+    for (const Grens &g : kPapier) {
+        if (!(Waarde(g.ry) > g.grens))
+            continue;
+        const QString oud = flxPlak->text(g.ry, 2);
+        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+        desktop::boodskap(&w, T(QStringLiteral("\"%1\" by \"%2\" is meer as %3; dit is %3 gemaak.")
+                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
+                                QStringLiteral("\"%1\" for \"%2\" is more than %3; it was set to %3.")
+                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
     }
 
     const double aantal = Waarde(Aantal);
@@ -333,41 +417,96 @@ QString PlakkerBlad::PlakFormaat(int aantal, const QString &links, const QString
 
 void PlakkerBlad::ToetsUitleg()
 {
-    const int aantal = std::clamp(Heel(Waarde(Aantal)), 1, 3);
-    const int hoog = std::max(0, Heel(Waarde(Hoog)));
-    const int bo = std::max(0, Heel(Waarde(Bo)));
-    // The values as the sticker sheet reads them, so that its labels are
-    // as wide and stand where the sheet puts them.
-    const QString formaat = PlakFormaat(aantal, Desimaal(std::max(0.0, Waarde(Links))),
-                                        Desimaal(std::max(0.0, Waarde(Wydte))), Desimaal(std::max(0.0, Waarde(Regs))));
+    if (!PasOpPapier(true))
+        return;
+    // Three full label rows of placeholders, laid out as the sticker sheet
+    // lays out its stickers: the same rows, pages, margins and font.
+    const Vorm v = LeesVorm();
+    QStringList plakker;
+    for (int lyn = 1; lyn <= v.hoog; ++lyn)
+        plakker << (lyn == 1 ? T("Naam", "Name") : lyn == 2 ? T("Span", "Team") : T("Item", "Event"));
+    const QList<QStringList> plakkers(3 * v.aantal, plakker);
 
-    const QString leeg = QString(2 * aantal, QLatin1Char('|'));
-    QStringList rye;
-    for (int ry = 0; ry < 3; ++ry) {
-        for (int lyn = 1; lyn <= hoog; ++lyn) {
-            const QString teks = lyn == 1 ? T("Naam", "Name") : lyn == 2 ? T("Span", "Team") : T("Item", "Event");
-            QString r;
-            for (int k = 1; k <= aantal; ++k)
-                r += QStringLiteral("||") + teks;
-            rye << r;
-        }
-        for (int e = 0; e < bo; ++e)
-            rye << leeg;
-    }
-    rye << leeg;
+    // The test sheet writes no file, whatever the last report left set.
+    report::Vsp().UitvoerLeer(QString());
+    BouBlad(v, plakkers);
+    report::WysFrmPP();
+}
+
+void PlakkerBlad::BouBlad(const Vorm &v, const QList<QStringList> &plakkers)
+{
+    const int aantal = v.aantal;
+    const int kolomme = 1 + 2 * aantal;
+    // A sticker holds at most 20 lines, or as many as its label row prints
+    // when that is more.
+    const int maksLyne = std::max(20, v.hoog + v.onder);
+    const QList<printdoc::KolomSpek> spek = printdoc::LeesTabelFormaat(v.formaat);
+    const double binne = (spek.size() > 2 ? spek[2].wydte : 0) - 2 * printdoc::uitleg::SelOpvullingKant;
+    const printdoc::uitleg::Maat &maat = printdoc::uitleg::Meet(printdoc::uitleg::BruikbareGrootte(v.font), false);
+
+    // The label row being built: per label, its lines 1..maksLyne.
+    std::vector<QStringList> etikette(size_t(aantal) + 1);
+    auto vee = [&] {
+        for (auto &e : etikette)
+            e = QStringList(maksLyne + 1, QStringLiteral(" "));
+    };
+    vee();
+    QList<QStringList> rye;
+    auto voegLynBy = [&](int j) {
+        QStringList r(kolomme);
+        for (int k = 1; k <= aantal; ++k)
+            r[2 * k] = etikette[size_t(k)][j];
+        rye << r;
+    };
+    auto leegRy = [&] { rye << QStringList(kolomme); };
 
     printdoc::Dokument &vsp = report::Vsp();
-    // The test sheet writes no file, whatever the last report left set.
-    vsp.UitvoerLeer(QString());
-    PasOpPapier(true);
-    StelBladsy(vsp, Waarde(Bo));
+    auto tabel = [&](bool laaste) {
+        leegRy(); // every table ends with an empty row
+        vsp.BeginTabel();
+        vsp.TabelRand(0);
+        vsp.VoegTabelBy(v.formaat, QStringList(), rye);
+        if (laaste)
+            vsp.TabelSel(printdoc::Dokument::tsFontGrootte, 0, 0, int(rye.size()) - 1, kolomme - 1, v.font);
+        vsp.EindigTabel();
+        rye.clear();
+    };
+
+    StelBladsy(vsp, v.bo);
     vsp.BeginDokument();
-    vsp.BeginTabel();
-    vsp.TabelRand(0);
-    vsp.VoegTabelBy(formaat, QString(), rye.join(QLatin1Char(';')));
-    vsp.EindigTabel();
+    vsp.Lettergrootte(v.font);
+
+    int l = 1, r = 0;
+    for (const QStringList &lyne : plakkers) {
+        for (int j = 0; j < lyne.size() && j < maksLyne; ++j)
+            etikette[size_t(l)][j + 1] = PasInEtiket(lyne[j], maat, binne);
+        ++l;
+        if (l <= aantal)
+            continue;
+        ++r;
+        if (r > v.perBladsy) {
+            tabel(false);
+            vsp.NuweBladsy();
+            r = 1;
+        }
+        l = 1;
+        for (int j = 1; j <= v.hoog + v.onder; ++j)
+            voegLynBy(j);
+        leegRy();
+        vee();
+    }
+    if (l > 1) {
+        // The last label row, part filled: on a new page when this one
+        // already holds all the label rows it takes.
+        if (r + 1 > v.perBladsy) {
+            tabel(false);
+            vsp.NuweBladsy();
+        }
+        for (int j = 1; j <= v.hoog; ++j)
+            voegLynBy(j);
+    }
+    tabel(true);
     vsp.EindigDokument();
-    report::WysFrmPP();
 }
 
 // ---------------------------------------------------------------------------
@@ -499,32 +638,15 @@ void PlakkerBlad::DrukPlakkers()
 {
     if (flxAplk->rows() < 2)
         return;
+    if (!PasOpPapier(true))
+        return;
     try {
         pbarPlak->setMaximum(flxAplk->rows() - 1);
         pbarPlak->setValue(0);
         pbarPlak->setVisible(true);
 
-        // Layout values, kept to what the sheet can build.
-        const double aantalW = std::max(1.0, Waarde(Aantal));
-        const int aantal = std::max(1, Heel(aantalW));
-        const double links = std::max(0.0, Waarde(Links));
-        const double wydte = std::max(0.0, Waarde(Wydte));
-        const double regs = std::max(0.0, Waarde(Regs));
-        const double bo = std::max(0.0, Waarde(Bo));
-        const int hoog = std::max(0, Heel(Waarde(Hoog)));
-        const int onder = std::max(0, Heel(Waarde(Onder)));
-        const double bladsy = Waarde(Bladsy);
-        const double font = std::max(1.0, Waarde(Font));
-        // Label rows a page holds: the whole part of Number/Page over
-        // Number/line, and at least one, so that no page is left empty.
-        const double p = bladsy / aantalW;
-        const int perBladsy = std::max(1, Heel(p));
-        const QString formaat = PlakFormaat(aantal, Desimaal(links), Desimaal(wydte), Desimaal(regs));
-        const int kolomme = 1 + 2 * aantal;
-        // A sticker holds at most 20 lines, or as many as its label row
-        // prints when that is more.
-        const int maksLyne = std::max(20, hoog + onder);
-
+        const Vorm v = LeesVorm();
+        const int maksLyne = std::max(20, v.hoog + v.onder);
         // The team line of a sticker is the team of the list's own row
         // (its athlete key), whatever team the Teams tab shows now.
         std::map<int, QString> spanLyne;
@@ -536,77 +658,17 @@ void PlakkerBlad::DrukPlakkers()
             return it->second;
         };
         const QHash<int, QString> tye = ItemTye();
-
-        // The label row being built: per label, its lines 1..maksLyne.
-        std::vector<QStringList> etikette(size_t(aantal) + 1);
-        auto vee = [&] {
-            for (auto &e : etikette)
-                e = QStringList(maksLyne + 1, QStringLiteral(" "));
-        };
-        vee();
-        QList<QStringList> rye;
-        auto voegLynBy = [&](int j) {
-            QStringList r(kolomme);
-            for (int k = 1; k <= aantal; ++k)
-                r[2 * k] = etikette[size_t(k)][j];
-            rye << r;
-        };
-        auto leegRy = [&] { rye << QStringList(kolomme); };
-
-        printdoc::Dokument &vsp = report::Vsp();
-        auto tabel = [&](bool laaste) {
-            leegRy(); // every table ends with an empty row
-            vsp.BeginTabel();
-            vsp.TabelRand(0);
-            vsp.VoegTabelBy(formaat, QStringList(), rye);
-            if (laaste)
-                vsp.TabelSel(printdoc::Dokument::tsFontGrootte, 0, 0, int(rye.size()) - 1, kolomme - 1, font);
-            vsp.EindigTabel();
-            rye.clear();
-        };
-
-        PasOpPapier(true);
-        vsp.UitvoerFormaat(4);
-        vsp.UitvoerLeer(StickerLeer());
-        StelBladsy(vsp, bo);
-        vsp.BeginDokument();
-        vsp.Lettergrootte(font);
-
-        int l = 1, r = 0;
+        QList<QStringList> plakkers;
         for (int i = 1; i < flxAplk->rows(); ++i) {
             pbarPlak->setValue(i);
-            if (flxAplk->text(i, 2).isEmpty())
-                continue;
-            const QStringList lyne = PlakkerLyne(i, spanLyn(i), tye, maksLyne);
-            for (int j = 0; j < lyne.size(); ++j)
-                etikette[size_t(l)][j + 1] = lyne[j];
-            ++l;
-            if (l <= aantal)
-                continue;
-            ++r;
-            if (r > perBladsy) {
-                tabel(false);
-                vsp.NuweBladsy();
-                r = 1;
-            }
-            l = 1;
-            for (int j = 1; j <= hoog + onder; ++j)
-                voegLynBy(j);
-            leegRy();
-            vee();
+            if (!flxAplk->text(i, 2).isEmpty())
+                plakkers << PlakkerLyne(i, spanLyn(i), tye, maksLyne);
         }
-        if (l > 1) {
-            // The last label row, part filled: on a new page when this one
-            // already holds all the label rows it takes.
-            if (r + 1 > perBladsy) {
-                tabel(false);
-                vsp.NuweBladsy();
-            }
-            for (int j = 1; j <= hoog; ++j)
-                voegLynBy(j);
-        }
-        tabel(true);
-        vsp.EindigDokument();
+
+        printdoc::Dokument &vsp = report::Vsp();
+        vsp.UitvoerFormaat(4);
+        vsp.UitvoerLeer(StickerLeer());
+        BouBlad(v, plakkers);
         vsp.UitvoerLeer(QString());
         pbarPlak->setVisible(false);
         report::WysFrmPP();

@@ -50,7 +50,9 @@ public:
     // comma reads as a point.
     double Waarde(int ry) const;
     // Whether the label rows of a page fit the paper with the layout's
-    // values and font; when they do not and meld is set, a message says so.
+    // values and font, in height and in width; when they do not and meld is
+    // set, a message says so. Neither sheet is built from a layout that does
+    // not fit.
     bool PasOpPapier(bool meld);
     // cmdPsave: the nine values into the first row of Measure. False when
     // the store failed (a message was shown and nothing was written).
@@ -74,7 +76,20 @@ public:
     static QString PlakFormaat(int aantal, const QString &links, const QString &wydte, const QString &regs);
 
 private:
-    // The lines of the sticker of list row `ry` (at most `maks`).
+    // The layout values as both sheets use them.
+    struct Vorm {
+        int aantal = 1;     // labels in a label row
+        double links = 0, wydte = 0, regs = 0, bo = 0; // cm; bo in 500-twip units
+        int hoog = 0, onder = 0; // lines
+        int perBladsy = 1;  // label rows a page holds
+        double font = 10;   // points
+        QString formaat;    // the table format of the label rows
+    };
+    Vorm LeesVorm() const;
+    // The stickers laid out in label rows, one table a page, on the
+    // document the caller began its export settings for; each line cut to
+    // what one line of its label holds.
+    void BouBlad(const Vorm &v, const QList<QStringList> &plakkers);
     // The sticker lines of list row ry; tye holds each item's program
     // times (ItemTye), gathered once per sheet.
     QStringList PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks);

@@ -519,7 +519,7 @@ bool SpanBlad::KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs)
     pbs.assign(size_t(std::max(aflos->rows(), 1)), PBTyd());
     for (int ry = 1; ry < aflos->rows(); ++ry) {
         const QString pb = aflos->text(ry, 0);
-        const PBInvoer tyd = KeurPBTyd(pb, true, taal());
+        const PBInvoer tyd = LeesPB(pb, true, taal());
         if (!tyd.ok() && pb != aflos->text(ry, 14)) {
             desktop::boodskap(&w, GetalFoutTeks(tyd.getal, T("Die PB van ", "The PB of ") + aflos->text(ry, 1).simplified(),
                                                  0, kMaksPB, taal())

@@ -244,6 +244,40 @@ private slots:
         G().gTaal = 0;
     }
 
+    // Each round takes its own start time from its own program row: the
+    // 100m final at 14:30 clashes with the 200m at 14:40, though the 100m's
+    // heats run at 09:00.
+    void rondteTyd_data()
+    {
+        QTest::addColumn<QList<int>>("rondtes"); // the athlete's 100m rounds
+        QTest::addColumn<QStringList>("ry");      // Tyd1, Tyd2, rest
+        QTest::newRow("final") << QList<int>{0} << QStringList{"14:30", "14:40", "10"};
+        QTest::newRow("heats and final") << QList<int>{3, 0} << QStringList{"14:30", "14:40", "10"};
+        QTest::newRow("heats") << QList<int>{3} << QStringList{};
+    }
+    void rondteTyd()
+    {
+        QFETCH(QList<int>, rondtes);
+        QFETCH(QStringList, ry);
+        p.reset();
+        toets::ProgramLoop q(suite::Inhoud::Leeg, 0, [&rondtes](toets::Gids &g) {
+            Prog(g, 1, Item(1), QStringLiteral("09:00"), 3);
+            Prog(g, 2, Item(1), QStringLiteral("14:30"), 0);
+            Prog(g, 3, Item(2), QStringLiteral("14:40"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            Atleet(g, 1, 1, QStringLiteral("Andre"), QStringLiteral("Fourie"));
+            for (int vlak : rondtes)
+                Inskryf(g, AtleetSleutel(1, 1), Item(1), vlak);
+            Inskryf(g, AtleetSleutel(1, 1), Item(2), 0);
+        });
+        OntledingBlad &o = O(q.afr());
+        o.cmdTLees->click();
+        QStringList kry;
+        for (const QStringList &r : Rye(o.flxtyd, 4, 7))
+            kry << r[0] << r[2] << r[3];
+        QCOMPARE(kry, ry);
+    }
+
     // An athlete entered for two rounds of one item has each clash with
     // another item once, whatever the order of the entries and of the rows.
     void tweeRondtes_data()

@@ -84,8 +84,13 @@ private slots:
         QTest::addColumn<QString>("getik");
         QTest::addColumn<QString>("pb1");
         QTest::addColumn<double>("pb2");
-        QTest::newRow("afr 2 characters") << 0 << "12" << " " << 0.0;
-        QTest::newRow("eng 2 characters") << 3 << "12" << "0" << 0.0;
+        QTest::newRow("afr lone whole number") << 0 << "12" << "12" << 12.0;
+        QTest::newRow("eng lone digit") << 3 << "9" << "9" << 9.0;
+        QTest::newRow("afr 0") << 0 << "0" << " " << 0.0;
+        QTest::newRow("eng 0") << 3 << "0" << "0" << 0.0;
+        QTest::newRow("zero minutes") << 0 << "0:10.90" << "0:10.90" << 10.9;
+        QTest::newRow("leading colon") << 3 << ":10.90" << ":10.90" << 10.9;
+        QTest::newRow("decimal comma") << 0 << "10,9" << "10.9" << 10.9;
         QTest::newRow("afr empty marked") << 0 << "" << " " << 0.0;
         QTest::newRow("eng empty marked") << 3 << "" << "0" << 0.0;
         QTest::newRow("seconds") << 0 << "12.5" << "12.5" << 12.5;
@@ -481,6 +486,8 @@ private slots:
                                   << "The PB of 100 B-13 must lie between 0 - 1000000. Nothing was saved.";
         QTest::newRow("pb inf") << 3 << -1 << "inf" << "The PB of 100 B-13 must be a number. Nothing was saved.";
         QTest::newRow("pb nan") << 0 << -1 << "nan" << "Die PB van 100 S-13 moet 'n getal wees. Niks is gestoor nie.";
+        QTest::newRow("pb x") << 3 << -1 << "x" << "The PB of 100 B-13 must be a number. Nothing was saved.";
+        QTest::newRow("pb 1:2:3:4:5") << 0 << -1 << "1:2:3:4:5" << "Die PB van 100 S-13 moet 'n getal wees. Niks is gestoor nie.";
         QTest::newRow("pb -5.5") << 3 << -1 << "-5.5"
                                  << "The PB of 100 B-13 must lie between 0 - 1000000. Nothing was saved.";
         QTest::newRow("pb 500:00:00:00") << 3 << -1 << "500:00:00:00"

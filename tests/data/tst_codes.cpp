@@ -1,6 +1,7 @@
 #include "data/codes.h"
 
 #include <QtTest>
+#include <limits>
 
 class TstCodes : public QObject {
     Q_OBJECT
@@ -116,8 +117,8 @@ private slots:
     }
     void geenPb()
     {
-        // Two characters or fewer: no personal best, with the blank or "0"
-        // of each window, and "0" for a relay.
+        // The workbook's reading: two characters or fewer is no seed time,
+        // with the blank or "0" of each window, and "0" for a relay.
         QCOMPARE(LeesPBTyd(QStringLiteral("12"), false, 0).PB1, QStringLiteral(" "));
         QCOMPARE(LeesPBTyd(QStringLiteral("12"), false, 3).PB1, QStringLiteral("0"));
         QCOMPARE(LeesPBTyd(QStringLiteral("x"), true, 0).PB1, QStringLiteral("0"));
@@ -210,7 +211,16 @@ private slots:
         QTest::addColumn<QString>("pb1");
         QTest::addColumn<double>("pb2");
         const int geen = int(GetalFout::Geen), nie = int(GetalFout::NieGetal), buite = int(GetalFout::BuiteGrens);
-        QTest::newRow("no PB") << "12" << geen << " " << 0.0;
+        QTest::newRow("lone whole number: seconds") << "12" << geen << "12" << 12.0;
+        QTest::newRow("lone digit: metres") << "9" << geen << "9" << 9.0;
+        QTest::newRow("empty: no PB") << "" << geen << " " << 0.0;
+        QTest::newRow("blank: no PB") << " " << geen << " " << 0.0;
+        QTest::newRow("0: no PB") << "0" << geen << " " << 0.0;
+        QTest::newRow("0:00.00: no PB") << "0:00.00" << geen << " " << 0.0;
+        QTest::newRow("zero minutes") << "0:10.90" << geen << "0:10.90" << 10.9;
+        QTest::newRow("leading colon") << ":10.90" << geen << ":10.90" << 10.9;
+        QTest::newRow("seconds, decimal comma") << "10,9" << geen << "10.9" << 10.9;
+        QTest::newRow("blanks around") << " 10.9 " << geen << "10.9" << 10.9;
         QTest::newRow("seconds") << "12.5" << geen << "12.5" << 12.5;
         QTest::newRow("decimal comma") << "1:02,5" << geen << "1:02.5" << 62.5;
         QTest::newRow("three colons") << "1:00:00:00" << geen << "1:00:00:00" << 216000.0;
@@ -228,6 +238,9 @@ private slots:
         QTest::newRow("negative") << "-5.5" << buite << "" << 0.0;
         QTest::newRow("four colons") << "1:2:3:4:5" << nie << "" << 0.0;
         QTest::newRow("letters") << "12.5s" << nie << "" << 0.0;
+        QTest::newRow("one letter") << "x" << nie << "" << 0.0;
+        QTest::newRow("two letters") << "DQ" << nie << "" << 0.0;
+        QTest::newRow("negative lone number") << "-9" << buite << "" << 0.0;
         QTest::newRow("too long in all") << "500:00:00:00" << buite << "" << 0.0;
     }
     void pbKeuring()
@@ -236,12 +249,32 @@ private slots:
         QFETCH(int, fout);
         QFETCH(QString, pb1);
         QFETCH(double, pb2);
-        const PBInvoer pb = KeurPBTyd(teks, false, 0);
+        const PBInvoer pb = LeesPB(teks, false, 0);
         QCOMPARE(int(pb.getal.fout), fout);
         if (pb.ok()) {
             QCOMPARE(pb.pb.PB1, pb1);
-            QCOMPARE(pb.pb.PB2, pb2);
+            QVERIFY(qAbs(pb.pb.PB2 - pb2) < 1e-9);
+            // A relay's seed time, and the English window: no PB is "0".
+            QCOMPARE(LeesPB(teks, true, 0).pb.PB1, pb2 > 0 ? pb1 : QStringLiteral("0"));
+            QCOMPARE(LeesPB(teks, false, 3).pb.PB1, pb2 > 0 ? pb1 : QStringLiteral("0"));
         }
+    }
+
+    // A relay cell of a team workbook: a short text only marks the entry;
+    // more than four parts are read as the workbook's reading has them.
+    void pbWerkboek()
+    {
+        for (const char *t : {"x", "45", ""}) {
+            const PBInvoer pb = KeurPBTyd(QString::fromLatin1(t), true, 0, std::numeric_limits<int>::max());
+            QVERIFY(pb.ok());
+            QCOMPARE(pb.pb.PB1, QStringLiteral("0"));
+            QCOMPARE(pb.pb.PB2, 0.0);
+        }
+        const PBInvoer vyf = KeurPBTyd(QStringLiteral("1:2:3:4:5"), true, 0, std::numeric_limits<int>::max());
+        QVERIFY(vyf.ok());
+        QCOMPARE(vyf.pb.PB2, 62.0);
+        QVERIFY(!KeurPBTyd(QStringLiteral("1:2:3:4:5"), true, 0).ok());
+        QCOMPARE(KeurPBTyd(QStringLiteral("45,8"), true, 0).pb.PB2, 45.8);
     }
 
     void snyTeksHeleKarakters()

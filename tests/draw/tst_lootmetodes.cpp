@@ -79,6 +79,8 @@ private slots:
     void pbSigsag();
     void pbOnvol();
     void pbVeld();
+    void pbTekste_data();
+    void pbTekste();
     void pbInvariante_data();
     void pbInvariante();
     void pbBreeBaan_data();
@@ -419,6 +421,55 @@ void TstLootMetodes::pbVeld()
         } else {
             QVERIFY(y.baan <= 2);
         }
+    }
+}
+
+// A personal best counts as its value however it was typed: the third
+// fastest of nine, typed as "0:10.90", ":10.90" or "10,9", runs in heat 2
+// in a middle lane, and the lone number "12" is 12 seconds. Entries stored
+// as the athletes tab stores them, or with the text alone (PB2 0).
+void TstLootMetodes::pbTekste_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<bool>("metWaarde"); // PB2 stored, else 0 with the text alone
+    for (const char *t : {"0:10.90", ":10.90", "10,9", "10.9", " 10.90 "}) {
+        QTest::addRow("%s", t) << QString::fromLatin1(t) << true;
+        QTest::addRow("%s, text alone", t) << QString::fromLatin1(t) << false;
+    }
+}
+
+void TstLootMetodes::pbTekste()
+{
+    QFETCH(QString, teks);
+    QFETCH(bool, metWaarde);
+    // Ranks 1 to 9; rank 3 is the text under test.
+    const QStringList tekste{"10.50", "10.80", teks, "11.00", "11.10", "11.20", "11.30", "11.40", "12"};
+    toets::ProgramLoop p(suite::Inhoud::Leeg, 0, [&](toets::Gids &g) {
+        Prog(g, 1, Item100(), 3);
+        Span(g, 1, Naam(1), Afk(1));
+        for (int i = 0; i < 9; ++i) {
+            // Entered in an order that is not the order of the times.
+            const int rang = (i * 4) % 9 + 1;
+            Atleet(g, 1, i + 1, QStringLiteral("R%1").arg(rang), QStringLiteral("V"));
+            const PBInvoer pb = LeesPB(tekste[rang - 1], false, 0);
+            QVERIFY(pb.ok());
+            Inskryf(g, AtleetSleutel(1, i + 1), Item100(), 3, metWaarde ? pb.pb.PB1 : tekste[rang - 1],
+                    metWaarde ? pb.pb.PB2 : 0);
+        }
+    });
+    HoofVenster *w = p.afr();
+    ILys(w)->clickCell(1, 4);
+    Trek(w, 2);
+    ToetsGeplaas(w, 9);
+    QCOMPARE(G().gAantLopies, 2);
+    // Zig-zag over the heats by rank; the four best of a heat in lanes 3-6.
+    const int lopieVan[10] = {0, 1, 2, 2, 1, 1, 2, 2, 1, 1};
+    const int inLopie[10] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
+    for (const Ry &y : LeesLys(w)) {
+        const int rang = y.naam.mid(1).toInt();
+        QCOMPARE(y.lopie, lopieVan[rang]);
+        if (inLopie[rang] <= 4)
+            QVERIFY2(y.baan >= 3 && y.baan <= 6, qPrintable(QStringLiteral("%1 lane %2").arg(y.naam).arg(y.baan)));
     }
 }
 

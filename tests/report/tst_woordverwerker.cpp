@@ -299,7 +299,7 @@ private slots:
         // or right), labels with no space on the left, the sample meet's
         // own stored layout, and narrow labels whose names wrap.
         QTest::addRow("stickers 3 x 7 and more") << Geval{PlakkerMeet, [](HoofVenster *w) {
-            return Plakkers(w, {"3", "0.5", "7", "0.3", "1", "5", "2", "24", "10"});
+            return Plakkers(w, {"3", "0.5", "6.5", "0.3", "1", "5", "2", "24", "10"});
         }};
         QTest::addRow("stickers touching 3 x 7") << Geval{EtiketMeet, [](HoofVenster *w) {
             return Plakkers(w, {"3", "0", "7", "0", "0", "7", "2", "21", "10"});

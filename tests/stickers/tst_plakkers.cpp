@@ -134,12 +134,14 @@ private slots:
         QTest::addColumn<int>("kolomme");
         QTest::addColumn<int>("rye");
         QTest::addColumn<QStringList>("etiket"); // one label row: lines then empty rows
-        QTest::newRow("afr 2 x 5, 1 above") << 0 << QStringList{"2", "0.5", "6", "0.3", "1", "5", "2", "10", "10"} << 5 << 19
-                                            << QStringList{"Naam", "Span", "Item", "Item", "Item", ""};
-        QTest::newRow("eng 1 x 6, 0 above") << 3 << QStringList{"1", "0", "4", "0", "0", "6", "2", "7", "10"} << 3 << 19
-                                            << QStringList{"Name", "Team", "Event", "Event", "Event", "Event"};
-        QTest::newRow("2.5 and 5.5 count as 2 and 5") << 0 << QStringList{"2.5", "0", "3", "0", "2", "5.5", "0", "1", "5"} << 5 << 22
-                                                      << QStringList{"Naam", "Span", "Item", "Item", "Item", "", ""};
+        // A label row: Hoog lines, Onder blank lines and an empty row, as
+        // on the sticker sheet (the space above is the top margin).
+        QTest::newRow("afr 2 x 5, 2 between") << 0 << QStringList{"2", "0.5", "6", "0.3", "1", "5", "2", "10", "10"} << 5 << 25
+                                              << QStringList{"Naam", "Span", "Item", "Item", "Item", " ", " ", ""};
+        QTest::newRow("eng 1 x 6, 2 between") << 3 << QStringList{"1", "0", "4", "0", "0", "6", "2", "4", "12"} << 3 << 28
+                                              << QStringList{"Name", "Team", "Event", "Event", "Event", "Event", " ", " ", ""};
+        QTest::newRow("2.5 and 5.5 count as 2 and 5") << 0 << QStringList{"2.5", "0", "3", "0", "2", "5.5", "0", "10", "9"} << 5 << 19
+                                                      << QStringList{"Naam", "Span", "Item", "Item", "Item", ""};
     }
     void toetsBlad()
     {
@@ -177,6 +179,7 @@ private slots:
             if (k % 2 == 1 || k == 0)
                 QCOMPARE(Kolom(t, k).join(QString()), QString());
         QCOMPARE(t.kolomWydtes[2], qRound(printdoc::TwipsVanMaat(uitleg[2] + QStringLiteral("cm"))));
+        QCOMPARE(t.selle[0][2].grootte, uitleg[8].toDouble()); // the sheet's font
         QVERIFY(!QFileInfo::exists(leer)); // the test sheet writes no file
     }
 
@@ -315,7 +318,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("uitleg");
         QTest::addColumn<int>("links"); // twips of the lead column
-        QTest::newRow("sample meet's layout") << QStringList{"3", "0.5", "6", "0.3", "1", "7", "2", "24", "10"} << 283;
+        QTest::newRow("sample meet's layout") << QStringList{"3", "0.5", "6", "0.3", "1", "7", "1", "21", "10"} << 283;
+        QTest::newRow("one a page, font 12") << QStringList{"3", "0", "6", "0", "0", "5", "2", "3", "12"} << 0;
         QTest::newRow("decimal commas") << QStringList{"2", "1,5", "6,5", "0,25", "2", "5", "0", "10", "9"} << 850;
     }
     void toetsBladSoosPlakkers()
@@ -341,28 +345,51 @@ private slots:
         QCOMPARE(bo, d.bladsyBo(0));
         QCOMPARE(bo, qRound(500 * uitleg[4].toDouble()));
         QCOMPARE(onder, d.bladsyOnder(0));
+        // The first label row stands where the sheet's does: the same rows
+        // of the same heights, in the same font.
+        const int ry = uitleg[5].toInt() + uitleg[6].toInt() + 1;
+        QCOMPARE(toets.ryHoogtes.mid(0, ry), plak.ryHoogtes.mid(0, ry));
+        QCOMPARE(toets.selle[0][2].grootte, plak.selle[0][2].grootte);
+        QCOMPARE(toets.selle[0][2].grootte, uitleg[8].toDouble());
     }
 
-    // A layout that fits the paper keeps all its label rows on one page,
-    // the blank rows that close it included (touching labels of the 3 x 7
-    // A4 sheet: seven label rows of ten lines at 10 points); one that does
-    // not fit is named by the check when the sheet or the test sheet is
-    // made.
+    // The layout is checked against the paper before either sheet is built:
+    // one that fits keeps each page's label rows whole on its page (the
+    // touching labels of the 3 x 7 A4 sheet: seven label rows of ten lines
+    // at 10 points, three labels of 7 cm); one too tall or too wide is
+    // refused with its message by both sheets, and nothing is built.
     void pasOpPapier_data()
     {
         QTest::addColumn<int>("taal");
-        QTest::addColumn<QString>("bladsy");
-        QTest::addColumn<int>("bladsye");
+        QTest::addColumn<QStringList>("uitleg");
+        QTest::addColumn<QList<int>>("rye"); // table rows per page
         QTest::addColumn<QString>("boodskap");
-        QTest::newRow("3 x 7 fits") << 0 << "21" << 1 << QString();
-        QTest::newRow("3 x 8 does not fit") << 0 << "24" << 1 << "Die plakker uitleg pas nie op die papier nie: 8 rye";
-        QTest::newRow("eng 3 x 8 does not fit") << 3 << "24" << 1 << "The sticker layout does not fit the paper: 8 label rows";
+        QTest::newRow("3 x 7 fits") << 0 << QStringList{"3", "0", "7", "0", "0", "7", "2", "21", "10"}
+                                    << QList<int>{7 * 10 + 1} << QString();
+        QTest::newRow("3 rows a page") << 3 << QStringList{"3", "0", "7", "0", "0", "7", "2", "9", "10"}
+                                       << QList<int>{3 * 10 + 1, 3 * 10 + 1, 10 + 1} << QString();
+        QTest::newRow("3 x 8 too tall") << 0 << QStringList{"3", "0", "7", "0", "0", "7", "2", "24", "10"} << QList<int>{}
+                                        << "Die plakker uitleg pas nie op die papier nie: 8 rye plakkers van 10 lyne elk by "
+                                           "font 10 vra ";
+        QTest::newRow("eng 3 x 8 too tall") << 3 << QStringList{"3", "0", "7", "0", "0", "7", "2", "24", "10"} << QList<int>{}
+                                            << "The sticker layout does not fit the paper: 8 label rows of 10 lines each at "
+                                               "font 10 need ";
+        QTest::newRow("too wide") << 0 << QStringList{"3", "1", "7", "0", "0", "7", "2", "9", "10"} << QList<int>{}
+                                  << "Die plakker uitleg pas nie op die papier nie: 3 plakkers van 7 cm langs mekaar vra met "
+                                     "hul spasies 22.0 cm, maar die bladsy is 21.0 cm breed. Verminder \"Aantal/lyn\", "
+                                     "\"Spasie links\", \"Wydte\" of \"Spasie regs\".";
+        QTest::newRow("eng too wide") << 3 << QStringList{"2", "0", "10", "1.5", "0", "7", "2", "9", "10"} << QList<int>{}
+                                      << "The sticker layout does not fit the paper: 2 labels of 10 cm side by side need 23.0 "
+                                         "cm with their spaces, but the page is 21.0 cm wide. Lower \"Number/line\", \"Space "
+                                         "left\", \"Width\" or \"Space right\".";
+        QTest::newRow("huge space above") << 0 << QStringList{"3", "0", "7", "0", "100000", "7", "2", "3", "10"}
+                                          << QList<int>{} << "Die plakker uitleg pas nie op die papier nie: 1 rye";
     }
     void pasOpPapier()
     {
         QFETCH(int, taal);
-        QFETCH(QString, bladsy);
-        QFETCH(int, bladsye);
+        QFETCH(QStringList, uitleg);
+        QFETCH(QList<int>, rye);
         QFETCH(QString, boodskap);
         ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
             Meet(g);
@@ -370,24 +397,84 @@ private slots:
                 Atleet(g, 1, 10 + a, QStringLiteral("Naam%1").arg(a), QStringLiteral("Van%1").arg(a), "S", 13);
         });
         HoofVenster *w = taal ? p.eng() : p.afr();
-        Tik(w, {"3", "0", "7", "0", "0", "7", "2", bladsy, "10"});
-        p.vee();
+        Tik(w, uitleg);
         QVERIFY(KiesSpan(w, 1));
         Knop(w, "cmdPMerk")->click();
-        Knop(w, "cmdPDruk")->click();
+        const QString leer = PlakkerBlad::StickerLeer();
         printdoc::Dokument &d = Dok();
-        QCOMPARE(d.aantalBladsye(), bladsye);
-        QCOMPARE(d.tabelle(0).value(0).rye(), 7 * 10 + 1);
-        if (boodskap.isEmpty()) {
+        for (const char *knop : {"cmdPDruk", "cmdPToets"}) {
+            QFile::remove(leer);
+            d.BeginDokument();
+            d.EindigDokument();
+            report::frmPP()->hide();
+            p.vee();
+            Knop(w, knop)->click();
+            if (!boodskap.isEmpty()) {
+                QCOMPARE(p.boodskappe.size(), 1);
+                QVERIFY2(p.boodskappe[0].text.startsWith(boodskap), qPrintable(p.boodskappe[0].text));
+                QVERIFY(d.tabelle(0).isEmpty());
+                QVERIFY(!QFileInfo::exists(leer));
+                QVERIFY(!report::frmPP()->isVisible());
+                continue;
+            }
             QVERIFY(p.boodskappe.isEmpty());
-        } else {
-            QCOMPARE(p.boodskappe.size(), 1);
-            QVERIFY2(p.boodskappe[0].text.startsWith(boodskap), qPrintable(p.boodskappe[0].text));
-            // The test sheet says the same.
-            Knop(w, "cmdPToets")->click();
-            QCOMPARE(p.boodskappe.size(), 2);
-            QCOMPARE(p.boodskappe[1].text, p.boodskappe[0].text);
+            QVERIFY(report::frmPP()->isVisible());
+            if (QByteArray(knop) == "cmdPToets")
+                break; // three label rows: placed as below
+            QCOMPARE(d.aantalBladsye(), rye.size());
+            // Every page holds one table of whole label rows, each starting
+            // with a sticker's first line.
+            const int hoog = uitleg[5].toInt(), ry = hoog + uitleg[6].toInt() + 1;
+            for (int b = 0; b < rye.size(); ++b) {
+                const auto t = d.tabelle(b);
+                QCOMPARE(t.size(), 1);
+                QCOMPARE(t[0].rye(), rye[b]);
+                for (int r = 0; r + hoog < t[0].rye(); r += ry)
+                    QVERIFY2(t[0].teks(r, 2).contains(QLatin1Char(' ')) && t[0].teks(r + 1, 2).contains(QStringLiteral("(RD)")),
+                             qPrintable(QStringLiteral("page %1 row %2").arg(b).arg(r)));
+            }
         }
+    }
+
+    // A name wider than its label is cut to the label: the row keeps its
+    // height and the page its label rows, so no page is added.
+    void langNaam_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("words") << QStringLiteral("Johannes Petrus Hendrikus Christoffel Jacobus Wilhelmus");
+        QTest::newRow("one word") << QString(80, QLatin1Char('W'));
+    }
+    void langNaam()
+    {
+        QFETCH(QString, naam);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, [naam](Gids &g) {
+            Meet(g);
+            for (int a = 0; a < 17; ++a)
+                Atleet(g, 1, 10 + a, a == 0 ? naam : QStringLiteral("Naam%1").arg(a), QStringLiteral("Van%1").arg(a), "S", 13);
+        });
+        HoofVenster *w = p.afr();
+        Tik(w, {"3", "0", "7", "0", "0", "7", "2", "21", "10"});
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        p.vee();
+        Knop(w, "cmdPDruk")->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        printdoc::Dokument &d = Dok();
+        QCOMPARE(d.aantalBladsye(), 1);
+        const auto t = d.tabelle(0);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0].rye(), 7 * 10 + 1);
+        for (double h : t[0].ryHoogtes)
+            QCOMPARE(h, t[0].ryHoogtes[0]);
+        QStringList name;
+        for (int r = 0; r < t[0].rye(); r += 10)
+            for (int k = 2; k <= 6; k += 2)
+                name << t[0].teks(r, k);
+        const auto kort = std::find_if(name.begin(), name.end(), [&](const QString &n) { return naam.startsWith(n.left(8)); });
+        QVERIFY(kort != name.end());
+        QVERIFY2(kort->size() > 8 && (naam + QStringLiteral(" Van0")).startsWith(*kort)
+                     && kort->size() < naam.size() + 5,
+                 qPrintable(*kort));
     }
 
     // Cell and row separators in a name stay in their cell.

@@ -96,6 +96,11 @@ private slots:
         QTest::newRow("Bladsy 0") << 7 << "0" << "1" << 1.0;
         QTest::newRow("Font 4") << 8 << "4" << "5" << 5.0;
         QTest::newRow("Font 14") << 8 << "14" << "14" << 14.0;
+        QTest::newRow("Links 21.5") << 1 << "21.5" << "21" << 21.0;
+        QTest::newRow("Wydte 21 stays") << 2 << "21" << "21" << 21.0;
+        QTest::newRow("Regs 1e9") << 3 << "1e9" << "21" << 21.0;
+        QTest::newRow("Bo 100000") << 4 << "100000" << "33" << 33.0;
+        QTest::newRow("Font 73") << 8 << "73" << "72" << 72.0;
         QTest::newRow("Font  12 leading blanks") << 8 << "  12" << "  12" << 12.0;
     }
     void grense()
@@ -142,6 +147,10 @@ private slots:
         QTest::newRow("Aantal -") << 0 << 0 << "-" << "1" << "\"-\" by \"Aantal/lyn\" is nie 'n getal nie; dit is 1 gemaak.";
         QTest::newRow("Regs 0,3") << 0 << 3 << "0,3" << "0,3" << QString();
         QTest::newRow("Wydte .5 cm") << 0 << 2 << ".5 cm" << "3" << QString();
+        // Spaces and sizes beyond the paper take their bound, named.
+        QTest::newRow("Bo 100000") << 0 << 4 << "100000" << "33" << "\"100000\" by \"Spasie bokant\" is meer as 33; dit is 33 gemaak.";
+        QTest::newRow("eng Wydte 30cm") << 3 << 2 << "30cm" << "21" << "\"30cm\" for \"Width\" is more than 21; it was set to 21.";
+        QTest::newRow("eng Font 100") << 3 << 8 << "100" << "72" << "\"100\" for \"Font Size\" is more than 72; it was set to 72.";
     }
     void geenGetal()
     {
@@ -186,7 +195,7 @@ private slots:
                                          << QList<int>{600, 375, 400, 850, 0, 700, 1400};
         QTest::newRow("huge width") << QStringList{"3", "0", "99999999999", "0", "0", "5", "0", "10", "10"}
                                     << QList<bool>{true, true, true, true, true, true}
-                                    << QList<int>{1000000, 375, 400, 775, 0, 1000000, 1000000};
+                                    << QList<int>{4200, 375, 400, 775, 0, 4200, 8400};
     }
     void voorskou()
     {

@@ -389,6 +389,7 @@ private slots:
         QTest::newRow("relay seed 1e308") << 3 << "aflos" << "1e308"
                                           << "The PB of %1 must lie between 0 - 1000000. Nothing was saved.";
         QTest::newRow("relay seed nan") << 0 << "aflos" << "nan" << "Die PB van %1 moet 'n getal wees. Niks is gestoor nie.";
+        QTest::newRow("relay seed x") << 3 << "aflos" << "x" << "The PB of %1 must be a number. Nothing was saved.";
     }
     void saveRefused()
     {
@@ -491,8 +492,8 @@ private slots:
 
         // Unmark the stored girls' 4x100; a click on 4x100 boys 15 (stored
         // with a result) changes nothing; mark 4x400 boys 17 and type its
-        // seed time; type a two-character time into 4x100 girls 15 without
-        // a mark; mark 4x100 girls 17 without a time.
+        // seed time; type a two-character time (45 seconds) into 4x100 girls
+        // 15 without a mark; mark 4x100 girls 17 without a time.
         KliekAflos(w, Aflos17("M", 13));
         QCOMPARE(g->text(mM13, 16), QString());
         KliekAflos(w, Aflos17("S", 15));
@@ -534,8 +535,8 @@ private slots:
         QCOMPARE(a.Been, 0);
         QCOMPARE(a.Rk, QStringLiteral("0"));
         QVERIFY(LeesAflos(p.gids(), 1, Aflos17("M", 15), a));
-        QCOMPARE(a.PB1, QStringLiteral("0"));
-        QCOMPARE(a.PB2, 0.0);
+        QCOMPARE(a.PB1, QStringLiteral("45"));
+        QCOMPARE(a.PB2, 45.0);
         QVERIFY(LeesAflos(p.gids(), 1, Aflos17("M", 17), a));
         QCOMPARE(a.PB1, QStringLiteral("0"));
         QCOMPARE(a.PB2, 0.0);
