@@ -6,9 +6,11 @@
 
 namespace kaarte {
 
-LopieRye::LopieRye(const grid::Grid *f, int n)
+LopieRye::LopieRye(const grid::Grid *f, int vlak)
 {
-    for (int i = 1; i < n; ++i) {
+    for (int i = 1; i < f->rows(); ++i) {
+        if (!LotingBlad::IsVanVlak(*f, i, vlak))
+            continue;
         const double lopie = TeksGetal(f->text(i, LotingBlad::kLopie));
         if (lopie == lopie) // a heat that is no number is no heat's
             m_rye[lopie].push_back({i, TeksGetal(f->text(i, LotingBlad::kBaan))});
