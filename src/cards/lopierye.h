@@ -19,11 +19,11 @@ public:
     // The rows of round `vlak` of the draw grid f: a card shows its own
     // round's athletes only, also when the grid holds every round's.
     LopieRye(const grid::Grid *f, int vlak);
-    // The rows whose heat reads as `lopie`, in grid order.
+    // The rows whose heat (LotingBlad::LopieVan) is `lopie`, in grid order.
     const std::vector<Ry> &van(int lopie) const;
 
 private:
-    std::map<double, std::vector<Ry>> m_rye;
+    std::map<int, std::vector<Ry>> m_rye;
     std::vector<Ry> m_geen;
 };
 

@@ -13,13 +13,21 @@
 
 namespace {
 
-// A heat that a card can print: a whole number from 1 to the cards' limit.
-bool IsLopie(double h)
+// The heat of a draw-grid row as the cards and sheets take it: its whole
+// part, a damaged value beyond the cards' limit taken as the limit; below 1
+// (or no number) none.
+int Lopie(const grid::Grid &f, int r)
 {
-    return h >= 1 && h <= LotingBlad::kMaksBaan && h == std::floor(h);
+    const double h = TeksGetal(f.text(r, LotingBlad::kLopie));
+    return h >= 1 ? int(std::floor(std::min(h, double(LotingBlad::kMaksBaan)))) : 0;
 }
 
 } // namespace
+
+int LotingBlad::LopieVan(const grid::Grid &f, int r)
+{
+    return Lopie(f, r);
+}
 
 bool LotingBlad::IsVanVlak(const grid::Grid &f, int r, int vlak)
 {
@@ -29,15 +37,11 @@ bool LotingBlad::IsVanVlak(const grid::Grid &f, int r, int vlak)
 
 int LotingBlad::GelooteLopies(const grid::Grid &f, int vlak)
 {
-    double hoogste = 0;
-    for (int r = 1; r < f.rows(); ++r) {
-        if (!IsVanVlak(f, r, vlak))
-            continue;
-        const double lopie = TeksGetal(f.text(r, kLopie));
-        if (IsLopie(lopie))
-            hoogste = std::max(hoogste, lopie);
-    }
-    return int(hoogste);
+    int hoogste = 0;
+    for (int r = 1; r < f.rows(); ++r)
+        if (IsVanVlak(f, r, vlak))
+            hoogste = std::max(hoogste, Lopie(f, r));
+    return hoogste;
 }
 
 int LotingBlad::GelooteLopies() const
@@ -50,7 +54,7 @@ QStringList LotingBlad::NieGeloot() const
     QStringList name;
     const grid::Grid &f = *flxAtlete;
     for (int r = 1; r < f.rows(); ++r) {
-        if (!IsVanVlak(f, r, m_vlak) || IsLopie(TeksGetal(f.text(r, kLopie))))
+        if (!IsVanVlak(f, r, m_vlak) || Lopie(f, r) >= 1)
             continue;
         const QString naam = (f.text(r, kNaam) + QLatin1Char(' ') + f.text(r, kVan)).simplified();
         const QString span = f.text(r, kSpan).simplified();

@@ -200,9 +200,11 @@ public:
     // "Athletes on all levels" the grid holds the other rounds' entries
     // too; an entry without a round is of none).
     static bool IsVanVlak(const grid::Grid &f, int r, int vlak);
-    // The rows of the loaded item's own round that have no heat a card can
-    // print (entered since the draw, or never drawn), as "first name
-    // surname (team)".
+    // The heat of row r of the draw grid f as the cards and sheets take it:
+    // its whole part, at most kMaksBaan; 0 for none (below 1, no number).
+    static int LopieVan(const grid::Grid &f, int r);
+    // The rows of the loaded item's own round that have no heat (entered
+    // since the draw, or never drawn), as "first name surname (team)".
     QStringList NieGeloot() const;
     // The item of item-list row ry as messages name it: item name, age
     // group, round and programme number ("100m S-17 Udn (7)").

@@ -43,12 +43,12 @@ int BaanVan(const grid::Grid *a, int r)
     return int(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
 }
 
-// The heat of a draw-grid row, capped the same way: the summary writes a
-// heading for every heat up to the last, and a damaged heat must not run
-// on for ever.
+// The heat of a draw-grid row as the cards take it, capped the same way:
+// the summary writes a heading for every heat up to the last, and a damaged
+// heat must not run on for ever.
 int LopieVan(const grid::Grid *a, int r)
 {
-    return int(std::min(TeksGetal(a->text(r, 3)), double(kMaksBaan)));
+    return LotingBlad::LopieVan(*a, r);
 }
 
 QPushButton *Knop(QWidget *ouer, const QString &naam)

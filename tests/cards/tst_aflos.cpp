@@ -87,7 +87,7 @@ void TstAflos::bane_data()
         {"lane 0, then lane 1", "6", {"1:0", "1:1"}, {"1=1", "2=2", "3", "4", "5", "6"}},
         {"two in lane 3", "6", {"1:3", "1:3"}, {"1", "2", "3=1", "4=2", "5", "6"}},
         {"one team in lane 9", "8", {"1:9"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9=1"}},
-        {"heat 0 and heat 2 never print", "4", {"0:0", "2:1", "1:4"}, {"1", "2", "3", "4=3"}},
+        {"heat 0 and heat 2 are not heat 1's", "4", {"0:0", "2:1", "1:4"}, {"1", "2", "3", "4=3"}},
         {"lanes 0 and no team of the heat", "0", {"2:1"}, {}},
     };
     for (int taal : {0, 3})
@@ -115,9 +115,16 @@ void TstAflos::bane()
     QCOMPARE(G().gAantLopies, 1);
     L(w).txtBane->setText(bane);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // A card for every heat of the draw; a team without a heat is named.
+    int lopies = 0;
+    bool nieGeloot = false;
+    for (const QString &pl : plekke) {
+        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+        nieGeloot = nieGeloot || pl.startsWith(QLatin1String("0:"));
+    }
+    QCOMPARE(p.boodskappe.size(), nieGeloot ? 1 : 0);
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), lopies);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING"));
     QCOMPARE(k[0].tabelle.size(), 1);
     const printdoc::Tabel &t = k[0].tabelle[0];
@@ -208,11 +215,11 @@ void TstAflos::blanko()
         Vertoon(w);
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 2);
-        // Only the first nine rows are considered: heat 2 keeps team 9 alone.
-        // The grid keeps every team.
+        // Blank cards of a drawn item print its heats whole; the grid keeps
+        // every team.
         QCOMPARE(Lys(w)->rows(), 13);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1), VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
-        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
+        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2=10", "3=11", "4=12", "5", "6", "7", "8"}, true));
     }
 
     // Three teams: the card's other lanes are empty; the grid gains no rows.

@@ -113,7 +113,7 @@ void TstBaanKaart::bane_data()
         {"lane above the count", "8", {"1:10"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10=1"}},
         {"two in lane 3, then lane 4", "6", {"1:3", "1:3", "1:4"}, {"1", "2", "3=1", "4=2", "5=3", "6"}},
         {"lane 0 first", "4", {"1:0", "1:1"}, {"1=1", "2=2", "3", "4"}},
-        {"heat 2 is not printed", "4", {"1:2", "2:1", "2:2"}, {"1", "2=1", "3", "4"}},
+        {"heat 2 is not heat 1's", "4", {"1:2", "2:1", "2:2"}, {"1", "2=1", "3", "4"}},
         {"nobody drawn", "3", {"0:0", "0:0"}, {"1", "2", "3"}},
         {"lanes 0: athletes only", "0", {"1:2", "1:3"}, {"1", "2=1", "3=2"}},
         {"lanes empty: athletes only", "", {"1:1"}, {"1=1"}},
@@ -139,12 +139,17 @@ void TstBaanKaart::bane()
     Kies(w, 1);
     L(w).txtBane->setText(bane);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // One table for every heat of the draw (combined heats), one of empty
+    // lanes when nobody is drawn, who is named.
+    int lopies = 0;
+    for (const QString &pl : plekke)
+        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    QCOMPARE(p.boodskappe.size(), lopies == 0 ? 1 : 0);
     QVERIFY(report::frmPP()->isVisible());
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING"));
-    QCOMPARE(k[0].tabelle.size(), 1);
+    QCOMPARE(k[0].tabelle.size(), std::max(lopies, 1));
     const printdoc::Tabel &t = k[0].tabelle[0];
     QVERIFY(t.heeftKop);
     QCOMPARE(t.kolomme(), 9);
@@ -159,8 +164,8 @@ void TstBaanKaart::bane()
     QCOMPARE(t.selle[1][baanKol].belyning, printdoc::Belyning::Regs);
     QCOMPARE(t.selle[1][naamEerste ? 0 : 6].belyning, printdoc::Belyning::Links);
     QCOMPARE(t.selle[1][naamEerste ? 5 : 2].belyning, printdoc::Belyning::Middel);
-    // Nothing follows the table but its line end.
-    QCOMPARE(k[0].orde, (QStringList{QStringLiteral("T"), QStringLiteral("L:")}));
+    // Nothing follows the table but its line end (and further heats).
+    QCOMPARE(k[0].orde.mid(0, 2), (QStringList{QStringLiteral("T"), QStringLiteral("L:")}));
 }
 
 // --- combined heats ---------------------------------------------------------------
@@ -283,15 +288,15 @@ void TstBaanKaart::blanko()
         QCOMPARE(Lys(w)->rows(), 21);
         QCOMPARE(G().gAantLopies, 3);
         Vertoon(w);
-        // The single-item run prints every heat; the grid is cut to nine
-        // entry rows, so heat 1 keeps athletes 1 to 8 and heat 2 only athlete 9.
+        // Blank cards of a drawn item print its heats whole.
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 3);
         QCOMPARE(Lys(w)->rows(), 21);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1),
                  VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
-        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
-        QCOMPARE(Rye(k[2].tabelle[0]).mid(1), VerwagRye({"1", "2", "3", "4", "5", "6", "7", "8"}, true));
+        QCOMPARE(Rye(k[1].tabelle[0]).mid(1),
+                 VerwagRye({"1=9", "2=10", "3=11", "4=12", "5=13", "6=14", "7=15", "8=16"}, true));
+        QCOMPARE(Rye(k[2].tabelle[0]).mid(1), VerwagRye({"1=17", "2=18", "3=19", "4=20", "5", "6", "7", "8"}, true));
         // The blank rows are the card's: the grid keeps every athlete.
         QCOMPARE(Lys(w)->text(20, 0), QStringLiteral("N1_20"));
         // A new draw printed on blank cards and stored: every athlete's entry
@@ -396,13 +401,15 @@ void TstBaanKaart::rondteTeller()
     Kies(w, 1);
     QCOMPARE(G().gAantLopies, 1);
     Vertoon(w);
+    // Each of the two heats with its lap-counter card.
     const QList<Kaart> k = Kaarte();
     const QString baanTitel = taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING");
     if (rondtes == 0) {
-        QCOMPARE(Titels(k), QStringList{baanTitel});
+        QCOMPARE(Titels(k), (QStringList{baanTitel, baanTitel}));
         return;
     }
-    QCOMPARE(Titels(k), (QStringList{baanTitel, taal ? QStringLiteral("Round counter") : QStringLiteral("Rondte teller")}));
+    const QString teller = taal ? QStringLiteral("Round counter") : QStringLiteral("Rondte teller");
+    QCOMPARE(Titels(k), (QStringList{baanTitel, teller, baanTitel, teller}));
     QCOMPARE(k[1].bladsy, 1);
     QCOMPARE(K(w).AantRondtes, rondtes);
     QCOMPARE(K(w).KaartTitel, baanTitel);

@@ -460,11 +460,15 @@ void TstKaartKeuse::alleGemerkBlanko()
     QCOMPARE(G().gAantLopies, 2);
     Merk(w, {2, 3, 5});
     DrukAlles(w);
-    // One card (heat 1) for every marked item, the empty one included.
+    // Every heat of a drawn item (the long jump's two groups, the final's
+    // one heat), and one blank card for the item without entries.
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
+    QStringList lopies;
     for (const Kaart &c : k)
-        QCOMPARE(Lopie(c), QStringLiteral(" 1 van  1"));
+        lopies << Lopie(c);
+    QCOMPARE(lopies, (QStringList{" 1 van  2", " 2 van  2", " 1 van  1", " 1 van  1"}));
+    QCOMPARE(k[1].tabelle[0].teks(1, 0), QStringLiteral("N2_3"));
     // The one heat is the run's own: the draw list keeps its count (none).
     QCOMPARE(K(w).gAantLopies, 1);
     QCOMPARE(L(w).aantLopies(), 0);
@@ -548,7 +552,7 @@ void TstKaartKeuse::eieLopies()
         Stel(w, {.uitslag = false, .kombi = false, .blanko = true});
         Merk(w, {1});
         DrukAlles(w);
-        QCOMPARE(Kaarte().size(), 1);
+        QCOMPARE(Kaarte().size(), 3);
         report::frmPP()->hide();
         Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
     } else {
@@ -720,8 +724,10 @@ void TstKaartKeuse::alleGemerkAnderKopie()
     Kies(w, 1);
     Merk(w, {2, 3, 4});
     DrukAlles(w);
+    // The long jump's two groups, whatever places are in force now.
     QList<Kaart> k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    k.removeAt(1);
     QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 5),
              (QStringList{" | | |1| | | | | ", "N3_1|V3_1|CHA|2|301| | | | ", " | | |3| | | | | ", " | | |4| | | | | ",
                           "N3_2|V3_2|CHA|5|302| | | | "}));
@@ -738,7 +744,8 @@ void TstKaartKeuse::alleGemerkAnderKopie()
     Kies(w, 1);
     DrukAlles(w);
     k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    k.removeAt(1);
     QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 6),
              (QStringList{" | | |1| | | | | ", "Nuwe|V3_1|CHA|2|301| | | | ", "N3_3|V3_3|CHA|3|303| | | | ",
                           " | | |4| | | | | ", " | | |5| | | | | ", "N3_2|V3_2|CHA|6|302| | | | "}));

@@ -126,8 +126,9 @@ void TstVeldKaarte::hoogte()
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_3 V1_3 (ALF, ")).size(), 1);
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_4 V1_4 (ALF, ")).size(), 1);
+    // A card for each group of the draw.
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
     QCOMPARE(k[0].tabelle.size(), 1);
     const printdoc::Tabel &t = k[0].tabelle[0];
@@ -160,7 +161,7 @@ void TstVeldKaarte::hoogte()
         QCOMPARE(t.kolomWydtes[kol[j]], wydtes[j]);
 
     // Athletes: order b on row b + 1; the later of two with order 5 wins;
-    // order 0 and group 2 are not printed.
+    // order 0 is not printed, nor group 2 on group 1's card.
     QCOMPARE(Sel5(t, 1, kol), Atleet5(2, 1));
     QCOMPARE(Sel5(t, 2, kol), QStringLiteral("||||"));
     QCOMPARE(Sel5(t, 3, kol), Atleet5(1, 3));
@@ -262,7 +263,7 @@ void TstVeldKaarte::veld()
     QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_5 V1_5 (ALF, ")).size() == 1);
     QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_7 V1_7 (ALF, ")).size() == 1);
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
     const printdoc::Tabel &t = k[0].tabelle[0];
     QCOMPARE(t.kolomme(), 14);
@@ -464,8 +465,10 @@ void TstVeldKaarte::elkeAtleet()
         QCOMPARE(L(w).aantLopies(), 2);
         Vertoon(w);
         QVERIFY(p.boodskappe.isEmpty());
+        // The draw holds one group: one card (no empty second one), with its
+        // wind-meter card.
         const QList<Kaart> kk = Kaarte();
-        QCOMPARE(kk.size(), wind ? 4 : 2);
+        QCOMPARE(kk.size(), wind ? 2 : 1);
         const printdoc::Tabel &t = kk[0].tabelle[0];
         QCOMPARE(t.rye(), 11);
         for (int b = 1; b <= 10; ++b) {
@@ -527,8 +530,9 @@ void TstVeldKaarte::blanko()
         const printdoc::Tabel &t = kk[0].tabelle[0];
         QCOMPARE(t.rye(), 13);
         QCOMPARE(Lys(w)->rows(), 13);
+        // A drawn item's blank card holds its whole group.
         for (int r = 1; r <= 12; ++r)
-            QCOMPARE(t.teks(r, 0), r <= 9 ? QStringLiteral("N1_%1").arg(r) : QString());
+            QCOMPARE(t.teks(r, 0), QStringLiteral("N1_%1").arg(r));
     }
     // No entries: the title row and N empty rows.
     toets::ProgramLoop p(suite::Inhoud::Leeg, 0, VeldMeet(item, {}));
@@ -538,7 +542,7 @@ void TstVeldKaarte::blanko()
     // The single-item run prints no card for an item without heats.
     Vertoon(w);
     QCOMPARE(Kaarte().size(), 0);
-    // The all-items run prints heat 1 of every marked item.
+    // The all-items run prints at least heat 1 of every marked item.
     Bane(w, QStringLiteral("8"));
     Merk(w, {1});
     DrukAlles(w);
