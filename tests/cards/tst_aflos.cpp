@@ -63,6 +63,8 @@ class TstAflos : public QObject {
 private slots:
     void bane_data();
     void bane();
+    void gelooteLopies_data();
+    void gelooteLopies();
     void lopies();
     void uitslag_data();
     void uitslag();
@@ -197,6 +199,77 @@ void TstAflos::uitslag()
     QCOMPARE(Rye(u).first(), Kop(taal, naamEerste));
     QCOMPARE(Rye(u).mid(1), QStringList(9, QStringLiteral(" | | | | | | | ")));
     QCOMPARE(u.kolomWydtes, k[0].tabelle[0].kolomWydtes);
+}
+
+// Every drawn team once, in its heat and lane, whatever entries remain and
+// whatever lanes are in force at printing.
+void TstAflos::gelooteLopies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");
+    QTest::addColumn<QStringList>("plekke"); // team t: "heat:lane"
+    QTest::addColumn<int>("skraap");         // team deleted from the draw list first (0 none)
+    QTest::addColumn<bool>("laat");          // the last team has no heat
+    QStringList nege; // 9 in 8 lanes: heats of 5 and 4 from lane 1
+    for (int t = 1; t <= 9; ++t)
+        nege << QStringLiteral("%1:%2").arg(t <= 5 ? 1 : 2).arg(t <= 5 ? t : t - 5);
+    QStringList geforseer; // 9 drawn with 4 lanes forced: three heats of 3
+    for (int t = 1; t <= 9; ++t)
+        geforseer << QStringLiteral("%1:%2").arg((t - 1) / 3 + 1).arg((t - 1) % 3 + 1);
+    QStringList laat; // 8 in heat 1, a team entered after the draw
+    for (int t = 1; t <= 8; ++t)
+        laat << QStringLiteral("1:%1").arg(t);
+    laat << QStringLiteral("0:0");
+    for (int taal : {0, 3})
+        for (bool alles : {false, true}) {
+            const char *t = taal ? "eng" : "afr", *a = alles ? "all marked" : "current";
+            QTest::addRow("%s %s withdrawal from 9 in 8", t, a) << taal << alles << nege << 3 << false;
+            QTest::addRow("%s %s lanes forced at the draw", t, a) << taal << alles << geforseer << 0 << false;
+            QTest::addRow("%s %s late entry", t, a) << taal << alles << laat << 0 << true;
+        }
+}
+
+void TstAflos::gelooteLopies()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    QFETCH(QStringList, plekke);
+    QFETCH(int, skraap);
+    QFETCH(bool, laat);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AflosMeet(plekke));
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    Stel(w, {.uitslag = false});
+    Kies(w, 1);
+    if (skraap != 0) {
+        for (int r = 1; r < Lys(w)->rows(); ++r)
+            if (Lys(w)->text(r, LotingBlad::kSleutel).toInt() == skraap)
+                Lys(w)->clickCell(r, 0);
+        Druk(w, QStringLiteral("cmdSkraap(1)"));
+        QCOMPARE(Lys(w)->rows(), plekke.size());
+    }
+    p.vee();
+    if (alles) {
+        Merk(w, {1});
+        DrukAlles(w);
+    } else {
+        Vertoon(w);
+    }
+    QStringList verwag;
+    for (int t = 1; t <= plekke.size(); ++t) {
+        const QStringList d = plekke[t - 1].split(QLatin1Char(':'));
+        if (t != skraap && d[0].toInt() >= 1)
+            verwag << Plek(QStringLiteral("48"), d[0].toInt(), d[1].toInt(), 0)
+                          + QStringLiteral(":Span %1").arg(t, 2, 10, QLatin1Char('0'));
+    }
+    verwag.sort();
+    QCOMPARE(Gedruk(2, 0), verwag);
+    if (laat) {
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe[0].text.startsWith(NieGeloot(taal, {})));
+        QVERIFY(p.boodskappe[0].text.endsWith(QStringLiteral("(48): Span 09 (S9)")));
+    } else {
+        QVERIFY(p.boodskappe.isEmpty());
+    }
 }
 
 void TstAflos::blanko()

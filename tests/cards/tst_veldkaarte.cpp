@@ -6,6 +6,8 @@
 
 #include "kaarthulp.h"
 
+#include <QRegularExpression>
+
 using namespace kt;
 
 namespace {
@@ -89,6 +91,8 @@ private slots:
     void elkeAtleet();
     void blanko_data();
     void blanko();
+    void gelooteGroepe_data();
+    void gelooteGroepe();
     void fontGroottes();
 };
 
@@ -555,6 +559,86 @@ void TstVeldKaarte::blanko()
         for (int c = 0; c < t.kolomme(); ++c)
             QCOMPARE(t.teks(r, c), QString());
     QCOMPARE(Lys(w)->rows(), 1);
+}
+
+// --- every drawn athlete once, in its group and order ---------------------------------------
+
+void TstVeldKaarte::gelooteGroepe_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("plekke"); // athlete a of team 1: "group:order"
+    QTest::addColumn<int>("plekkePerGroep"); // Atld95 Veld
+    QTest::addColumn<bool>("laat");          // the last athlete has no group
+    // 9 drawn in 8 places (groups of 5 and 4), the third athlete withdrawn.
+    const QStringList onttrek{"1:1", "1:2", "1:4", "1:5", "2:1", "2:2", "2:3", "2:4"};
+    const QStringList nul{"1:1", "1:2", "1:3", "2:1", "2:2"};
+    QStringList laat;
+    for (int a = 1; a <= 8; ++a)
+        laat << QStringLiteral("1:%1").arg(a);
+    laat << QStringLiteral("0:0");
+    for (int taal : {0, 3})
+        for (bool alles : {false, true}) {
+            const char *t = taal ? "eng" : "afr", *a = alles ? "all marked" : "current";
+            QTest::addRow("%s %s withdrawal from 9 in 8", t, a) << taal << alles << Ver() << onttrek << 8 << false;
+            QTest::addRow("%s %s late entry", t, a) << taal << alles << Gewig() << laat << 8 << true;
+            // After the 100m (one heat), a field item with 0 places per group.
+            QTest::addRow("%s %s 0 places per group", t, a) << taal << alles << Hoog() << nul << 0 << false;
+        }
+}
+
+void TstVeldKaarte::gelooteGroepe()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    QFETCH(int, item);
+    QFETCH(QStringList, plekke);
+    QFETCH(int, plekkePerGroep);
+    QFETCH(bool, laat);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
+        Meet(g);
+        Spanne(g);
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET Veld = ?"), {plekkePerGroep});
+        Prog(g, 1, QString(), suite::ItemNommer(1, QStringLiteral("S"), 17), 0, QStringLiteral("09:00"));
+        Deelnemer(g, 2, 1, suite::ItemNommer(1, QStringLiteral("S"), 17), 0, 1, 4);
+        Prog(g, 9, QStringLiteral("a"), item, 0, QStringLiteral("11:20"));
+        for (int a = 1; a <= plekke.size(); ++a) {
+            const QStringList d = plekke[a - 1].split(QLatin1Char(':'));
+            Deelnemer(g, 1, a, item, 0, d[0].toInt(), d[1].toInt());
+        }
+    });
+    HoofVenster *w = Begin(p, taal);
+    Stel(w, {.uitslag = false});
+    Kies(w, 1);
+    Kies(w, 2);
+    p.vee();
+    if (alles) {
+        Kies(w, 1);
+        Merk(w, {1, 2});
+        DrukAlles(w);
+    } else {
+        Vertoon(w);
+    }
+    QStringList verwag;
+    for (int a = 1; a <= plekke.size(); ++a) {
+        const QStringList d = plekke[a - 1].split(QLatin1Char(':'));
+        if (d[0].toInt() >= 1)
+            verwag << Plek(QStringLiteral("9a"), d[0].toInt(), d[1].toInt(), a);
+    }
+    verwag.sort();
+    QCOMPARE(Gedruk(3, 0).filter(QRegularExpression(QStringLiteral("^9a/"))), verwag);
+    QStringList geloot; // messages on the draw (not the lanes warning)
+    for (const auto &b : p.boodskappe)
+        if (b.text.contains(QLatin1String("geloot")) || b.text.contains(QLatin1String("drawn")))
+            geloot << b.text;
+    if (laat) {
+        QCOMPARE(geloot.size(), 1);
+        QVERIFY(geloot[0].startsWith(NieGeloot(taal, {})));
+        QVERIFY(geloot[0].endsWith(QStringLiteral("(9a): N1_9 V1_9 (ALF)")));
+    } else {
+        QVERIFY(geloot.isEmpty());
+    }
 }
 
 // --- font sizes --------------------------------------------------------------------------------
