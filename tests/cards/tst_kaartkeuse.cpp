@@ -340,6 +340,26 @@ void TstKaartKeuse::opsies()
     // The options lie on the draw tab, clear of the font size below them.
     QCOMPARE(k.fraKaart->parentWidget(), w->blad(2));
     QVERIFY(k.fraKaart->geometry().bottom() < w->velle().cmbFomt->geometry().top());
+    // Every caption shows whole ("Blanko kaarte vir Items sonder atlete" is
+    // the longest), each box inside its frame and the frames on the tab,
+    // clear of the draw tab's other controls.
+    QWidget *blad = w->blad(2);
+    w->show();
+    w->tabVoor->setCurrentWidget(blad);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (QAbstractButton *b : knoppe) {
+        QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(b->text()));
+    }
+    auto plek = [&](QWidget *c) { return QRect(c->mapTo(blad, QPoint(0, 0)), c->size()); };
+    for (QWidget *raam : {static_cast<QWidget *>(k.fraKaart), static_cast<QWidget *>(k.fraAlgemeen)}) {
+        QVERIFY2(blad->rect().contains(plek(raam)), qPrintable(raam->objectName()));
+        for (QWidget *ander : {static_cast<QWidget *>(L(w).FraTipe[0]), static_cast<QWidget *>(L(w).FraTipe[1]),
+                               static_cast<QWidget *>(L(w).flxAtlete), static_cast<QWidget *>(L(w).cmdHuidig),
+                               static_cast<QWidget *>(L(w).fraMetode), static_cast<QWidget *>(w->velle().cmbFomt)})
+            QVERIFY2(!plek(raam).intersects(plek(ander)), qPrintable(raam->objectName() + " " + ander->objectName()));
+    }
+    QVERIFY(!plek(k.fraKaart).intersects(plek(k.fraAlgemeen)));
 }
 
 // --- an empty item list -----------------------------------------------------------------
