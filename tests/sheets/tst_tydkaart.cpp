@@ -181,6 +181,7 @@ private slots:
         });
         HoofVenster *w = taal ? p.eng() : p.afr();
         w->loting().chkVlak->setChecked(true);
+        ILys(w)->clickCell(2, 4); // the sheet loads the heats item with every round
         p.vee();
         (wind ? w->velle().cmdWind : w->velle().cmdTyd)->click();
         QVERIFY(p.boodskappe.isEmpty());
