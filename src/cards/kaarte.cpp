@@ -98,7 +98,6 @@ Soort KaartSoort(int tipe, const QString &itemNaam, int taal)
 
 } // namespace kaarte
 
-
 // ---------------------------------------------------------------------------
 // The tab's card options and buttons
 
