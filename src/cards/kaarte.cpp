@@ -1,6 +1,7 @@
 #include "cards/kaarte.h"
 
 #include "app/venster.h"
+#include "cards/kaartdeel.h"
 #include "cards/lopierye.h"
 #include "data/codes.h"
 #include "data/globaal.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 using printdoc::Dokument;
+using namespace kaarte::deel;
 
 // ---------------------------------------------------------------------------
 // Text forms
@@ -96,21 +98,6 @@ Soort KaartSoort(int tipe, const QString &itemNaam, int taal)
 
 } // namespace kaarte
 
-namespace {
-
-const QString LF = QStringLiteral("\n");
-const QString B = QStringLiteral(" "); // a blank cell of a string table
-
-// A lane beyond the draw's highest is taken as it: the lane rule writes an
-// empty row for every lane below an athlete's.
-constexpr int kMaksBaan = LotingBlad::kMaksBaan;
-
-// Columns of the draw grid that the cards read.
-constexpr int gNaam = LotingBlad::kNaam, gVan = LotingBlad::kVan, gSpan = LotingBlad::kSpan,
-              gLopie = LotingBlad::kLopie, gBaan = LotingBlad::kBaan, gBnom = LotingBlad::kBnom;
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // The tab's card options and buttons
 
@@ -150,15 +137,18 @@ KaartBlad::~KaartBlad() = default;
 
 void KaartBlad::bouOpsies()
 {
-    // The area right of x 12600 above the font size: the layout frame, the
-    // card options and the general options, one below the other. The
-    // Afrikaans window frames the check boxes in " Kaart opsies " and
-    // " Algemene opsies "; the English window shows them without a frame.
+    // The general options across the free band below the draw tab's
+    // right-hand controls (x 11280 to 15480, from y 3300: their longest
+    // caption, "Blanko kaarte vir Items sonder atlete", needs the width);
+    // below them, right of x 12600 above the font size, the layout frame
+    // and the card options. The Afrikaans window frames the check boxes in
+    // " Kaart opsies " and " Algemene opsies "; the English window shows
+    // them without a frame.
     QWidget *b = w.blad(2);
     fraKaart = Noem(new QGroupBox(b), QStringLiteral("fraKaart"));
     fraKaart->setFlat(true);
     fraKaart->setStyleSheet(QStringLiteral("QGroupBox#fraKaart { border: none; margin: 0; padding: 0; }"));
-    Plaas(fraKaart, 12600, 3960, 2880, 3600);
+    Plaas(fraKaart, 12600, 4440, 2880, 2460);
 
     constexpr int ry = 240;
     fraUitleg = Noem(new QGroupBox(fraKaart), QStringLiteral("fraUitleg"));
@@ -172,8 +162,9 @@ void KaartBlad::bouOpsies()
 
     fraOpsies = Noem(new QGroupBox(fraKaart), QStringLiteral("fraOpsies"));
     Plaas(fraOpsies, 0, 900, 2880, 1560);
-    fraAlgemeen = Noem(new QGroupBox(fraKaart), QStringLiteral("fraAlgemeen"));
-    Plaas(fraAlgemeen, 0, 2520, 2880, 1080);
+    constexpr int algemeenWydte = 4200;
+    fraAlgemeen = Noem(new QGroupBox(b), QStringLiteral("fraAlgemeen"));
+    Plaas(fraAlgemeen, 11280, 3300, algemeenWydte, 1080);
     if (en()) {
         for (QGroupBox *f : {fraOpsies, fraAlgemeen}) {
             f->setFlat(true);
@@ -183,7 +174,7 @@ void KaartBlad::bouOpsies()
     const int bo = en() ? 60 : 300; // below the frame's title
     auto chk = [&](QGroupBox *raam, int i, const char *naam, bool aan) {
         auto *c = Noem(new QCheckBox(raam), QString::fromLatin1(naam));
-        Plaas(c, 120, bo + i * ry, 2700, ry);
+        Plaas(c, 120, bo + i * ry, raam == fraAlgemeen ? algemeenWydte - 180 : 2700, ry);
         c->setChecked(aan);
         return c;
     };
@@ -258,26 +249,32 @@ bool KaartBlad::naamEerste() const
     return OptUitleg[1]->isChecked();
 }
 
-int KaartBlad::kaartRye() const
+int KaartBlad::kaartLopies() const
 {
-    const int n = w.loting().flxAtlete->rows();
-    return chkBlanko->isChecked() ? std::min(n, 10) : n;
+    const LotingBlad &l = w.loting();
+    int n = l.GelooteLopies();
+    if (n == 0) {
+        // Nobody of the item is drawn: the heats its entries fill, with
+        // their lanes empty.
+        const grid::Grid &f = *l.flxAtlete;
+        int rye = 0;
+        for (int r = 1; r < f.rows(); ++r)
+            rye += LotingBlad::IsVanVlak(f, r, l.gelaaiVlak()) ? 1 : 0;
+        if (rye > 0) {
+            const double L = l.BaneInWerking();
+            n = L >= 1 ? int(std::min(std::ceil(rye / L), double(kMaksBaan))) : 1;
+        }
+    }
+    if (w.AlleKaarte != 0 && chkBlanko->isChecked())
+        n = std::max(n, 1);
+    return n;
 }
 
 const kaarte::LopieRye &KaartBlad::lopieRye()
 {
     if (!m_lopiesVas || !m_lopies)
-        m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, kaartRye());
+        m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, w.loting().gelaaiVlak());
     return *m_lopies;
-}
-
-int KaartBlad::veldPlekke() const
-{
-    const double n = w.loting().BaneInWerking();
-    // Below 1 leaves no room for athletes: the table keeps its title row.
-    if (!(n >= 1))
-        return 0;
-    return int(std::min(n, double(kMaksBaan)));
 }
 
 void KaartBlad::stringTabel(const QString &formaat, const QStringList &kop, const QList<QStringList> &rye)
@@ -315,6 +312,7 @@ void KaartBlad::DrukKaarte()
     }
     m_logo = w.ImgLogo1 ? w.ImgLogo1->pixmap().toImage() : QImage();
     m_ongeplaas.clear();
+    m_nieGeloot.clear();
     Dokument &d = vsp();
 
     g.gBladsyGedruk = 0;
@@ -337,7 +335,7 @@ void KaartBlad::DrukKaarte()
             g.gItemTipe = int(TeksGetal(lys->text(w.HuidigeItemRy, 7)));
             // The heats of the draw list on this window, not those of an
             // item the other window loaded since.
-            gAantLopies = l.aantLopies();
+            gAantLopies = kaartLopies();
             dispatch();
         } else {
             const int rye = lys->rows();
@@ -362,13 +360,12 @@ void KaartBlad::DrukKaarte()
                     l.KryBane();
                     l.LeesLoting();
                 }
-                // Blank cards: heat 1 of every marked item. (chkBlkLeeg, "blank
+                // Every heat of the item's draw; with blank cards at least
+                // one, also for an item without entries. (chkBlkLeeg, "blank
                 // sheets for empty events", changes no printed card: an item
-                // without entries has no heats and gets no card, as the
-                // Parts' run does; the spreadsheet cards read the option.)
-                // The run's own count: a later run of the item prints its
-                // heats again.
-                gAantLopies = chkBlanko->isChecked() ? 1 : l.aantLopies();
+                // without entries has no heats and gets no card unless blank
+                // cards are asked for; the spreadsheet cards read the option.)
+                gAantLopies = kaartLopies();
                 dispatch();
             }
             pbar->hide();
@@ -385,10 +382,16 @@ void KaartBlad::DrukKaarte()
     d.EindigDokument();
     d.UitvoerLeer(QString());
     report::WysFrmPP();
+    // Who is on no card, in one message.
+    QStringList boodskap;
+    if (!m_nieGeloot.isEmpty())
+        boodskap << l.NieGelootBoodskap(m_nieGeloot);
     if (!m_ongeplaas.isEmpty())
-        desktop::boodskap(&w, T("Hierdie atlete het geen of 'n gedeelde volgorde en staan nie op hul kaart nie:\n",
-                                "These athletes have no order or a shared one and are not on their sheet:\n")
-                                  + m_ongeplaas.join(QLatin1Char('\n')));
+        boodskap << T("Hierdie atlete het geen of 'n gedeelde volgorde en staan nie op hul kaart nie:\n",
+                      "These athletes have no order or a shared one and are not on their sheet:\n")
+                        + m_ongeplaas.join(QLatin1Char('\n'));
+    if (!boodskap.isEmpty())
+        desktop::boodskap(&w, boodskap.join(QStringLiteral("\n\n")));
 }
 
 void KaartBlad::dispatch()
@@ -396,8 +399,12 @@ void KaartBlad::dispatch()
     Globaal &g = G();
     // The draw grid stays as it is while the item's cards print: its rows
     // are found by heat once.
-    m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, kaartRye());
+    m_lopies = std::make_unique<kaarte::LopieRye>(w.loting().flxAtlete, w.loting().gelaaiVlak());
     m_lopiesVas = true;
+    // The item's entries that its draw has no heat for are on no card.
+    const QString nie = w.loting().NieGelootReel();
+    if (!nie.isEmpty())
+        m_nieGeloot << nie;
     struct Los {
         KaartBlad *k;
         ~Los() { k->m_lopiesVas = false; }
@@ -813,196 +820,4 @@ void KaartBlad::RondteTellerKaart()
         if (y.baan > 0)
             rye << QStringList{f->text(y.ry, gBnom), f->text(y.ry, gNaam), f->text(y.ry, gVan), f->text(y.ry, gSpan)};
     stringTabel(formaat, kop, rye);
-}
-
-// ---------------------------------------------------------------------------
-// The field cards
-
-int KaartBlad::veldRye()
-{
-    int n = veldPlekke();
-    for (const kaarte::LopieRye::Ry &y : lopieRye().van(gHuidigeLopie)) {
-        const double b = y.baan;
-        if (b >= 1)
-            n = std::max(n, int(std::min(b, double(kMaksBaan))));
-    }
-    return n;
-}
-
-void KaartBlad::plaasVeldAtlete(int plekke, const std::array<int, 5> &kolomme)
-{
-    Dokument &d = vsp();
-    grid::Grid *f = w.loting().flxAtlete;
-    auto noem = [&](int i) {
-        const QString wie = f->text(i, gNaam) + QLatin1Char(' ') + f->text(i, gVan) + QStringLiteral(" (")
-                            + f->text(i, gSpan) + QStringLiteral(", ")
-                            + w.loting().flxILys->text(w.HuidigeItemRy, 4).trimmed() + QStringLiteral(", ")
-                            + T("groep", "group") + QLatin1Char(' ') + QString::number(gHuidigeLopie)
-                            + QLatin1Char(')');
-        // The wind-meter card of the same group names no one twice.
-        if (!m_ongeplaas.contains(wie))
-            m_ongeplaas << wie;
-    };
-    // The table has a row for every order of the group (veldRye). An
-    // athlete without an order has none; of two with one order the later
-    // in the draw list takes the row. Those left off are named after the run.
-    std::vector<int> wie(size_t(plekke) + 1, 0);
-    for (const kaarte::LopieRye::Ry &y : lopieRye().van(gHuidigeLopie)) {
-        const int i = y.ry;
-        const double b = std::min(y.baan, double(kMaksBaan));
-        if (!(b >= 1) || b > plekke) {
-            noem(i);
-            continue;
-        }
-        if (wie[size_t(b)] != 0)
-            noem(wie[size_t(b)]);
-        wie[size_t(b)] = i;
-    }
-    for (int b = 1; b <= plekke; ++b) {
-        const int i = wie[size_t(b)];
-        if (i == 0)
-            continue;
-        const int ry = b + 1;
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[0], f->text(i, gNaam));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[1], f->text(i, gVan));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[2], f->text(i, gSpan));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[3], QString::number(b));
-        d.TabelSel(Dokument::tsTeks, ry, kolomme[4], f->text(i, gBnom));
-    }
-}
-
-void KaartBlad::veldUitslag(const QString &titel, const QStringList &kop)
-{
-    Dokument &d = vsp();
-    d.SkryfTeks(titel + LF);
-    d.SkryfTeks(LF);
-    d.BeginTabel();
-    d.TabelSel(Dokument::tsKolomme, 9);
-    d.TabelSel(Dokument::tsRye, 9);
-    const int wydtes[9] = {1000, 1620, 900, 840, 750, 1500, 2000, 1000, 890};
-    for (int k = 1; k <= 9; ++k)
-        d.TabelSel(Dokument::tsKolomWydte, 1, k, 9, k, wydtes[k - 1]);
-    d.TabelSel(Dokument::tsBelyning, 1, 1, 9, 9, int(Dokument::belLinks));
-    d.TabelSel(Dokument::tsBelyning, 1, 5, 9, 5, int(Dokument::belMiddel));
-    d.TabelSel(Dokument::tsVet, 1, 1, 1, 9, true);
-    d.TabelSel(Dokument::tsFontGrootte, 2, 1, 9, 9, 10);
-    for (int k = 1; k <= 9; ++k)
-        d.TabelSel(Dokument::tsTeks, 1, k, kop.value(k - 1));
-    for (int r = 2; r <= 9; ++r)
-        d.TabelSel(Dokument::tsTeks, r, 5, QString::number(r - 1));
-    d.EindigTabel();
-    d.SkryfTeks(LF);
-}
-
-void KaartBlad::HoogteKaart()
-{
-    LotingBlad &l = w.loting();
-    Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
-    KaartOpskrif();
-    const int n = veldRye();
-    d.Lettergrootte(G().gFontGrootte);
-
-    const bool naam = naamEerste();
-    d.BeginTabel();
-    d.TabelSel(Dokument::tsKolomme, 32);
-    d.TabelSel(Dokument::tsRye, n + 1);
-    // Columns of first name, surname, team, order and bib number, and the
-    // first of the 27 attempt columns.
-    const std::array<int, 5> kolomme = naam ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{30, 31, 32, 1, 2};
-    const int hoogte = naam ? 6 : 3;
-    for (int k = hoogte; k < hoogte + 27; ++k)
-        d.TabelSel(Dokument::tsKolomWydte, 1, k, n + 1, k, 200);
-    const int wydtes[5] = {1500, 1600, 950, 400, 800};
-    for (int j = 0; j < 5; ++j)
-        d.TabelSel(Dokument::tsKolomWydte, 1, kolomme[size_t(j)], n + 1, kolomme[size_t(j)], wydtes[j]);
-    d.TabelSel(Dokument::tsTeks, 1, kolomme[0], T("Naam", "Name"));
-    d.TabelSel(Dokument::tsTeks, 1, kolomme[1], T("Van", "Surname"));
-    d.TabelSel(Dokument::tsTeks, 1, kolomme[2], T("Span", "Team"));
-    d.TabelSel(Dokument::tsTeks, 1, kolomme[4], QStringLiteral("No."));
-    for (int k = hoogte; k < hoogte + 27; k += 3)
-        d.TabelSel(Dokument::tsSpan, 1, k, 3);
-
-    plaasVeldAtlete(n, kolomme);
-    d.EindigTabel();
-    d.SkryfTeks(LF);
-    d.Lettergrootte(10);
-
-    if (chkUitslag->isChecked()) {
-        const QString titel = en() ? (naam ? QStringLiteral("Result") : QStringLiteral("Results")) : QStringLiteral("Uitslag");
-        const QString prestasie = en() ? (naam ? QStringLiteral("Performance") : QStringLiteral("Perform"))
-                                       : QStringLiteral("Prestasie");
-        veldUitslag(titel, {T("Nommer", "Number"), prestasie, T("Rek", "Rec"), QStringLiteral("Wind"), T("Plk", "Plc"),
-                            T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), T("Tabel", "Table")});
-    }
-    if (chkOnder->isChecked())
-        KaartSertifiseer();
-}
-
-void KaartBlad::VeldKaart()
-{
-    LotingBlad &l = w.loting();
-    Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
-    KaartOpskrif();
-    int n = veldRye();
-    d.Lettergrootte(G().gFontGrootte);
-
-    const bool naam = naamEerste();
-    const QString beste = T("Beste", "Best");
-    // The main card: widths and row-1 titles of the chosen layout.
-    const QList<int> wydtesAlt{1500, 1600, 800, 400, 700, 600, 600, 600, 690, 600, 600, 600, 690, 600};
-    const QStringList titelsAlt{T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), QString(),
-                                QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                beste, QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), beste,
-                                T("Plk", "Plc")};
-    const QList<int> wydtesAsa{400, 700, 600, 600, 600, 690, 600, 600, 600, 690, 600, 1500, 1600, 800};
-    const QStringList titelsAsa{QString(), QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
-                                QStringLiteral("3"), beste, QStringLiteral("4"), QStringLiteral("5"),
-                                QStringLiteral("6"), beste, T("Plk", "Plc"), T("Naam", "Name"), T("Van", "Surname"),
-                                T("Span", "Team")};
-    const std::array<int, 5> kolomme = naam ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{12, 13, 14, 1, 2};
-    auto tabel = [&](const QList<int> &wydtes, const QStringList &titels) {
-        d.BeginTabel();
-        d.TabelSel(Dokument::tsKolomme, 14);
-        d.TabelSel(Dokument::tsRye, n + 1);
-        for (int k = 1; k <= 14; ++k)
-            d.TabelSel(Dokument::tsKolomWydte, 1, k, n + 1, k, wydtes[k - 1]);
-        for (int k = 1; k <= 14; ++k)
-            if (!titels[k - 1].isEmpty())
-                d.TabelSel(Dokument::tsTeks, 1, k, titels[k - 1]);
-    };
-    tabel(naam ? wydtesAlt : wydtesAsa, naam ? titelsAlt : titelsAsa);
-    plaasVeldAtlete(n, kolomme);
-    d.EindigTabel();
-    d.Lettergrootte(10);
-    d.SkryfTeks(LF);
-
-    if (chkUitslag->isChecked())
-        veldUitslag(T("Uitslae", "Results"),
-                    {T("Nommer", "Number"), T("Prestasie", "Perform"), T("Rek", "Rec"), QStringLiteral("Wind"),
-                     T("Plk", "Plc"), T("Naam", "Name"), T("Van", "Surname"), T("Span", "Team"), T("Tabel", "Table")});
-    if (chkOnder->isChecked())
-        KaartSertifiseer();
-
-    if (chkWind->isChecked() && G().gItemTipe == 7) {
-        KaartTitel = T("Windmeter kaart", "Windmeter");
-        KaartOpskrif();
-        KaartTitel = T("DEELNAME VOLGORDE", "PARTICIPATION ORDER");
-        n = veldRye();
-        const QList<int> windAlt{1500, 1600, 800, 400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600};
-        const QStringList windTitelsAlt{T("Naam", "Name"), T("Van", "Suname"), T("Span", "Team"), QString(),
-                                        QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
-                                        QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                        QStringLiteral("6"), QString(), QString(), QString()};
-        const QList<int> windAsa{400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600, 1500, 1600, 800};
-        const QStringList windTitelsAsa{QString(), QStringLiteral("No."), QStringLiteral("1"), QStringLiteral("2"),
-                                        QStringLiteral("3"), QString(), QStringLiteral("4"), QStringLiteral("5"),
-                                        QStringLiteral("6"), QString(), QString(), T("Naam", "Name"),
-                                        T("Van", "Surname"), T("Span", "Team")};
-        tabel(naam ? windAlt : windAsa, naam ? windTitelsAlt : windTitelsAsa);
-        plaasVeldAtlete(n, kolomme);
-        d.EindigTabel();
-        d.SkryfTeks(LF);
-    }
 }

@@ -104,9 +104,8 @@ public:
     // --- the card values (set by the dispatcher and the cards) ------------
     QString KaartTitel;
     int gHuidigeLopie = 0;  // heat or field group being printed
-    // The number of heats of the item being printed: that of this window's
-    // draw list (1 in an all-items run of blank cards), set by the
-    // dispatcher for each item.
+    // The number of heats of the item being printed (kaartLopies), set by
+    // the dispatcher for each item.
     int gAantLopies = 0;
     int gItemTnom = 0;      // item number whose records the heading prints
     double gAantBane = 0;   // lanes of the track and relay cards (txtBane)
@@ -120,12 +119,14 @@ private:
     void dispatch();
     printdoc::Dokument &vsp();
     bool naamEerste() const;
-    // The draw-grid rows a card reads: with chkBlanko ticked only the
-    // header row and the first nine entry rows (a blank card has nine
-    // rows), else every row. The grid itself keeps all its rows.
-    int kaartRye() const;
-    // The draw-grid rows (of kaartRye()) by heat: read once for all the
-    // cards of an item while dispatch() runs, else read now.
+    // The heats (field groups) that the cards of the loaded item print: the
+    // heats of its draw (LotingBlad::GelooteLopies); for an item with
+    // entries none of which is drawn, the heats they fill in the lanes in
+    // force (one without lanes), each printed with empty lanes; in an
+    // all-items run with chkBlanko ticked at least one.
+    int kaartLopies() const;
+    // The draw-grid rows of the loaded item's own round by heat: read once
+    // for all the cards of an item while dispatch() runs, else read now.
     const kaarte::LopieRye &lopieRye();
     std::unique_ptr<kaarte::LopieRye> m_lopies;
     bool m_lopiesVas = false;
@@ -146,6 +147,9 @@ private:
     // The athletes of the run that no card row could hold (no order, or an
     // order another athlete of the group holds), named after the run.
     QStringList m_ongeplaas;
+    // The entries of the run that the draw has no heat for, a line for each
+    // item: "item: name (team), ...", named after the run.
+    QStringList m_nieGeloot;
 
     QImage m_logo;
 };

@@ -6,18 +6,20 @@
 
 namespace kaarte {
 
-LopieRye::LopieRye(const grid::Grid *f, int n)
+LopieRye::LopieRye(const grid::Grid *f, int vlak)
 {
-    for (int i = 1; i < n; ++i) {
-        const double lopie = TeksGetal(f->text(i, LotingBlad::kLopie));
-        if (lopie == lopie) // a heat that is no number is no heat's
+    for (int i = 1; i < f->rows(); ++i) {
+        if (!LotingBlad::IsVanVlak(*f, i, vlak))
+            continue;
+        const int lopie = LotingBlad::LopieVan(*f, i);
+        if (lopie >= 1)
             m_rye[lopie].push_back({i, TeksGetal(f->text(i, LotingBlad::kBaan))});
     }
 }
 
 const std::vector<LopieRye::Ry> &LopieRye::van(int lopie) const
 {
-    const auto i = m_rye.find(double(lopie));
+    const auto i = m_rye.find(lopie);
     return i == m_rye.end() ? m_geen : i->second;
 }
 

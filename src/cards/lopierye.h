@@ -1,7 +1,7 @@
 #pragma once
-// The draw grid's rows by heat (or field group), each with its lane (or
-// order), read once for all the cards of an item rather than once for
-// every heat.
+// The draw grid's rows of one round by heat (or field group), each with its
+// lane (or order), read once for all the cards of an item rather than once
+// for every heat.
 
 #include <map>
 #include <vector>
@@ -16,13 +16,14 @@ public:
         int ry = 0;      // draw-grid row
         double baan = 0; // its lane or order as a number
     };
-    // Rows 1 .. n - 1 of the draw grid f.
-    LopieRye(const grid::Grid *f, int n);
-    // The rows whose heat reads as `lopie`, in grid order.
+    // The rows of round `vlak` of the draw grid f: a card shows its own
+    // round's athletes only, also when the grid holds every round's.
+    LopieRye(const grid::Grid *f, int vlak);
+    // The rows whose heat (LotingBlad::LopieVan) is `lopie`, in grid order.
     const std::vector<Ry> &van(int lopie) const;
 
 private:
-    std::map<double, std::vector<Ry>> m_rye;
+    std::map<int, std::vector<Ry>> m_rye;
     std::vector<Ry> m_geen;
 };
 

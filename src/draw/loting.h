@@ -185,6 +185,36 @@ public:
     // The lanes in force: txtBane when chkForseer is ticked, else the lanes
     // per heat of the loaded item.
     double BaneInWerking() const;
+
+    // The heats (field groups) of an item as its draw stands in the draw
+    // grid f: the highest heat of the rows of round `vlak`, at most
+    // kMaksBaan; 0 when none of them is drawn. Every card run, the draw
+    // summary and the timekeeper and wind sheets count an item's heats
+    // with it, however many entries remain and whatever lanes are in force
+    // now.
+    static int GelooteLopies(const grid::Grid &f, int vlak);
+    // The same for the loaded item's own round.
+    int GelooteLopies() const;
+    // Whether row r of the draw grid f holds an entry of round `vlak` (with
+    // "Athletes on all levels" the grid holds the other rounds' entries
+    // too; an entry without a round is of none).
+    static bool IsVanVlak(const grid::Grid &f, int r, int vlak);
+    // The heat of row r of the draw grid f as the cards and sheets take it:
+    // its whole part, at most kMaksBaan; 0 for none (below 1, no number).
+    static int LopieVan(const grid::Grid &f, int r);
+    // The rows of the loaded item's own round that have no heat (entered
+    // since the draw, or never drawn), as "first name surname (team)".
+    QStringList NieGeloot() const;
+    // The item of item-list row ry as messages name it: item name, age
+    // group, round and programme number ("100m S-17 Udn (7)").
+    QString ItemNaam(int ry) const;
+    // The loaded item's line of the message below: "item: name (team),
+    // ..." (at most 15 names); "" when every entry of it is drawn.
+    QString NieGelootReel() const;
+    // The message, in this window's language, that names the entries that
+    // a run left off its documents because the draw has no heat for them:
+    // a line for each item (at most 20); "" when there are none.
+    QString NieGelootBoodskap(const QStringList &reels) const;
     // Values of the item that the draw grid holds (this window's).
     int gelaaiTipe() const { return m_tipe; }
     int gelaaiTnom() const { return m_tnom; }

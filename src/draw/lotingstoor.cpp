@@ -81,7 +81,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "'n ander atleet of span (geskuif of saamgevoeg).",
                        "The draw of %1 was not stored: since it was loaded, the entry of %2 belongs to another "
                        "athlete or team (moved or merged).")
-                         .arg(flxILys->text(w.HuidigeItemRy, 0).simplified(), Lys(herskik, taal()));
+                         .arg(ItemNaam(w.HuidigeItemRy), Lys(herskik, taal()));
         return u; // nothing written: the transaction rolls back
     }
 
@@ -106,7 +106,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "Die res van die loting is gestoor.",
                        "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
                        "The rest of the draw was stored.")
-                         .arg(Lys(weg, taal()), flxILys->text(w.HuidigeItemRy, 0).simplified());
+                         .arg(Lys(weg, taal()), ItemNaam(w.HuidigeItemRy));
     return u;
 }
 

@@ -43,12 +43,12 @@ int BaanVan(const grid::Grid *a, int r)
     return int(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
 }
 
-// The heat of a draw-grid row, capped the same way: the summary writes a
-// heading for every heat up to the last, and a damaged heat must not run
-// on for ever.
+// The heat of a draw-grid row as the cards take it, capped the same way:
+// the summary writes a heading for every heat up to the last, and a damaged
+// heat must not run on for ever.
 int LopieVan(const grid::Grid *a, int r)
 {
-    return int(std::min(TeksGetal(a->text(r, 3)), double(kMaksBaan)));
+    return LotingBlad::LopieVan(*a, r);
 }
 
 QPushButton *Knop(QWidget *ouer, const QString &naam)
@@ -237,10 +237,7 @@ int VelBlad::MaakItemHuidig(int r)
     LotingBlad &l = w.loting();
     if (r != w.HuidigeItemRy)
         l.KiesItem(r);
-    const grid::Grid *f = l.flxAtlete;
-    if (f->rows() < 2)
-        return 0;
-    return LopieVan(f, f->rows() - 1);
+    return l.GelooteLopies();
 }
 
 // --- the draw summary ------------------------------------------------------------
@@ -301,6 +298,7 @@ void VelBlad::opsomBane(int ry, int lopie, int lopies, bool aflos)
 {
     printdoc::Dokument &vsp = report::Vsp();
     const grid::Grid *a = w.loting().flxAtlete;
+    const int vlak = w.loting().gelaaiVlak();
     opsomOpskrif(ry, lopie, lopies);
     w.LynTeller += 2;
     // One body row per lane from 1 to the last printed lane; the lane
@@ -310,7 +308,7 @@ void VelBlad::opsomBane(int ry, int lopie, int lopies, bool aflos)
     for (int r = 1; r < a->rows();) {
         const int been = LopieVan(a, r);
         const int baan = BaanVan(a, r);
-        if (been != lopie || baan <= 0) {
+        if (been != lopie || baan <= 0 || !LotingBlad::IsVanVlak(*a, r, vlak)) {
             ++r;
             continue;
         }
@@ -344,10 +342,11 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
 {
     printdoc::Dokument &vsp = report::Vsp();
     const grid::Grid *a = w.loting().flxAtlete;
+    const int vlak = w.loting().gelaaiVlak();
     int n = 0;
     int hoogste = 0;
     for (int r = 1; r < a->rows(); ++r) {
-        if (LopieVan(a, r) != lopie)
+        if (LopieVan(a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
             continue;
         ++n;
         hoogste = std::max(hoogste, BaanVan(a, r));
@@ -367,7 +366,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     vsp.TabelSelTeks(1, 4, T("Van", "Surname"));
     vsp.TabelSelTeks(1, 5, T("Span", "Team"));
     for (int r = 1; r < a->rows(); ++r) {
-        if (LopieVan(a, r) != lopie)
+        if (LopieVan(a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
             continue;
         const int o = BaanVan(a, r);
         if (o <= 0)
@@ -395,6 +394,7 @@ void VelBlad::Opsom()
     printdoc::Dokument &vsp = report::Vsp();
     begin(vsp, 500, 0);
     kopReels(vsp);
+    QStringList nieGeloot; // an item's entries that its draw has no heat for
     try {
         for (int i = 1; i < f->rows(); ++i) {
             pbar->setValue(i);
@@ -404,9 +404,12 @@ void VelBlad::Opsom()
             // list's cursor follows it.
             l.KiesItem(i);
             f->setRow(i);
-            const grid::Grid *a = l.flxAtlete;
-            const int lopies = a->rows() < 2 ? 0 : LopieVan(a, a->rows() - 1);
-            G().gAantLopies = std::max(lopies, 0);
+            // Every heat of the draw, however many entries remain.
+            const int lopies = l.GelooteLopies();
+            G().gAantLopies = lopies;
+            const QString nie = l.NieGelootReel();
+            if (!nie.isEmpty())
+                nieGeloot << nie;
             const int tipe = G().gItemTipe;
             for (int h = 1; h <= lopies; ++h) {
                 if (tipe == 3 || tipe == 4)
@@ -423,6 +426,8 @@ void VelBlad::Opsom()
         return;
     }
     eindig(vsp);
+    if (!nieGeloot.isEmpty())
+        desktop::boodskap(&w, l.NieGelootBoodskap(nieGeloot));
 }
 
 // --- the timekeeper sheet ------------------------------------------------------------

@@ -44,7 +44,8 @@ public:
     void ExcelLoot();
 
     // Makes item-list row r the current item (loading it unless it already
-    // is) and gives the heat of the draw grid's last row (0 when none).
+    // is) and gives the heats of its draw (LotingBlad::GelooteLopies: 0
+    // when none of its entries is drawn).
     int MaakItemHuidig(int r);
 
     // The path of the draw document.

@@ -259,4 +259,47 @@ inline QStringList Tekste(const Kaart &k)
 inline QString Lopie(const Kaart &k) { return k.kop.teks(6, 1); }
 inline QString Vlak(const Kaart &k) { return k.kop.teks(6, 0); }
 
+// --- a stored draw of several items, and what the cards print of it ------------------
+
+// A draw as the tests give it: athlete a of team 1 ("N1_a") in an item's
+// heat and lane (or group and order), "prog/heat:lane=a", prog being the
+// programme number of the item (heading row 4).
+inline QString Plek(const QString &prog, int lopie, int baan, int a)
+{
+    return QStringLiteral("%1/%2:%3=%4").arg(prog).arg(lopie).arg(baan).arg(a);
+}
+
+// Every athlete the cards of the document print, as Plek gives them: the
+// heat from the heading, the lane (order) and name from the cells named
+// (from 0) of the card's first table. Empty rows give nothing.
+inline QStringList Gedruk(int baanKol, int naamKol, const QList<Kaart> &k = Kaarte())
+{
+    QStringList p;
+    for (const Kaart &c : k) {
+        if (c.tabelle.isEmpty())
+            continue;
+        const QString prog = c.kop.teks(3, 1);
+        const int lopie = int(TeksGetal(Lopie(c)));
+        const printdoc::Tabel &t = c.tabelle[0];
+        for (int r = 1; r < t.rye(); ++r) {
+            const QString naam = t.teks(r, naamKol).trimmed();
+            if (naam.startsWith(QLatin1String("N1_")))
+                p << Plek(prog, lopie, t.teks(r, baanKol).toInt(), naam.mid(3).toInt());
+            else if (!naam.isEmpty())
+                p << Plek(prog, lopie, t.teks(r, baanKol).toInt(), 0) + QLatin1Char(':') + naam;
+        }
+    }
+    p.sort();
+    return p;
+}
+
+// The message that names the entries without a heat: its first line in the
+// window's language, then "item: names" lines.
+inline QString NieGeloot(int taal, const QStringList &reels)
+{
+    return (taal ? QStringLiteral("These entries are not drawn yet and are on no list or sheet:")
+                 : QStringLiteral("Hierdie inskrywings is nog nie geloot nie en staan op geen lys of kaart nie:"))
+           + QLatin1Char('\n') + reels.join(QLatin1Char('\n'));
+}
+
 } // namespace kt

@@ -63,6 +63,8 @@ class TstAflos : public QObject {
 private slots:
     void bane_data();
     void bane();
+    void gelooteLopies_data();
+    void gelooteLopies();
     void lopies();
     void uitslag_data();
     void uitslag();
@@ -87,7 +89,7 @@ void TstAflos::bane_data()
         {"lane 0, then lane 1", "6", {"1:0", "1:1"}, {"1=1", "2=2", "3", "4", "5", "6"}},
         {"two in lane 3", "6", {"1:3", "1:3"}, {"1", "2", "3=1", "4=2", "5", "6"}},
         {"one team in lane 9", "8", {"1:9"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9=1"}},
-        {"heat 0 and heat 2 never print", "4", {"0:0", "2:1", "1:4"}, {"1", "2", "3", "4=3"}},
+        {"heat 0 and heat 2 are not heat 1's", "4", {"0:0", "2:1", "1:4"}, {"1", "2", "3", "4=3"}},
         {"lanes 0 and no team of the heat", "0", {"2:1"}, {}},
     };
     for (int taal : {0, 3})
@@ -115,9 +117,16 @@ void TstAflos::bane()
     QCOMPARE(G().gAantLopies, 1);
     L(w).txtBane->setText(bane);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // A card for every heat of the draw; a team without a heat is named.
+    int lopies = 0;
+    bool nieGeloot = false;
+    for (const QString &pl : plekke) {
+        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+        nieGeloot = nieGeloot || pl.startsWith(QLatin1String("0:"));
+    }
+    QCOMPARE(p.boodskappe.size(), nieGeloot ? 1 : 0);
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), lopies);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING"));
     QCOMPARE(k[0].tabelle.size(), 1);
     const printdoc::Tabel &t = k[0].tabelle[0];
@@ -192,6 +201,77 @@ void TstAflos::uitslag()
     QCOMPARE(u.kolomWydtes, k[0].tabelle[0].kolomWydtes);
 }
 
+// Every drawn team once, in its heat and lane, whatever entries remain and
+// whatever lanes are in force at printing.
+void TstAflos::gelooteLopies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");
+    QTest::addColumn<QStringList>("plekke"); // team t: "heat:lane"
+    QTest::addColumn<int>("skraap");         // team deleted from the draw list first (0 none)
+    QTest::addColumn<bool>("laat");          // the last team has no heat
+    QStringList nege; // 9 in 8 lanes: heats of 5 and 4 from lane 1
+    for (int t = 1; t <= 9; ++t)
+        nege << QStringLiteral("%1:%2").arg(t <= 5 ? 1 : 2).arg(t <= 5 ? t : t - 5);
+    QStringList geforseer; // 9 drawn with 4 lanes forced: three heats of 3
+    for (int t = 1; t <= 9; ++t)
+        geforseer << QStringLiteral("%1:%2").arg((t - 1) / 3 + 1).arg((t - 1) % 3 + 1);
+    QStringList laat; // 8 in heat 1, a team entered after the draw
+    for (int t = 1; t <= 8; ++t)
+        laat << QStringLiteral("1:%1").arg(t);
+    laat << QStringLiteral("0:0");
+    for (int taal : {0, 3})
+        for (bool alles : {false, true}) {
+            const char *t = taal ? "eng" : "afr", *a = alles ? "all marked" : "current";
+            QTest::addRow("%s %s withdrawal from 9 in 8", t, a) << taal << alles << nege << 3 << false;
+            QTest::addRow("%s %s lanes forced at the draw", t, a) << taal << alles << geforseer << 0 << false;
+            QTest::addRow("%s %s late entry", t, a) << taal << alles << laat << 0 << true;
+        }
+}
+
+void TstAflos::gelooteLopies()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    QFETCH(QStringList, plekke);
+    QFETCH(int, skraap);
+    QFETCH(bool, laat);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, AflosMeet(plekke));
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    Stel(w, {.uitslag = false});
+    Kies(w, 1);
+    if (skraap != 0) {
+        for (int r = 1; r < Lys(w)->rows(); ++r)
+            if (Lys(w)->text(r, LotingBlad::kSleutel).toInt() == skraap)
+                Lys(w)->clickCell(r, 0);
+        Druk(w, QStringLiteral("cmdSkraap(1)"));
+        QCOMPARE(Lys(w)->rows(), plekke.size());
+    }
+    p.vee();
+    if (alles) {
+        Merk(w, {1});
+        DrukAlles(w);
+    } else {
+        Vertoon(w);
+    }
+    QStringList verwag;
+    for (int t = 1; t <= plekke.size(); ++t) {
+        const QStringList d = plekke[t - 1].split(QLatin1Char(':'));
+        if (t != skraap && d[0].toInt() >= 1)
+            verwag << Plek(QStringLiteral("48"), d[0].toInt(), d[1].toInt(), 0)
+                          + QStringLiteral(":Span %1").arg(t, 2, 10, QLatin1Char('0'));
+    }
+    verwag.sort();
+    QCOMPARE(Gedruk(2, 0), verwag);
+    if (laat) {
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY(p.boodskappe[0].text.startsWith(NieGeloot(taal, {})));
+        QVERIFY(p.boodskappe[0].text.endsWith(QStringLiteral("(48): Span 09 (S9)")));
+    } else {
+        QVERIFY(p.boodskappe.isEmpty());
+    }
+}
+
 void TstAflos::blanko()
 {
     QStringList plekke;
@@ -208,11 +288,11 @@ void TstAflos::blanko()
         Vertoon(w);
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 2);
-        // Only the first nine rows are considered: heat 2 keeps team 9 alone.
-        // The grid keeps every team.
+        // Blank cards of a drawn item print its heats whole; the grid keeps
+        // every team.
         QCOMPARE(Lys(w)->rows(), 13);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1), VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
-        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
+        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2=10", "3=11", "4=12", "5", "6", "7", "8"}, true));
     }
 
     // Three teams: the card's other lanes are empty; the grid gains no rows.

@@ -4,6 +4,9 @@
 
 #include "kaarthulp.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 using namespace kt;
 
 namespace {
@@ -64,6 +67,28 @@ QString Kop(int taal, bool naamEerste)
                 : QStringLiteral("Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span");
 }
 
+// The 100m heats (programme 1, round 3) and final (programme 2, round 0)
+// with entries "a:round:heat:lane" of athletes a of team 1 (an athlete may
+// have an entry in each round).
+std::function<void(toets::Gids &)> RondteMeet(const QStringList &inskrywings)
+{
+    return [=](toets::Gids &g) {
+        Meet(g);
+        Spanne(g);
+        Prog(g, 1, QString(), Item100(), 3, QStringLiteral("10:15"));
+        Prog(g, 2, QString(), Item100(), 0, QStringLiteral("15:00"));
+        QSet<int> atlete;
+        for (const QString &i : inskrywings) {
+            const QStringList d = i.split(QLatin1Char(':'));
+            const int a = d[0].toInt();
+            if (!atlete.contains(a))
+                Atleet(g, 1, a, QStringLiteral("N1_%1").arg(a), QStringLiteral("V1_%1").arg(a), 100 + a);
+            atlete.insert(a);
+            Inskryf(g, AtleetSleutel(1, a), Item100(), d[1].toInt(), d[2].toInt(), d[3].toInt());
+        }
+    };
+}
+
 HoofVenster *Venster(toets::ProgramLoop &p, int taal)
 {
     HoofVenster *w = taal ? p.eng() : p.afr();
@@ -78,6 +103,8 @@ class TstBaanKaart : public QObject {
 private slots:
     void bane_data();
     void bane();
+    void gelooteLopies_data();
+    void gelooteLopies();
     void kombineer_data();
     void kombineer();
     void enkelLopies();
@@ -113,7 +140,7 @@ void TstBaanKaart::bane_data()
         {"lane above the count", "8", {"1:10"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10=1"}},
         {"two in lane 3, then lane 4", "6", {"1:3", "1:3", "1:4"}, {"1", "2", "3=1", "4=2", "5=3", "6"}},
         {"lane 0 first", "4", {"1:0", "1:1"}, {"1=1", "2=2", "3", "4"}},
-        {"heat 2 is not printed", "4", {"1:2", "2:1", "2:2"}, {"1", "2=1", "3", "4"}},
+        {"heat 2 is not heat 1's", "4", {"1:2", "2:1", "2:2"}, {"1", "2=1", "3", "4"}},
         {"nobody drawn", "3", {"0:0", "0:0"}, {"1", "2", "3"}},
         {"lanes 0: athletes only", "0", {"1:2", "1:3"}, {"1", "2=1", "3=2"}},
         {"lanes empty: athletes only", "", {"1:1"}, {"1=1"}},
@@ -139,12 +166,17 @@ void TstBaanKaart::bane()
     Kies(w, 1);
     L(w).txtBane->setText(bane);
     Vertoon(w);
-    QVERIFY(p.boodskappe.isEmpty());
+    // One table for every heat of the draw (combined heats), one of empty
+    // lanes when nobody is drawn, who is named.
+    int lopies = 0;
+    for (const QString &pl : plekke)
+        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    QCOMPARE(p.boodskappe.size(), lopies == 0 ? 1 : 0);
     QVERIFY(report::frmPP()->isVisible());
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), 1);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING"));
-    QCOMPARE(k[0].tabelle.size(), 1);
+    QCOMPARE(k[0].tabelle.size(), std::max(lopies, 1));
     const printdoc::Tabel &t = k[0].tabelle[0];
     QVERIFY(t.heeftKop);
     QCOMPARE(t.kolomme(), 9);
@@ -159,8 +191,119 @@ void TstBaanKaart::bane()
     QCOMPARE(t.selle[1][baanKol].belyning, printdoc::Belyning::Regs);
     QCOMPARE(t.selle[1][naamEerste ? 0 : 6].belyning, printdoc::Belyning::Links);
     QCOMPARE(t.selle[1][naamEerste ? 5 : 2].belyning, printdoc::Belyning::Middel);
-    // Nothing follows the table but its line end.
-    QCOMPARE(k[0].orde, (QStringList{QStringLiteral("T"), QStringLiteral("L:")}));
+    // Nothing follows the table but its line end (and further heats).
+    QCOMPARE(k[0].orde.mid(0, 2), (QStringList{QStringLiteral("T"), QStringLiteral("L:")}));
+}
+
+// --- every drawn athlete once, in its heat and lane ----------------------------------
+
+void TstBaanKaart::gelooteLopies_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");          // cmdDruk over both items, else cmdVertoon of the heats
+    QTest::addColumn<QStringList>("inskr");   // "a:round:heat:lane"
+    QTest::addColumn<QString>("bane");        // lanes typed and ticked for the print ("" none: 8)
+    QTest::addColumn<bool>("vlakke");         // "Athletes on all levels"
+    QTest::addColumn<bool>("blanko");
+    QTest::addColumn<QStringList>("verwag");  // Plek: "prog/heat:lane=a"
+    QTest::addColumn<QStringList>("nie");     // athletes named as not drawn (heats item)
+    struct Geval {
+        const char *naam;
+        QStringList inskr;
+        const char *bane;
+        bool vlakke, blanko;
+        QStringList verwag, nie;
+    };
+    // 9 drawn in 8 lanes (heats of 5 and 4 from lane 2), athlete 3 withdrawn.
+    const QStringList onttrek{"1:3:1:2", "2:3:1:3", "4:3:1:5", "5:3:1:6", "6:3:2:2", "7:3:2:3", "8:3:2:4", "9:3:2:5"};
+    // 9 drawn with 4 lanes forced at the draw: three heats of 3.
+    QStringList geforseer;
+    for (int a = 1; a <= 9; ++a)
+        geforseer << QStringLiteral("%1:3:%2:%3").arg(a).arg((a - 1) / 3 + 1).arg((a - 1) % 3 + 1);
+    // 8 drawn in one heat, athlete 9 entered after the draw.
+    QStringList laat;
+    for (int a = 1; a <= 8; ++a)
+        laat << QStringLiteral("%1:3:1:%1").arg(a);
+    laat << QStringLiteral("9:3:0:0");
+    // Heats of 4 and 4, and the final drawn: athletes 1 and 5 in lanes 4 and 5.
+    QStringList finaal;
+    for (int a = 1; a <= 8; ++a)
+        finaal << QStringLiteral("%1:3:%2:%3").arg(a).arg((a - 1) / 4 + 1).arg((a - 1) % 4 + 1);
+    finaal << QStringLiteral("1:0:1:4") << QStringLiteral("5:0:1:5");
+    // Heats of 7 and 7.
+    QStringList veertien;
+    for (int a = 1; a <= 14; ++a)
+        veertien << QStringLiteral("%1:3:%2:%3").arg(a).arg((a - 1) / 7 + 1).arg((a - 1) % 7 + 1);
+    auto plekke = [](const QStringList &inskr) {
+        QStringList p;
+        for (const QString &i : inskr) {
+            const QStringList d = i.split(QLatin1Char(':'));
+            if (d[2].toInt() >= 1)
+                p << Plek(d[1] == QLatin1String("3") ? QStringLiteral("1") : QStringLiteral("2"), d[2].toInt(),
+                          d[3].toInt(), d[0].toInt());
+        }
+        return p;
+    };
+    const QList<Geval> gevalle{
+        {"withdrawal from 9 in 8", onttrek, "", false, false, plekke(onttrek), {}},
+        {"lanes forced at the draw", geforseer, "", false, false, plekke(geforseer), {}},
+        {"late entry", laat, "", false, false, plekke(laat), {"N1_9 V1_9 (ALF)"}},
+        {"all levels, final drawn", finaal, "", true, false, plekke(finaal), {}},
+        {"blank sheets on a drawn item", veertien, "8", false, true, plekke(veertien), {}},
+    };
+    for (int taal : {0, 3})
+        for (bool alles : {false, true})
+            for (const Geval &g : gevalle) {
+                QStringList verwag = g.verwag;
+                if (!alles) // the heats item only
+                    verwag = verwag.filter(QRegularExpression(QStringLiteral("^1/")));
+                verwag.sort();
+                QTest::addRow("%s %s %s", taal ? "eng" : "afr", alles ? "all marked" : "current", g.naam)
+                    << taal << alles << g.inskr << QString::fromLatin1(g.bane) << g.vlakke << g.blanko << verwag << g.nie;
+            }
+}
+
+void TstBaanKaart::gelooteLopies()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    QFETCH(QStringList, inskr);
+    QFETCH(QString, bane);
+    QFETCH(bool, vlakke);
+    QFETCH(bool, blanko);
+    QFETCH(QStringList, verwag);
+    QFETCH(QStringList, nie);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, RondteMeet(inskr));
+    HoofVenster *w = Venster(p, taal);
+    Stel(w, {.uitslag = false, .kombi = false, .blanko = blanko});
+    if (!bane.isEmpty())
+        Bane(w, bane);
+    L(w).chkVlak->setChecked(vlakke);
+    Kies(w, alles ? 2 : 1);
+    p.vee();
+    if (alles) {
+        Merk(w, {1, 2});
+        DrukAlles(w);
+    } else {
+        Vertoon(w);
+    }
+    // Every drawn athlete once, in its heat and lane, on its own round's card.
+    QCOMPARE(Gedruk(3, 0), verwag);
+    const QString item = taal ? QStringLiteral("100m B- 17 Ht (1): ") : QStringLiteral("100m S- 17 Udn (1): ");
+    if (nie.isEmpty())
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
+    else
+        QCOMPARE(p.boodskappe.value(0).text, NieGeloot(taal, {item + nie.join(QStringLiteral(", "))}));
+    // Every card of the heats item names its heat of the draw's heats.
+    int lopies = 0;
+    for (const QString &v : verwag)
+        if (v.startsWith(QLatin1String("1/")))
+            lopies = std::max(lopies, v.mid(2).section(QLatin1Char(':'), 0, 0).toInt());
+    int kaarte = 0;
+    for (const Kaart &k : Kaarte())
+        if (k.kop.teks(3, 1) == QLatin1String("1"))
+            QCOMPARE(Lopie(k), kaarte::LopieTeks(++kaarte, lopies, taal));
+    QCOMPARE(kaarte, lopies);
 }
 
 // --- combined heats ---------------------------------------------------------------
@@ -283,15 +426,15 @@ void TstBaanKaart::blanko()
         QCOMPARE(Lys(w)->rows(), 21);
         QCOMPARE(G().gAantLopies, 3);
         Vertoon(w);
-        // The single-item run prints every heat; the grid is cut to nine
-        // entry rows, so heat 1 keeps athletes 1 to 8 and heat 2 only athlete 9.
+        // Blank cards of a drawn item print its heats whole.
         const QList<Kaart> k = Kaarte();
         QCOMPARE(k.size(), 3);
         QCOMPARE(Lys(w)->rows(), 21);
         QCOMPARE(Rye(k[0].tabelle[0]).mid(1),
                  VerwagRye({"1=1", "2=2", "3=3", "4=4", "5=5", "6=6", "7=7", "8=8"}, true));
-        QCOMPARE(Rye(k[1].tabelle[0]).mid(1), VerwagRye({"1=9", "2", "3", "4", "5", "6", "7", "8"}, true));
-        QCOMPARE(Rye(k[2].tabelle[0]).mid(1), VerwagRye({"1", "2", "3", "4", "5", "6", "7", "8"}, true));
+        QCOMPARE(Rye(k[1].tabelle[0]).mid(1),
+                 VerwagRye({"1=9", "2=10", "3=11", "4=12", "5=13", "6=14", "7=15", "8=16"}, true));
+        QCOMPARE(Rye(k[2].tabelle[0]).mid(1), VerwagRye({"1=17", "2=18", "3=19", "4=20", "5", "6", "7", "8"}, true));
         // The blank rows are the card's: the grid keeps every athlete.
         QCOMPARE(Lys(w)->text(20, 0), QStringLiteral("N1_20"));
         // A new draw printed on blank cards and stored: every athlete's entry
@@ -396,13 +539,15 @@ void TstBaanKaart::rondteTeller()
     Kies(w, 1);
     QCOMPARE(G().gAantLopies, 1);
     Vertoon(w);
+    // Each of the two heats with its lap-counter card.
     const QList<Kaart> k = Kaarte();
     const QString baanTitel = taal ? QStringLiteral("LANE DRAW") : QStringLiteral("BAANLOTING");
     if (rondtes == 0) {
-        QCOMPARE(Titels(k), QStringList{baanTitel});
+        QCOMPARE(Titels(k), (QStringList{baanTitel, baanTitel}));
         return;
     }
-    QCOMPARE(Titels(k), (QStringList{baanTitel, taal ? QStringLiteral("Round counter") : QStringLiteral("Rondte teller")}));
+    const QString teller = taal ? QStringLiteral("Round counter") : QStringLiteral("Rondte teller");
+    QCOMPARE(Titels(k), (QStringList{baanTitel, teller, baanTitel, teller}));
     QCOMPARE(k[1].bladsy, 1);
     QCOMPARE(K(w).AantRondtes, rondtes);
     QCOMPARE(K(w).KaartTitel, baanTitel);

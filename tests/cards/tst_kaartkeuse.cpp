@@ -340,6 +340,26 @@ void TstKaartKeuse::opsies()
     // The options lie on the draw tab, clear of the font size below them.
     QCOMPARE(k.fraKaart->parentWidget(), w->blad(2));
     QVERIFY(k.fraKaart->geometry().bottom() < w->velle().cmbFomt->geometry().top());
+    // Every caption shows whole ("Blanko kaarte vir Items sonder atlete" is
+    // the longest), each box inside its frame and the frames on the tab,
+    // clear of the draw tab's other controls.
+    QWidget *blad = w->blad(2);
+    w->show();
+    w->tabVoor->setCurrentWidget(blad);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (QAbstractButton *b : knoppe) {
+        QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
+        QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(b->text()));
+    }
+    auto plek = [&](QWidget *c) { return QRect(c->mapTo(blad, QPoint(0, 0)), c->size()); };
+    for (QWidget *raam : {static_cast<QWidget *>(k.fraKaart), static_cast<QWidget *>(k.fraAlgemeen)}) {
+        QVERIFY2(blad->rect().contains(plek(raam)), qPrintable(raam->objectName()));
+        for (QWidget *ander : {static_cast<QWidget *>(L(w).FraTipe[0]), static_cast<QWidget *>(L(w).FraTipe[1]),
+                               static_cast<QWidget *>(L(w).flxAtlete), static_cast<QWidget *>(L(w).cmdHuidig),
+                               static_cast<QWidget *>(L(w).fraMetode), static_cast<QWidget *>(w->velle().cmbFomt)})
+            QVERIFY2(!plek(raam).intersects(plek(ander)), qPrintable(raam->objectName() + " " + ander->objectName()));
+    }
+    QVERIFY(!plek(k.fraKaart).intersects(plek(k.fraAlgemeen)));
 }
 
 // --- an empty item list -----------------------------------------------------------------
@@ -460,11 +480,15 @@ void TstKaartKeuse::alleGemerkBlanko()
     QCOMPARE(G().gAantLopies, 2);
     Merk(w, {2, 3, 5});
     DrukAlles(w);
-    // One card (heat 1) for every marked item, the empty one included.
+    // Every heat of a drawn item (the long jump's two groups, the final's
+    // one heat), and one blank card for the item without entries.
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "DEELNAME VOLGORDE"}));
+    QStringList lopies;
     for (const Kaart &c : k)
-        QCOMPARE(Lopie(c), QStringLiteral(" 1 van  1"));
+        lopies << Lopie(c);
+    QCOMPARE(lopies, (QStringList{" 1 van  2", " 2 van  2", " 1 van  1", " 1 van  1"}));
+    QCOMPARE(k[1].tabelle[0].teks(1, 0), QStringLiteral("N2_3"));
     // The one heat is the run's own: the draw list keeps its count (none).
     QCOMPARE(K(w).gAantLopies, 1);
     QCOMPARE(L(w).aantLopies(), 0);
@@ -548,7 +572,7 @@ void TstKaartKeuse::eieLopies()
         Stel(w, {.uitslag = false, .kombi = false, .blanko = true});
         Merk(w, {1});
         DrukAlles(w);
-        QCOMPARE(Kaarte().size(), 1);
+        QCOMPARE(Kaarte().size(), 3);
         report::frmPP()->hide();
         Stel(w, {.uitslag = false, .kombi = false, .blanko = false});
     } else {
@@ -720,8 +744,10 @@ void TstKaartKeuse::alleGemerkAnderKopie()
     Kies(w, 1);
     Merk(w, {2, 3, 4});
     DrukAlles(w);
+    // The long jump's two groups, whatever places are in force now.
     QList<Kaart> k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    k.removeAt(1);
     QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 5),
              (QStringList{" | | |1| | | | | ", "N3_1|V3_1|CHA|2|301| | | | ", " | | |3| | | | | ", " | | |4| | | | | ",
                           "N3_2|V3_2|CHA|5|302| | | | "}));
@@ -738,7 +764,8 @@ void TstKaartKeuse::alleGemerkAnderKopie()
     Kies(w, 1);
     DrukAlles(w);
     k = Kaarte();
-    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    QCOMPARE(Titels(k), (QStringList{"DEELNAME VOLGORDE", "DEELNAME VOLGORDE", "BAANLOTING", "BAANLOTING"}));
+    k.removeAt(1);
     QCOMPARE(Rye(k[1].tabelle[0]).mid(1, 6),
              (QStringList{" | | |1| | | | | ", "Nuwe|V3_1|CHA|2|301| | | | ", "N3_3|V3_3|CHA|3|303| | | | ",
                           " | | |4| | | | | ", " | | |5| | | | | ", "N3_2|V3_2|CHA|6|302| | | | "}));

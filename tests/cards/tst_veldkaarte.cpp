@@ -6,6 +6,8 @@
 
 #include "kaarthulp.h"
 
+#include <QRegularExpression>
+
 using namespace kt;
 
 namespace {
@@ -89,6 +91,8 @@ private slots:
     void elkeAtleet();
     void blanko_data();
     void blanko();
+    void gelooteGroepe_data();
+    void gelooteGroepe();
     void fontGroottes();
 };
 
@@ -126,8 +130,9 @@ void TstVeldKaarte::hoogte()
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).size(), 2);
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_3 V1_3 (ALF, ")).size(), 1);
     QCOMPARE(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_4 V1_4 (ALF, ")).size(), 1);
+    // A card for each group of the draw.
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
     QCOMPARE(k[0].tabelle.size(), 1);
     const printdoc::Tabel &t = k[0].tabelle[0];
@@ -160,7 +165,7 @@ void TstVeldKaarte::hoogte()
         QCOMPARE(t.kolomWydtes[kol[j]], wydtes[j]);
 
     // Athletes: order b on row b + 1; the later of two with order 5 wins;
-    // order 0 and group 2 are not printed.
+    // order 0 is not printed, nor group 2 on group 1's card.
     QCOMPARE(Sel5(t, 1, kol), Atleet5(2, 1));
     QCOMPARE(Sel5(t, 2, kol), QStringLiteral("||||"));
     QCOMPARE(Sel5(t, 3, kol), Atleet5(1, 3));
@@ -262,7 +267,7 @@ void TstVeldKaarte::veld()
     QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_5 V1_5 (ALF, ")).size() == 1);
     QVERIFY(Ongeplaas(p.boodskappe[0].text).filter(QStringLiteral("N1_7 V1_7 (ALF, ")).size() == 1);
     const QList<Kaart> k = Kaarte();
-    QCOMPARE(k.size(), 1);
+    QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].titel, taal ? QStringLiteral("PARTICIPATION ORDER") : QStringLiteral("DEELNAME VOLGORDE"));
     const printdoc::Tabel &t = k[0].tabelle[0];
     QCOMPARE(t.kolomme(), 14);
@@ -464,8 +469,10 @@ void TstVeldKaarte::elkeAtleet()
         QCOMPARE(L(w).aantLopies(), 2);
         Vertoon(w);
         QVERIFY(p.boodskappe.isEmpty());
+        // The draw holds one group: one card (no empty second one), with its
+        // wind-meter card.
         const QList<Kaart> kk = Kaarte();
-        QCOMPARE(kk.size(), wind ? 4 : 2);
+        QCOMPARE(kk.size(), wind ? 2 : 1);
         const printdoc::Tabel &t = kk[0].tabelle[0];
         QCOMPARE(t.rye(), 11);
         for (int b = 1; b <= 10; ++b) {
@@ -527,8 +534,9 @@ void TstVeldKaarte::blanko()
         const printdoc::Tabel &t = kk[0].tabelle[0];
         QCOMPARE(t.rye(), 13);
         QCOMPARE(Lys(w)->rows(), 13);
+        // A drawn item's blank card holds its whole group.
         for (int r = 1; r <= 12; ++r)
-            QCOMPARE(t.teks(r, 0), r <= 9 ? QStringLiteral("N1_%1").arg(r) : QString());
+            QCOMPARE(t.teks(r, 0), QStringLiteral("N1_%1").arg(r));
     }
     // No entries: the title row and N empty rows.
     toets::ProgramLoop p(suite::Inhoud::Leeg, 0, VeldMeet(item, {}));
@@ -538,7 +546,7 @@ void TstVeldKaarte::blanko()
     // The single-item run prints no card for an item without heats.
     Vertoon(w);
     QCOMPARE(Kaarte().size(), 0);
-    // The all-items run prints heat 1 of every marked item.
+    // The all-items run prints at least heat 1 of every marked item.
     Bane(w, QStringLiteral("8"));
     Merk(w, {1});
     DrukAlles(w);
@@ -551,6 +559,86 @@ void TstVeldKaarte::blanko()
         for (int c = 0; c < t.kolomme(); ++c)
             QCOMPARE(t.teks(r, c), QString());
     QCOMPARE(Lys(w)->rows(), 1);
+}
+
+// --- every drawn athlete once, in its group and order ---------------------------------------
+
+void TstVeldKaarte::gelooteGroepe_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("plekke"); // athlete a of team 1: "group:order"
+    QTest::addColumn<int>("plekkePerGroep"); // Atld95 Veld
+    QTest::addColumn<bool>("laat");          // the last athlete has no group
+    // 9 drawn in 8 places (groups of 5 and 4), the third athlete withdrawn.
+    const QStringList onttrek{"1:1", "1:2", "1:4", "1:5", "2:1", "2:2", "2:3", "2:4"};
+    const QStringList nul{"1:1", "1:2", "1:3", "2:1", "2:2"};
+    QStringList laat;
+    for (int a = 1; a <= 8; ++a)
+        laat << QStringLiteral("1:%1").arg(a);
+    laat << QStringLiteral("0:0");
+    for (int taal : {0, 3})
+        for (bool alles : {false, true}) {
+            const char *t = taal ? "eng" : "afr", *a = alles ? "all marked" : "current";
+            QTest::addRow("%s %s withdrawal from 9 in 8", t, a) << taal << alles << Ver() << onttrek << 8 << false;
+            QTest::addRow("%s %s late entry", t, a) << taal << alles << Gewig() << laat << 8 << true;
+            // After the 100m (one heat), a field item with 0 places per group.
+            QTest::addRow("%s %s 0 places per group", t, a) << taal << alles << Hoog() << nul << 0 << false;
+        }
+}
+
+void TstVeldKaarte::gelooteGroepe()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    QFETCH(int, item);
+    QFETCH(QStringList, plekke);
+    QFETCH(int, plekkePerGroep);
+    QFETCH(bool, laat);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
+        Meet(g);
+        Spanne(g);
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET Veld = ?"), {plekkePerGroep});
+        Prog(g, 1, QString(), suite::ItemNommer(1, QStringLiteral("S"), 17), 0, QStringLiteral("09:00"));
+        Deelnemer(g, 2, 1, suite::ItemNommer(1, QStringLiteral("S"), 17), 0, 1, 4);
+        Prog(g, 9, QStringLiteral("a"), item, 0, QStringLiteral("11:20"));
+        for (int a = 1; a <= plekke.size(); ++a) {
+            const QStringList d = plekke[a - 1].split(QLatin1Char(':'));
+            Deelnemer(g, 1, a, item, 0, d[0].toInt(), d[1].toInt());
+        }
+    });
+    HoofVenster *w = Begin(p, taal);
+    Stel(w, {.uitslag = false});
+    Kies(w, 1);
+    Kies(w, 2);
+    p.vee();
+    if (alles) {
+        Kies(w, 1);
+        Merk(w, {1, 2});
+        DrukAlles(w);
+    } else {
+        Vertoon(w);
+    }
+    QStringList verwag;
+    for (int a = 1; a <= plekke.size(); ++a) {
+        const QStringList d = plekke[a - 1].split(QLatin1Char(':'));
+        if (d[0].toInt() >= 1)
+            verwag << Plek(QStringLiteral("9a"), d[0].toInt(), d[1].toInt(), a);
+    }
+    verwag.sort();
+    QCOMPARE(Gedruk(3, 0).filter(QRegularExpression(QStringLiteral("^9a/"))), verwag);
+    QStringList geloot; // messages on the draw (not the lanes warning)
+    for (const auto &b : p.boodskappe)
+        if (b.text.contains(QLatin1String("geloot")) || b.text.contains(QLatin1String("drawn")))
+            geloot << b.text;
+    if (laat) {
+        QCOMPARE(geloot.size(), 1);
+        QVERIFY(geloot[0].startsWith(NieGeloot(taal, {})));
+        QVERIFY(geloot[0].endsWith(QStringLiteral("(9a): N1_9 V1_9 (ALF)")));
+    } else {
+        QVERIFY(geloot.isEmpty());
+    }
 }
 
 // --- font sizes --------------------------------------------------------------------------------

@@ -233,7 +233,7 @@ void TstLotingStoor::uitveeElders()
     QCOMPARE(p.boodskappe[0].text,
              QStringLiteral("Die inskrywing van N1_1 V1_1 (T1) is geskrap sedert %1 gelaai is; die ry is nie gestoor nie. "
                             "Die res van die loting is gestoor.")
-                 .arg(ILys(w)->text(1, 0).simplified()));
+                 .arg(QStringLiteral("100m S- 17 Udn (1)")));
     QCOMPARE(w->Besig, 0);
 }
 
@@ -282,7 +282,8 @@ void TstLotingStoor::herskikElders()
     for (const Gestoor &s : herskik)
         QCOMPARE(s, (Gestoor{0, 0, 3}));
     QCOMPARE(p.boodskappe.size(), 1);
-    QCOMPARE(p.boodskappe[0].text, boodskap.arg(ILys(w)->text(1, 0).simplified()));
+    // The message names the item, not its mark.
+    QCOMPARE(p.boodskappe[0].text, boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)")));
     QCOMPARE(w->Besig, 0);
     // The grid was read again: no drawn lanes, the entry under its new key.
     QCOMPARE(Lys(w)->rows(), rye);

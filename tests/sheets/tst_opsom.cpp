@@ -4,6 +4,8 @@
 
 #include "velhulp.h"
 
+#include <QSet>
+
 using namespace vh;
 
 class TstOpsom : public QObject {
@@ -314,6 +316,79 @@ private slots:
         w->velle().cmdOpsom->click();
         const QString lyn = Vsp().tekste(0).value(1);
         QVERIFY2(lyn.startsWith((taal ? "Event 1  " : "Item 1  ") + teks + "  "), qPrintable(lyn));
+    }
+
+    // Every drawn athlete once, in its heat and lane: with "Athletes on all
+    // levels" the heats item takes its own round's heats and athletes, not
+    // the final's; an entry without a heat is named after the run.
+    void gelooteLopies_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("vlakke");
+        QTest::addColumn<QStringList>("inskr"); // "a:round:heat:lane"
+        QTest::addColumn<QStringList>("verwag"); // "heat:lane=a"
+        QTest::addColumn<QString>("laat");       // the athlete named as not drawn
+        QStringList finaal, laat;
+        for (int a = 1; a <= 8; ++a)
+            finaal << QStringLiteral("%1:3:%2:%3").arg(a).arg((a - 1) / 4 + 1).arg((a - 1) % 4 + 1);
+        finaal << QStringLiteral("1:0:1:4") << QStringLiteral("5:0:1:5");
+        for (int a = 1; a <= 4; ++a)
+            laat << QStringLiteral("%1:3:1:%1").arg(a);
+        laat << QStringLiteral("5:3:0:0");
+        const QStringList agt{"1:1=1", "1:2=2", "1:3=3", "1:4=4", "2:1=5", "2:2=6", "2:3=7", "2:4=8"};
+        for (int taal : {0, 3}) {
+            const char *t = taal ? "eng" : "afr";
+            QTest::addRow("%s all levels, final drawn", t) << taal << true << finaal << agt << QString();
+            QTest::addRow("%s late entry", t) << taal << false << laat << agt.mid(0, 4) << QStringLiteral("N1_5 V1_5 (ALF)");
+        }
+    }
+    void gelooteLopies()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, vlakke);
+        QFETCH(QStringList, inskr);
+        QFETCH(QStringList, verwag);
+        QFETCH(QString, laat);
+        const int t100 = Item(1);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
+            ProgTyd(g, 1, t100, 3, QStringLiteral("09:30"));
+            ProgTyd(g, 2, t100, 0, QStringLiteral("15:30"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            QSet<int> atlete;
+            for (const QString &i : inskr) {
+                const QStringList d = i.split(QLatin1Char(':'));
+                const int a = d[0].toInt();
+                if (!atlete.contains(a))
+                    Atleet(g, 1, a, QStringLiteral("N1_%1").arg(a), QStringLiteral("V1_%1").arg(a), QStringLiteral("S"), 12);
+                atlete.insert(a);
+                Inskryf(g, AtleetSleutel(1, a), t100, d[1].toInt(), QStringLiteral(" "), 0, d[2].toInt(), d[3].toInt());
+            }
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        w->loting().chkVlak->setChecked(vlakke);
+        Merk(w, {1});
+        p.vee();
+        w->velle().cmdOpsom->click();
+        // The item's sections in heat order: "heat:lane=a" of every row.
+        QStringList gedruk;
+        int lopie = 0;
+        for (const printdoc::Tabel &t : Vsp().tabelle(0)) {
+            ++lopie;
+            for (const QStringList &ry : Lyf(t))
+                if (!ry.value(2).isEmpty())
+                    gedruk << QStringLiteral("%1:%2=%3").arg(lopie).arg(ry.value(0)).arg(ry.value(2).mid(3));
+        }
+        QCOMPARE(gedruk, verwag);
+        if (laat.isEmpty()) {
+            QVERIFY(p.boodskappe.isEmpty());
+        } else {
+            QCOMPARE(p.boodskappe.size(), 1);
+            const QString item = taal ? QStringLiteral("100m B- 12 Ht (1): ") : QStringLiteral("100m S- 12 Udn (1): ");
+            QCOMPARE(p.boodskappe[0].text,
+                     (taal ? QStringLiteral("These entries are not drawn yet and are on no list or sheet:\n")
+                           : QStringLiteral("Hierdie inskrywings is nog nie geloot nie en staan op geen lys of kaart nie:\n"))
+                         + item + laat);
+        }
     }
 };
 

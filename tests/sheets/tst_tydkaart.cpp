@@ -153,6 +153,48 @@ private slots:
     }
 
     // The wind-gauge sheet: type-1 items of 200 m or less with drawn heats.
+    // The heats of an item from its draw: with "Athletes on all levels" the
+    // heats item's two heats, not the one heat of the final whose rows stand
+    // last in the draw list; the final its own one.
+    void alleVlakke_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("wind");
+        for (int taal : {0, 3})
+            for (bool wind : {false, true})
+                QTest::addRow("%s %s", taal ? "eng" : "afr", wind ? "wind sheet" : "timekeeper sheet") << taal << wind;
+    }
+    void alleVlakke()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, wind);
+        const int t100 = Item(1, 13);
+        toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [&](toets::Gids &g) {
+            StelByeenkoms(g);
+            ProgTyd(g, 1, t100, 3, QStringLiteral("09:00"));
+            ProgTyd(g, 2, t100, 0, QStringLiteral("15:00"));
+            Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("ALF"));
+            for (int a = 1; a <= 6; ++a)
+                Geloot(g, 1, a, t100, 3, (a - 1) / 3 + 1, (a - 1) % 3 + 1, "S", 13);
+            Inskryf(g, AtleetSleutel(1, 1), t100, 0, " ", 0, 1, 4);
+            Inskryf(g, AtleetSleutel(1, 4), t100, 0, " ", 0, 1, 5);
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        w->loting().chkVlak->setChecked(true);
+        ILys(w)->clickCell(2, 4); // the sheet loads the heats item with every round
+        p.vee();
+        (wind ? w->velle().cmdWind : w->velle().cmdTyd)->click();
+        QVERIFY(p.boodskappe.isEmpty());
+        QStringList lopies; // "programme:heat" of every row
+        QString prog;
+        for (const QStringList &ry : Lyf(Vsp().tabelle(0).value(0))) {
+            if (ry.value(0).trimmed().size() > 0)
+                prog = ry.value(0);
+            lopies << prog + QLatin1Char(':') + ry.value(4);
+        }
+        QCOMPARE(lopies, (QStringList{"1:1", "1:2", "2:1"}));
+    }
+
     void wind_data()
     {
         QTest::addColumn<int>("taal");
