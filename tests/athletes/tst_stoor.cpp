@@ -226,9 +226,13 @@ private slots:
                                        "and Pres = 12.3 and Been = 1 and Baan = 5 and PB1 = '12.50'"),
                      {T(1, "S", 13)}),
                  1);
+        // The new entry is in the item's first round on the program.
+        const int vlak = Tel(d, QStringLiteral("select coalesce(max(UFvlak), 0) from Atld40 where Tabverw = ? and UFvlak < 5"),
+                             {T(2, "S", 13)});
+        QVERIFY(vlak > 0);
         QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Pres = 0 "
-                                       "and Uvlak = 0 and PB1 = ' '"),
-                     {T(2, "S", 13)}),
+                                       "and Uvlak = ? and PB1 = ' '"),
+                     {T(2, "S", 13), vlak}),
                  1);
         QCOMPARE(Inskrywings(d, 20001), 5);
         // Unmarking every shown entry leaves none of the shown items.
@@ -368,12 +372,14 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         p.vee();
         Knop(a, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Tekste(p), QStringList{QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat "
+                                                       "gestoor is. Niks is verander nie.")});
         QCOMPARE(Inskrywings(p.gids(), sleutel), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         QCOMPARE(a->Besig, 0);
-        // The grid keeps what the user marked.
-        QCOMPARE(g->text(i, 0), QStringLiteral("26.10"));
+        // The window shows what is stored: the athlete is gone from its list.
+        QCOMPARE(Kolom(Lys(a), 0).count(QStringLiteral("Anri")), 1);
+        QVERIFY(!Kolom(g, 0).contains(QStringLiteral("26.10")));
     }
 
     void newNumberFromTable_data()
