@@ -137,6 +137,12 @@ void OpenDatabasisse(const QString &programFolder)
     g.rsAtld60 = m.openRecordset(QStringLiteral("Select * from Atld60 order by Tnom, Verw"));
     g.rsAtld61 = m.openRecordset(QStringLiteral("Select * from Atld61 order by Verw, Naam"));
     g.rsAtld95 = m.openRecordset(QStringLiteral("Select * from Atld95"));
+    // An edit through these rests on the record's keys and the fields it
+    // sets: what another window or copy stored in the other fields stays.
+    g.rsAtld20->setKeyFields({QStringLiteral("nommer")});
+    g.rsAtld28->setKeyFields({QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("Uvlak")});
+    g.rsAtld30->setKeyFields({QStringLiteral("SpanNo"), QStringLiteral("nommer")});
+    g.rsAtld37->setKeyFields({QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("Uvlak")});
 
     g.db11 = db::Database::open(leerIn(gids, QStringLiteral("Tdd11.mdb")));
     g.rsAtld10 = g.db11->openRecordset(QStringLiteral("Select * from Atld10 order by Oud, SM, Besk"));
@@ -375,5 +381,27 @@ void BouKolomTabelle()
 
 quint64 MeetStand()
 {
-    return 0;
+    // What other connections committed moves SQLite's data version of this
+    // connection; the program's own writes move its write count.
+    static std::weak_ptr<db::Database> verbinding;
+    static qint64 weergawe = 0;
+    static quint64 elders = 0;
+    Globaal &g = G();
+    if (!g.dbMeet || !g.dbMeet->isOpen())
+        return elders;
+    const qint64 nou = g.dbMeet->dataVersion();
+    if (verbinding.lock() != g.dbMeet) {
+        verbinding = g.dbMeet;
+        weergawe = nou;
+        ++elders; // another file: whatever a window showed is gone
+    } else if (nou != weergawe && nou >= 0) {
+        weergawe = nou;
+        ++elders;
+        for (auto *rs : {&g.rsAtld00, &g.rsAtld20, &g.rsAtld28, &g.rsAtld30, &g.rsAtld37, &g.rsAtld40,
+                         &g.rsAtld60, &g.rsAtld61, &g.rsAtld95})
+            if (*rs && (*rs)->isOpen())
+                (*rs)->tryRequery();
+        LeesByeenkoms();
+    }
+    return elders + g.dbMeet->writeCount();
 }

@@ -105,6 +105,150 @@ private slots:
         QCOMPARE(names(*all), (QStringList{"Delta", "alfa", "Bravo"}));
     }
 
+    // An edit or delete rests on the row as the recordset read it: another
+    // connection to the file (a second copy of the program) changes or
+    // deletes the row in between, and nothing is written, Changed is
+    // thrown, and the recordset then shows what is stored. A row left as it
+    // was read is written, whatever its values' kinds.
+    void writeRestsOnRowAsRead_data()
+    {
+        QTest::addColumn<QString>("op");     // edit or delete
+        QTest::addColumn<int>("nommer");     // the row written
+        QTest::addColumn<QString>("elders"); // the other connection's write, ";"-separated
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("stored"); // nommer=Naam rows after, by rowid
+        QTest::addColumn<QString>("keys");   // key fields of the recordset
+        const QString asRead = "1=Delta 2=alfa 3=Charlie 4=Bravo";
+        QTest::newRow("edit, other field changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Vrgee = 3 WHERE nommer = 1" << true << asRead << "";
+        QTest::newRow("edit, same field changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Naam = 'Echo' WHERE nommer = 1" << true
+            << "1=Echo 2=alfa 3=Charlie 4=Bravo" << "";
+        QTest::newRow("edit, letter case changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Naam = 'DELTA' WHERE nommer = 1" << true
+            << "1=DELTA 2=alfa 3=Charlie 4=Bravo" << "";
+        QTest::newRow("edit, Null filled")
+            << "edit" << 3 << "UPDATE Atld20 SET Datum = '2027-01-01' WHERE nommer = 3" << true << asRead << "";
+        QTest::newRow("edit, row deleted")
+            << "edit" << 3 << "DELETE FROM Atld20 WHERE nommer = 3" << true << "1=Delta 2=alfa 4=Bravo" << "";
+        QTest::newRow("edit, row id taken by a new row")
+            << "edit" << 4 << "DELETE FROM Atld20 WHERE nommer = 4;INSERT INTO Atld20 VALUES (5, 'Foxtrot', 2, NULL)"
+            << true << "1=Delta 2=alfa 3=Charlie 5=Foxtrot" << "";
+        QTest::newRow("edit, other row changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Naam = 'Echo' WHERE nommer = 2" << false
+            << "1=Written 2=Echo 3=Charlie 4=Bravo" << "";
+        QTest::newRow("edit, nothing elsewhere")
+            << "edit" << 2 << "" << false << "1=Delta 2=Written 3=Charlie 4=Bravo" << "";
+        QTest::newRow("edit, Nulls as read")
+            << "edit" << 3 << "" << false << "1=Delta 2=alfa 3=Written 4=Bravo" << "";
+        QTest::newRow("edit, text in a number field as read")
+            << "edit" << 4 << "UPDATE Atld20 SET Vrgee = 'twee' WHERE nommer = 4" << false
+            << "1=Delta 2=alfa 3=Charlie 4=Written" << "";
+        QTest::newRow("delete, other field changed")
+            << "delete" << 2 << "UPDATE Atld20 SET Vrgee = 7 WHERE nommer = 2" << true << asRead << "";
+        QTest::newRow("delete, row id taken by a new row")
+            << "delete" << 4 << "DELETE FROM Atld20 WHERE nommer = 4;INSERT INTO Atld20 VALUES (5, 'Bravo', 2, NULL)"
+            << true << "1=Delta 2=alfa 3=Charlie 5=Bravo" << "";
+        QTest::newRow("delete, row deleted")
+            << "delete" << 4 << "DELETE FROM Atld20 WHERE nommer = 4" << true << "1=Delta 2=alfa 3=Charlie" << "";
+        QTest::newRow("delete, nothing elsewhere")
+            << "delete" << 1 << "" << false << "2=alfa 3=Charlie 4=Bravo" << "";
+        // With key fields an edit rests on the keys and the fields it sets.
+        QTest::newRow("keyed edit, other field changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Vrgee = 3 WHERE nommer = 1" << false
+            << "1=Written 2=alfa 3=Charlie 4=Bravo" << "nommer";
+        QTest::newRow("keyed edit, field set changed")
+            << "edit" << 1 << "UPDATE Atld20 SET Naam = 'Echo' WHERE nommer = 1" << true
+            << "1=Echo 2=alfa 3=Charlie 4=Bravo" << "nommer";
+        QTest::newRow("keyed edit, key changed")
+            << "edit" << 2 << "UPDATE Atld20 SET nommer = 6 WHERE nommer = 2" << true
+            << "1=Delta 6=alfa 3=Charlie 4=Bravo" << "nommer";
+        QTest::newRow("keyed edit, row id taken by a new row")
+            << "edit" << 4 << "DELETE FROM Atld20 WHERE nommer = 4;INSERT INTO Atld20 VALUES (5, 'Bravo', 2, NULL)"
+            << true << "1=Delta 2=alfa 3=Charlie 5=Bravo" << "nommer";
+        QTest::newRow("keyed delete, other field changed")
+            << "delete" << 2 << "UPDATE Atld20 SET Vrgee = 7 WHERE nommer = 2" << true << asRead << "nommer";
+    }
+    void writeRestsOnRowAsRead()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, nommer);
+        QFETCH(QString, elders);
+        QFETCH(bool, changed);
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        auto ander = Database::open(path);
+        // The row as read; "text in a number field" is stored before it is read.
+        if (elders.contains(QLatin1String("'twee'"))) {
+            ander->execute(elders);
+            elders.clear();
+        }
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        if (!keys.isEmpty())
+            rs->setKeyFields(keys.split(QLatin1Char(',')));
+        // An edit this recordset wrote before is part of what it read.
+        for (rs->moveFirst(); rs->integer(QStringLiteral("nommer")) != nommer; rs->moveNext()) {
+        }
+        rs->edit();
+        rs->setValue(QStringLiteral("nommer"), rs->value(QStringLiteral("nommer")));
+        rs->setValue(QStringLiteral("Datum"), rs->value(QStringLiteral("Datum")));
+        rs->update();
+        ander->begin();
+        ander->execute(QStringLiteral("UPDATE Atld20 SET Vrgee = Vrgee WHERE nommer = %1").arg(nommer));
+        ander->commit();
+        for (const QString &sql : elders.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            ander->execute(sql);
+        const int voor = rs->recordCount();
+        try {
+            if (op == QLatin1String("edit")) {
+                rs->edit();
+                rs->setValue(QStringLiteral("Naam"), QStringLiteral("Written"));
+                rs->update();
+            } else {
+                rs->deleteRow();
+            }
+            QVERIFY2(!changed, "the write went through");
+        } catch (const db::Error &e) {
+            QVERIFY2(changed, qPrintable(e.message(1)));
+            QCOMPARE(e.kind(), db::Error::Changed);
+            QVERIFY(e.saysUnchanged());
+            QVERIFY(!rs->editing());
+        }
+        QStringList rows;
+        QSqlQuery q(ander->sql());
+        QVERIFY(q.exec(QStringLiteral("select nommer, Naam from Atld20 order by rowid")));
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        QCOMPARE(rows.join(QLatin1Char(' ')), stored);
+        // The recordset shows what is stored after a refused write.
+        if (changed) {
+            QStringList seen;
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+                seen << rs->text(QStringLiteral("nommer")) + QLatin1Char('=') + rs->text(QStringLiteral("Naam"));
+            QStringList want = stored.split(QLatin1Char(' '));
+            seen.sort();
+            want.sort();
+            QCOMPARE(seen, want);
+        } else {
+            QCOMPARE(rs->recordCount(), voor - (op == QLatin1String("delete") ? 1 : 0));
+        }
+    }
+
+    // An edit begun on a row that another recordset of the same file then
+    // deletes writes no other row in its place.
+    void editOfRowDeletedMeanwhileWritesNoOtherRow()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        auto ander = d->openRecordset(QStringLiteral("Select * from Atld20 where nommer = ?"), {2});
+        rs->setAbsolutePosition(1);
+        rs->edit();
+        rs->setValue(QStringLiteral("Naam"), QStringLiteral("Written"));
+        ander->deleteRow();
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs->update());
+        QCOMPARE(d->scalar(QStringLiteral("select count(*) from Atld20 where Naam = 'Written'")).toInt(), 0);
+        QCOMPARE(names(*rs), (QStringList{"Delta", "Charlie", "Bravo"}));
+    }
+
     void textWhereNumberBelongsIsRefused()
     {
         auto rs = d->openRecordset(QStringLiteral("Select * from Atld20"));

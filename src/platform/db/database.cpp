@@ -345,6 +345,7 @@ void Database::noteWrite(const QString &table, bool whole)
 {
     if (!table.isEmpty()) {
         ++m_writes[table];
+        ++m_writesAll;
         if (m_depth > 0 && !m_tablesInBatch.contains(table))
             m_tablesInBatch << table;
         if (whole)
@@ -496,6 +497,7 @@ void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind,
     if (m_depth > 0 && !m_tablesInBatch.contains(table))
         m_tablesInBatch << table;
     ++m_writes[table];
+    ++m_writesAll;
     m_changes.push_back({table, rowid, kind, origin});
     // Keep the log bounded: the older half is dropped, and a recordset that
     // had not looked since then reads its rows again.

@@ -103,6 +103,8 @@ public:
     // How often this connection has written a table (lower-case name), and
     // SQLite's data version, which moves when another connection commits.
     quint64 writeCount(const QString &table) const { return m_writes.value(table); }
+    // How often this connection has written any table.
+    quint64 writeCount() const { return m_writesAll; }
     qint64 dataVersion();
 
     // --- change tracking between recordsets of one file (internal) ---
@@ -149,6 +151,7 @@ private:
     // after it (an error path's re-read) try once and do not wait again.
     mutable QElapsedTimer m_uitgewag;
     QHash<QString, quint64> m_writes;
+    quint64 m_writesAll = 0;
 };
 
 // One statement (INSERT, UPDATE, DELETE) prepared once and run for many

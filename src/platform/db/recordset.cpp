@@ -119,6 +119,12 @@ void Recordset::load()
     m_pos = m_rows.empty() ? 0 : 0;
     ++m_loads;
     m_spelled.clear();
+    m_keys.clear();
+    for (const QString &k : std::as_const(m_keyNames)) {
+        auto it = m_fieldIndex.constFind(k.toLower());
+        if (it != m_fieldIndex.cend())
+            m_keys.push_back(it.value());
+    }
     dropKeyIndexes();
     m_outOfOrder = false;
     m_orderKnown = parseOrder();
@@ -578,6 +584,8 @@ void Recordset::edit()
     requireWritable();
     const Row &r = current();
     m_mode = Edit;
+    m_editRowId = r.rowid;
+    m_read = r.values;
     m_buffer = r.values;
     m_dirty.assign(m_fields.size(), false);
 }
@@ -640,7 +648,10 @@ void Recordset::update()
         return;
     const QString quotedTable = QLatin1Char('"') + m_table + QLatin1Char('"');
     if (m_mode == Edit) {
-        Row &r = current();
+        // The row that edit() began on, wherever other recordsets of the
+        // file have moved it since.
+        sync();
+        const int at = posOfRowId(m_editRowId);
         QStringList sets;
         QVariantList params;
         for (int i = 0; i < int(m_fields.size()); ++i) {
@@ -649,38 +660,59 @@ void Recordset::update()
             sets << QLatin1Char('"') + m_fields[i] + QStringLiteral("\" = ?");
             params << m_buffer[i];
         }
-        if (!sets.isEmpty()) {
-            QSqlQuery q(m_db->sql());
-            const bool klaar =
-                m_db->prepare(q, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable, sets.join(QStringLiteral(", "))));
-            for (const QVariant &p : std::as_const(params))
-                q.addBindValue(p);
-            q.addBindValue(r.rowid);
-            if (!klaar || !m_db->run(q)) {
-                m_mode = None;
-                m_db->fail(q, QString());
-            }
-            for (auto &k : m_keyIndexes) {
-                if (!k.built || !m_dirty[size_t(k.field)])
-                    continue;
-                const qint64 oud = keyOf(r.values[size_t(k.field)]);
-                const qint64 nuut = keyOf(m_buffer[size_t(k.field)]);
-                if (oud == nuut)
-                    continue;
-                auto &uit = keyRows(k, oud);
-                uit.erase(std::remove(uit.begin(), uit.end(), m_pos), uit.end());
-                if (uit.empty())
-                    k.rows.remove(oud);
-                auto &in = keyRows(k, nuut);
-                in.insert(std::lower_bound(in.begin(), in.end(), m_pos), m_pos);
-            }
-            for (int i = 0; i < int(m_fields.size()); ++i)
-                if (m_dirty[size_t(i)] && orderField(i) && m_buffer[size_t(i)] != r.values[size_t(i)])
-                    m_outOfOrder = true;
-            r.values = m_buffer;
-            m_db->noteChange(m_table.toLower(), r.rowid, Database::Change::Update, this);
-            m_seenSeq = m_db->changeSeq();
+        if (sets.isEmpty()) {
+            m_mode = None;
+            return;
         }
+        if (at < 0)
+            changedElsewhere(m_editRowId);
+        m_pos = at;
+        Row &r = m_rows[size_t(at)];
+        QSqlQuery q(m_db->sql());
+        // Without key fields every field must hold what was read; with
+        // them, the keys and the fields this edit sets.
+        std::vector<bool> compare(m_fields.size(), m_keys.empty());
+        for (int k : m_keys)
+            compare[size_t(k)] = true;
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            if (m_dirty[i])
+                compare[i] = true;
+        const bool klaar = m_db->prepare(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                                .arg(quotedTable, sets.join(QStringLiteral(", ")), sameRowText(compare)));
+        for (const QVariant &p : std::as_const(params))
+            q.addBindValue(p);
+        bindSameRow(q, m_editRowId, m_read, compare);
+        if (!klaar || !m_db->run(q)) {
+            m_mode = None;
+            m_db->fail(q, QString());
+        }
+        if (q.numRowsAffected() != 1)
+            changedElsewhere(m_editRowId);
+        for (auto &k : m_keyIndexes) {
+            if (!k.built || !m_dirty[size_t(k.field)])
+                continue;
+            const qint64 oud = keyOf(r.values[size_t(k.field)]);
+            const qint64 nuut = keyOf(m_buffer[size_t(k.field)]);
+            if (oud == nuut)
+                continue;
+            auto &uit = keyRows(k, oud);
+            uit.erase(std::remove(uit.begin(), uit.end(), m_pos), uit.end());
+            if (uit.empty())
+                k.rows.remove(oud);
+            auto &in = keyRows(k, nuut);
+            in.insert(std::lower_bound(in.begin(), in.end(), m_pos), m_pos);
+        }
+        for (int i = 0; i < int(m_fields.size()); ++i)
+            if (m_dirty[size_t(i)] && orderField(i) && m_buffer[size_t(i)] != r.values[size_t(i)])
+                m_outOfOrder = true;
+        // The fields not set keep what the row holds now (another recordset
+        // of the file may have read it again since edit()); the set ones
+        // take the new values.
+        for (int i = 0; i < int(m_fields.size()); ++i)
+            if (m_dirty[size_t(i)])
+                r.values[size_t(i)] = m_buffer[size_t(i)];
+        m_db->noteChange(m_table.toLower(), r.rowid, Database::Change::Update, this);
+        m_seenSeq = m_db->changeSeq();
         m_mode = None;
         return;
     }
@@ -749,15 +781,60 @@ void Recordset::deleteRow()
     const Row &r = current();
     const qint64 id = r.rowid;
     QSqlQuery q(m_db->sql());
-    const bool klaar = m_db->prepare(q, QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_table));
-    q.addBindValue(id);
+    const std::vector<bool> compare(m_fields.size(), true);
+    const bool klaar = m_db->prepare(q, QStringLiteral("DELETE FROM \"%1\" WHERE %2").arg(m_table, sameRowText(compare)));
+    bindSameRow(q, id, r.values, compare);
     if (!klaar || !m_db->run(q))
         m_db->fail(q, QString());
+    if (q.numRowsAffected() != 1)
+        changedElsewhere(id);
     m_rows.erase(m_rows.begin() + m_pos);
     rebuildIndex();
     dropKeyIndexes();
     m_db->noteChange(m_table.toLower(), id, Database::Change::Delete, this);
     m_seenSeq = m_db->changeSeq();
+}
+
+// The condition of a write that rests on the row as this recordset read
+// it: the same row identity, and each field compared holding the value read.
+// "IS" lets Null match Null; the column's affinity is applied to each bound
+// value, so a value read (or written by this recordset) compares equal to
+// what the file stores; BINARY so that a change of letter case in a NOCASE
+// text is seen.
+QString Recordset::sameRowText(const std::vector<bool> &compare) const
+{
+    QString w = QStringLiteral("rowid = ?");
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (compare[i])
+            w += QStringLiteral(" AND \"") + m_fields[i] + QStringLiteral("\" IS ? COLLATE BINARY");
+    return w;
+}
+
+void Recordset::bindSameRow(QSqlQuery &q, qint64 rowid, const std::vector<QVariant> &read,
+                            const std::vector<bool> &compare) const
+{
+    q.addBindValue(rowid);
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (compare[i])
+            q.addBindValue(i < read.size() ? read[i] : QVariant());
+}
+
+void Recordset::setKeyFields(const QStringList &names)
+{
+    m_keyNames = names;
+    m_keys.clear();
+    for (const QString &n : names) {
+        auto it = m_fieldIndex.constFind(n.toLower());
+        if (it != m_fieldIndex.cend())
+            m_keys.push_back(it.value());
+    }
+}
+
+void Recordset::changedElsewhere(qint64 rowid)
+{
+    m_mode = None;
+    m_stale = true; // read again on the next use
+    throw Error(Error::Changed, m_db->path(), m_table + QStringLiteral(" rowid ") + QString::number(rowid));
 }
 
 void Recordset::requery()

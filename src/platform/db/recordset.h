@@ -5,7 +5,21 @@
 // it was opened with, until it is opened again; a deleted row is gone from
 // it. Changes that another recordset of the same file makes to rows of the
 // same table are seen on the next use; rows that another recordset adds are
-// not. Field names are matched without regard to case.
+// not, nor is anything another connection to the file writes until the
+// recordset is read again (requery). Field names are matched without regard
+// to case.
+//
+// An edit or delete rests on the row as the recordset read it: it is
+// written only while the file's row still has the same identity and holds
+// the values read (for an edit, the values when edit() began). A delete
+// compares every field. An edit compares every field too, unless the
+// recordset names its key fields (setKeyFields): then it compares the keys
+// and the fields it sets, so that a change elsewhere to a field it leaves
+// alone (a draw's heat and lane beside a seed time) is kept, not refused.
+// When another recordset, connection or program has changed or deleted the
+// row meanwhile (or a new row has taken its identity), nothing is written,
+// the recordset reads its rows again on its next use, and Error Changed is
+// thrown.
 
 #include "platform/db/database.h"
 
@@ -77,6 +91,11 @@ public:
     void update();
     void cancelUpdate();
     bool editing() const { return m_mode != None; }
+    // The fields that name the record a row holds (see above); a name the
+    // recordset does not hold is left out.
+    void setKeyFields(const QStringList &names);
+    // update() in Edit mode and deleteRow() throw Error Changed (writing
+    // nothing) when the stored row is no longer the one read; see above.
     // Deletes the current row; the next row (or EOF) becomes current.
     void deleteRow();
 
@@ -134,6 +153,10 @@ private:
     QVariant coerce(int col, const QVariant &v) const;
     [[noreturn]] void noRow() const;
     void requireWritable() const;
+    QString sameRowText(const std::vector<bool> &compare) const;
+    void bindSameRow(class QSqlQuery &q, qint64 rowid, const std::vector<QVariant> &read,
+                     const std::vector<bool> &compare) const;
+    [[noreturn]] void changedElsewhere(qint64 rowid);
 
     std::shared_ptr<Database> m_db;
     QString m_sql;
@@ -169,6 +192,10 @@ private:
     bool m_stale = false; // a re-read that failed is owed on the next use
     enum Mode { None, Edit, Add } m_mode = None;
     std::vector<QVariant> m_buffer;
+    std::vector<QVariant> m_read; // the row as edit() found it
+    qint64 m_editRowId = 0;
+    QStringList m_keyNames;
+    std::vector<int> m_keys; // columns of the key fields
     std::vector<bool> m_dirty;
     // Indexes by a whole-number field: key -> positions in order.
     struct KeyRows {
