@@ -6,6 +6,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/database.h"
@@ -413,4 +414,5 @@ void AtleetBlad::StoorAtleet()
     w.HuidigeGeslag = geslag;
     stelNuwePosisie(r, nuweRekord);
     VulItems();
+    m_stand = MeetStand(); // the tab shows its own write
 }

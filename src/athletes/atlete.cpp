@@ -301,7 +301,20 @@ int AtleetBlad::ryVanSleutel(int sleutel) const
 void AtleetBlad::HervulBehou(int sleutel)
 {
     MeetStand(); // what another connection committed is taken in
+    // Rows not saved yet are the user's typing: they stay, after the rows
+    // read again.
+    std::vector<QStringList> nuut;
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
+            nuut.push_back(flxAtleet->rowCells(r));
     VulSpanAtlete();
+    if (!nuut.empty()) {
+        Stil stil(m_stil);
+        for (const QStringList &c : nuut) {
+            flxAtleet->addItem(c);
+            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, int(TeksGetal(c.value(kNommer))) + 1);
+        }
+    }
     const int r = ryVanSleutel(sleutel);
     if (r > 1) {
         Stil stil(m_stil);

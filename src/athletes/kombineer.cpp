@@ -20,6 +20,11 @@
 
 using namespace atleet;
 
+namespace {
+// The mark of Combine on a row that was never saved.
+constexpr int kNuweRy = -2;
+} // namespace
+
 // --- combining, linking and unlinking --------------------------------------------------
 
 std::vector<qint64> AtleetBlad::OorbodigeInskrywings(int sleutelA, int sleutelB)
@@ -63,7 +68,9 @@ void AtleetBlad::Kombineer()
     // The athlete is kept by its key as well: a sort or a refill of the list
     // moves rows, and Complete must combine the athlete that was marked.
     m_kombSleutel = -1;
-    if (KombRy >= 1 && KombRy < flxAtleet->rows())
+    if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0)
+        m_kombSleutel = kNuweRy; // a row never saved: its number names nothing stored
+    else if (KombRy >= 1 && KombRy < flxAtleet->rows())
         m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
                         + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
     fraKombi->show();
@@ -83,20 +90,17 @@ void AtleetBlad::VoltooiKombi()
     };
     // The row of the athlete that Combine marked, wherever it stands now;
     // none when the list no longer holds that athlete.
-    KombRy = 0;
-    for (int r = 1; r < flxAtleet->rows() && KombRy == 0; ++r)
-        if (sleutel(r) == m_kombSleutel)
-            KombRy = r;
+    KombRy = m_kombSleutel == kNuweRy ? 0 : std::max(0, ryVanSleutel(m_kombSleutel));
     int a = KombRy;
     int b = flxAtleet->row();
-    if (b == a || a < 1 || b < 1)
+    if (b == a || (a < 1 && m_kombSleutel != kNuweRy) || b < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet)
         return;
     // Rows that were never saved have nothing stored: their provisional
     // numbers may name athletes stored meanwhile elsewhere.
-    if (TeksGetal(flxAtleet->text(a, kAbs)) < 0 || TeksGetal(flxAtleet->text(b, kAbs)) < 0) {
+    if (m_kombSleutel == kNuweRy || TeksGetal(flxAtleet->text(a, kAbs)) < 0 || TeksGetal(flxAtleet->text(b, kAbs)) < 0) {
         desktop::boodskap(&w, T("Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en kombineer dan weer.",
                                 "This athlete has not been saved yet. First save the athlete and then combine again."));
         return;
@@ -192,6 +196,7 @@ void AtleetBlad::VoltooiKombi()
     // What the next write of either rests on.
     for (const int pos : {posA, posB})
         m_gelees[size_t(pos)] = StoorVelde(*g.dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(pos)]);
+    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
 }
 
@@ -243,5 +248,6 @@ void AtleetBlad::Ontkoppel()
     }
     for (const int p : geskryf)
         m_gelees[size_t(p)] = StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(p)]);
+    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
 }

@@ -118,4 +118,5 @@ void AtleetBlad::SkuifAtleet()
     flxAtleet->addItem(selle);
     // The new row names the moved record, which the team's query holds now.
     stelNuwePosisie(r, rekord);
+    m_stand = MeetStand(); // the tab shows its own write
 }

@@ -5,6 +5,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -137,4 +138,5 @@ void AtleetBlad::Veelkamp()
     StelHuidigeAtleet(AtleetSleutel(span, nr));
     stelNuwePosisie(r, nuweRekord);
     VulItems();
+    m_stand = MeetStand(); // the tab shows its own write
 }

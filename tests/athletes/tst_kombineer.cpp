@@ -289,18 +289,23 @@ private slots:
         // Another copy stores an athlete with an entry under that number.
         Atleet(p.gids(), kSpan, 8, QStringLiteral("Sipho"), QStringLiteral("Dube"), QStringLiteral("S"), 13, 8);
         Inskrywing(p.gids(), 20008, T(2, "S", 13));
+        // A click takes in what the other copy stored; the new row stays.
+        Lys(w)->clickCell(RyNo(w, 1), 0);
+        const int nuut2 = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(nuut2, 7), QStringLiteral("-1"));
+        QCOMPARE(Lys(w)->text(nuut2, 0), QStringLiteral("Jan"));
         p.vee();
         if (nuutIsA)
-            Kombineer(w, nuut, RyNo(w, ander));
+            Kombineer(w, nuut2, RyNo(w, ander));
         else
-            Kombineer(w, RyNo(w, ander), nuut);
+            Kombineer(w, RyNo(w, ander), nuut2);
         QCOMPARE(Tekste(p).mid(Tekste(p).size() - 1), QStringList{teks});
         auto &g = p.gids();
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 8);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20008")), 1);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
-        QCOMPARE(Lys(w)->text(nuut, 7), QStringLiteral("-1"));
+        QCOMPARE(Lys(w)->text(nuut2, 7), QStringLiteral("-1"));
     }
 
     // Combine keeps the athlete it marked: after a sort the right records
