@@ -161,6 +161,7 @@ void Program::wisselTaal(HoofVenster *van)
     G().gTaal = afr ? 3 : 0;
     van->hide();
     HoofVenster *ander = venster(afr ? 3 : 0);
+    ander->VulWatVerander();
     ander->move(van->pos());
     toon(ander);
 }

@@ -252,6 +252,15 @@ void HoofVenster::VulAlles()
     atlete().VulItems();
 }
 
+void HoofVenster::VulWatVerander()
+{
+    if (!m_gelaai)
+        return;
+    // The team grids, with the team shown, its athletes, entries and
+    // relays and the stickers list.
+    Stap(this, [&] { spanne().VerfrisSpanne(); });
+}
+
 void HoofVenster::Laai()
 {
     if (m_gelaai)

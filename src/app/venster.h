@@ -43,6 +43,10 @@ public:
 
     // Refills the team grids, the first team's athletes and the entry grids.
     void VulAlles();
+    // Before the window is shown again: when the meet file's standing has
+    // moved since it filled (the other language window or another copy
+    // wrote), it fills again what it shows from what is stored.
+    void VulWatVerander();
     // The item list of the draw tab, from the meet program.
     void VulItemLys();
     // The outside-program check of the load (pass 1 or 2).

@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "athletes/atlete.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/database.h"
@@ -195,7 +196,10 @@ bool SpanBlad::Hanteer(const std::function<void()> &f)
         f();
         return true;
     } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
+        if (e.kind() == db::Error::Changed)
+            EldersVerander(0, false);
+        else
+            desktop::fout(&w, e.message(taal()));
     }
     return false;
 }
@@ -240,6 +244,9 @@ bool SpanBlad::SoekEnToonSpan(int span)
 
 void SpanBlad::VulSpanne()
 {
+    // What another copy stored is taken in first.
+    m_stand = MeetStand();
+    m_gestoor.clear();
     w.VolgendeSpanNo = 1;
     for (grid::Grid *g : flxSpan)
         g->clearRows();
@@ -248,6 +255,7 @@ void SpanBlad::VulSpanne()
         bool eerste = true;
         for (; !rs->eof(); rs->moveNext()) {
             const qint64 nommer = rs->integer(QStringLiteral("nommer"));
+            m_gestoor.insert(int(nommer));
             if (nommer >= w.VolgendeSpanNo)
                 w.VolgendeSpanNo = int(nommer) + 1;
             const QStringList ry{rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Afkort")), QString(),
@@ -271,12 +279,107 @@ void SpanBlad::VulSpanne()
     w.HuidigeSpan = Getal(flxSpan[0]->text(1, 3));
 }
 
+bool SpanBlad::VerfrisSpanne(bool altyd)
+{
+    if (!altyd && MeetStand() == m_stand)
+        return false;
+    // What the grids hold that is not stored: the marks, by grid, and the
+    // rows of new teams not saved yet.
+    std::array<QSet<int>, 3> gemerk;
+    QList<std::array<QStringList, 3>> nuut;
+    grid::Grid *g1 = flxSpan[1];
+    const int huidig = g1->row() >= 1 && g1->row() < g1->rows() ? Getal(g1->text(g1->row(), 3)) : 0;
+    for (int r = 1; r < g1->rows(); ++r) {
+        const int nommer = Getal(g1->text(r, 3));
+        for (int i = 0; i < 3; ++i)
+            if (r < flxSpan[i]->rows() && flxSpan[i]->text(r, 2) == kX)
+                gemerk[i].insert(nommer);
+        if (!m_gestoor.contains(nommer)) {
+            std::array<QStringList, 3> ry;
+            for (int i = 0; i < 3; ++i)
+                if (r < flxSpan[i]->rows())
+                    ry[i] = QStringList{flxSpan[i]->text(r, 0), flxSpan[i]->text(r, 1), flxSpan[i]->text(r, 2),
+                                        flxSpan[i]->text(r, 3)};
+            nuut << ry;
+        }
+    }
+    const int volgende = w.VolgendeSpanNo;
+    VulSpanne();
+    for (const auto &ry : nuut) {
+        if (m_gestoor.contains(Getal(ry[1].value(3))))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            flxSpan[i]->addItem(ry[i]);
+    }
+    w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
+    for (int i = 0; i < 3; ++i)
+        for (int r = 1; r < flxSpan[i]->rows(); ++r)
+            if (gemerk[i].contains(Getal(flxSpan[i]->text(r, 3))))
+                flxSpan[i]->setText(r, 2, kX);
+    // The team shown stays shown where it is stored (its details and
+    // athletes as stored now); else the first team is.
+    const int ry = SpanRy(huidig);
+    WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1));
+    return true;
+}
+
+int SpanBlad::SpanRy(int span) const
+{
+    grid::Grid *g = flxSpan[1];
+    for (int r = 1; r < g->rows(); ++r)
+        if (Getal(g->text(r, 3)) == span)
+            return r;
+    return -1;
+}
+
+void SpanBlad::EldersVerander(int span, bool eenSpan)
+{
+    Globaal &gl = G();
+    for (auto *rs : {&gl.rsAtld20, &gl.rsAtld28, &gl.rsAtld30, &gl.rsAtld37})
+        if (*rs)
+            (*rs)->tryRequery();
+    Hanteer([&] {
+        VerfrisSpanne(true);
+        const int ry = SpanRy(span ? span : w.HuidigeSpan);
+        if (ry >= 1 && ry != flxSpan[1]->row())
+            WysSpanOral(ry);
+    });
+    cmdNSpan->show();
+    cmdSSkraap->show();
+    desktop::boodskap(&w, eenSpan ? T("Hierdie span is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                      "Niks is verander nie.",
+                                      "This team was changed elsewhere meanwhile; the window now shows what is stored. "
+                                      "Nothing was changed.")
+                                  : T("'n Span is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                      "Niks is verander nie.",
+                                      "A team was changed elsewhere meanwhile; the window now shows what is stored. "
+                                      "Nothing was changed."));
+}
+
 void SpanBlad::KiesSpan(int index)
 {
     grid::Grid *g = flxSpan[index];
-    const int ry = g->row();
+    int ry = g->row();
     if (ry < 1 || ry >= g->rows())
         return;
+    // What another window or copy stored since the grids were filled is
+    // shown first; the clicked team keeps its place where it is stored.
+    const int gekliek = Getal(g->text(ry, 3));
+    bool weg = false;
+    Hanteer([&] {
+        if (VerfrisSpanne()) {
+            ry = SpanRy(gekliek);
+            weg = ry < 1;
+        }
+    });
+    if (weg) {
+        desktop::boodskap(&w, T("Hierdie span is intussen elders geskrap; die skerm wys nou wat gestoor is.",
+                                "This team was deleted elsewhere meanwhile; the window now shows what is stored."));
+        return;
+    }
+    if (ry < 1 || ry >= g->rows())
+        return;
+    g->setRow(ry);
     G().gSpanRy = ry;
     for (int j = 0; j < 3; ++j)
         if (j != index && ry < flxSpan[j]->rows())
@@ -453,7 +556,7 @@ void SpanBlad::StoorSpan()
                                                    "Type the team's abbreviation. Nothing was saved."));
         return;
     }
-    const int span = w.HuidigeSpan;
+    int span = w.HuidigeSpan;
     Globaal &gl = G();
     grid::Grid *aflos = w.atlete().flxItems[1];
 
@@ -494,8 +597,19 @@ void SpanBlad::StoorSpan()
             }
         }
         if (gevind) {
+            // Written only while the stored team is what the window read.
             rs.edit();
+        } else if (m_gestoor.contains(span)) {
+            // Stored when the grids were filled, gone since.
+            throw db::Error(db::Error::Changed, gl.gMeetDB, QStringLiteral("Atld20 nommer ") + QString::number(span));
         } else {
+            // A new team: its number from the table, as it stands inside
+            // this batch (another copy may have stored a team under the
+            // number the row was given).
+            if (gl.dbMeet->scalar(QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = ?"), {span}).toLongLong() > 0) {
+                const QVariant hoogste = gl.dbMeet->scalar(QStringLiteral("SELECT MAX(nommer) FROM Atld20"));
+                span = int(TeksGetal(hoogste.toString())) + 1;
+            }
             rs.addNew();
             rs.setValue(QStringLiteral("nommer"), span);
         }
@@ -541,7 +655,24 @@ void SpanBlad::StoorSpan()
             if (aflos->text(ry, 16) != kX && pb.isEmpty())
                 continue;
             const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
-            if (behou.contains(tnom) && ra.seekRowId(behou.take(tnom))) {
+            // An entry of this team, item and first round that another
+            // copy stored since the grid was filled is edited, not added
+            // a second time.
+            qint64 gestoor = -1;
+            if (!behou.contains(tnom)) {
+                const QVariant id = gl.dbMeet->scalar(
+                    QStringLiteral("SELECT rowid FROM Atld28 WHERE nommer = ? AND tnom = ? AND Uvlak = 0 ORDER BY rowid DESC"),
+                    {span, tnom});
+                if (id.isValid() && !id.isNull())
+                    gestoor = id.toLongLong();
+            }
+            const PBTyd &tyd = pbs[size_t(ry)];
+            if (gestoor >= 0 && !ra.seekRowId(gestoor)) {
+                gl.dbMeet->execute(QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE rowid = ?"),
+                                   {tyd.PB1, tyd.PB2, gestoor});
+                continue;
+            }
+            if (gestoor >= 0 || (behou.contains(tnom) && ra.seekRowId(behou.take(tnom)))) {
                 ra.edit();
             } else {
                 ra.addNew();
@@ -551,7 +682,6 @@ void SpanBlad::StoorSpan()
                     ra.setValue(QString::fromLatin1(veld), 0);
                 ra.setValue(QStringLiteral("Rk"), QStringLiteral("0"));
             }
-            const PBTyd &tyd = pbs[size_t(ry)];
             ra.setValue(QStringLiteral("PB1"), tyd.PB1);
             ra.setValue(QStringLiteral("PB2"), tyd.PB2);
             ra.update();
@@ -570,6 +700,10 @@ void SpanBlad::StoorSpan()
             gl.rsAtld28->tryRequery();
         // The screen still shows the team it showed before.
         w.HuidigeSpan = getoon;
+        if (e.kind() == db::Error::Changed) {
+            EldersVerander(getoon, true);
+            return;
+        }
         desktop::fout(&w, e.message(taal()));
         return;
     }
@@ -606,23 +740,38 @@ void SpanBlad::SkraapSpan()
         if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28 || !gl.rsAtld30 || !gl.rsAtld37)
             throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
         db::Transaction t(*gl.dbMeet);
-        auto walk = [](db::Recordset &rs, const std::function<bool(db::Recordset &)> &weg) {
-            for (bool ry = Eerste(rs); ry && !rs.eof();) {
-                if (weg(rs))
-                    rs.deleteRow();
-                else
-                    rs.moveNext();
+        // The team row goes only while it is what the window read.
+        auto &rs = *gl.rsAtld20;
+        bool gevind = false;
+        for (bool ry = Eerste(rs); ry && !rs.eof();) {
+            if (rs.integer(QStringLiteral("nommer")) == span) {
+                rs.deleteRow();
+                gevind = true;
+            } else {
+                rs.moveNext();
             }
-        };
-        walk(*gl.rsAtld30, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("SpanNo")) == span; });
-        walk(*gl.rsAtld37, [&](db::Recordset &rs) { return SpanDeel(rs.integer(QStringLiteral("nommer"))) == span; });
-        walk(*gl.rsAtld28, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("nommer")) == span; });
-        walk(*gl.rsAtld20, [&](db::Recordset &rs) { return rs.integer(QStringLiteral("nommer")) == span; });
+        }
+        if (!gevind && m_gestoor.contains(span))
+            throw db::Error(db::Error::Changed, gl.gMeetDB, QStringLiteral("Atld20 nommer ") + QString::number(span));
+        // Everything stored for the team now, whoever stored it: its
+        // athletes, their entries (keys team x 1000 + number, read rounded
+        // as the look-ups read them) and its relay entries.
+        const double laag = double(span) - 0.5, hoog = double(span) + 0.5;
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo >= ? AND SpanNo < ?"), {laag, hoog});
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld37 WHERE nommer >= ? AND nommer < ?"),
+                           {double(span) * 1000 - 0.5, double(span) * 1000 + 999.5});
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld28 WHERE nommer >= ? AND nommer < ?"), {laag, hoog});
         t.commit();
     };
     try {
         skraap();
     } catch (const db::Error &e) {
+        if (gl.rsAtld20)
+            gl.rsAtld20->tryRequery();
+        if (e.kind() == db::Error::Changed) {
+            EldersVerander(span, true);
+            return;
+        }
         desktop::fout(&w, e.message(taal()));
         return;
     }
@@ -642,6 +791,8 @@ void SpanBlad::SkraapSpan()
 
 void SpanBlad::MerkAlleSpanne()
 {
+    // The marks cover the teams stored now.
+    Hanteer([&] { VerfrisSpanne(); });
     grid::Grid *g = flxSpan[1];
     const bool merk = w.gAlleSpanneGemerk == 0;
     for (int r = 1; r < g->rows(); ++r)
@@ -682,6 +833,12 @@ void SpanBlad::StelVoorgee()
 {
     Globaal &gl = G();
     Hanteer([&] {
+        // Every team stored now gets its factor, and each row is written
+        // only while its factor is what was read.
+        {
+            HouPlek hou(gl.rsAtld20.get());
+            VerfrisSpanne();
+        }
         if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
             return;
         auto &rs = *gl.rsAtld20;
@@ -737,6 +894,12 @@ void SpanBlad::Voorgee1()
 {
     Globaal &gl = G();
     Hanteer([&] {
+        // Every team stored now gets its factor, and each row is written
+        // only while its factor is what was read.
+        {
+            HouPlek hou(gl.rsAtld20.get());
+            VerfrisSpanne();
+        }
         if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
             return;
         auto &rs = *gl.rsAtld20;

@@ -5,6 +5,7 @@
 
 #include "app/blad.h"
 
+#include <QSet>
 #include <array>
 #include <functional>
 #include <vector>
@@ -78,6 +79,13 @@ public:
     // decimals, halves to the even digit, at least 1.
     static double VoorgeeFaktor(int telling, int minimum);
 
+    // When the meet file's standing has moved since the grids were filled
+    // (another window or copy wrote it), fills the team grids again with
+    // what is stored, keeping the marks, the rows not saved yet and the
+    // selected team where it is still stored; true when it filled them.
+    // `altyd` fills them whatever the standing.
+    bool VerfrisSpanne(bool altyd = false);
+
 private:
     // Shows the team details of the current row of rsAtld20.
     void ToonSpan(db::Recordset &rs);
@@ -97,7 +105,16 @@ private:
     bool KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs);
     // Runs a handler; a database failure is shown in the window's language.
     bool Hanteer(const std::function<void()> &f);
+    // After a write refused because a team was changed elsewhere: reads
+    // the stored rows again, shows them with team `span` (0: the team
+    // shown) and says so; `eenSpan`: the message is about this team.
+    void EldersVerander(int span, bool eenSpan);
+    // The row of flxSpan(1) with team number `span`, or -1.
+    int SpanRy(int span) const;
     void bou();
+
+    quint64 m_stand = 0;     // MeetStand() when the grids were filled
+    QSet<int> m_gestoor;     // the team numbers the grids were filled with
 
     QLabel *m_etiket[11] = {};
 };

@@ -773,6 +773,160 @@ private slots:
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 4);
     }
 
+    // Another copy of the program writes the meet file between the steps
+    // (the fixture's own connection): every path ends with each record
+    // where it belongs, no duplicate, and a message where nothing was
+    // written; in both language windows.
+    void otherCopyWritesBetweenSteps_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("pad");
+        for (const char *pad : {"save, team changed", "save, team deleted", "new team, number taken", "delete, rows added",
+                                "delete, team changed", "ratio 1, team added", "click, team added", "relay entry added"})
+            for (int taal : {0, 3})
+                QTest::addRow("%s, %s", pad, taal ? "eng" : "afr") << taal << QString::fromLatin1(pad);
+    }
+    void otherCopyWritesBetweenSteps()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, pad);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Gids &ander = p.gids();
+        const QString verander = taal ? QStringLiteral("This team was changed elsewhere meanwhile; the window now shows what "
+                                                       "is stored. Nothing was changed.")
+                                      : QStringLiteral("Hierdie span is intussen elders verander; die skerm wys nou wat "
+                                                       "gestoor is. Niks is verander nie.");
+        const int spanne = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20"));
+        const int atlete1 = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 1"));
+        QVERIFY(atlete1 > 0);
+        Kies(w, 1);
+        p.vee();
+        if (pad == QLatin1String("save, team changed")) {
+            ander.sql(kMeet, QStringLiteral("UPDATE Atld20 SET Tel = '999' WHERE nommer = 1"));
+            Kas(w, "txtKleure")->setText(QStringLiteral("Rooi"));
+            Knop(w, "cmdSStoor")->click();
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, verander);
+            QCOMPARE(ander.sql(kMeet, QStringLiteral("SELECT Tel || '|' || Kleure FROM Atld20 WHERE nommer = 1")).toString(),
+                     QStringLiteral("999|") + ander.sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 1")).toString());
+            QVERIFY(Kas(w, "txtKleure")->text() != QStringLiteral("Rooi"));
+            QCOMPARE(Kas(w, "txtTel")->text(), QStringLiteral("999"));
+            QCOMPARE(w->HuidigeSpan, 1);
+        } else if (pad == QLatin1String("save, team deleted")) {
+            ander.sql(kMeet, QStringLiteral("DELETE FROM Atld20 WHERE nommer = 1"));
+            Knop(w, "cmdSStoor")->click();
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, verander);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 1")), 0);
+            QCOMPARE(RyVan(Span(w, 1), 1), -1);
+        } else if (pad == QLatin1String("new team, number taken")) {
+            Knop(w, "cmdNSpan")->click();
+            grid::Grid *g = Span(w, 1);
+            const int ry = g->rows() - 1;
+            const int nommer = int(TeksGetal(g->text(ry, 3)));
+            g->editCell(ry, 0, QStringLiteral("New Team"));
+            g->editCell(ry, 1, QStringLiteral("NT"));
+            g->clickCell(ry, 0);
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (?, 'Other Copy', 'OC')"), {nommer});
+            p.vee();
+            Knop(w, "cmdSStoor")->click();
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = ?"), {nommer}), 1);
+            QCOMPARE(ander.sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = ?"), {nommer}).toString(),
+                     QStringLiteral("Other Copy"));
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Naam = 'New Team' AND nommer = ?"),
+                               {nommer + 1}),
+                     1);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), spanne + 2);
+            QVERIFY(RyVan(Span(w, 1), nommer) > 0 && RyVan(Span(w, 1), nommer + 1) > 0);
+        } else if (pad == QLatin1String("delete, rows added")) {
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud) VALUES (1, 990, 'Nuwe', 'Atleet', 'S', 13)"));
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Uvlak, PB1, PB2) VALUES (1990, 101, 0, '0', 0)"));
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Uvlak, PB1, PB2) VALUES (1, ?, 0, '0', 0)"),
+                      {Aflos17("M", 15)});
+            const int ander37 = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer < 1000 OR nommer >= 2000"));
+            const int ander30 = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo <> 1"));
+            Knop(w, "cmdSSkraap")->click();
+            QCOMPARE(p.boodskappe.size(), 1); // the question
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 1")), 0);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 1")), 0);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer BETWEEN 1000 AND 1999")), 0);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1")), 0);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer < 1000 OR nommer >= 2000")), ander37);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo <> 1")), ander30);
+            QCOMPARE(RyVan(Span(w, 1), 1), -1);
+        } else if (pad == QLatin1String("delete, team changed")) {
+            ander.sql(kMeet, QStringLiteral("UPDATE Atld20 SET Naam = 'Hernoem' WHERE nommer = 1"));
+            Knop(w, "cmdSSkraap")->click();
+            QCOMPARE(p.boodskappe.size(), 2);
+            QCOMPARE(p.boodskappe[1].text, verander);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 1")), 1);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 1")), atlete1);
+            QCOMPARE(Span(w, 1)->text(RyVan(Span(w, 1), 1), 0), QStringLiteral("Hernoem"));
+        } else if (pad == QLatin1String("ratio 1, team added")) {
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (77, 'Other Copy', 'OC', 3)"));
+            Knop(w, "cmdVgee1")->click();
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Vrgee = 1")), spanne + 1);
+            QVERIFY(RyVan(Span(w, 1), 77) > 0);
+        } else if (pad == QLatin1String("click, team added")) {
+            Span(w, 1)->setText(RyVan(Span(w, 1), 2), 2, QStringLiteral("x"));
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (77, 'Other Copy', 'OC')"));
+            ander.sql(kMeet, QStringLiteral("UPDATE Atld20 SET Tel = '999' WHERE nommer = 3"));
+            Kies(w, 3);
+            QVERIFY(p.boodskappe.isEmpty());
+            QVERIFY(RyVan(Span(w, 1), 77) > 0);
+            QCOMPARE(w->HuidigeSpan, 3);
+            QCOMPARE(Kas(w, "txtTel")->text(), QStringLiteral("999"));
+            // The marks the grid held stay.
+            QCOMPARE(Span(w, 1)->text(RyVan(Span(w, 1), 2), 2), QStringLiteral("x"));
+        } else if (pad == QLatin1String("relay entry added")) {
+            const int tnom = Aflos17("M", 15);
+            QVERIFY(AflosRy(w, tnom) > 0);
+            ander.sql(kMeet, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, Rk, PB1, PB2) "
+                                            "VALUES (1, ?, 0, 0, 0, 0, 2, 6, 0, ' ', '0', 0)"),
+                      {tnom});
+            KliekAflos(w, tnom);
+            Knop(w, "cmdSStoor")->click();
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ?"), {tnom}), 1);
+            // The other copy's draw of it stays.
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ? AND Been = 2 "
+                                                     "AND Baan = 6"),
+                               {tnom}),
+                     1);
+        } else {
+            QFAIL("unknown path");
+        }
+    }
+
+    // What one language window saved is shown by the other when it is
+    // shown again.
+    void otherWindowShowsWhatWasSaved()
+    {
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
+        HoofVenster *afr = p.afr();
+        HoofVenster *eng = p.eng();
+        Kies(eng, 1);
+        Kies(afr, 1);
+        Kas(afr, "txtTel")->setText(QStringLiteral("012 345 6789"));
+        Knop(afr, "cmdSStoor")->click();
+        Knop(afr, "cmdNSpan")->click();
+        grid::Grid *g = Span(afr, 1);
+        const int ry = g->rows() - 1;
+        const int nommer = int(TeksGetal(g->text(ry, 3)));
+        g->editCell(ry, 0, QStringLiteral("Nuwe Span"));
+        g->editCell(ry, 1, QStringLiteral("NS"));
+        g->clickCell(ry, 0);
+        Knop(afr, "cmdSStoor")->click();
+        QCOMPARE(RyVan(Span(eng, 1), nommer), -1);
+        Program::instance().wisselTaal(afr);
+        QVERIFY(RyVan(Span(eng, 1), nommer) > 0);
+        QCOMPARE(eng->HuidigeSpan, 1);
+        QCOMPARE(Kas(eng, "txtTel")->text(), QStringLiteral("012 345 6789"));
+    }
+
     void relaySaveWithFilterKeepsHidden()
     {
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EieAflosse);
