@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace atleet {
 
@@ -45,6 +47,22 @@ inline void Eerste(db::Recordset &rs)
     if (!rs.isEmpty())
         rs.moveFirst();
 }
+
+// The fields of an athlete record and of an entry that a write rests on:
+// a save, delete or move writes only while the stored row still holds what
+// the window read of them.
+inline const QStringList kAtleetVelde = {QStringLiteral("SpanNo"), QStringLiteral("nommer"), QStringLiteral("Naam"),
+                                         QStringLiteral("Van"),    QStringLiteral("SM"),     QStringLiteral("Oud"),
+                                         QStringLiteral("Bnom"),   QStringLiteral("ID"),     QStringLiteral("Span")};
+inline const QStringList kInskrywingVelde = {QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("Uvlak"),
+                                             QStringLiteral("Pres"),   QStringLiteral("Plek"), QStringLiteral("Been"),
+                                             QStringLiteral("Baan"),   QStringLiteral("PB1"),  QStringLiteral("PB2")};
+// The fields of the current recordset row.
+QVariantList Velde(db::Recordset &rs, const QStringList &velde);
+// The fields of a table's row as stored now; empty when the row is gone.
+QVariantList StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid);
+// Whether two readings of a row hold the same values.
+bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
 
 inline QFont VetFont(const QFont &basis, double punte)
 {

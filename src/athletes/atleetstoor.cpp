@@ -6,6 +6,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/database.h"
@@ -28,6 +29,55 @@ constexpr double kMinOud = 1, kMaksOud = 120;
 constexpr double kMinBnom = 0, kMaksBnom = 999999;
 
 } // namespace
+
+QVariantList atleet::Velde(db::Recordset &rs, const QStringList &velde)
+{
+    QVariantList v;
+    v.reserve(velde.size());
+    for (const QString &f : velde)
+        v << rs.value(f);
+    return v;
+}
+
+QVariantList atleet::StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid)
+{
+    QVariantList v;
+    auto q = d.openRecordset(QStringLiteral("Select %1 from %2 Where rowid = ?").arg(velde.join(QStringLiteral(", ")), tabel),
+                             {rowid});
+    if (q->isEmpty())
+        return v;
+    q->moveFirst();
+    return Velde(*q, velde);
+}
+
+bool atleet::SelfdeVelde(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].isNull() != b[i].isNull())
+            return false;
+        if (!a[i].isNull() && a[i].toString() != b[i].toString())
+            return false;
+    }
+    return true;
+}
+
+void AtleetBlad::keurAtleetGelees(int pos)
+{
+    db::Database &d = *G().dbMeet;
+    if (pos < 0 || pos >= int(m_rekords.size()) || pos >= int(m_gelees.size())
+        || !SelfdeVelde(StoorVelde(d, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(pos)]),
+                        m_gelees[size_t(pos)]))
+        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld30"));
+}
+
+void AtleetBlad::keurInskrywingGelees(qint64 ry, const QVariantList &gelees)
+{
+    db::Database &d = *G().dbMeet;
+    if (!SelfdeVelde(StoorVelde(d, QStringLiteral("Atld37"), kInskrywingVelde, ry), gelees))
+        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
+}
 
 bool AtleetBlad::gaanNaRekord(int pos)
 {
@@ -52,10 +102,12 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
     bool nuut = false;
     if (pos > -1) {
+        // The record must still hold what the list read: a save never writes
+        // over another window's or copy's change, nor into a row that took
+        // the place of one deleted meanwhile.
+        keurAtleetGelees(pos);
         if (!gaanNaRekord(pos))
-            throw db::Error(db::Error::NoRow, rs.database().path(),
-                            T("Die atleet se rekord is intussen verander of geskrap; kies die span weer.",
-                              "The athlete's record was changed or deleted meanwhile; select the team again."));
+            throw db::Error(db::Error::Changed, rs.database().path(), QStringLiteral("Atld30"));
         rs.edit();
     } else {
         rs.addNew();
@@ -82,6 +134,9 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
+    if (!nuut && pos < int(m_gelees.size()))
+        m_gelees[size_t(pos)] = StoorVelde(rs.database(), QStringLiteral("Atld30"), kAtleetVelde,
+                                           m_rekords[size_t(pos)]); // what the next save rests on
     return nuut ? rs.rowId() : -1;
 }
 
@@ -90,6 +145,7 @@ void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
     if (rowid < 0)
         return;
     m_rekords.push_back(rowid);
+    m_gelees.push_back(G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rowid) : QVariantList());
     flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
 }
 
@@ -277,10 +333,13 @@ void AtleetBlad::StoorAtleet()
         }
         if (nommer <= 999) {
             for (qint64 ry : weg)
-                g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
+                if (g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry}) != 1)
+                    throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld37"));
             // The entries that the grid shows are replaced by its rows; the
             // athlete's other entries (other rounds, items the grid leaves
-            // out) stay as they are.
+            // out) stay as they are. Each stored entry is written only while
+            // it still holds what the grid read.
+            db::Database &d = *g.dbMeet;
             db::Recordset &rs = *g.rsAtld37;
             grid::Grid *ig = flxItems[0];
             for (int i = 1; i < ig->rows(); ++i) {
@@ -288,10 +347,11 @@ void AtleetBlad::StoorAtleet()
                 const QString pbTeks = ig->text(i, kPB);
                 const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
                 const PBTyd &pb = pbs[size_t(i)];
-                bool gestoor = false;
-                if (m_getoonSleutel == sleutel && m_getoon.contains(tnom) && rs.seekRowId(m_getoon.value(tnom))
-                    && rs.integer(QStringLiteral("nommer")) == sleutel) {
-                    gestoor = true;
+                if (m_getoonSleutel == sleutel && m_getoon.contains(tnom)) {
+                    const qint64 ry = m_getoon.value(tnom);
+                    keurInskrywingGelees(ry, m_getoonWaardes.value(tnom));
+                    if (!rs.seekRowId(ry))
+                        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
                     if (ingeskryf) {
                         // The stored entry keeps its result, draw and round;
                         // the personal best is the one the grid shows.
@@ -302,24 +362,40 @@ void AtleetBlad::StoorAtleet()
                     } else {
                         rs.deleteRow();
                     }
+                    continue;
                 }
-                if (!gestoor && ingeskryf) {
-                    rs.addNew();
-                    rs.setValue(QStringLiteral("nommer"), sleutel);
-                    rs.setValue(QStringLiteral("tnom"), tnom);
-                    rs.setValue(QStringLiteral("Pres"), TeksGetal(ig->text(i, kPres)));
-                    rs.setValue(QStringLiteral("Plek"), TeksGetal(ig->text(i, kPlek)));
-                    rs.setValue(QStringLiteral("Pnt"), TeksGetal(ig->text(i, kPnt)));
-                    rs.setValue(QStringLiteral("tPnt"), TeksGetal(ig->text(i, kTPnt)));
-                    rs.setValue(QStringLiteral("Been"), TeksGetal(ig->text(i, kBeen)));
-                    rs.setValue(QStringLiteral("Baan"), TeksGetal(ig->text(i, kBaan)));
-                    rs.setValue(QStringLiteral("Uvlak"), TeksGetal(ig->text(i, kUvlak)));
-                    rs.setValue(QStringLiteral("Wind"), TeksGetal(ig->text(i, kWind)));
-                    rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
+                if (!ingeskryf)
+                    continue;
+                // A new entry goes into the item's first round on the
+                // program, so that the round's draw lists it. An entry of
+                // the athlete for that item and round that is stored already
+                // (saved meanwhile in another window or copy) is edited,
+                // never entered twice.
+                const int vlak = IntreeVlak(tnom);
+                const QVariant daar = d.scalar(
+                    QStringLiteral("Select rowid from Atld37 Where nommer = ? And tnom = ? And Uvlak = ? Order by rowid Limit 1"),
+                    {sleutel, tnom, vlak});
+                if (daar.isValid() && !daar.isNull()) {
+                    if (!rs.seekRowId(daar.toLongLong()))
+                        rs.requery(); // stored by another connection: taken in
+                    if (!rs.seekRowId(daar.toLongLong()))
+                        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
+                    rs.edit();
                     rs.setValue(QStringLiteral("PB1"), pb.PB1);
                     rs.setValue(QStringLiteral("PB2"), pb.PB2);
                     rs.update();
+                    continue;
                 }
+                rs.addNew();
+                rs.setValue(QStringLiteral("nommer"), sleutel);
+                rs.setValue(QStringLiteral("tnom"), tnom);
+                for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Wind"})
+                    rs.setValue(QString::fromLatin1(veld), 0);
+                rs.setValue(QStringLiteral("Uvlak"), vlak);
+                rs.setValue(QStringLiteral("Rk"), ig->text(i, kRek));
+                rs.setValue(QStringLiteral("PB1"), pb.PB1);
+                rs.setValue(QStringLiteral("PB2"), pb.PB2);
+                rs.update();
             }
             nuweRekord = skryfAtleet(r, sm, nommer);
             t.commit();
@@ -338,4 +414,5 @@ void AtleetBlad::StoorAtleet()
     w.HuidigeGeslag = geslag;
     stelNuwePosisie(r, nuweRekord);
     VulItems();
+    m_stand = MeetStand(); // the tab shows its own write
 }

@@ -4,6 +4,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/database.h"
@@ -254,12 +255,81 @@ void AtleetBlad::bouKnoppies()
 
 void AtleetBlad::wysFout(const std::exception &e)
 {
-    if (auto *d = dynamic_cast<const db::Error *>(&e))
+    if (auto *d = dynamic_cast<const db::Error *>(&e); d && d->kind() == db::Error::Changed)
+        meldVerander(*d);
+    else if (d)
         desktop::fout(&w, d->message(taal()));
     else
         desktop::fout(&w, (taal() != 0 ? QStringLiteral("The operation could not be completed.\n")
                                            : QStringLiteral("Die bewerking kon nie voltooi word nie.\n"))
                                   + QString::fromLocal8Bit(e.what()));
+}
+
+void AtleetBlad::meldVerander(const db::Error &e)
+{
+    // The batch is rolled back: nothing of the write is stored.
+    const QString tabel = e.detail().toLower();
+    const bool inskrywing = tabel.contains(QLatin1String("atld37")) || tabel.contains(QLatin1String("atld28"));
+    int sleutel = m_huidigeAtleet;
+    try {
+        HervulBehou(sleutel);
+    } catch (const db::Error &) {
+    }
+    desktop::boodskap(&w, inskrywing ? T("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                         "Niks is verander nie.",
+                                         "This entry was changed elsewhere meanwhile; the window now shows what is stored. "
+                                         "Nothing was changed.")
+                                     : T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                         "Niks is verander nie.",
+                                         "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                         "Nothing was changed."));
+}
+
+int AtleetBlad::rySleutel(int r) const
+{
+    return AtleetSleutel(int(TeksGetal(flxAtleet->text(r, kSpan))), int(TeksGetal(flxAtleet->text(r, kNommer))));
+}
+
+int AtleetBlad::ryVanSleutel(int sleutel) const
+{
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (TeksGetal(flxAtleet->text(r, kAbs)) > -1 && rySleutel(r) == sleutel)
+            return r;
+    return -1;
+}
+
+void AtleetBlad::HervulBehou(int sleutel)
+{
+    MeetStand(); // what another connection committed is taken in
+    // Rows not saved yet are the user's typing: they stay, after the rows
+    // read again.
+    std::vector<QStringList> nuut;
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
+            nuut.push_back(flxAtleet->rowCells(r));
+    VulSpanAtlete();
+    if (!nuut.empty()) {
+        Stil stil(m_stil);
+        for (const QStringList &c : nuut) {
+            flxAtleet->addItem(c);
+            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, int(TeksGetal(c.value(kNommer))) + 1);
+        }
+    }
+    const int r = ryVanSleutel(sleutel);
+    if (r > 1) {
+        Stil stil(m_stil);
+        flxAtleet->select(r, 0);
+        KiesAtleet(r);
+        VulItems();
+    }
+}
+
+bool AtleetBlad::Bygewerk(int sleutel)
+{
+    if (!G().dbMeet || MeetStand() == m_stand)
+        return false;
+    HervulBehou(sleutel);
+    return true;
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)
@@ -310,10 +380,12 @@ void AtleetBlad::VulSpanAtlete()
     w.VolgendeAtleetNo = 1;
     flxAtleet->clearRows();
     m_rekords.clear();
+    m_gelees.clear();
     m_rsSpanAtlete.reset();
     Globaal &g = G();
     try {
         if (g.dbMeet) {
+            m_stand = MeetStand();
             m_rsSpanAtlete = g.dbMeet->openRecordset(
                 QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {w.HuidigeSpan});
             db::Recordset &rs = *m_rsSpanAtlete;
@@ -337,6 +409,7 @@ void AtleetBlad::VulSpanAtlete()
                                            rs.text(QStringLiteral("ID"))};
                 flxAtleet->addItem(selle);
                 m_rekords.push_back(rs.rowId());
+                m_gelees.push_back(Velde(rs, kAtleetVelde));
             }
         }
     } catch (const db::Error &e) {
@@ -367,9 +440,22 @@ void AtleetBlad::KiesAtleet(int r)
 
 void AtleetBlad::ryGekies(bool klik)
 {
-    const int r = flxAtleet->row();
+    int r = flxAtleet->row();
     if (r < 1)
         return;
+    // A click on a stored athlete first takes in what was written since the
+    // tab filled (here, in the other window or by another copy).
+    if (klik && TeksGetal(flxAtleet->text(r, kAbs)) > -1) {
+        try {
+            if (Bygewerk(rySleutel(r))) {
+                r = flxAtleet->row();
+                if (r < 1)
+                    return;
+            }
+        } catch (const db::Error &e) {
+            wysFout(e);
+        }
+    }
     KiesAtleet(r);
     if (klik)
         cmdOnt->setEnabled(flxAtleet->text(r, kVan).endsWith(QLatin1Char('*')));
@@ -462,6 +548,7 @@ void AtleetBlad::VulItems()
     rg->clearRows();
     ItemTelling = 0;
     m_getoon.clear();
+    m_getoonWaardes.clear();
     m_getoonSleutel = m_huidigeAtleet;
 
     // An athlete counts as selected while the list holds one and the
@@ -562,7 +649,9 @@ void AtleetBlad::VulItems()
                         ++ItemTelling;
                         // The grid shows this stored entry for its item (the
                         // last of them in the recordset's order).
-                        m_getoon.insert(int(rs.integer(QStringLiteral("tnom"))), rs.rowId());
+                        const int tnom = int(rs.integer(QStringLiteral("tnom")));
+                        m_getoon.insert(tnom, rs.rowId());
+                        m_getoonWaardes.insert(tnom, Velde(rs, kInskrywingVelde));
                     }
                 } catch (const db::Error &) {
                 }
@@ -668,22 +757,52 @@ void AtleetBlad::AlleItems()
 
 void AtleetBlad::SkraapAtleet()
 {
-    const int r = flxAtleet->row();
+    int r = flxAtleet->row();
     if (r < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet)
         return;
+    // A row that was never saved has nothing stored: it only leaves the
+    // list. Its provisional number may name an athlete stored meanwhile
+    // elsewhere, whose entries are not its own.
+    if (TeksGetal(flxAtleet->text(r, kAbs)) < 0) {
+        {
+            Stil stil(m_stil);
+            flxAtleet->removeItem(r);
+            if (flxAtleet->rows() > 1)
+                flxAtleet->select(std::min(r, flxAtleet->rows() - 1), 0);
+        }
+        if (flxAtleet->rows() > 1)
+            KiesAtleet(flxAtleet->row());
+        else
+            lblNaam->setText(QStringLiteral(" "));
+        VulItems();
+        return;
+    }
+    // What is stored now is what the question names.
+    if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
+        r = ryVanSleutel(gekies);
+        if (r < 1) {
+            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                    "Niks is verander nie.",
+                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                    "Nothing was changed."));
+            return;
+        }
+    }
     const int sleutel = m_huidigeAtleet;
     // Any entry of the athlete with a result (or a result code) refuses the
     // delete, whether the grid shows it or not.
     bool uitslae = false;
     for (int i = 1; i < flxItems[0]->rows(); ++i)
         uitslae = uitslae || TeksGetal(flxItems[0]->text(i, kPres)) > 0;
+    auto metUitslae = [&] {
+        return g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld37 Where nommer = ? And Pres > 0"), {sleutel}).toInt()
+               > 0;
+    };
     if (!uitslae)
-        uitslae = g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld37 Where nommer = ? And Pres > 0"), {sleutel})
-                      .toInt()
-                  > 0;
+        uitslae = metUitslae();
     const QString naam = flxAtleet->text(r, kNaam) + QLatin1Char(' ') + flxAtleet->text(r, kVan);
     if (uitslae) {
         desktop::boodskap(&w, naam + T(" het uitslae en kan nie geskraap word nie.", " has results and can not be deleted."));
@@ -694,10 +813,15 @@ void AtleetBlad::SkraapAtleet()
         return;
     {
         db::Transaction t(*g.dbMeet);
-        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ?"), {sleutel});
         const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
-        if (pos > -1 && gaanNaRekord(pos))
-            m_rsSpanAtlete->deleteRow();
+        // The record must still be the athlete the list read, and no result
+        // may have been stored for it since the check above.
+        keurAtleetGelees(pos);
+        if (metUitslae())
+            throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld37"));
+        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ?"), {sleutel});
+        if (g.dbMeet->execute(QStringLiteral("Delete from Atld30 Where rowid = ?"), {m_rekords[size_t(pos)]}) != 1)
+            throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
         t.commit();
     }
     HervulNaSkrap();

@@ -17,6 +17,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ struct PBTyd;
 class QFrame;
 class QLabel;
 class QPushButton;
-namespace db { class Recordset; }
+namespace db { class Error; class Recordset; }
 namespace grid { class Grid; }
 
 class AtleetBlad : public Blad {
@@ -153,6 +154,28 @@ private:
     // The meet-options hint over the entry grids (no Atld00 row).
     void stelOpsieWenk();
 
+    // The key of list row r as its cells give it (team x 1000 + number).
+    int rySleutel(int r) const;
+    // The list row of an athlete key, or -1.
+    int ryVanSleutel(int sleutel) const;
+    // Before the user acts on the list: when the meet file was written since
+    // the tab filled (here or by another connection), the list and the entry
+    // grids are filled again from what is stored, keeping the athlete of
+    // key `sleutel` selected where it is still there. True when it filled.
+    bool Bygewerk(int sleutel);
+    // Fills the list and the grids again, selecting the athlete of key
+    // `sleutel` (the first row when it is gone).
+    void HervulBehou(int sleutel);
+    // Inside a write's batch: throws db::Error Changed when the stored record
+    // of list position pos no longer holds what the list was filled with
+    // (or is gone).
+    void keurAtleetGelees(int pos);
+    // The same for a stored entry against the values the grid read.
+    void keurInskrywingGelees(qint64 ry, const QVariantList &gelees);
+    // A write refused because what it rested on was changed elsewhere: the
+    // tab shows what is stored now and says so.
+    void meldVerander(const db::Error &e);
+
     int m_huidigeAtleet = 0;
     std::unique_ptr<db::Recordset> m_rsSpanAtlete;
     // The rowid of each stored athlete row, by its list position (col 7):
@@ -163,5 +186,13 @@ private:
     QHash<int, qint64> m_getoon;
     int m_getoonSleutel = -1;
     int m_kombSleutel = -1; // the key of the athlete that Combine marked
+    // The fields of each stored athlete row as the list read them, by list
+    // position (see keurAtleetGelees); and of each shown stored entry.
+    std::vector<QVariantList> m_gelees;
+    QHash<int, QVariantList> m_getoonWaardes;
+    // The team move: the record and what was read of it at its first step.
+    qint64 m_skuifRekord = -1;
+    QVariantList m_skuifGelees;
+    quint64 m_stand = 0; // the meet file's standing when the tab last filled
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

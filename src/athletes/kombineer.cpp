@@ -6,6 +6,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -18,6 +19,11 @@
 #include <vector>
 
 using namespace atleet;
+
+namespace {
+// The mark of Combine on a row that was never saved.
+constexpr int kNuweRy = -2;
+} // namespace
 
 // --- combining, linking and unlinking --------------------------------------------------
 
@@ -58,10 +64,13 @@ std::vector<qint64> AtleetBlad::OorbodigeInskrywings(int sleutelA, int sleutelB)
 void AtleetBlad::Kombineer()
 {
     KombRy = flxAtleet->row();
+
     // The athlete is kept by its key as well: a sort or a refill of the list
     // moves rows, and Complete must combine the athlete that was marked.
     m_kombSleutel = -1;
-    if (KombRy >= 1 && KombRy < flxAtleet->rows())
+    if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0)
+        m_kombSleutel = kNuweRy; // a row never saved: its number names nothing stored
+    else if (KombRy >= 1 && KombRy < flxAtleet->rows())
         m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
                         + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
     fraKombi->show();
@@ -81,17 +90,34 @@ void AtleetBlad::VoltooiKombi()
     };
     // The row of the athlete that Combine marked, wherever it stands now;
     // none when the list no longer holds that athlete.
-    KombRy = 0;
-    for (int r = 1; r < flxAtleet->rows() && KombRy == 0; ++r)
-        if (sleutel(r) == m_kombSleutel)
-            KombRy = r;
-    const int a = KombRy;
-    const int b = flxAtleet->row();
-    if (b == a || a < 1 || b < 1)
+    KombRy = m_kombSleutel == kNuweRy ? 0 : std::max(0, ryVanSleutel(m_kombSleutel));
+    int a = KombRy;
+    int b = flxAtleet->row();
+    if (b == a || (a < 1 && m_kombSleutel != kNuweRy) || b < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet)
         return;
+    // Rows that were never saved have nothing stored: their provisional
+    // numbers may name athletes stored meanwhile elsewhere.
+    if (m_kombSleutel == kNuweRy || TeksGetal(flxAtleet->text(a, kAbs)) < 0 || TeksGetal(flxAtleet->text(b, kAbs)) < 0) {
+        desktop::boodskap(&w, T("Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en kombineer dan weer.",
+                                "This athlete has not been saved yet. First save the athlete and then combine again."));
+        return;
+    }
+    // What is stored now: both athletes must still be there.
+    if (const int sleutelB = sleutel(b); Bygewerk(sleutelB)) {
+        a = ryVanSleutel(m_kombSleutel);
+        b = ryVanSleutel(sleutelB);
+        if (a < 1 || b < 1) {
+            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                    "Niks is verander nie.",
+                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                    "Nothing was changed."));
+            return;
+        }
+        KombRy = a;
+    }
     const int posA = int(TeksGetal(flxAtleet->text(a, kAbs)));
     const int posB = int(TeksGetal(flxAtleet->text(b, kAbs)));
     const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
@@ -106,13 +132,16 @@ void AtleetBlad::VoltooiKombi()
         }
         {
             db::Transaction t(*g.dbMeet);
+            // Both records must still hold what the list read.
+            keurAtleetGelees(posA);
+            keurAtleetGelees(posB);
             // One entry per item and round stays for A: the one with a
             // result, else with a draw, else with a seed time, else A's own.
             for (qint64 ry : OorbodigeInskrywings(sleutel(a), sleutel(b)))
                 g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
             g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
-            if (posB > -1 && gaanNaRekord(posB))
-                m_rsSpanAtlete->deleteRow();
+            if (g.dbMeet->execute(QStringLiteral("Delete from Atld30 Where rowid = ?"), {m_rekords[size_t(posB)]}) != 1)
+                throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
             t.commit();
         }
         HervulNaSkrap();
@@ -141,6 +170,8 @@ void AtleetBlad::VoltooiKombi()
     }
     {
         db::Transaction t(*g.dbMeet);
+        keurAtleetGelees(posA);
+        keurAtleetGelees(posB);
         db::Recordset &rs = *m_rsSpanAtlete;
         if (!gaanNaRekord(posA))
             throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
@@ -162,19 +193,37 @@ void AtleetBlad::VoltooiKombi()
         rs.update();
         t.commit();
     }
+    // What the next write of either rests on.
+    for (const int pos : {posA, posB})
+        m_gelees[size_t(pos)] = StoorVelde(*g.dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(pos)]);
+    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
 }
 
 void AtleetBlad::Ontkoppel()
 {
-    const int r = flxAtleet->row();
+    int r = flxAtleet->row();
     if (r < 1 || !G().dbMeet)
         return;
-    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
-    if (pos < 0 || !gaanNaRekord(pos))
+    if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
         return; // a row without a record has nothing to unlink
+    if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
+        r = ryVanSleutel(gekies);
+        if (r < 1) {
+            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                    "Niks is verander nie.",
+                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                    "Nothing was changed."));
+            return;
+        }
+    }
+    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    std::vector<int> geskryf{pos};
     {
         db::Transaction t(*G().dbMeet);
+        keurAtleetGelees(pos);
+        if (!gaanNaRekord(pos))
+            throw db::Error(db::Error::Changed, G().dbMeet->path(), QStringLiteral("Atld30"));
         db::Recordset &rs = *m_rsSpanAtlete;
         const int sleutel = int(TeksGetal(rs.text(QStringLiteral("Span"))));
         const int span = sleutel / 1000;
@@ -182,8 +231,13 @@ void AtleetBlad::Ontkoppel()
         rs.edit();
         rs.setValue(QStringLiteral("Span"), QString());
         rs.update();
-        for (Eerste(rs); !rs.eof(); rs.moveNext()) {
+        for (int ander = 0; ander < int(m_rekords.size()); ++ander) {
+            if (!gaanNaRekord(ander))
+                continue;
             if (rs.integer(QStringLiteral("SpanNo")) == span && rs.integer(QStringLiteral("nommer")) == nommer) {
+                keurAtleetGelees(ander);
+                gaanNaRekord(ander);
+                geskryf.push_back(ander);
                 rs.edit();
                 rs.setValue(QStringLiteral("Span"), QString());
                 rs.update();
@@ -192,5 +246,8 @@ void AtleetBlad::Ontkoppel()
         }
         t.commit();
     }
+    for (const int p : geskryf)
+        m_gelees[size_t(p)] = StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(p)]);
+    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
 }

@@ -5,6 +5,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -27,9 +28,26 @@ void AtleetBlad::HerstelSkuifKnoppie()
 void AtleetBlad::SkuifAtleet()
 {
     if (w.SkuifStap == 0) {
-        const int r = flxAtleet->row();
+        int r = flxAtleet->row();
         if (r < 1)
             return;
+        // A row that was never saved has nothing stored to move: its
+        // provisional number may name an athlete stored meanwhile elsewhere.
+        if (TeksGetal(flxAtleet->text(r, kAbs)) < 0) {
+            desktop::boodskap(&w, T("Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en skuif dit dan.",
+                                    "This athlete has not been saved yet. First save the athlete and then move it."));
+            return;
+        }
+        if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
+            r = ryVanSleutel(gekies);
+            if (r < 1) {
+                desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                        "Niks is verander nie.",
+                                        "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                        "Nothing was changed."));
+                return;
+            }
+        }
         w.SkuifStap = 1;
         cmdTeamMove->setText(T("->Span", "->Team"));
         const QString vraag = T("Moet ", "Must ") + flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ')
@@ -44,7 +62,11 @@ void AtleetBlad::SkuifAtleet()
         for (int c = 0; c < 9; ++c)
             SkuifRy[size_t(c)] = flxAtleet->text(r, c);
         SkuifVanSpan = w.HuidigeSpan;
-        SkuifSleutel = m_huidigeAtleet;
+        SkuifSleutel = rySleutel(r);
+        // The record and what the list read of it: the move rests on them.
+        const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+        m_skuifRekord = pos < int(m_rekords.size()) ? m_rekords[size_t(pos)] : -1;
+        m_skuifGelees = pos < int(m_gelees.size()) ? m_gelees[size_t(pos)] : QVariantList();
         return;
     }
 
@@ -59,7 +81,6 @@ void AtleetBlad::SkuifAtleet()
     // A team row added and not yet saved has no record to move into.
     if (!spanGestoor(w.HuidigeSpan, true))
         return;
-    const int ouNommer = int(TeksGetal(SkuifRy[kNommer]));
     int nuweNommer = 0;
     qint64 rekord = -1;
     {
@@ -70,14 +91,16 @@ void AtleetBlad::SkuifAtleet()
         nuweNommer = VryNommer(w.HuidigeSpan);
         if (nuweNommer <= 999) {
             const int nuweSleutel = AtleetSleutel(w.HuidigeSpan, nuweNommer);
-            const QVariant id = g.dbMeet->scalar(
-                QStringLiteral("Select rowid from Atld30 Where SpanNo = ? And nommer = ? Order by rowid Limit 1"),
-                {SkuifVanSpan, ouNommer});
-            if (id.isValid() && !id.isNull()) {
-                rekord = id.toLongLong();
-                g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
-                                  {w.HuidigeSpan, nuweNommer, rekord});
-            }
+            // The record must still be the athlete that the first step read:
+            // not changed, not gone, and no other athlete in its place.
+            rekord = m_skuifRekord;
+            if (rekord < 0
+                || !SelfdeVelde(StoorVelde(*g.dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rekord), m_skuifGelees))
+                throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
+            if (g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
+                                  {w.HuidigeSpan, nuweNommer, rekord})
+                != 1)
+                throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
             g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {nuweSleutel, SkuifSleutel});
             t.commit();
         }
@@ -95,4 +118,5 @@ void AtleetBlad::SkuifAtleet()
     flxAtleet->addItem(selle);
     // The new row names the moved record, which the team's query holds now.
     stelNuwePosisie(r, rekord);
+    m_stand = MeetStand(); // the tab shows its own write
 }

@@ -5,6 +5,7 @@
 #include "athletes/atleetkol.h"
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -80,19 +81,38 @@ void AtleetBlad::Veelkamp()
             nr = VryNommer(span);
         if (nr <= 999) {
             const int sleutel = AtleetSleutel(span, nr);
-            g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ? And Pres = 0"), {sleutel});
-            // Entries that stay (they carry a result): a program row whose
-            // item and round one of them already has gets no second entry.
-            QSet<QPair<int, int>> bly;
+            // The athlete's entries as stored now. One entry for each
+            // multi-event program row stays as it is (its heat, lane and
+            // seed time kept); an entry with a result stays whatever its
+            // item; every other entry goes. A program row without an entry
+            // gets one.
+            QSet<QPair<int, int>> veelkamp, bly;
+            for (const ProgRy *pr : rye)
+                veelkamp.insert({pr->Tabverw, pr->UFvlak});
+            std::vector<qint64> weg;
             {
-                auto q = g.dbMeet->openRecordset(QStringLiteral("Select tnom, Uvlak from Atld37 Where nommer = ?"), {sleutel});
-                for (Eerste(*q); !q->eof(); q->moveNext())
-                    bly.insert({int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))});
+                auto q = g.dbMeet->openRecordset(
+                    QStringLiteral("Select rowid As ry, tnom, Uvlak, Pres from Atld37 Where nommer = ? Order by rowid"), {sleutel});
+                for (Eerste(*q); !q->eof(); q->moveNext()) {
+                    const QPair<int, int> item{int(q->integer(QStringLiteral("tnom"))), int(q->integer(QStringLiteral("Uvlak")))};
+                    if (q->number(QStringLiteral("Pres")) != 0 || (veelkamp.contains(item) && !bly.contains(item)))
+                        bly.insert(item);
+                    else
+                        weg.push_back(q->integer(QStringLiteral("ry")));
+                }
             }
             db::Recordset &rs = *g.rsAtld37;
+            for (qint64 ry : weg) {
+                if (!rs.seekRowId(ry))
+                    rs.requery(); // stored by another connection: taken in
+                if (!rs.seekRowId(ry))
+                    throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld37"));
+                rs.deleteRow();
+            }
             for (const ProgRy *pr : rye) {
                 if (bly.contains({pr->Tabverw, pr->UFvlak}))
                     continue;
+                bly.insert({pr->Tabverw, pr->UFvlak});
                 rs.addNew();
                 rs.setValue(QStringLiteral("nommer"), sleutel);
                 rs.setValue(QStringLiteral("tnom"), pr->Tabverw);
@@ -118,4 +138,5 @@ void AtleetBlad::Veelkamp()
     StelHuidigeAtleet(AtleetSleutel(span, nr));
     stelNuwePosisie(r, nuweRekord);
     VulItems();
+    m_stand = MeetStand(); // the tab shows its own write
 }

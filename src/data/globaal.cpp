@@ -79,3 +79,13 @@ void Globaal::sluitAlles()
         d->reset();
     }
 }
+
+int IntreeVlak(int tnom)
+{
+    const Globaal &g = G();
+    int vlak = 0;
+    for (int p = 0; p < g.gAantProg && p < int(g.gProg.size()); ++p)
+        if (g.gProg[size_t(p)].Tabverw == tnom && g.gProg[size_t(p)].UFvlak > vlak && g.gProg[size_t(p)].UFvlak < 5)
+            vlak = g.gProg[size_t(p)].UFvlak;
+    return vlak;
+}

@@ -121,3 +121,9 @@ public:
 };
 
 Globaal &G();
+
+// The round a new entry of an item is stored in: the highest round code
+// below 5 among the item's meet-program rows (its first round on the
+// program), 0 when it has none. The workbook import and the athletes tab
+// both enter in it, so that the entry is in the draw of that round.
+int IntreeVlak(int tnom);

@@ -2,6 +2,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -545,6 +546,16 @@ void LotingBlad::klikItemLys()
         return;
     if (flxILys->col() == 0) {
         flxILys->setText(r, 0, isGemerk(r) ? QString() : QStringLiteral("x"));
+        // What was written since the load (here or by another copy) shows
+        // in the draw list before the user goes on.
+        if (m_gelaai && G().dbMeet && MeetStand() != m_stand && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows()) {
+            G().gBanePerLopie = m_bane;
+            try {
+                LeesLoting();
+            } catch (const db::Error &e) {
+                desktop::fout(&w, e.message(taal()));
+            }
+        }
         return;
     }
     try {
@@ -765,6 +776,8 @@ void LotingBlad::LeesLoting()
     rsItemInskr.reset();
     rsItemAflos.reset();
     m_bron = Bron::Geen;
+    m_vas.clear();
+    m_gelees.clear();
 
     m_vlak = int(TeksGetal(flxILys->text(ry, 5)));
     m_tnom = int(TeksGetal(flxILys->text(ry, 6)));
@@ -782,6 +795,7 @@ void LotingBlad::LeesLoting()
     if (!g.dbMeet)
         throw db::Error(db::Error::Missing, g.gMeetDB, QStringLiteral("Atld37"));
     db::Database &d = *g.dbMeet;
+    m_stand = MeetStand();
 
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
@@ -831,6 +845,28 @@ void LotingBlad::LeesLoting()
         qint64 ry, nommer;
         QString uvlak, been, baan, pb1, pb2;
     };
+    // With every round loaded, the entries that may not move into the
+    // item's round: those with a result, and those whose athlete (team) has
+    // an entry there already or another entry that goes there first.
+    QSet<qint64> inRondte;
+    auto merkVas = [&](const Velde &e, double pres) {
+        m_gelees.insert(e.ry, {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
+        if (m_alleVlakke != 1 || (!e.uvlak.trimmed().isEmpty() && TeksGetal(e.uvlak) == m_vlak))
+            return;
+        if (pres != 0 || inRondte.contains(e.nommer))
+            m_vas.insert(e.ry);
+        else
+            inRondte.insert(e.nommer);
+    };
+    auto voorLees = [&](db::Recordset &rs) {
+        if (m_alleVlakke != 1)
+            return;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QString u = rs.text(fUvlak);
+            if (!u.trimmed().isEmpty() && TeksGetal(u) == m_vlak)
+                inRondte.insert(rs.integer(fNommer));
+        }
+    };
     auto individueel = [&](const Velde &e) {
         if (!neem(e.uvlak))
             return;
@@ -874,8 +910,14 @@ void LotingBlad::LeesLoting()
             } else {
                 db::Recordset &rs = *rsItemInskr;
                 rye.reserve(size_t(rs.recordCount()));
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                    individueel(uitStel(rs));
+                voorLees(rs);
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    const Velde e = uitStel(rs);
+                    const size_t voor = rye.size();
+                    individueel(e);
+                    if (rye.size() > voor)
+                        merkVas(e, rs.number(QStringLiteral("Pres")));
+                }
             }
         }
     } else {
@@ -888,8 +930,15 @@ void LotingBlad::LeesLoting()
         } else {
             rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
             db::Recordset &rs = *rsItemAflos;
-            for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext())
-                aflos(uitStel(rs));
+            if (!rs.isEmpty())
+                voorLees(rs);
+            for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                const Velde e = uitStel(rs);
+                const size_t voor = rye.size();
+                aflos(e);
+                if (rye.size() > voor)
+                    merkVas(e, rs.number(QStringLiteral("Pres")));
+            }
         }
     }
     const int n = int(rye.size());
@@ -923,8 +972,7 @@ void LotingBlad::klikAtlete()
 bool LotingBlad::Loot()
 {
     Globaal &g = G();
-    const int n = flxAtlete->rows() - 1;
-    if (n < 1)
+    if (flxAtlete->rows() < 2)
         return false;
     const double L = BaneInWerking();
     if (!baneGoed(L))
@@ -936,6 +984,24 @@ bool LotingBlad::Loot()
     g.gItemVlak = m_vlak;
     const QString etiket = LysVlakTeks(m_vlak, taal());
     std::vector<QStringList> rye = LeesRye(flxAtlete);
+    // Entries that stay in their own round keep their heat and lane and are
+    // not drawn.
+    std::vector<QStringList> vas;
+    if (!m_vas.isEmpty()) {
+        std::vector<QStringList> los;
+        for (QStringList &c : rye)
+            (m_vas.contains(c[kVerwysing].trimmed().toLongLong()) ? vas : los).push_back(std::move(c));
+        rye.swap(los);
+        if (rye.empty()) {
+            SkryfRye(flxAtlete, [&] {
+                SorteerLotingOrde(vas);
+                return vas;
+            }());
+            w.Besig = 0;
+            return false;
+        }
+    }
+    const int n = int(rye.size());
     for (QStringList &c : rye) {
         c[kLopie] = QStringLiteral("0");
         c[kBaan] = QStringLiteral("0");
@@ -975,6 +1041,8 @@ bool LotingBlad::Loot()
         rye[i][kLopie] = QString::number(d[i].lopie);
         rye[i][kBaan] = QString::number(d[i].baan);
     }
+    for (QStringList &c : vas)
+        rye.push_back(std::move(c));
     SorteerLotingOrde(rye);
     SkryfRye(flxAtlete, rye);
     flxAtlete->select(1, 0);

@@ -6,7 +6,9 @@
 
 #include "app/blad.h"
 
+#include <QHash>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -276,5 +278,14 @@ private:
     bool m_stil = false;   // a run over many items: the lanes message once
     bool m_baneGemeld = false;
     int m_laaiGemeld = 0;  // item row whose load last said the lanes are below 1
+    // With every round loaded: the entries that stay in their own round
+    // (they have a result, or their athlete or team has an entry in the
+    // item's round already, or another of its entries goes there); the draw
+    // leaves them where they are.
+    QSet<qint64> m_vas;
+    // Round, heat and lane of each loaded entry as the load read them, by
+    // its row identity: the store writes only entries that still hold them.
+    QHash<qint64, std::array<double, 3>> m_gelees;
+    quint64 m_stand = 0; // the meet file's standing at the last load
     std::mt19937 m_toeval;
 };

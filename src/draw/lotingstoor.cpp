@@ -54,9 +54,9 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         qint64 id;
     };
     std::vector<Ry> skryf;
-    QStringList weg, herskik;
+    QStringList weg, herskik, verander;
     QSqlQuery k(d.sql());
-    const QString lees = QStringLiteral("SELECT nommer, tnom FROM %1 WHERE rowid = ?").arg(tabel);
+    const QString lees = QStringLiteral("SELECT nommer, tnom, Uvlak, Been, Baan FROM %1 WHERE rowid = ?").arg(tabel);
     if (!d.prepare(k, lees))
         d.fail(k, lees);
     for (int r = 1; r < rye; ++r) {
@@ -71,6 +71,11 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             weg << RyNaam(flxAtlete, r);
         else if (k.value(0).toLongLong() != qint64(TeksGetal(flxAtlete->text(r, kSleutel))))
             herskik << RyNaam(flxAtlete, r);
+        else if (const auto g = m_gelees.constFind(id);
+                 g != m_gelees.cend()
+                 && ((*g)[0] != TeksGetal(k.value(2).toString()) || (*g)[1] != TeksGetal(k.value(3).toString())
+                     || (*g)[2] != TeksGetal(k.value(4).toString())))
+            verander << RyNaam(flxAtlete, r); // drawn or stored elsewhere since the load
         else
             skryf.push_back({r, id});
         k.finish();
@@ -84,13 +89,45 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                          .arg(ItemNaam(w.HuidigeItemRy), Lys(herskik, taal()));
         return u; // nothing written: the transaction rolls back
     }
+    if (!verander.isEmpty()) {
+        u.gestoor = false;
+        u.boodskap = T("Die loting van %1 is nie gestoor nie: sedert dit gelaai is, is die rondte, uitdun of baan van %2 "
+                       "elders verander.",
+                       "The draw of %1 was not stored: since it was loaded, the round, heat or lane of %2 was changed "
+                       "elsewhere.")
+                         .arg(flxILys->text(w.HuidigeItemRy, 0).simplified(), Lys(verander, taal()));
+        return u;
+    }
 
     // Write: one statement for every row whose entry is there.
     QSqlQuery q(d.sql());
     const QString sql = QStringLiteral("UPDATE %1 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").arg(tabel);
     if (!d.prepare(q, sql))
         d.fail(q, sql);
+    // An entry that would move into another round stays in its own when it
+    // has a result, or when its athlete (team) has an entry in that round
+    // already: rounds are kept apart.
+    QSqlQuery kyk(d.sql());
+    const QString kykSql = QStringLiteral("SELECT Uvlak, Pres, (SELECT count(*) FROM %1 b WHERE b.nommer = a.nommer "
+                                          "AND b.tnom = a.tnom AND b.Uvlak = ? AND b.rowid <> a.rowid) FROM %1 a WHERE rowid = ?")
+                               .arg(tabel);
+    if (!d.prepare(kyk, kykSql))
+        d.fail(kyk, kykSql);
+    QStringList bly;
     for (const Ry &y : skryf) {
+        const qint64 vlak = qint64(TeksGetal(flxAtlete->text(y.r, kVlak)));
+        kyk.bindValue(0, vlak);
+        kyk.bindValue(1, y.id);
+        if (!d.run(kyk))
+            d.fail(kyk, QString());
+        const bool na = kyk.next();
+        const bool skuif = na && (kyk.value(0).isNull() || TeksGetal(kyk.value(0).toString()) != double(vlak));
+        const bool vas = skuif && (TeksGetal(kyk.value(1).toString()) != 0 || kyk.value(2).toLongLong() > 0);
+        kyk.finish();
+        if (vas) {
+            bly << RyNaam(flxAtlete, y.r);
+            continue;
+        }
         q.bindValue(0, qint64(TeksGetal(flxAtlete->text(y.r, kLopie))));
         q.bindValue(1, qint64(TeksGetal(flxAtlete->text(y.r, kBaan))));
         q.bindValue(2, qint64(TeksGetal(flxAtlete->text(y.r, kVlak))));
@@ -99,10 +136,17 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             d.fail(q, QString());
         if (q.numRowsAffected() > 0)
             d.noteChange(tabel, y.id, db::Database::Change::Update, nullptr);
+        else
+            weg << RyNaam(flxAtlete, y.r); // gone since the check
     }
     t.commit();
+    if (!bly.isEmpty())
+        u.boodskap = T("Die inskrywings van %1 het uitslae of reeds 'n inskrywing in hierdie rondte; hulle bly in hul eie "
+                       "rondte.",
+                       "The entries of %1 have results or already an entry in this round; they stay in their own round.")
+                         .arg(Lys(bly, taal()));
     if (!weg.isEmpty())
-        u.boodskap = T("Die inskrywing van %1 is geskrap sedert %2 gelaai is; die ry is nie gestoor nie. "
+        u.boodskap += QString(u.boodskap.isEmpty() ? "" : "\n") + T("Die inskrywing van %1 is geskrap sedert %2 gelaai is; die ry is nie gestoor nie. "
                        "Die res van die loting is gestoor.",
                        "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
                        "The rest of the draw was stored.")

@@ -32,16 +32,6 @@ int OudRy(const Globaal::KolomTabel &t, double oud)
     return 0;
 }
 
-int IntreeVlak(int tnom)
-{
-    const Globaal &g = G();
-    int vlak = 0;
-    for (int p = 0; p < g.gAantProg; ++p)
-        if (g.gProg[size_t(p)].Tabverw == tnom && g.gProg[size_t(p)].UFvlak > vlak && g.gProg[size_t(p)].UFvlak < 5)
-            vlak = g.gProg[size_t(p)].UFvlak;
-    return vlak;
-}
-
 std::vector<int> KatalogusItems(int soort, const QString &sm, double oud)
 {
     return ItemsVanSoort(soort, sm, oud);

@@ -45,9 +45,6 @@ AtleetLys LysAtlete(const workbook::Waardes &w, int blad);
 
 // The age row (1..50) of a column table whose age equals `oud`, or 0.
 int OudRy(const Globaal::KolomTabel &t, double oud);
-// The entry round of an item: the highest round code below 5 among its
-// program rows, 0 when it has none.
-int IntreeVlak(int tnom);
 // The catalogue items of a kind, sex and age, in catalogue order.
 std::vector<int> KatalogusItems(int soort, const QString &sm, double oud);
 

@@ -248,38 +248,64 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
     }
 
-    // Rows never saved: a link asks to save first; a merge into a row never
-    // saved is refused, so that B's athlete and entries are not lost; a
-    // merge of a row never saved into a stored one drops the row.
+    void unsavedRows_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("nuutIsA");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("oud");
+        QTest::addColumn<int>("ander");
+        QTest::addColumn<QString>("teks");
+        const QString af = QStringLiteral("Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en kombineer dan weer.");
+        const QString en = QStringLiteral("This athlete has not been saved yet. First save the athlete and then combine again.");
+        QTest::newRow("afr merge of the new row into a stored one") << 0 << false << "S" << "13" << 2 << af;
+        QTest::newRow("eng merge of the new row into a stored one") << 3 << false << "B" << "13" << 2 << en;
+        QTest::newRow("afr merge into the new row") << 0 << true << "S" << "13" << 2 << af;
+        QTest::newRow("eng merge into the new row") << 3 << true << "B" << "13" << 2 << en;
+        QTest::newRow("afr link with the new row") << 0 << false << "S" << "21" << 7 << af;
+        QTest::newRow("eng link with the new row") << 3 << false << "B" << "21" << 7 << en;
+    }
+    // Rows never saved have nothing stored: combining or linking one is
+    // refused with a message, whatever another copy of the program stored
+    // meanwhile under the row's provisional number.
     void unsavedRows()
     {
+        QFETCH(int, taal);
+        QFETCH(bool, nuutIsA);
+        QFETCH(QString, letter);
+        QFETCH(QString, oud);
+        QFETCH(int, ander);
+        QFETCH(QString, teks);
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
-        HoofVenster *w = p.eng();
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan);
-        // New row copying Piet of 20 (the last row): "M" and 20.
         Knop(w, QStringLiteral("cmdNAtleet"))->click();
         const int nuut = Lys(w)->rows() - 1;
-        Lys(w)->editCell(nuut, 3, QStringLiteral("25"));
+        QCOMPARE(Lys(w)->text(nuut, 6), QStringLiteral("8"));
+        Lys(w)->editCell(nuut, 0, QStringLiteral("Jan"));
+        Lys(w)->editCell(nuut, 1, QStringLiteral("Nel"));
+        Lys(w)->editCell(nuut, 3, oud);
+        Lys(w)->editCell(nuut, 2, letter);
+        // Another copy stores an athlete with an entry under that number.
+        Atleet(p.gids(), kSpan, 8, QStringLiteral("Sipho"), QStringLiteral("Dube"), QStringLiteral("S"), 13, 8);
+        Inskrywing(p.gids(), 20008, T(2, "S", 13));
+        // A click takes in what the other copy stored; the new row stays.
+        Lys(w)->clickCell(RyNo(w, 1), 0);
+        const int nuut2 = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(nuut2, 7), QStringLiteral("-1"));
+        QCOMPARE(Lys(w)->text(nuut2, 0), QStringLiteral("Jan"));
         p.vee();
-        Kombineer(w, RyNo(w, 7), nuut);
-        QCOMPARE(Tekste(p), (QStringList{"Wrong gender or age.", "Is this the same athlete in two age groups?",
-                                         "First save the newe data and then link again."}));
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
-
-        Lys(w)->editCell(nuut, 3, QStringLiteral("13"));
-        Lys(w)->editCell(nuut, 2, QStringLiteral("B"));
-        p.vee();
-        Kombineer(w, nuut, RyNo(w, 2));
-        QCOMPARE(p.boodskappe.size(), 1);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), 1);
-
-        p.vee();
-        Kombineer(w, RyNo(w, 2), nuut);
-        QVERIFY(Tekste(p).isEmpty());
-        QCOMPARE(Lys(w)->rows(), 8);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
+        if (nuutIsA)
+            Kombineer(w, nuut2, RyNo(w, ander));
+        else
+            Kombineer(w, RyNo(w, ander), nuut2);
+        QCOMPARE(Tekste(p).mid(Tekste(p).size() - 1), QStringList{teks});
+        auto &g = p.gids();
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 8);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20008")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 2);
+        QCOMPARE(Lys(w)->text(nuut2, 7), QStringLiteral("-1"));
     }
 
     // Combine keeps the athlete it marked: after a sort the right records

@@ -231,9 +231,13 @@ private slots:
                                        "and Pres = 12.3 and Been = 1 and Baan = 5 and PB1 = '12.50'"),
                      {T(1, "S", 13)}),
                  1);
+        // The new entry is in the item's first round on the program.
+        const int vlak = Tel(d, QStringLiteral("select coalesce(max(UFvlak), 0) from Atld40 where Tabverw = ? and UFvlak < 5"),
+                             {T(2, "S", 13)});
+        QVERIFY(vlak > 0);
         QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Pres = 0 "
-                                       "and Uvlak = 0 and PB1 = ' '"),
-                     {T(2, "S", 13)}),
+                                       "and Uvlak = ? and PB1 = ' '"),
+                     {T(2, "S", 13), vlak}),
                  1);
         QCOMPARE(Inskrywings(d, 20001), 5);
         // Unmarking every shown entry leaves none of the shown items.
@@ -373,12 +377,93 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         p.vee();
         Knop(a, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Tekste(p), QStringList{QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat "
+                                                       "gestoor is. Niks is verander nie.")});
         QCOMPARE(Inskrywings(p.gids(), sleutel), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         QCOMPARE(a->Besig, 0);
-        // The grid keeps what the user marked.
-        QCOMPARE(g->text(i, 0), QStringLiteral("26.10"));
+        // The window shows what is stored: the athlete is gone from its list.
+        QCOMPARE(Kolom(Lys(a), 0).count(QStringLiteral("Anri")), 1);
+        QVERIFY(!Kolom(g, 0).contains(QStringLiteral("26.10")));
+    }
+
+    void unsavedRowDelete_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // "New" twice, the second row saved, then the first row deleted: the
+    // row never saved only leaves the list; the athlete just saved (under
+    // the first row's provisional number) keeps its record and entries.
+    void unsavedRowDelete()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, EenAtleet);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        const int eerste = NuweRy(w);
+        const int tweede = NuweRy(w);
+        TikEnStoor(w, tweede, QStringLiteral("Sipho"), T(2, "S", 13));
+        QCOMPARE(Lys(w)->text(tweede, 6), QStringLiteral("2"));
+        QCOMPARE(Lys(w)->text(eerste, 6), QStringLiteral("2"));
+        QCOMPARE(Inskrywings(p.gids(), 20002), 1);
+        Lys(w)->clickCell(eerste, 0);
+        p.vee();
+        Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2 and Naam = 'Sipho'")),
+                 1);
+        QCOMPARE(Inskrywings(p.gids(), 20002), 1);
+        QCOMPARE(Kolom(Lys(w), 0), (QStringList{QStringLiteral("Jan"), QStringLiteral("Sipho")}));
+    }
+
+    void changedElsewhere_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("teks");
+        const QString atleetAf = QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                                "Niks is verander nie.");
+        const QString atleetEn = QStringLiteral("This athlete was changed elsewhere meanwhile; the window now shows what is "
+                                                "stored. Nothing was changed.");
+        const QString inskrAf = QStringLiteral("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor "
+                                               "is. Niks is verander nie.");
+        const QString inskrEn = QStringLiteral("This entry was changed elsewhere meanwhile; the window now shows what is "
+                                               "stored. Nothing was changed.");
+        const QString naam = QStringLiteral("update Atld30 set Naam = 'Johan' where SpanNo = 20 and nommer = 1");
+        const QString weg = QStringLiteral("delete from Atld30 where SpanNo = 20 and nommer = 1");
+        const QString pb = QStringLiteral("update Atld37 set PB1 = '1.50', PB2 = 1.5 where nommer = 20001 and PB2 = 1.45");
+        QTest::newRow("afr name") << 0 << naam << atleetAf;
+        QTest::newRow("eng name") << 3 << naam << atleetEn;
+        QTest::newRow("afr athlete gone") << 0 << weg << atleetAf;
+        QTest::newRow("eng athlete gone") << 3 << weg << atleetEn;
+        QTest::newRow("afr entry") << 0 << pb << inskrAf;
+        QTest::newRow("eng entry") << 3 << pb << inskrEn;
+    }
+    // Another copy of the program writes the athlete or a shown entry
+    // between the fill and the save: nothing is written, the window shows
+    // what is stored and says so.
+    void changedElsewhere()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, sql);
+        QFETCH(QString, teks);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int r = Ry(w, QStringLiteral("Jan"));
+        Lys(w)->editCell(r, 4, QStringLiteral("55"));
+        Klik(Items(w), RyVanItem(Items(w), T(2, "S", 13)));
+        p.gids().sql(QStringLiteral("Tdd00.mdb"), sql);
+        const int voor = Tel(p.gids(), QStringLiteral("select count(*) from Atld37"));
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(Tekste(p), QStringList{teks});
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Bnom = 55")), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37")), voor);
+        QCOMPARE(w->Besig, 0);
     }
 
     void newNumberFromTable_data()

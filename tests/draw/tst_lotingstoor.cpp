@@ -61,6 +61,10 @@ private slots:
     void stoorAllesOfNiks();
     void lootAllesFout();
     void taalVensters();
+    void alleVlakkeFinaal_data();
+    void alleVlakkeFinaal();
+    void elders_data();
+    void elders();
 };
 
 void TstLotingStoor::stoorEnHerlaai_data()
@@ -435,6 +439,128 @@ void TstLotingStoor::taalVensters()
         QCOMPARE(s, (Gestoor{0, 0, 0}));
     QCOMPARE(Lys(e)->text(0, 3), QStringLiteral("Heat"));
     QCOMPARE(Lys(a)->text(0, 3), QStringLiteral("Udn"));
+}
+
+
+namespace {
+
+// The 100m with heats (round 3) and a final (round 0): six athletes ran the
+// heats (their results stored), the first three of them qualified and have
+// a final entry each.
+void HeatsEnFinaal(toets::Gids &g)
+{
+    Prog(g, 1, Item100(), 3);
+    Prog(g, 2, Item100(), 0);
+    Span(g, 1, QStringLiteral("Alfa"), QStringLiteral("T1"));
+    for (int a = 1; a <= 6; ++a) {
+        Atleet(g, 1, a, QStringLiteral("N%1").arg(a), QStringLiteral("V%1").arg(a));
+        Inskryf(g, AtleetSleutel(1, a), Item100(), 3, QStringLiteral("11.%1").arg(10 + a), 11 + a / 10.0, 1, a);
+        if (a <= 3)
+            Inskryf(g, AtleetSleutel(1, a), Item100(), 0);
+    }
+    g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Pres = 11 + Baan / 10.0 WHERE Uvlak = 3"));
+}
+
+int FinaalRy(HoofVenster *w, int tnom, int vlak)
+{
+    for (int r = 1; r < ILys(w)->rows(); ++r)
+        if (int(TeksGetal(ILys(w)->text(r, 6))) == tnom && int(TeksGetal(ILys(w)->text(r, 5))) == vlak)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+void TstLotingStoor::alleVlakkeFinaal_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("alles");
+    QTest::newRow("afr single item") << 0 << false;
+    QTest::newRow("eng single item") << 3 << false;
+    QTest::newRow("afr draw all marked") << 0 << true;
+    QTest::newRow("eng draw all marked") << 3 << true;
+}
+
+// A final drawn with every round listed stores only the final's entries:
+// the heats' results stay in the heats, and no qualifier gets a second
+// final entry.
+void TstLotingStoor::alleVlakkeFinaal()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, alles);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, HeatsEnFinaal);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    w->loting().chkVlak->setChecked(true);
+    Bane(w, QStringLiteral("8"));
+    const int finaal = FinaalRy(w, Item100(), 0);
+    QVERIFY(finaal > 0);
+    p.vee();
+    if (alles) {
+        for (int r = 1; r < ILys(w)->rows(); ++r)
+            ILys(w)->setText(r, 0, r == finaal ? QStringLiteral("x") : QString());
+        Druk(w, QStringLiteral("cmdAloot"));
+    } else {
+        ILys(w)->clickCell(finaal, 4);
+        QCOMPARE(Lys(w)->rows(), 10); // every round listed
+        Druk(w, QStringLiteral("cmdLoot"));
+        // The heats' rows keep their own round, heat and lane.
+        for (const Ry &y : LeesLys(w))
+            if (y.vlak == 3)
+                QCOMPARE(y.lopie, 1);
+        Druk(w, QStringLiteral("cmdStoor(1)"));
+    }
+    QVERIFY(p.boodskappe.isEmpty());
+    auto &g = p.gids();
+    QCOMPARE(g.tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE Uvlak = 3 AND Pres > 0 "
+                                                               "AND Been = 1 AND Baan = nommer - 1000")),
+             6);
+    QCOMPARE(g.tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE Uvlak = 0")), 3);
+    if (!alles) // the run draws an item number once, at its first row (the heats)
+        QCOMPARE(g.tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE Uvlak = 0 AND Been = 1 "
+                                                                   "AND Baan >= 1")),
+                 3);
+    QCOMPARE(g.tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(DISTINCT nommer) FROM Atld37 WHERE Uvlak = 0")),
+             3);
+}
+
+void TstLotingStoor::elders_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("boodskap");
+    QTest::newRow("Afrikaans") << 0
+                               << QStringLiteral("Die loting van %1 is nie gestoor nie: sedert dit gelaai is, is die rondte, "
+                                                 "uitdun of baan van N1_1 V1_1 (T1) elders verander. Die item word weer "
+                                                 "gelees; loot dit weer.");
+    QTest::newRow("English") << 3
+                             << QStringLiteral("The draw of %1 was not stored: since it was loaded, the round, heat or lane "
+                                               "of N1_1 V1_1 (T1) was changed elsewhere. The item is read again; draw it "
+                                               "again.");
+}
+
+// Another copy of the program stores a lane for one entry between this
+// window's load and its store: nothing of this draw is written over it.
+void TstLotingStoor::elders()
+{
+    QFETCH(int, taal);
+    QFETCH(QString, boodskap);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    p.vee();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    p.gids().sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Been = 7, Baan = 7 WHERE nommer = 1001 AND tnom = ?"),
+                 {Item100()});
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QStringList tekste;
+    for (const auto &b : p.boodskappe)
+        tekste << b.text;
+    QCOMPARE(tekste, QStringList{boodskap.arg(ILys(w)->text(1, 0).simplified())});
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE tnom = ? AND Been > 0"),
+                          {Item100()}),
+             1);
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"),
+                          QStringLiteral("SELECT count(*) FROM Atld37 WHERE nommer = 1001 AND Been = 7 AND Baan = 7")),
+             1);
 }
 
 QTEST_MAIN(TstLotingStoor)
