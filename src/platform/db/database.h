@@ -103,6 +103,9 @@ public:
     // How often this connection has written a table (lower-case name), and
     // SQLite's data version, which moves when another connection commits.
     quint64 writeCount(const QString &table) const { return m_writes.value(table); }
+    // How many times a statement has begun to wait for the file while
+    // another program held it locked (each wait a few seconds at most).
+    quint64 lockWaits() const { return m_lockWaits; }
     qint64 dataVersion();
 
     // --- change tracking between recordsets of one file (internal) ---
@@ -149,6 +152,7 @@ private:
     // after it (an error path's re-read) try once and do not wait again.
     mutable QElapsedTimer m_uitgewag;
     QHash<QString, quint64> m_writes;
+    mutable quint64 m_lockWaits = 0;
 };
 
 // One statement (INSERT, UPDATE, DELETE) prepared once and run for many
