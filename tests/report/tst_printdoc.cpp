@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 #include "platform/printdoc/xmlskrywer.h"
+#include "support/werk.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -835,22 +836,33 @@ private slots:
     }
 
     // A long table of many columns is laid out page by page, not row by
-    // row: 400 rows of eight columns print in a few seconds, every row once.
+    // row: every row once, and eight times the rows take about eight times
+    // the processor time, not 64 times.
     void langTabelVinnig()
     {
+        auto tabel = [](Dokument &d, int n) {
+            Matriks rye;
+            for (int i = 1; i <= n; ++i)
+                rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), "Van", "S", "14", "100m", "12.30", "1"};
+            d.BeginDokument();
+            const double ms = toets::VerwerkerMs([&] {
+                d.BeginTabel();
+                d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<2.2cm|>2.2cm|^1.4cm",
+                              QStringList{"No", "Naam", "Van", "Ges", "Oud", "Item", "Uitslag", "Plek"}, rye);
+                d.EindigTabel();
+                d.EindigDokument();
+            });
+            return std::make_pair(rye, ms);
+        };
+        const double groei = toets::Groei([&](int n) {
+            Dokument d;
+            return tabel(d, n).second;
+        }, 250, 2000);
+        qInfo("processor time of 2000 rows against 250: x%.1f", groei);
+        QVERIFY2(groei < 20, qPrintable(QString::number(groei)));
+
         Dokument d;
-        d.BeginDokument();
-        Matriks rye;
-        for (int i = 1; i <= 400; ++i)
-            rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), "Van", "S", "14", "100m", "12.30", "1"};
-        QElapsedTimer klok;
-        klok.start();
-        d.BeginTabel();
-        d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<2.2cm|>2.2cm|^1.4cm",
-                      QStringList{"No", "Naam", "Van", "Ges", "Oud", "Item", "Uitslag", "Plek"}, rye);
-        d.EindigTabel();
-        d.EindigDokument();
-        QVERIFY2(klok.elapsed() < 8000, qPrintable(QString::number(klok.elapsed())));
+        const Matriks rye = tabel(d, 400).first;
         Matriks terug;
         for (int b = 0; b < d.aantalBladsye(); ++b) {
             QVERIFY(onderkant(d, b) <= 16838 - 720 + 1);
