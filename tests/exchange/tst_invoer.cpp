@@ -385,12 +385,10 @@ private slots:
         QVERIFY(raam->isHidden());
 
         // The file unchanged in size and time, its bytes spoilt: the import
-        // takes what the check read.
+        // takes what the check read (a read of the file now fails, below).
         Verander(pad);
-        t.restart();
         Klik(w, "cmdIn");
         QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
-        QVERIFY2(t.elapsed() < ms, qPrintable(QStringLiteral("import %1 ms, check %2 ms").arg(t.elapsed()).arg(ms)));
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30")), 2 * 498);
 
         // A file whose time of change moved is read again: now it is damaged.
