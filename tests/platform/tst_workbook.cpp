@@ -1360,7 +1360,7 @@ private slots:
                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                            QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
                            pad(QStringLiteral("lo")), out});
-        QVERIFY(lo.waitForFinished(120000));
+        QVERIFY(lo.waitForFinished(240000));
         const QByteArray csv = fileBytes(pad(QStringLiteral("lo/Vir LO.csv")));
         QVERIFY2(!csv.isEmpty(), lo.readAllStandardError().constData());
         const QList<QByteArray> lines = csv.split('\n');

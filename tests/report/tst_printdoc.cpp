@@ -114,9 +114,10 @@ double onderkant(const Dokument &d, int bladsy)
     return d.onderkant(bladsy);
 }
 
-// Runs one test function of this program in a child process with a time and
-// memory cap, so that a layout that never ends fails in seconds instead of
-// running the machine out of memory. The child finds its case in
+// Runs one test function of this program in a child process with a cap of
+// processor time and memory, so that a layout that never ends fails instead
+// of running the machine out of memory. The wait on the clock is only for a
+// child that hangs: on a busy machine 30 s of processor time take longer. The child finds its case in
 // TST_KIND. Returns the child's output; ok is set when it passed.
 QString InKind(const char *funksie, const QString &geval, bool &ok)
 {
@@ -132,14 +133,14 @@ QString InKind(const char *funksie, const QString &geval, bool &ok)
         setrlimit(RLIMIT_CPU, &tyd);
     });
     p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(funksie)});
-    const bool klaar = p.waitForFinished(30000);
+    const bool klaar = p.waitForFinished(150000);
     if (!klaar) {
         p.kill();
         p.waitForFinished();
     }
     const QString uit = QString::fromUtf8(p.readAll());
     ok = klaar && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && uit.contains(QLatin1String("PASS   : TstPrintdoc::") + QLatin1String(funksie));
-    return klaar ? uit : QStringLiteral("no end after 30 s\n") + uit;
+    return klaar ? uit : QStringLiteral("no end after 150 s\n") + uit;
 }
 
 } // namespace
