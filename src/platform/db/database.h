@@ -103,10 +103,10 @@ public:
     // How often this connection has written a table (lower-case name), and
     // SQLite's data version, which moves when another connection commits.
     quint64 writeCount(const QString &table) const { return m_writes.value(table); }
+    qint64 dataVersion();
     // How many times a statement has begun to wait for the file while
     // another program held it locked (each wait a few seconds at most).
     quint64 lockWaits() const { return m_lockWaits; }
-    qint64 dataVersion();
 
     // --- change tracking between recordsets of one file (internal) ---
     struct Change {
