@@ -5,6 +5,7 @@
 
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
+#include "support/werk.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -30,27 +31,37 @@ private:
     std::shared_ptr<db::Database> m_d;
 };
 
-// Counts the ticks of a 20 ms timer while `doen` runs: the window's events
-// flow (and it paints) only when the timer ticks. stil: the milliseconds
-// from the last tick to the end, in which the window did not paint.
-int Tikke(const std::function<void()> &doen, qint64 *stil = nullptr)
+// What a wait for the locked file cost the window while `doen` ran.
+struct Wag {
+    // Ticks of a 20 ms timer: the window's events flow (and it paints) only
+    // when the timer ticks.
+    int tikke = 0;
+    // SQLite's short waits of 50 ms, in which no event flows.
+    qint64 kort = 0;
+    // The milliseconds SQLite slept after the last tick.
+    qint64 stil = 0;
+    // The waits for the file that the program began.
+    quint64 wagte = 0;
+};
+Wag Meet(const std::function<void()> &doen)
 {
-    int tik = 0;
-    QElapsedTimer klok;
-    klok.start();
-    qint64 laaste = 0;
+    Wag w;
+    const qint64 slaap = SqliteSlaapMs();
+    const quint64 wagte = G().dbMeet->lockWaits();
+    qint64 laaste = slaap;
     QTimer t;
     t.setInterval(20);
     QObject::connect(&t, &QTimer::timeout, [&] {
-        ++tik;
-        laaste = klok.elapsed();
+        ++w.tikke;
+        laaste = SqliteSlaapMs();
     });
     t.start();
     doen();
     t.stop();
-    if (stil)
-        *stil = klok.elapsed() - laaste;
-    return tik;
+    w.kort = (SqliteSlaapMs() - slaap) / 50;
+    w.stil = SqliteSlaapMs() - laaste;
+    w.wagte = G().dbMeet->lockWaits() - wagte;
+    return w;
 }
 
 void Klik(HoofVenster *w, const char *naam) { Kry<QPushButton>(w, QString::fromLatin1(naam))->click(); }
@@ -80,20 +91,22 @@ private slots:
         g->select(1, 0);
         g->editCell(1, 0, QStringLiteral("Ander Naam"));
         p.vee();
-        int tikke = 0;
-        qint64 stil = 0;
+        Wag wag;
         QElapsedTimer klok;
         {
             Slot slot(pad);
             klok.start();
-            tikke = Tikke([&] { Klik(w, "cmdSStoor"); }, &stil);
+            wag = Meet([&] { Klik(w, "cmdSStoor"); });
         }
-        // One wait of a few seconds for the whole save, the window painting;
-        // after it ran out the error path does not wait again (each wait of
-        // the database's own is 50 ms without painting).
-        QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
-        QVERIFY2(tikke >= 10, qPrintable(QString::number(tikke)));
-        QVERIFY2(stil < 110, qPrintable(QString::number(stil)));
+        // One wait of a few seconds for the whole save, the window painting
+        // between SQLite's short waits; after it ran out the error path does
+        // not wait again: SQLite slept only the last short wait after the
+        // window last painted.
+        QVERIFY2(klok.elapsed() >= 2500, qPrintable(QString::number(klok.elapsed())));
+        QCOMPARE(wag.wagte, 1u);
+        QVERIFY2(wag.kort >= 2 && wag.tikke >= wag.kort / 2,
+                 qPrintable(QStringLiteral("%1 ticks in %2 short waits").arg(wag.tikke).arg(wag.kort)));
+        QVERIFY2(wag.stil <= 50, qPrintable(QString::number(wag.stil)));
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, db::InGebruikTeks(pad, taal));
         QVERIFY(p.boodskappe[0].text.contains(taal ? QStringLiteral("Nothing was changed") : QStringLiteral("Niks is verander nie")));
@@ -119,15 +132,14 @@ private slots:
         }, taal != 0);
         QVERIFY(Kies(p, w, QStringLiteral("span.xls")));
         p.vee();
-        QElapsedTimer klok;
-        qint64 stil = 0;
+        Wag wag;
         {
             Slot slot(pad);
-            klok.start();
-            Tikke([&] { Klik(w, "cmdIn"); }, &stil);
+            wag = Meet([&] { Klik(w, "cmdIn"); });
         }
-        QVERIFY2(klok.elapsed() < 4500, qPrintable(QString::number(klok.elapsed())));
-        QVERIFY2(stil < 110, qPrintable(QString::number(stil)));
+        QCOMPARE(wag.wagte, 1u);
+        QVERIFY2(wag.tikke >= wag.kort / 2, qPrintable(QStringLiteral("%1 ticks in %2 short waits").arg(wag.tikke).arg(wag.kort)));
+        QVERIFY2(wag.stil <= 50, qPrintable(QString::number(wag.stil)));
         // The handler ends the import itself: one message, the frame gone.
         QCOMPARE(p.boodskappe.size(), 1);
         QCOMPARE(p.boodskappe[0].text, w->T("Die invoer het misluk. ", "The import failed. ") + db::InGebruikTeks(pad, taal));

@@ -18,7 +18,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,8 +306,10 @@ private slots:
         d->txtGebruiker->clear();
 
         bool gesluit = false;
+        int tikke = 0;
         QTimer tik;
         connect(&tik, &QTimer::timeout, this, [&] {
+            ++tikke;
             if (gesluit || !d || !d->toetsBesig() || !d->findChild<QProgressDialog *>())
                 return;
             gesluit = true;
@@ -326,12 +327,13 @@ private slots:
                 d->close();
         });
         tik.start(50);
-        QElapsedTimer klok;
-        klok.start();
         d->cmdToets->click();
         tik.stop();
         QVERIFY(gesluit);
-        QVERIFY2(klok.elapsed() < 10000, qPrintable(QString::number(klok.elapsed())));
+        // The test ended soon after the window closed, not at a time-out
+        // (20 s and more): the 50 ms timer ticked far fewer than 400 times
+        // (on a busy machine it ticks less often, never more).
+        QVERIFY2(tikke < 200, qPrintable(QString::number(tikke)));
         QTRY_VERIFY(!d);
         QVERIFY(!Instellings(w));
         QVERIFY(p.boodskappe.isEmpty());

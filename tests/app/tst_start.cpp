@@ -254,7 +254,8 @@ private slots:
             QFile f(log);
             return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
         };
-        QTRY_COMPARE(gelog(), dok);
+        // Another program starts: on a busy machine that may take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(gelog(), dok, 60000);
         qunsetenv("TD_KANTOOR_LOG");
     }
 

@@ -155,7 +155,7 @@ private slots:
         p.setProcessEnvironment(env);
         Gids g;
         p.start(QStringLiteral(TD_PROGRAM), {g.pad()});
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY(p.exitCode() != 0);
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());

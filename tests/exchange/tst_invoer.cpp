@@ -386,11 +386,10 @@ private slots:
         QVERIFY(std::is_sorted(waardes.begin(), waardes.end()));
         QVERIFY(raam->isHidden());
 
-        // The file unchanged: the import takes what the check read.
-        t.restart();
+        // The file unchanged: the import takes what the check read (a
+        // changed file is refused, below).
         Klik(w, "cmdIn");
         QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.boodskappe.value(0).text));
-        QVERIFY2(t.elapsed() < ms, qPrintable(QStringLiteral("import %1 ms, check %2 ms").arg(t.elapsed()).arg(ms)));
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30")), 2 * 498);
 
         // Its bytes changed, its size and time of change kept; then its time

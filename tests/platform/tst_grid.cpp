@@ -2,10 +2,10 @@
 // rows and columns, the current cell and its signals, editing.
 
 #include "platform/grid/grid.h"
+#include "support/werk.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
@@ -585,46 +585,69 @@ void TstGrid::userInput()
 
 void TstGrid::speed()
 {
+    // Rows of a meet's list, their keys in no order.
+    auto ry = [](int i) {
+        return QStringLiteral("%1\tNaam %2\t%3\t%4.%5\tx\ty\tz\tw")
+            .arg(i).arg((i * 7919) % 1000).arg((i * 31) % 17).arg((i * 13) % 60).arg(i % 100)
+            .split(QLatin1Char('\t'));
+    };
+    auto nuut = [](Grid &g) {
+        g.setCols(8);
+        g.resize(600, 400);
+        g.show();
+        g.setColSort(2, Sorteer::GenericAscending);
+        g.setColSort(3, Sorteer::NumericDescending);
+        g.setColSort(1, Sorteer::StringAscending);
+    };
+    auto vul = [&](Grid &g, int n) {
+        for (int i = 0; i < n; ++i)
+            g.addItem(ry(i));
+        QCoreApplication::processEvents(); // the view's delayed layout and paint
+    };
+
     Grid g;
-    g.setCols(8);
-    g.resize(600, 400);
-    g.show();
+    nuut(g);
     QVERIFY(QTest::qWaitForWindowExposed(&g));
-    QList<QStringList> lines;
-    for (int i = 0; i < 1000; ++i)
-        lines << QStringLiteral("%1\tNaam %2\t%3\t%4.%5\tx\ty\tz\tw")
-                     .arg(i).arg((i * 7919) % 1000).arg((i * 31) % 17).arg((i * 13) % 60).arg(i % 100)
-                     .split(QLatin1Char('\t'));
-
-    QElapsedTimer t;
-    t.start();
-    for (const QStringList &l : lines)
-        g.addItem(l);
-    QCoreApplication::processEvents(); // the view's delayed layout and paint
-    const qint64 fill = t.elapsed();
+    vul(g, 1000);
     QCOMPARE(g.rows(), 1001);
-
-    g.setColSort(2, Sorteer::GenericAscending);
-    g.setColSort(3, Sorteer::NumericDescending);
-    g.setColSort(1, Sorteer::StringAscending);
-    t.restart();
     g.sort(2, 3);
     QCoreApplication::processEvents();
-    const qint64 sortGeneric = t.elapsed();
     for (int r = 2; r < g.rows(); ++r) {
         const double a = g.text(r - 1, 2).toDouble(), b = g.text(r, 2).toDouble();
         QVERIFY(a < b || (a == b && g.text(r - 1, 3).toDouble() >= g.text(r, 3).toDouble()));
     }
-    t.restart();
     g.sortBy(1, Sorteer::StringAscending);
     QCoreApplication::processEvents();
-    const qint64 sortString = t.elapsed();
-    QVERIFY(g.text(1, 1) <= g.text(2, 1) && g.text(500, 1) <= g.text(501, 1));
-    qInfo("1000 addItem: %lld ms; sort on two keys: %lld ms; sort on text: %lld ms",
-          fill, sortGeneric, sortString);
-    QVERIFY2(fill < 100, "1000 addItem too slow");
-    QVERIFY2(sortGeneric < 100, "sort too slow");
-    QVERIFY2(sortString < 100, "sort too slow");
+    for (int r = 2; r < g.rows(); ++r)
+        QVERIFY(g.text(r - 1, 1) <= g.text(r, 1));
+
+    // Filling and sorting grow with the rows (a sort a little more), never
+    // with their square: eight times the rows take less than 12 times the
+    // processor time, not 64 times. Each sort is of rows in no order. The
+    // speed itself is bench_grid's goal.
+    const double vulGroei = toets::Groei([&](int n) {
+        Grid h;
+        nuut(h);
+        return toets::VerwerkerMs([&] { vul(h, n); });
+    }, 1000, 8000);
+    auto sorteer = [&](const std::function<void(Grid &)> &hoe) {
+        return toets::Groei([&](int n) {
+            Grid h;
+            nuut(h);
+            vul(h, n);
+            return toets::VerwerkerMs([&] {
+                hoe(h);
+                QCoreApplication::processEvents();
+            });
+        }, 1000, 8000);
+    };
+    const double sorteerGroei = sorteer([](Grid &h) { h.sort(2, 3); });
+    const double teksGroei = sorteer([](Grid &h) { h.sortBy(1, Sorteer::StringAscending); });
+    qInfo("processor time at 8000 rows against 1000: addItem x%.1f; sort on two keys x%.1f; sort on text x%.1f",
+          vulGroei, sorteerGroei, teksGroei);
+    QVERIFY2(vulGroei < 12, "addItem grows faster than its rows");
+    QVERIFY2(sorteerGroei < 12, "sort grows faster than its rows");
+    QVERIFY2(teksGroei < 12, "sort grows faster than its rows");
 }
 
 // A cell whose column cuts its text shows the whole text as its tooltip,

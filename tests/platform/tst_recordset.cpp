@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "support/werk.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -366,6 +367,8 @@ private slots:
         t.setInterval(20);
         connect(&t, &QTimer::timeout, [&] { ++tik; });
         t.start();
+        const quint64 wagte = d->lockWaits();
+        const qint64 slaap = toets::SqliteSlaapMs();
         QElapsedTimer klok;
         klok.start();
         try {
@@ -380,9 +383,15 @@ private slots:
             QVERIFY(!e.message(taal).contains(QStringLiteral("fetch")));
         }
         t.stop();
-        // It waited, and the timer kept ticking all the while.
+        // It waited once, for a few seconds, in SQLite's short waits of 50 ms
+        // each; and the timer kept ticking all the while: after each short
+        // wait it is due again, so it ticks about once for each (on a busy
+        // machine there are fewer short waits, and as many ticks).
         QVERIFY(klok.elapsed() >= 2500);
-        QVERIFY2(tik >= 20, qPrintable(QString::number(tik)));
+        QCOMPARE(d->lockWaits(), wagte + 1);
+        const qint64 kort = (toets::SqliteSlaapMs() - slaap) / 50;
+        QVERIFY2(kort >= 2, qPrintable(QString::number(kort)));
+        QVERIFY2(tik >= kort / 2, qPrintable(QStringLiteral("%1 ticks in %2 short waits").arg(tik).arg(kort)));
         other->execute(QStringLiteral("ROLLBACK"));
         other->close();
     }
@@ -415,9 +424,10 @@ private slots:
     {
         auto other = Database::open(path);
         other->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        const quint64 wagte = d->lockWaits();
         QVERIFY_THROWS_EXCEPTION(db::Error, d->openRecordset(QStringLiteral("Select * from Atld20")));
-        QElapsedTimer klok;
-        klok.start();
+        QCOMPARE(d->lockWaits(), wagte + 1);
+        const qint64 slaap = toets::SqliteSlaapMs();
         for (int i = 0; i < 4; ++i) {
             try {
                 d->scalar(QStringLiteral("select count(*) from Atld20"));
@@ -426,8 +436,10 @@ private slots:
                 QCOMPARE(e.kind(), db::Error::Locked);
             }
         }
-        // Four short waits of SQLite's would take 200 ms.
-        QVERIFY2(klok.elapsed() < 120, qPrintable(QString::number(klok.elapsed())));
+        // None of them waited: no wait of the program's, and SQLite slept
+        // not at all (a short wait of its own is 50 ms).
+        QCOMPARE(d->lockWaits(), wagte + 1);
+        QCOMPARE(toets::SqliteSlaapMs() - slaap, 0);
         other->execute(QStringLiteral("ROLLBACK"));
         other->close();
         // Free again: the file is read, and a while later SQLite's own short

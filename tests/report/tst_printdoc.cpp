@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 #include "platform/printdoc/xmlskrywer.h"
+#include "support/werk.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -114,9 +115,10 @@ double onderkant(const Dokument &d, int bladsy)
     return d.onderkant(bladsy);
 }
 
-// Runs one test function of this program in a child process with a time and
-// memory cap, so that a layout that never ends fails in seconds instead of
-// running the machine out of memory. The child finds its case in
+// Runs one test function of this program in a child process with a cap of
+// processor time and memory, so that a layout that never ends fails instead
+// of running the machine out of memory. The wait on the clock is only for a
+// child that hangs: on a busy machine 30 s of processor time take longer. The child finds its case in
 // TST_KIND. Returns the child's output; ok is set when it passed.
 QString InKind(const char *funksie, const QString &geval, bool &ok)
 {
@@ -132,14 +134,14 @@ QString InKind(const char *funksie, const QString &geval, bool &ok)
         setrlimit(RLIMIT_CPU, &tyd);
     });
     p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(funksie)});
-    const bool klaar = p.waitForFinished(30000);
+    const bool klaar = p.waitForFinished(150000);
     if (!klaar) {
         p.kill();
         p.waitForFinished();
     }
     const QString uit = QString::fromUtf8(p.readAll());
     ok = klaar && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && uit.contains(QLatin1String("PASS   : TstPrintdoc::") + QLatin1String(funksie));
-    return klaar ? uit : QStringLiteral("no end after 30 s\n") + uit;
+    return klaar ? uit : QStringLiteral("no end after 150 s\n") + uit;
 }
 
 } // namespace
@@ -836,22 +838,33 @@ private slots:
     }
 
     // A long table of many columns is laid out page by page, not row by
-    // row: 400 rows of eight columns print in a few seconds, every row once.
+    // row: every row once, and eight times the rows take about eight times
+    // the processor time, not 64 times.
     void langTabelVinnig()
     {
+        auto tabel = [](Dokument &d, int n) {
+            Matriks rye;
+            for (int i = 1; i <= n; ++i)
+                rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), "Van", "S", "14", "100m", "12.30", "1"};
+            d.BeginDokument();
+            const double ms = toets::VerwerkerMs([&] {
+                d.BeginTabel();
+                d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<2.2cm|>2.2cm|^1.4cm",
+                              QStringList{"No", "Naam", "Van", "Ges", "Oud", "Item", "Uitslag", "Plek"}, rye);
+                d.EindigTabel();
+                d.EindigDokument();
+            });
+            return std::make_pair(rye, ms);
+        };
+        const double groei = toets::Groei([&](int n) {
+            Dokument d;
+            return tabel(d, n).second;
+        }, 250, 2000);
+        qInfo("processor time of 2000 rows against 250: x%.1f", groei);
+        QVERIFY2(groei < 20, qPrintable(QString::number(groei)));
+
         Dokument d;
-        d.BeginDokument();
-        Matriks rye;
-        for (int i = 1; i <= 400; ++i)
-            rye << QStringList{QString::number(i), QStringLiteral("Naam %1").arg(i), "Van", "S", "14", "100m", "12.30", "1"};
-        QElapsedTimer klok;
-        klok.start();
-        d.BeginTabel();
-        d.VoegTabelBy(">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<2.2cm|>2.2cm|^1.4cm",
-                      QStringList{"No", "Naam", "Van", "Ges", "Oud", "Item", "Uitslag", "Plek"}, rye);
-        d.EindigTabel();
-        d.EindigDokument();
-        QVERIFY2(klok.elapsed() < 8000, qPrintable(QString::number(klok.elapsed())));
+        const Matriks rye = tabel(d, 400).first;
         Matriks terug;
         for (int b = 0; b < d.aantalBladsye(); ++b) {
             QVERIFY(onderkant(d, b) <= 16838 - 720 + 1);

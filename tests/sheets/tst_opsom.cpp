@@ -208,12 +208,11 @@ private slots:
         });
         HoofVenster *w = p.afr();
         Merk(w, {1});
-        QElapsedTimer klok;
-        klok.start();
         w->velle().cmdOpsom->click();
-        QVERIFY(klok.elapsed() < 60000);
         QVERIFY(p.boodskappe.isEmpty());
         const printdoc::Dokument &v = Vsp();
+        // The summary ended at heat 999: its heats fill some 60 pages.
+        QVERIFY2(v.aantalBladsye() <= 100, qPrintable(QString::number(v.aantalBladsye())));
         bool laaste = false, gevind = false;
         for (int b = 0; b < v.aantalBladsye(); ++b) {
             for (const QString &t : v.tekste(b))

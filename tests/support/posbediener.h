@@ -59,15 +59,18 @@ public:
                                  QStringLiteral("--gebruiker"), gebruiker, QStringLiteral("--wagwoord"), wagwoord,
                                  QStringLiteral("--gids"), m_gids.path(), QStringLiteral("--smtputf8"),
                                  smtpUtf8 ? QStringLiteral("1") : QStringLiteral("0")});
-        if (!m_proses.waitForStarted(5000))
+        // Waits for readiness are long: on a busy machine Python may take a
+        // while to start and load its modules; they end as soon as it is up.
+        if (!m_proses.waitForStarted(60000))
             return false;
         QByteArray uit;
         QElapsedTimer klok;
         klok.start();
-        while (!uit.contains('\n') && klok.elapsed() < 15000) {
+        while (!uit.contains('\n') && klok.elapsed() < 120000 && m_proses.state() == QProcess::Running) {
             m_proses.waitForReadyRead(200);
             uit += m_proses.readAllStandardOutput();
         }
+        uit += m_proses.readAllStandardOutput();
         if (!uit.startsWith("POORT "))
             return false;
         poort = uit.mid(6).trimmed().toInt();

@@ -151,8 +151,10 @@ private slots:
              << QStringLiteral("127.0.0.1:%1").arg(poort) << QStringLiteral("10");
         sink.start(kSink, args);
         QVERIFY(sink.waitForStarted());
+        // Up to a minute for the sink to listen (a busy machine starts it
+        // slowly); the waits for the messages below are as long.
         bool op = false;
-        for (int i = 0; i < 50 && !op; ++i) {
+        for (int i = 0; i < 600 && !op; ++i) {
             op = Luister(poort);
             if (!op)
                 QTest::qWait(100);
@@ -207,7 +209,7 @@ private slots:
         QVERIFY(v.PaneelTeks(QStringLiteral("SessID")).startsWith(QStringLiteral("ID = ")));
         QVERIFY(!v.MapiNuut);
         QList<QByteArray> m;
-        for (int i = 0; i < 50 && m.size() <= voor; ++i) {
+        for (int i = 0; i < 600 && m.size() <= voor; ++i) {
             QTest::qWait(100);
             m = Boodskappe(dump.path());
         }
@@ -239,7 +241,7 @@ private slots:
         for (const auto &b : p->boodskappe)
             QCOMPARE(b.text, QStringLiteral("Boodskap gestuur."));
         QList<QByteArray> m;
-        for (int i = 0; i < 50 && m.size() < voor + 3; ++i) {
+        for (int i = 0; i < 600 && m.size() < voor + 3; ++i) {
             QTest::qWait(100);
             m = Boodskappe(dump.path());
         }

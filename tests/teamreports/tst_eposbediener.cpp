@@ -372,18 +372,20 @@ private slots:
             }
         });
         tik.start(50);
-        QElapsedTimer klok;
-        klok.start();
         v.cmdEStuur->click();
-        const qint64 ms = klok.elapsed();
         tik.stop();
         QCOMPARE(p->boodskappe.size(), 3);
         for (const auto &b : p->boodskappe)
             QVERIFY2(b.text.startsWith(begin.arg(stil.poort)), qPrintable(b.text));
         QCOMPARE(vensters, 3);
         QVERIFY(geklik && v.fraSLys->isVisible());
-        QVERIFY2(tikke >= ms / 50 / 3, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(tikke).arg(ms)));
-        QVERIFY2(ms < (kanselleer ? 4000 : 15000), qPrintable(QString::number(ms)));
+        // The window answered while each message waited: a Cancel comes on
+        // every fifth tick, and a time-out of 2 s takes many ticks. Each
+        // message ended at its Cancel or its time-out, not later: the 50 ms
+        // timer ticked fewer than 80 times for three cancelled messages (their
+        // time-outs would take 120), fewer than 300 for three timed out. On a
+        // busy machine it ticks less often, never more.
+        QVERIFY2(tikke >= 3 * 5 && tikke < (kanselleer ? 80 : 300), qPrintable(QString::number(tikke)));
         QVERIFY(!Oop<QProgressDialog>(QStringLiteral("frmPosVordering")));
         QCOMPARE(stil.boodskappe().size(), 0);
     }

@@ -241,11 +241,14 @@ bool Database::probeer(const QSqlQuery &q, const std::function<bool()> &stap) co
     std::optional<GeenWag> geenWag;
     if (!wag)
         geenWag.emplace(this);
+    bool getel = false;
     for (;;) {
         if (stap())
             return true;
         if (!isLockedText(q.lastError().text()))
             return false;
+        if (wag && !std::exchange(getel, true))
+            ++m_lockWaits;
         if (!wag || tyd.hasExpired(kSluitWag)) {
             m_uitgewag.start();
             return false;

@@ -106,6 +106,9 @@ public:
     // How often this connection has written any table.
     quint64 writeCount() const { return m_writesAll; }
     qint64 dataVersion();
+    // How many times a statement has begun to wait for the file while
+    // another program held it locked (each wait a few seconds at most).
+    quint64 lockWaits() const { return m_lockWaits; }
 
     // --- change tracking between recordsets of one file (internal) ---
     struct Change {
@@ -152,6 +155,7 @@ private:
     mutable QElapsedTimer m_uitgewag;
     QHash<QString, quint64> m_writes;
     quint64 m_writesAll = 0;
+    mutable quint64 m_lockWaits = 0;
 };
 
 // One statement (INSERT, UPDATE, DELETE) prepared once and run for many
