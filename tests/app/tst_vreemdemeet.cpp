@@ -81,8 +81,11 @@ private slots:
         QCOMPARE(G().gGidsData, kopie + QStringLiteral("Data/"));
         QCOMPARE(G().gGidsImport, kopie + QStringLiteral("Import/"));
         QCOMPARE(G().gGidsExcel2, kopie + QStringLiteral("Excel2/"));
-        // Cards of the first item, its spreadsheet card, and the wind sheet.
+        // Cards of the first item (not drawn yet: the run names its
+        // entries), its spreadsheet card, and the wind sheet.
         Kry<QPushButton>(w, QStringLiteral("cmdVertoon"))->click();
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe.takeFirst().text.contains(QStringLiteral("nog nie geloot nie")), "undrawn entries");
         w->loting().flxILys->setText(1, 0, QStringLiteral("x"));
         w->velle().cmdExcelLoot->click();
         // Stickers of the first team's athletes.
