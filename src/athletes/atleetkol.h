@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <initializer_list>
 
 namespace atleet {
 
@@ -71,5 +72,11 @@ inline QFont VetFont(const QFont &basis, double punte)
     f.setPointSizeF(punte);
     return f;
 }
+
+// Statements since the file's change number `sedert` wrote rows of these
+// teams alone: the meet's shared recordsets read those teams' rows again,
+// not the whole tables (or, when the file cannot be read now, read
+// everything on their next use).
+void VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert);
 
 } // namespace atleet

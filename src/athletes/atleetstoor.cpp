@@ -50,6 +50,19 @@ QVariantList atleet::StoorVelde(db::Database &d, const QString &tabel, const QSt
     return Velde(*q, velde);
 }
 
+void atleet::VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert)
+{
+    Globaal &g = G();
+    try {
+        for (const int span : spanne)
+            VerfrisSpan(span, sedert);
+    } catch (const db::Error &) {
+        for (auto *rs : {g.rsAtld20.get(), g.rsAtld28.get(), g.rsAtld30.get(), g.rsAtld37.get()})
+            if (rs && rs->isOpen())
+                rs->tryRequery();
+    }
+}
+
 bool atleet::SelfdeVelde(const QVariantList &a, const QVariantList &b)
 {
     if (a.size() != b.size())
@@ -322,6 +335,7 @@ void AtleetBlad::StoorAtleet()
     int sleutel = m_huidigeAtleet;
 
     qint64 nuweRekord = -1;
+    const quint64 sedert = g.dbMeet->changeSeq();
     {
         db::Transaction t(*g.dbMeet);
         if (nuweRy) {
@@ -406,6 +420,8 @@ void AtleetBlad::StoorAtleet()
         nommerTeGroot(nommer);
         return;
     }
+    if (!weg.empty())
+        VerfrisSpanne({sleutel / 1000}, sedert); // the old group's entries went by statements
     if (nuweRy) {
         flxAtleet->setText(r, kNommer, QString::number(nommer));
         w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nommer + 1);

@@ -130,6 +130,7 @@ void AtleetBlad::VoltooiKombi()
                                     "First save the first athlete and then combine again."));
             return;
         }
+        const quint64 sedert = g.dbMeet->changeSeq();
         {
             db::Transaction t(*g.dbMeet);
             // Both records must still hold what the list read.
@@ -144,6 +145,7 @@ void AtleetBlad::VoltooiKombi()
                 throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
             t.commit();
         }
+        VerfrisSpanne({sleutel(a) / 1000, sleutel(b) / 1000}, sedert); // the statements wrote these teams' rows
         HervulNaSkrap();
         return;
     }

@@ -83,6 +83,7 @@ void AtleetBlad::SkuifAtleet()
         return;
     int nuweNommer = 0;
     qint64 rekord = -1;
+    const quint64 sedert = g.dbMeet->changeSeq();
     {
         db::Transaction t(*g.dbMeet);
         // The athlete takes the target team's next number as the table holds
@@ -107,6 +108,7 @@ void AtleetBlad::SkuifAtleet()
     }
     if (nommerTeGroot(nuweNommer))
         return; // nothing was written
+    VerfrisSpanne({SkuifVanSpan, w.HuidigeSpan}, sedert); // the statements wrote these two teams' rows
     w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nuweNommer + 1);
     SkuifRy[kSpan] = QString::number(w.HuidigeSpan);
     SkuifRy[kNommer] = QString::number(nuweNommer);

@@ -3,7 +3,9 @@
 // click rule and the program filter.
 
 #include "athletes/atleethulp.h"
+#include "draw/loting.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -364,6 +366,92 @@ private slots:
         else
             QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
                      QStringLiteral("Johan"));
+    }
+
+    void entryStoredElsewhere_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // Another copy of the program enters Jan for the 200m (its first round,
+    // with a draw) after the window showed him without it; the window marks
+    // the 200m and saves: the stored entry is edited (its heat and lane
+    // kept, the personal best the grid's), never entered a second time.
+    void entryStoredElsewhere()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int tnom = T(2, "S", 13);
+        const int vlak = IntreeVlak(tnom);
+        grid::Grid *g = Items(w);
+        const int i = RyVanItem(g, tnom);
+        QVERIFY(i > 0);
+        QCOMPARE(g->text(i, 16), QString());
+        Inskrywing(p.gids(), 20001, tnom, 0, vlak, QStringLiteral("25.30"), 25.3, 2, 4);
+        Klik(g, i);
+        QCOMPARE(g->text(i, 16), QStringLiteral("x"));
+        g->editCell(i, 0, QStringLiteral("25.10"));
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        const QString waar = QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?");
+        QCOMPARE(Tel(p.gids(), waar, {tnom}), 1);
+        QCOMPARE(Tel(p.gids(), waar + QStringLiteral(" and Uvlak = ? and Been = 2 and Baan = 4 and PB2 = 25.1"), {tnom, vlak}), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 5);
+        QCOMPARE(g->text(RyVanItem(g, tnom), 16), QStringLiteral("x"));
+        QCOMPARE(Tab(w).lblItm->text(), taal == 0 ? QStringLiteral("Items:  5 - Oorskry die maksimum!")
+                                                  : QStringLiteral("Events:  5 - Exceed the maximum!"));
+    }
+
+    void newEntryInFirstRound_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // The 800m of boys of 13 is run in heats, then a final. An entry marked
+    // on the athletes tab goes into the heats, and the heats' draw list (all
+    // levels unticked) shows the athlete.
+    void newEntryInFirstRound()
+    {
+        QFETCH(int, taal);
+        const int tnom = T(4, "S", 13);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](toets::Gids &g) {
+            Data(g);
+            g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("DELETE FROM Atld40 WHERE Tabverw = ?"), {tnom});
+            g.sql(QStringLiteral("Tdd00.mdb"),
+                  QStringLiteral("INSERT INTO Atld40 (nommer, Sub, Tabverw, UFvlak, Tyd) VALUES (90, '', ?, 3, '09:00'), "
+                                 "(91, '', ?, 0, '15:00')"),
+                  {tnom, tnom});
+        });
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int i = RyVanItem(Items(w), tnom);
+        QVERIFY(i > 0);
+        Klik(Items(w), i);
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QVERIFY(Tekste(p).isEmpty());
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {tnom}), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select Uvlak from Atld37 where nommer = 20001 and tnom = ?"), {tnom}), 3);
+
+        // The draw tab: the heats of the 800m list Jan.
+        LotingBlad &l = w->loting();
+        l.chkVlak->setChecked(false);
+        grid::Grid *il = l.flxILys;
+        int hitte = -1;
+        for (int r = 1; r < il->rows() && hitte < 0; ++r)
+            if (int(TeksGetal(il->text(r, 6))) == tnom && int(TeksGetal(il->text(r, 5))) == 3)
+                hitte = r;
+        QVERIFY(hitte > 0);
+        il->clickCell(hitte, 4);
+        QCOMPARE(w->HuidigeItemRy, hitte);
+        QVERIFY(Kolom(l.flxAtlete, 0).contains(QStringLiteral("Jan")));
     }
 
     // Without the meet's options no item falls in the age range: both

@@ -192,6 +192,96 @@ private slots:
         QCOMPARE(Tab(w).lblItm->text(), QStringLiteral("Items:  3"));
     }
 
+    void unsavedRow_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("teks");
+        QTest::newRow("Afrikaans") << 0
+                                   << "Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en skuif dit dan.";
+        QTest::newRow("English") << 3 << "This athlete has not been saved yet. First save the athlete and then move it.";
+    }
+    // A row never saved has nothing stored to move: the move is refused
+    // with a message, whatever another copy of the program stored meanwhile
+    // under the row's provisional number.
+    void unsavedRow()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, teks);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan2);
+        Knop(w, QStringLiteral("cmdNAtleet"))->click();
+        const int nuut = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(nuut, 6), QStringLiteral("3"));
+        Lys(w)->editCell(nuut, 0, QStringLiteral("Bongani"));
+        Lys(w)->editCell(nuut, 1, QStringLiteral("Dube"));
+        // Another copy stores an athlete with an entry under that number.
+        Atleet(p.gids(), kSpan2, 3, QStringLiteral("Thandi"), QStringLiteral("Dube"), QStringLiteral("M"), 13, 203);
+        Inskrywing(p.gids(), 21003, T(2, "M", 13));
+        // A click takes in what the other copy stored; the new row stays.
+        KiesAtleet(w, QStringLiteral("Lwazi"));
+        const int nuut2 = Lys(w)->rows() - 1;
+        QCOMPARE(Lys(w)->text(nuut2, 0), QStringLiteral("Bongani"));
+        QCOMPARE(Lys(w)->text(nuut2, 7), QStringLiteral("-1"));
+        Lys(w)->clickCell(nuut2, 0);
+        p.vee();
+        Knop(w, QStringLiteral("cmdTeamMove"))->click();
+        QCOMPARE(Tekste(p), QStringList{teks});
+        QCOMPARE(w->SkuifStap, 0);
+        QVERIFY(Tab(w).fraSkuif->isHidden());
+        QCOMPARE(Knop(w, QStringLiteral("cmdTeamMove"))->text(), taal == 0 ? QStringLiteral("Span->") : QStringLiteral("Team->"));
+        // A second click in the target team moves nothing either.
+        KiesSpan(w, kSpan);
+        Knop(w, QStringLiteral("cmdTeamMove"))->click();
+        auto &g = p.gids();
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where Naam = 'Thandi' and SpanNo = 21 and nommer = 3")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 21003")), 1);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20008")), 0);
+    }
+
+    void changedElsewhere_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("sql");
+        const QString naam = QStringLiteral("update Atld30 set Naam = 'Sipho' where SpanNo = 21 and nommer = 1");
+        const QString weg = QStringLiteral("delete from Atld30 where SpanNo = 21 and nommer = 1");
+        QTest::newRow("afr name") << 0 << naam;
+        QTest::newRow("eng name") << 3 << naam;
+        QTest::newRow("afr athlete gone") << 0 << weg;
+        QTest::newRow("eng athlete gone") << 3 << weg;
+    }
+    // Another copy of the program changes or deletes the athlete between
+    // the two clicks: nothing is moved, the window says so.
+    void changedElsewhere()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, sql);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        EersteKlik(w, QStringLiteral("Sizwe"));
+        QCOMPARE(w->SkuifStap, 1);
+        p.gids().sql(QStringLiteral("Tdd00.mdb"), sql);
+        auto &g = p.gids();
+        const int atlete = Tel(g, QStringLiteral("select count(*) from Atld30"));
+        KiesSpan(w, kSpan);
+        p.vee();
+        Knop(w, QStringLiteral("cmdTeamMove"))->click();
+        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys "
+                                                                   "nou wat gestoor is. Niks is verander nie.")
+                                                  : QStringLiteral("This athlete was changed elsewhere meanwhile; the window "
+                                                                   "now shows what is stored. Nothing was changed.")});
+        QCOMPARE(w->SkuifStap, 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30")), atlete);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 21 and nommer = 1")),
+                 sql.startsWith(QLatin1String("update")) ? 1 : 0);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 21001")), 3);
+        QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20008")), 0);
+        QCOMPARE(Lys(w)->rows(), 8);
+        QCOMPARE(w->Besig, 0);
+    }
+
     // A target team whose next number would pass 999 refuses the move.
     void limit999()
     {

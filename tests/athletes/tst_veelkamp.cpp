@@ -110,6 +110,42 @@ private slots:
         QCOMPARE(Tab(w).HuidigeAtleet(), 20001);
     }
 
+    void secondPressKeepsDraw_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    // The multi-event entries drawn and seeded after the first press: a
+    // second press keeps each entry it keeps as stored (the same record,
+    // its heat, lane and seed time).
+    void secondPressKeepsDraw()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Mia"));
+        QPushButton *knop = Knop(w, QStringLiteral("cmdVeelkamp"));
+        knop->click();
+        auto &g = p.gids();
+        QCOMPARE(Tel37(g, 20001, QStringLiteral("Uvlak = 5")), 5);
+        const QString stel = QStringLiteral("update Atld37 set Been = ?, Baan = ?, PB1 = ?, PB2 = ? "
+                                            "where nommer = 20001 and tnom = ? and Uvlak = 5");
+        g.sql(QStringLiteral("Tdd00.mdb"), stel, {1, 4, QStringLiteral("15.20"), 15.2, T(8, "M", 17)});
+        g.sql(QStringLiteral("Tdd00.mdb"), stel, {2, 3, QStringLiteral("2:31.00"), 151.0, T(4, "M", 17)});
+        const QString rye = QStringLiteral("select group_concat(rowid) from (select rowid from Atld37 where nommer = 20001 "
+                                           "order by rowid)");
+        const QString voor = Waarde(g, rye).toString();
+        p.vee();
+        knop->click();
+        QCOMPARE(Tekste(p).size(), 1);
+        QCOMPARE(Waarde(g, rye).toString(), voor);
+        QCOMPARE(Tel37(g, 20001, QStringLiteral("Been = 1 and Baan = 4 and PB1 = '15.20' and PB2 = 15.2")), 1);
+        QCOMPARE(Tel37(g, 20001, QStringLiteral("Been = 2 and Baan = 3 and PB1 = '2:31.00' and PB2 = 151")), 1);
+        QCOMPARE(Tel37(g, 20001), 6);
+    }
+
     void no()
     {
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);

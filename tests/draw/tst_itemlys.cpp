@@ -101,6 +101,8 @@ private slots:
     void merkKolomHuidigeRy();
     void merkKolomAnderRy();
     void klikHerlaai();
+    void geskryfElders_data();
+    void geskryfElders();
     void sleutelbord();
     void besig();
     void merkKnoppies();
@@ -250,6 +252,46 @@ void TstItemLys::klikHerlaai()
     for (const lt::Ry &y : LeesLys(w))
         QCOMPARE(y.lopie, 0);
     QVERIFY(Onaangeraak(1));
+}
+
+void TstItemLys::geskryfElders_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<int>("ry");
+    QTest::addColumn<int>("kol");
+    QTest::newRow("afr mark current item") << 0 << 1 << 0;
+    QTest::newRow("eng mark current item") << 3 << 1 << 0;
+    QTest::newRow("afr click current item") << 0 << 1 << 4;
+    QTest::newRow("eng mark other item") << 3 << 4 << 0;
+    QTest::newRow("afr click other item") << 0 << 4 << 4;
+}
+
+// Another copy of the program stores a heat and lane for an entry: marking
+// or clicking its item shows what is stored.
+void TstItemLys::geskryfElders()
+{
+    QFETCH(int, taal);
+    QFETCH(int, ry);
+    QFETCH(int, kol);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
+    HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+    QCOMPARE(w->HuidigeItemRy, 1);
+    QVERIFY(!LeesLys(w).isEmpty());
+    for (const lt::Ry &y : LeesLys(w))
+        QCOMPARE(y.lopie, 0);
+    const int sleutel = AtleetSleutel(2, 3);
+    p.gids().sql(QStringLiteral("Tdd00.mdb"),
+                 QStringLiteral("UPDATE Atld37 SET Been = 1, Baan = 4 WHERE nommer = ? AND tnom = ? AND Uvlak = ?"),
+                 {sleutel, Nr(kProg[ry - 1].soort), kProg[ry - 1].vlak});
+    ILys(w)->clickCell(ry, kol);
+    QCOMPARE(w->HuidigeItemRy, ry);
+    int gevind = 0;
+    for (const lt::Ry &y : LeesLys(w)) {
+        QCOMPARE(y.lopie, y.sleutel == sleutel ? 1 : 0);
+        QCOMPARE(y.baan, y.sleutel == sleutel ? 4 : 0);
+        gevind += y.sleutel == sleutel;
+    }
+    QCOMPARE(gevind, 1);
 }
 
 void TstItemLys::sleutelbord()
