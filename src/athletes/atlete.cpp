@@ -275,14 +275,7 @@ void AtleetBlad::meldVerander(const db::Error &e)
         HervulBehou(sleutel);
     } catch (const db::Error &) {
     }
-    desktop::boodskap(&w, inskrywing ? T("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This entry was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed.")
-                                     : T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed."));
+    SeElders(inskrywing);
 }
 
 int AtleetBlad::rySleutel(int r) const
@@ -330,6 +323,30 @@ bool AtleetBlad::Bygewerk(int sleutel)
         return false;
     HervulBehou(sleutel);
     return true;
+}
+
+bool AtleetBlad::NogGestoor(int &r)
+{
+    const int gekies = rySleutel(r);
+    if (!Bygewerk(gekies))
+        return true;
+    r = ryVanSleutel(gekies);
+    if (r >= 1)
+        return true;
+    SeElders();
+    return false;
+}
+
+void AtleetBlad::SeElders(bool inskrywing)
+{
+    desktop::boodskap(&w, inskrywing ? T("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                         "Niks is verander nie.",
+                                         "This entry was changed elsewhere meanwhile; the window now shows what is stored. "
+                                         "Nothing was changed.")
+                                     : T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
+                                         "Niks is verander nie.",
+                                         "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
+                                         "Nothing was changed."));
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)
@@ -781,16 +798,8 @@ void AtleetBlad::SkraapAtleet()
         return;
     }
     // What is stored now is what the question names.
-    if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
-        r = ryVanSleutel(gekies);
-        if (r < 1) {
-            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                    "Niks is verander nie.",
-                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                    "Nothing was changed."));
-            return;
-        }
-    }
+    if (!NogGestoor(r))
+        return;
     const int sleutel = m_huidigeAtleet;
     // Any entry of the athlete with a result (or a result code) refuses the
     // delete, whether the grid shows it or not.

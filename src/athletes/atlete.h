@@ -163,6 +163,13 @@ private:
     // grids are filled again from what is stored, keeping the athlete of
     // key `sleutel` selected where it is still there. True when it filled.
     bool Bygewerk(int sleutel);
+    // Bygewerk for the athlete of list row r, which then follows that
+    // athlete's row. False, with the window's "changed elsewhere" message,
+    // when the athlete is no longer stored as the list showed it.
+    bool NogGestoor(int &r);
+    // The window's message that an athlete (or, with inskrywing, an entry)
+    // was changed elsewhere meanwhile and nothing was changed.
+    void SeElders(bool inskrywing = false);
     // Fills the list and the grids again, selecting the athlete of key
     // `sleutel` (the first row when it is gone).
     void HervulBehou(int sleutel);

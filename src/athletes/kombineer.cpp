@@ -110,10 +110,7 @@ void AtleetBlad::VoltooiKombi()
         a = ryVanSleutel(m_kombSleutel);
         b = ryVanSleutel(sleutelB);
         if (a < 1 || b < 1) {
-            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                    "Niks is verander nie.",
-                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                    "Nothing was changed."));
+            SeElders();
             return;
         }
         KombRy = a;
@@ -209,16 +206,8 @@ void AtleetBlad::Ontkoppel()
         return;
     if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
         return; // a row without a record has nothing to unlink
-    if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
-        r = ryVanSleutel(gekies);
-        if (r < 1) {
-            desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                    "Niks is verander nie.",
-                                    "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                    "Nothing was changed."));
-            return;
-        }
-    }
+    if (!NogGestoor(r))
+        return;
     const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
     std::vector<int> geskryf{pos};
     {

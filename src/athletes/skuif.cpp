@@ -38,16 +38,8 @@ void AtleetBlad::SkuifAtleet()
                                     "This athlete has not been saved yet. First save the athlete and then move it."));
             return;
         }
-        if (const int gekies = rySleutel(r); Bygewerk(gekies)) {
-            r = ryVanSleutel(gekies);
-            if (r < 1) {
-                desktop::boodskap(&w, T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                        "Niks is verander nie.",
-                                        "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                        "Nothing was changed."));
-                return;
-            }
-        }
+        if (!NogGestoor(r))
+            return;
         w.SkuifStap = 1;
         cmdTeamMove->setText(T("->Span", "->Team"));
         const QString vraag = T("Moet ", "Must ") + flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ')
