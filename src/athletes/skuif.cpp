@@ -59,7 +59,7 @@ void AtleetBlad::SkuifAtleet()
     // A team row added and not yet saved has no record to move into.
     if (!spanGestoor(w.HuidigeSpan, true))
         return;
-    const int ouNommer = int(TeksGetal(SkuifRy[kNommer]));
+    const int ouNommer = GetalHeel(TeksGetal(SkuifRy[kNommer]));
     int nuweNommer = 0;
     qint64 rekord = -1;
     {

@@ -69,7 +69,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             d.fail(k, QString());
         if (!k.next() || k.value(1).toLongLong() != m_tnom)
             weg << RyNaam(flxAtlete, r);
-        else if (k.value(0).toLongLong() != qint64(TeksGetal(flxAtlete->text(r, kSleutel))))
+        else if (k.value(0).toLongLong() != qint64(GetalHeel(TeksGetal(flxAtlete->text(r, kSleutel)))))
             herskik << RyNaam(flxAtlete, r);
         else
             skryf.push_back({r, id});
@@ -91,9 +91,9 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
     if (!d.prepare(q, sql))
         d.fail(q, sql);
     for (const Ry &y : skryf) {
-        q.bindValue(0, qint64(TeksGetal(flxAtlete->text(y.r, kLopie))));
-        q.bindValue(1, qint64(TeksGetal(flxAtlete->text(y.r, kBaan))));
-        q.bindValue(2, qint64(TeksGetal(flxAtlete->text(y.r, kVlak))));
+        q.bindValue(0, qint64(GetalHeel(TeksGetal(flxAtlete->text(y.r, kLopie)))));
+        q.bindValue(1, qint64(GetalHeel(TeksGetal(flxAtlete->text(y.r, kBaan)))));
+        q.bindValue(2, qint64(GetalHeel(TeksGetal(flxAtlete->text(y.r, kVlak)))));
         q.bindValue(3, y.id);
         if (!d.run(q))
             d.fail(q, QString());
