@@ -265,8 +265,8 @@ void OntledingBlad::LeesItems()
             flxAItems->setText(i, 0, lys->text(i, 3) + QLatin1Char(' ') + lys->text(i, 4));
             flxAItems->setText(i, 1, lys->text(i, 2));
             flxAItems->setText(i, 2, lys->text(i, 11));
-            const int tnom = int(TeksGetal(lys->text(i, 6)));
-            const int tipe = int(TeksGetal(lys->text(i, 7)));
+            const int tnom = GetalHeel(TeksGetal(lys->text(i, 6)));
+            const int tipe = GetalHeel(TeksGetal(lys->text(i, 7)));
             const auto &m = IsAflosTipe(tipe) ? aflos : individueel;
             const auto it = m.find(tnom);
             const Tal t = it == m.end() ? Tal{} : it->second;
@@ -481,7 +481,7 @@ int OntledingBlad::Minute(const QString &tyd, const QString &dag)
     const QRegularExpressionMatch m = re.match(tyd);
     if (!m.hasMatch())
         return -1;
-    const int d = std::max(0, int(TeksGetal(dag)));
+    const int d = std::max(0, GetalHeel(TeksGetal(dag)));
     return d * 1440 + m.captured(1).toInt() * 60 + m.captured(2).toInt();
 }
 
@@ -497,8 +497,8 @@ void OntledingBlad::LeesRus()
     QHash<int, int> lysRy;
     QHash<std::pair<int, int>, int> rondteRy;
     for (int r = 1; r < lys->rows(); ++r) {
-        const int t = int(TeksGetal(lys->text(r, 6)));
-        const int vlak = int(TeksGetal(lys->text(r, 5)));
+        const int t = GetalHeel(TeksGetal(lys->text(r, 6)));
+        const int vlak = GetalHeel(TeksGetal(lys->text(r, 5)));
         if (!lysRy.contains(t))
             lysRy.insert(t, r);
         if (!rondteRy.contains({t, vlak}))
@@ -712,7 +712,7 @@ void OntledingBlad::LeesOnbeskikbaar()
         QSet<int> opLys;
         const grid::Grid *lys = w.loting().flxILys;
         for (int r = 1; r < lys->rows(); ++r)
-            opLys.insert(int(TeksGetal(lys->text(r, 6))));
+            opLys.insert(GetalHeel(TeksGetal(lys->text(r, 6))));
         const QHash<int, QString> afk = SpanAfkortings();
         const QHash<int, QString> name = AtleetName(QStringLiteral(" "));
         const Globaal &g = G();
@@ -779,8 +779,8 @@ void OntledingBlad::SkraapOnbeskikbaar()
         }
         NaLaaste(*rs);
     };
-    auto sleutelVan = [this](int r) { return int(TeksGetal(flxOnb->text(r, 4))); };
-    auto tnomVan = [this](int r) { return int(TeksGetal(flxOnb->text(r, 6))); };
+    auto sleutelVan = [this](int r) { return GetalHeel(TeksGetal(flxOnb->text(r, 4))); };
+    auto tnomVan = [this](int r) { return GetalHeel(TeksGetal(flxOnb->text(r, 6))); };
     try {
         if (optItem[2]->isChecked()) {
             const int r = flxOnb->row();
@@ -892,7 +892,7 @@ void OntledingBlad::LeesFoute()
             auto rs = Open(kSqlProgram);
             if (rs->recordCount() > 0)
                 for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-                    program.push_back(int(TeksGetal(rs->text(QStringLiteral("Tabverw")))));
+                    program.push_back(GetalHeel(TeksGetal(rs->text(QStringLiteral("Tabverw")))));
         }
         // Entries per (team, item) in key order, one per entry row.
         std::map<std::pair<int, int>, std::vector<int>> inskr;

@@ -58,8 +58,8 @@ void HoofVenster::VulItemLys()
     const bool metPunt = rs->hasField(QStringLiteral("Punt"));
     const bool metDraws = rs->hasField(QStringLiteral("Draws"));
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const int tabverw = int(TeksGetal(rs->text(QStringLiteral("Tabverw"))));
-        const int vlak = int(TeksGetal(rs->text(QStringLiteral("UFvlak"))));
+        const int tabverw = GetalHeel(TeksGetal(rs->text(QStringLiteral("Tabverw"))));
+        const int vlak = GetalHeel(TeksGetal(rs->text(QStringLiteral("UFvlak"))));
         const int k = g.vindItem(tabverw);
         QString geslagOud, itemTeks, tipe, sm, oud, kort;
         if (k < g.gAantItems) {
@@ -98,6 +98,6 @@ void HoofVenster::VulItemLys()
         f->addItem(cells);
     }
     f->setCellFlood(HuidigeItemRy, 1, 100);
-    g.gItemTipe = int(TeksGetal(f->text(HuidigeItemRy, 7)));
+    g.gItemTipe = GetalHeel(TeksGetal(f->text(HuidigeItemRy, 7)));
     f->setRedraw(true);
 }

@@ -112,7 +112,7 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     if (!m_rsSpanAtlete)
         throw db::Error(db::Error::NoRow, G().dbMeet ? G().dbMeet->path() : QString(), QStringLiteral("Atld30"));
     db::Recordset &rs = *m_rsSpanAtlete;
-    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
     bool nuut = false;
     if (pos > -1) {
         // The record must still hold what the list read: a save never writes
@@ -134,7 +134,7 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     if (van.endsWith(QLatin1Char('*')))
         van.chop(1);
     rs.setValue(QStringLiteral("nommer"), qint64(nommer));
-    rs.setValue(QStringLiteral("SpanNo"), qint64(TeksGetal(flxAtleet->text(r, kSpan))));
+    rs.setValue(QStringLiteral("SpanNo"), qint64(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)))));
     // Bib and age as keurAtleetRy took them (an empty bib stays empty).
     const QString bnom = flxAtleet->text(r, kBnom).trimmed();
     if (bnom.isEmpty())
@@ -243,7 +243,7 @@ bool AtleetBlad::keurPBs(std::vector<PBTyd> &pbs)
 void AtleetBlad::keurGroep(int r, const QString &sm, std::vector<qint64> &weg)
 {
     weg.clear();
-    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
     if (pos < 0 || !gaanNaRekord(pos))
         return; // a new row has no entries yet
     db::Recordset &rs = *m_rsSpanAtlete;
@@ -314,9 +314,18 @@ void AtleetBlad::StoorAtleet()
     Globaal &g = G();
     if (!g.dbMeet || !g.rsAtld37)
         return;
-    if (nommerTeGroot(int(TeksGetal(flxAtleet->text(r, kNommer)))))
+    if (nommerTeGroot(GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)))))
         return;
-    const int span = int(TeksGetal(flxAtleet->text(r, kSpan)));
+    // A stored athlete whose number is damaged keeps its row: nothing is
+    // written under a number it does not have.
+    if (TeksGetal(flxAtleet->text(r, kAbs)) >= 0 && !LeesGetal(flxAtleet->text(r, kNommer), 0, kMaksAtleetNo, true).ok()) {
+        desktop::waarskuwing(&w, OngeldigeWaardeTeks({{QStringLiteral("Atld30"), QStringLiteral("nommer"),
+                                                       flxAtleet->text(r, kNaam) + QLatin1Char(' ') + flxAtleet->text(r, kVan)}},
+                                                     taal())
+                                     + T(" Niks is gestoor nie.", " Nothing was saved."));
+        return;
+    }
+    const int span = GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)));
     if (!spanGestoor(span) || !keurAtleetRy(r))
         return;
     std::vector<PBTyd> pbs;
@@ -331,7 +340,7 @@ void AtleetBlad::StoorAtleet()
     std::vector<qint64> weg;
     keurGroep(r, sm, weg);
     const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
-    int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    int nommer = GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
     int sleutel = m_huidigeAtleet;
 
     qint64 nuweRekord = -1;
@@ -357,7 +366,7 @@ void AtleetBlad::StoorAtleet()
             db::Recordset &rs = *g.rsAtld37;
             grid::Grid *ig = flxItems[0];
             for (int i = 1; i < ig->rows(); ++i) {
-                const int tnom = int(TeksGetal(ig->text(i, kTnom)));
+                const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
                 const QString pbTeks = ig->text(i, kPB);
                 const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
                 const PBTyd &pb = pbs[size_t(i)];

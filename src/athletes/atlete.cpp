@@ -280,7 +280,7 @@ void AtleetBlad::meldVerander(const db::Error &e)
 
 int AtleetBlad::rySleutel(int r) const
 {
-    return AtleetSleutel(int(TeksGetal(flxAtleet->text(r, kSpan))), int(TeksGetal(flxAtleet->text(r, kNommer))));
+    return AtleetSleutel(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan))), GetalHeel(TeksGetal(flxAtleet->text(r, kNommer))));
 }
 
 int AtleetBlad::ryVanSleutel(int sleutel) const
@@ -305,7 +305,7 @@ void AtleetBlad::HervulBehou(int sleutel)
         Stil stil(m_stil);
         for (const QStringList &c : nuut) {
             flxAtleet->addItem(c);
-            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, int(TeksGetal(c.value(kNommer))) + 1);
+            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, GetalHeel(TeksGetal(c.value(kNommer))) + 1);
         }
     }
     const int r = ryVanSleutel(sleutel);
@@ -400,15 +400,26 @@ void AtleetBlad::VulSpanAtlete()
     m_gelees.clear();
     m_rsSpanAtlete.reset();
     Globaal &g = G();
+    QList<OngeldigeWaarde> ongeldig;
     try {
         if (g.dbMeet) {
             m_stand = MeetStand();
             m_rsSpanAtlete = g.dbMeet->openRecordset(
                 QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {w.HuidigeSpan});
             db::Recordset &rs = *m_rsSpanAtlete;
+            const int fNommer = rs.field(QStringLiteral("nommer"));
             int pos = 0;
             for (Eerste(rs); !rs.eof(); rs.moveNext(), ++pos) {
-                const int nommer = int(rs.integer(QStringLiteral("nommer")));
+                // A damaged stored number (text, 1e308, 3e9, below 0) is
+                // shown as it stands and reported once.
+                const auto wie = [&] { return rs.text(QStringLiteral("Naam")) + QLatin1Char(' ') + rs.text(QStringLiteral("Van")); };
+                const bool nommerOk = rs.integerOk(fNommer) && rs.integer(fNommer) >= 0;
+                if (!nommerOk)
+                    ongeldig << OngeldigeWaarde{rs.table(), QStringLiteral("nommer"), wie()};
+                for (const char *veld : {"Oud", "Bnom"})
+                    if (!rs.integerOk(rs.field(QString::fromLatin1(veld))))
+                        ongeldig << OngeldigeWaarde{rs.table(), QString::fromLatin1(veld), wie()};
+                const int nommer = nommerOk ? int(rs.integer(fNommer)) : 0;
                 if (nommer >= w.VolgendeAtleetNo)
                     w.VolgendeAtleetNo = nommer + 1;
                 const double oud = rs.number(QStringLiteral("Oud"));
@@ -421,7 +432,7 @@ void AtleetBlad::VulSpanAtlete()
                                            rs.text(QStringLiteral("Oud")),
                                            rs.text(QStringLiteral("Bnom")),
                                            QString::number(w.HuidigeSpan),
-                                           QString::number(nommer),
+                                           nommerOk ? QString::number(nommer) : rs.text(fNommer),
                                            QString::number(pos),
                                            rs.text(QStringLiteral("ID"))};
                 flxAtleet->addItem(selle);
@@ -432,6 +443,9 @@ void AtleetBlad::VulSpanAtlete()
     } catch (const db::Error &e) {
         Program::instance().meldFout(&w, e);
     }
+    if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
+        desktop::boodskap(&w, OngeldigeWaardeTeks(ongeldig, taal()));
+    m_gemeld = ongeldig;
     if (flxAtleet->rows() < 2) {
         lblNaam->setText(QStringLiteral(" "));
     } else {
@@ -449,7 +463,7 @@ void AtleetBlad::KiesAtleet(int r)
         return;
     w.HuidigeGeslag = smVanLetter(flxAtleet->text(r, kLetter));
     w.HuidigeOudGroep = OudGroep(TeksGetal(flxAtleet->text(r, kOud)));
-    StelHuidigeAtleet(int(TeksGetal(flxAtleet->text(r, kNommer))) + 1000 * w.HuidigeSpan);
+    StelHuidigeAtleet(GetalHeel(TeksGetal(flxAtleet->text(r, kNommer))) + 1000 * w.HuidigeSpan);
     lblNaam->setText(flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + flxAtleet->text(r, kVan).trimmed()
                      + QLatin1Char(' ') + flxAtleet->text(r, kLetter).trimmed() + QLatin1Char('-')
                      + flxAtleet->text(r, kOud).trimmed());
@@ -605,7 +619,7 @@ void AtleetBlad::VulItems()
     auto merk = [](grid::Grid *gr, db::Recordset &rs, const QString &pb, bool wind) -> int {
         const int tnom = int(rs.integer(QStringLiteral("tnom")));
         for (int r = 1; r < gr->rows(); ++r) {
-            if (int(TeksGetal(gr->text(r, kTnom))) != tnom)
+            if (GetalHeel(TeksGetal(gr->text(r, kTnom))) != tnom)
                 continue;
             const double pres = rs.number(QStringLiteral("Pres"));
             const double pb2 = rs.number(QStringLiteral("PB2"));
@@ -822,7 +836,7 @@ void AtleetBlad::SkraapAtleet()
         return;
     {
         db::Transaction t(*g.dbMeet);
-        const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+        const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
         // The record must still be the athlete the list read, and no result
         // may have been stored for it since the check above.
         keurAtleetGelees(pos);

@@ -14,6 +14,7 @@
 // combining, linking and unlinking; skuif.cpp the move to another team.
 
 #include "app/blad.h"
+#include "data/codes.h"
 
 #include <QHash>
 #include <QString>
@@ -188,6 +189,9 @@ private:
     // The rowid of each stored athlete row, by its list position (col 7):
     // the position names its own record whatever the query does later.
     std::vector<qint64> m_rekords;
+    // The damaged stored values the last fill of the list reported (each
+    // fill with others reports them once).
+    QList<OngeldigeWaarde> m_gemeld;
     // The stored entry that the athlete grid shows for each item, and the
     // key that the grid was filled for.
     QHash<int, qint64> m_getoon;

@@ -71,8 +71,8 @@ void AtleetBlad::Kombineer()
     if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0)
         m_kombSleutel = kNuweRy; // a row never saved: its number names nothing stored
     else if (KombRy >= 1 && KombRy < flxAtleet->rows())
-        m_kombSleutel = int(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
-                        + int(TeksGetal(flxAtleet->text(KombRy, kNommer)));
+        m_kombSleutel = GetalHeel(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
+                        + GetalHeel(TeksGetal(flxAtleet->text(KombRy, kNommer)));
     fraKombi->show();
     fraKombi->raise();
 }
@@ -86,7 +86,7 @@ void AtleetBlad::VoltooiKombi()
 {
     fraKombi->hide();
     auto sleutel = [this](int r) {
-        return int(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + int(TeksGetal(flxAtleet->text(r, kNommer)));
+        return GetalHeel(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
     };
     // The row of the athlete that Combine marked, wherever it stands now;
     // none when the list no longer holds that athlete.
@@ -115,8 +115,8 @@ void AtleetBlad::VoltooiKombi()
         }
         KombRy = a;
     }
-    const int posA = int(TeksGetal(flxAtleet->text(a, kAbs)));
-    const int posB = int(TeksGetal(flxAtleet->text(b, kAbs)));
+    const int posA = GetalHeel(TeksGetal(flxAtleet->text(a, kAbs)));
+    const int posB = GetalHeel(TeksGetal(flxAtleet->text(b, kAbs)));
     const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
 
     if (selfdeLetter && flxAtleet->text(a, kOud) == flxAtleet->text(b, kOud)) {
@@ -174,7 +174,7 @@ void AtleetBlad::VoltooiKombi()
         db::Recordset &rs = *m_rsSpanAtlete;
         if (!gaanNaRekord(posA))
             throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
-        const int sleutelA = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        const int sleutelA = AtleetSleutel(int(rs.integer(QStringLiteral("SpanNo"))), int(rs.integer(QStringLiteral("nommer"))));
         const QString naamA = rs.text(QStringLiteral("Naam"));
         const QString vanA = rs.text(QStringLiteral("Van"));
         if (!gaanNaRekord(posB))
@@ -184,7 +184,7 @@ void AtleetBlad::VoltooiKombi()
         rs.setValue(QStringLiteral("Van"), vanA);
         rs.setValue(QStringLiteral("Span"), SkakelTeks(sleutelA));
         rs.update();
-        const int sleutelB = int(rs.integer(QStringLiteral("SpanNo")) * 1000 + rs.integer(QStringLiteral("nommer")));
+        const int sleutelB = AtleetSleutel(int(rs.integer(QStringLiteral("SpanNo"))), int(rs.integer(QStringLiteral("nommer"))));
         if (!gaanNaRekord(posA))
             throw db::Error(db::Error::NoRow, rs.database().path(), QStringLiteral("Atld30"));
         rs.edit();
@@ -208,7 +208,7 @@ void AtleetBlad::Ontkoppel()
         return; // a row without a record has nothing to unlink
     if (!NogGestoor(r))
         return;
-    const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+    const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
     std::vector<int> geskryf{pos};
     {
         db::Transaction t(*G().dbMeet);
@@ -216,7 +216,7 @@ void AtleetBlad::Ontkoppel()
         if (!gaanNaRekord(pos))
             throw db::Error(db::Error::Changed, G().dbMeet->path(), QStringLiteral("Atld30"));
         db::Recordset &rs = *m_rsSpanAtlete;
-        const int sleutel = int(TeksGetal(rs.text(QStringLiteral("Span"))));
+        const int sleutel = GetalHeel(TeksGetal(rs.text(QStringLiteral("Span"))));
         const int span = sleutel / 1000;
         const int nommer = sleutel - 1000 * span;
         rs.edit();

@@ -56,7 +56,7 @@ void AtleetBlad::SkuifAtleet()
         SkuifVanSpan = w.HuidigeSpan;
         SkuifSleutel = rySleutel(r);
         // The record and what the list read of it: the move rests on them.
-        const int pos = int(TeksGetal(flxAtleet->text(r, kAbs)));
+        const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
         m_skuifRekord = pos < int(m_rekords.size()) ? m_rekords[size_t(pos)] : -1;
         m_skuifGelees = pos < int(m_gelees.size()) ? m_gelees[size_t(pos)] : QVariantList();
         return;

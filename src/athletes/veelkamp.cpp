@@ -28,10 +28,10 @@ void AtleetBlad::Veelkamp()
     Globaal &g = G();
     if (!g.dbMeet || !g.rsAtld37)
         return;
-    const int nommer = int(TeksGetal(flxAtleet->text(r, kNommer)));
+    const int nommer = GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
     if (nommerTeGroot(nommer))
         return;
-    if (!spanGestoor(int(TeksGetal(flxAtleet->text(r, kSpan)))) || !keurAtleetRy(r))
+    if (!spanGestoor(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)))) || !keurAtleetRy(r))
         return;
     const QString geslag = geslagVanLetter(flxAtleet->text(r, kLetter));
     const QString sm = geslag == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("M");
@@ -68,7 +68,7 @@ void AtleetBlad::Veelkamp()
         != desktop::Antwoord::Yes)
         return;
     // The key of the row's own team, the team its record is stored under.
-    const int span = int(TeksGetal(flxAtleet->text(r, kSpan)));
+    const int span = GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)));
     const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
     int nr = nommer;
 

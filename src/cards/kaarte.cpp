@@ -80,7 +80,7 @@ int AantRondtes(const QString &itemNaam)
 {
     if (itemNaam.left(3) == QLatin1String("10k"))
         return 25;
-    return int(std::floor(TeksGetal(itemNaam) / 400.0));
+    return GetalHeel(std::floor(TeksGetal(itemNaam) / 400.0));
 }
 
 Soort KaartSoort(int tipe, const QString &itemNaam, int taal)
@@ -332,7 +332,7 @@ void KaartBlad::DrukKaarte()
     try {
         if (w.AlleKaarte == 0) {
             KaartTitel = veldTitel;
-            g.gItemTipe = int(TeksGetal(lys->text(w.HuidigeItemRy, 7)));
+            g.gItemTipe = GetalHeel(TeksGetal(lys->text(w.HuidigeItemRy, 7)));
             // The heats of the draw list on this window, not those of an
             // item the other window loaded since.
             gAantLopies = kaartLopies();
@@ -351,7 +351,7 @@ void KaartBlad::DrukKaarte()
                 KaartTitel = veldTitel;
                 if (r < 1 || lys->text(r, 0).trimmed().isEmpty())
                     continue;
-                g.gItemTipe = int(TeksGetal(lys->text(r, 7)));
+                g.gItemTipe = GetalHeel(TeksGetal(lys->text(r, 7)));
                 if (r != w.HuidigeItemRy) {
                     if (w.HuidigeItemRy >= 1 && w.HuidigeItemRy < rye)
                         lys->setCellFlood(w.HuidigeItemRy, 1, 0);
@@ -453,9 +453,9 @@ void KaartBlad::KaartOpskrif()
     grid::Grid *t = flxOpskrif;
 
     // Round, group, distance and laps.
-    gRondteKode = int(TeksGetal(lys->text(ry, 5)));
+    gRondteKode = GetalHeel(TeksGetal(lys->text(ry, 5)));
     const QString vlak = kaarte::VlakNaam(gRondteKode, taal());
-    const QString groep = kaarte::GroepTeks(lys->text(ry, 8), int(TeksGetal(lys->text(ry, 9))), taal());
+    const QString groep = kaarte::GroepTeks(lys->text(ry, 8), GetalHeel(TeksGetal(lys->text(ry, 9))), taal());
     const QString itemNaam = lys->text(ry, 4);
     gAfstand = TeksGetal(itemNaam);
     AantRondtes = kaarte::AantRondtes(itemNaam);
@@ -677,7 +677,7 @@ void KaartBlad::BaanKaart()
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxAtlete;
     Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gItemTnom = GetalHeel(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     gAantBane = TeksGetal(l.txtBane->text());
     KaartOpskrif();
 
@@ -760,7 +760,7 @@ void KaartBlad::AflosKaart()
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxAtlete;
     Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gItemTnom = GetalHeel(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     gAantBane = TeksGetal(l.txtBane->text());
     KaartOpskrif();
 

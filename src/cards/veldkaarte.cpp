@@ -113,7 +113,7 @@ void KaartBlad::HoogteKaart()
 {
     LotingBlad &l = w.loting();
     Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gItemTnom = GetalHeel(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     KaartOpskrif();
     const int n = veldRye();
     d.Lettergrootte(G().gFontGrootte);
@@ -158,7 +158,7 @@ void KaartBlad::VeldKaart()
 {
     LotingBlad &l = w.loting();
     Dokument &d = vsp();
-    gItemTnom = int(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
+    gItemTnom = GetalHeel(TeksGetal(l.flxILys->text(w.HuidigeItemRy, 6)));
     KaartOpskrif();
     int n = veldRye();
     d.Lettergrootte(G().gFontGrootte);

@@ -54,6 +54,28 @@ double TeksGetal(const QString &text)
     return ok && std::isfinite(d) ? d : 0;
 }
 
+std::optional<int> VeiligHeel(double d)
+{
+    // Every double strictly between INT_MIN - 1 and INT_MAX + 1 truncates
+    // into int's range; NaN fails both comparisons.
+    if (!(d > -2147483649.0 && d < 2147483648.0))
+        return std::nullopt;
+    return int(d);
+}
+
+QString OngeldigeWaardeTeks(const QList<OngeldigeWaarde> &waardes, int taal)
+{
+    QStringList rye;
+    for (const OngeldigeWaarde &o : waardes) {
+        QString kop = o.tabel + (taal ? QStringLiteral(", field ") : QStringLiteral(", veld ")) + o.veld;
+        if (!o.wie.trimmed().isEmpty())
+            kop += QStringLiteral(" (") + o.wie.simplified() + QLatin1Char(')');
+        rye << kop + (taal ? QStringLiteral(": the stored value is not a valid number.")
+                           : QStringLiteral(": die gestoorde waarde is nie 'n geldige getal nie."));
+    }
+    return rye.join(QLatin1Char('\n'));
+}
+
 QString GetalTeks(qint64 n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
@@ -100,7 +122,7 @@ int OudGroep(double oud)
 
 int OudKode(int stored)
 {
-    return stored > 25 ? 25 + 5 * (stored - 25) : stored;
+    return stored > 25 ? GetalHeel(25 + 5 * (double(stored) - 25)) : stored;
 }
 
 QString VlakKort(int kode, int taal)

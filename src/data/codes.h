@@ -5,6 +5,8 @@
 // records.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 // The leading number of a text: blanks, tabs and line feeds anywhere are
 // skipped; sign, digits, one "." and an exponent are read; reading stops at
@@ -18,8 +20,33 @@ QString GetalTeks(qint64 n);
 // (" 12.5", "-0.25").
 QString GetalTeks(double n);
 
+// A number read from the meet's data (a stored value, a grid cell filled
+// from one) as a whole number the way int() takes it, the fraction dropped
+// toward 0; none when it is not finite or lies beyond int's range (a damaged
+// stored value such as 1e308 or 3e9 in a whole-number field).
+std::optional<int> VeiligHeel(double d);
+// VeiligHeel, with 0 for a number it refuses.
+inline int GetalHeel(double d) { return VeiligHeel(d).value_or(0); }
+
+// A stored value that does not read as a valid number, for the message a
+// fill shows: the table, the field and (may be empty) whose row it is.
+struct OngeldigeWaarde {
+    QString tabel, veld, wie;
+    bool operator==(const OngeldigeWaarde &) const = default;
+};
+// One message for all of them, a line each, in the language taal:
+// "Atld30, veld Oud (Jan Botha): die gestoorde waarde is nie 'n geldige
+// getal nie."
+QString OngeldigeWaardeTeks(const QList<OngeldigeWaarde> &waardes, int taal);
+
 // AtleetSleutel: team number x 1000 + athlete number.
-constexpr int AtleetSleutel(int spanNo, int nommer) { return spanNo * 1000 + nommer; }
+// Worked out in 64 bits: a damaged team number beyond the keys' range gives
+// a wrong key, never an overflow.
+constexpr int AtleetSleutel(int spanNo, int nommer) { return int(qint64(spanNo) * 1000 + nommer); }
+// The team and athlete numbers that a key can name: a stored number outside
+// them (a negative team, 1e308) is a damaged value.
+constexpr int kMaksSpanNo = 2147482;
+constexpr int kMaksAtleetNo = 999;
 constexpr int SpanVanSleutel(int sleutel) { return sleutel / 1000; }
 constexpr int AtleetVanSleutel(int sleutel) { return sleutel - 1000 * (sleutel / 1000); }
 // The link text of Atld30.Span: the key in its signed text form.

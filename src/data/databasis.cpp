@@ -237,8 +237,8 @@ bool LeesByeenkoms()
     b.Opm = blank(opm) ? QString() : opm.toString().trimmed();
     const QVariant minG = veld("MinGrens");
     const QVariant maxG = veld("MaxGrens");
-    b.MinGrens = blank(minG) ? 6 : int(TeksGetal(minG.toString()));
-    b.MaxGrens = blank(maxG) ? 25 : int(TeksGetal(maxG.toString()));
+    b.MinGrens = blank(minG) ? 6 : GetalHeel(TeksGetal(minG.toString()));
+    b.MaxGrens = blank(maxG) ? 25 : GetalHeel(TeksGetal(maxG.toString()));
     b.Datum = rs.hasField(QStringLiteral("Datum")) ? rs.date(QStringLiteral("Datum")) : QDate();
     if (!b.Datum.isValid())
         b.Datum = QDate::currentDate();
@@ -332,8 +332,8 @@ void LeesProgram()
         ProgRy p;
         const QVariant t = rs.value(QStringLiteral("Tabverw"));
         const QVariant v = rs.value(QStringLiteral("UFvlak"));
-        p.Tabverw = blank(t) ? 0 : int(TeksGetal(t.toString()));
-        p.UFvlak = blank(v) ? 0 : int(TeksGetal(v.toString()));
+        p.Tabverw = blank(t) ? 0 : GetalHeel(TeksGetal(t.toString()));
+        p.UFvlak = blank(v) ? 0 : GetalHeel(TeksGetal(v.toString()));
         g.gProg[i] = p;
         const int k = g.vindItem(p.Tabverw);
         if (k < g.gAantItems)

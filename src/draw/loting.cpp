@@ -274,7 +274,7 @@ struct LotingBlad::Kas {
     {
         QSqlQuery q = Vra(d, QStringLiteral("Select nommer, Naam, Afkort from Atld20 Order by Naam"));
         while (q.next()) {
-            const int n = int(std::llround(q.value(0).toDouble()));
+            const int n = GetalHeel(std::round(q.value(0).toDouble()));
             if (!spanne.contains(n))
                 spanne.insert(n, {q.value(1).toString(), q.value(2).toString()});
         }
@@ -340,7 +340,8 @@ struct LotingBlad::Kas {
             return 0;
         bool ok = false;
         const double d = v.toDouble(&ok);
-        return ok ? qint64(std::llround(d)) : 0;
+        qint64 n = 0;
+        return ok && db::roundWhole(d, n) ? n : 0;
     }
     // Every athlete.
     void leesAlleAtlete(db::Database &d)
@@ -348,10 +349,10 @@ struct LotingBlad::Kas {
         QSqlQuery q = Vra(d, QStringLiteral("Select SpanNo, Naam, Van, Bnom, nommer from Atld30 "
                                             "Order by Span, SM, Van, Naam, Oud"));
         while (q.next()) {
-            const qint64 nommer = std::llround(q.value(4).toDouble());
+            const qint64 nommer = GetalHeel(std::round(q.value(4).toDouble()));
             if (nommer < 0 || nommer >= 1000)
                 continue; // no key can name it
-            voegBy(q, AtleetSleutel(int(std::llround(q.value(0).toDouble())), int(nommer)));
+            voegBy(q, AtleetSleutel(GetalHeel(std::round(q.value(0).toDouble())), int(nommer)));
         }
     }
 };
@@ -587,7 +588,7 @@ void LotingBlad::KiesItem(int r)
         flxILys->setCellFlood(w.HuidigeItemRy, 1, 0);
     w.HuidigeItemRy = r;
     flxILys->setCellFlood(r, 1, 100);
-    G().gItemTipe = int(TeksGetal(flxILys->text(r, 7)));
+    G().gItemTipe = GetalHeel(TeksGetal(flxILys->text(r, 7)));
     try {
         KryBane(r);
     } catch (const db::Error &) {
@@ -601,14 +602,14 @@ void LotingBlad::MerkVeld()
 {
     HouRedraw hou(flxILys);
     for (int r = 1; r < flxILys->rows(); ++r)
-        flxILys->setText(r, 0, IsVeldTipe(int(TeksGetal(flxILys->text(r, 7)))) ? QStringLiteral("x") : QString());
+        flxILys->setText(r, 0, IsVeldTipe(GetalHeel(TeksGetal(flxILys->text(r, 7)))) ? QStringLiteral("x") : QString());
 }
 
 void LotingBlad::MerkBaan()
 {
     HouRedraw hou(flxILys);
     for (int r = 1; r < flxILys->rows(); ++r)
-        flxILys->setText(r, 0, IsVeldTipe(int(TeksGetal(flxILys->text(r, 7)))) ? QString() : QStringLiteral("x"));
+        flxILys->setText(r, 0, IsVeldTipe(GetalHeel(TeksGetal(flxILys->text(r, 7)))) ? QString() : QStringLiteral("x"));
 }
 
 void LotingBlad::MerkAlles()
@@ -779,9 +780,9 @@ void LotingBlad::LeesLoting()
     m_vas.clear();
     m_gelees.clear();
 
-    m_vlak = int(TeksGetal(flxILys->text(ry, 5)));
-    m_tnom = int(TeksGetal(flxILys->text(ry, 6)));
-    m_tipe = int(TeksGetal(flxILys->text(ry, 7)));
+    m_vlak = GetalHeel(TeksGetal(flxILys->text(ry, 5)));
+    m_tnom = GetalHeel(TeksGetal(flxILys->text(ry, 6)));
+    m_tipe = GetalHeel(TeksGetal(flxILys->text(ry, 7)));
     g.gItemVlak = m_vlak;
     g.gHuidigeTnom = m_tnom;
     g.gItemTipe = m_tipe;
@@ -827,7 +828,7 @@ void LotingBlad::LeesLoting()
     // before it.
     QString vorigeEtiket;
     auto etiket = [&](const QString &uvlak) {
-        QString e = LysVlakTeks(int(TeksGetal(uvlak)), taal());
+        QString e = LysVlakTeks(GetalHeel(TeksGetal(uvlak)), taal());
         if (e.isEmpty())
             e = vorigeEtiket;
         vorigeEtiket = e;
@@ -980,7 +981,7 @@ bool LotingBlad::Loot()
     w.Besig = 1;
     HouRedraw hou(flxAtlete);
 
-    m_vlak = int(TeksGetal(flxILys->text(w.HuidigeItemRy, 5)));
+    m_vlak = GetalHeel(TeksGetal(flxILys->text(w.HuidigeItemRy, 5)));
     g.gItemVlak = m_vlak;
     const QString etiket = LysVlakTeks(m_vlak, taal());
     std::vector<QStringList> rye = LeesRye(flxAtlete);
@@ -1026,7 +1027,7 @@ bool LotingBlad::Loot()
     }
     std::vector<loting::Deelnemer> d(rye.size());
     for (size_t i = 0; i < rye.size(); ++i) {
-        d[i].span = int(Getal(rye[i], kSpanNo));
+        d[i].span = GetalHeel(Getal(rye[i], kSpanNo));
         d[i].pb = PBWaarde(rye[i][kPB1], rye[i][kPB2]);
     }
     if (metode == 0) {
@@ -1096,7 +1097,7 @@ static bool SoekInskrywing(db::Recordset &rs, grid::Grid *f, int r, int tnom)
         return false;
     // The row's key and item must still be the entry's: a row identity that
     // the file gave again to a new row names another entry.
-    return rs.integer(QStringLiteral("nommer")) == qint64(TeksGetal(f->text(r, LotingBlad::kSleutel)))
+    return rs.integer(QStringLiteral("nommer")) == qint64(GetalHeel(TeksGetal(f->text(r, LotingBlad::kSleutel))))
         && rs.integer(QStringLiteral("tnom")) == tnom;
 }
 
@@ -1158,7 +1159,7 @@ void LotingBlad::LootAlles()
             // end of the run.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             w.Besig = 1; // an activation of the window in between clears it
-            const int tnom = int(TeksGetal(flxILys->text(r, 6)));
+            const int tnom = GetalHeel(TeksGetal(flxILys->text(r, 6)));
             const bool eerder = gesien.contains(tnom);
             gesien.insert(tnom);
             if (!isGemerk(r) || eerder)

@@ -69,7 +69,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             d.fail(k, QString());
         if (!k.next() || k.value(1).toLongLong() != m_tnom)
             weg << RyNaam(flxAtlete, r);
-        else if (k.value(0).toLongLong() != qint64(TeksGetal(flxAtlete->text(r, kSleutel))))
+        else if (k.value(0).toLongLong() != qint64(GetalHeel(TeksGetal(flxAtlete->text(r, kSleutel)))))
             herskik << RyNaam(flxAtlete, r);
         else if (const auto g = m_gelees.constFind(id);
                  g != m_gelees.cend()
@@ -115,7 +115,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         d.fail(kyk, kykSql);
     QStringList bly;
     for (const Ry &y : skryf) {
-        const qint64 vlak = qint64(TeksGetal(flxAtlete->text(y.r, kVlak)));
+        const qint64 vlak = GetalHeel(TeksGetal(flxAtlete->text(y.r, kVlak)));
         kyk.bindValue(0, vlak);
         kyk.bindValue(1, y.id);
         if (!d.run(kyk))
@@ -128,9 +128,9 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             bly << RyNaam(flxAtlete, y.r);
             continue;
         }
-        q.bindValue(0, qint64(TeksGetal(flxAtlete->text(y.r, kLopie))));
-        q.bindValue(1, qint64(TeksGetal(flxAtlete->text(y.r, kBaan))));
-        q.bindValue(2, qint64(TeksGetal(flxAtlete->text(y.r, kVlak))));
+        q.bindValue(0, GetalHeel(TeksGetal(flxAtlete->text(y.r, kLopie))));
+        q.bindValue(1, GetalHeel(TeksGetal(flxAtlete->text(y.r, kBaan))));
+        q.bindValue(2, GetalHeel(TeksGetal(flxAtlete->text(y.r, kVlak))));
         q.bindValue(3, y.id);
         if (!d.run(q))
             d.fail(q, QString());

@@ -174,7 +174,7 @@ bool InvoerBlad::VoerUit()
         return false;
     const QString naam = spanne->text(ry, 0);
     const QString afkort = spanne->text(ry, 1);
-    const int span = int(TeksGetal(spanne->text(ry, 3)));
+    const int span = GetalHeel(TeksGetal(spanne->text(ry, 3)));
 
     // The name is a file name in the browser's folder, never a path.
     const QString getik = txtFileIO->text();

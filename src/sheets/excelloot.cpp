@@ -32,7 +32,7 @@ QString VelBlad::lootRekords(int tnom, int tipe) const
         const QString verw = stelle.text(QStringLiteral("Verw"));
         const QString naam = stelle.text(QStringLiteral("Naam"));
         for (rek.moveFirst(); !rek.eof(); rek.moveNext()) {
-            if (int(TeksGetal(rek.text(QStringLiteral("tnom")))) != tnom ||
+            if (GetalHeel(TeksGetal(rek.text(QStringLiteral("tnom")))) != tnom ||
                 rek.text(QStringLiteral("Verw")).compare(verw, Qt::CaseInsensitive) != 0)
                 continue;
             if (teks.size() > 2)
@@ -66,8 +66,8 @@ void VelBlad::ExcelLoot()
         for (int r = 1; r < rye; ++r) {
             if (f->text(r, 0).trimmed().isEmpty())
                 continue;
-            const int tnom = int(TeksGetal(f->text(r, 6)));
-            const int vlak = int(TeksGetal(f->text(r, 5)));
+            const int tnom = GetalHeel(TeksGetal(f->text(r, 6)));
+            const int vlak = GetalHeel(TeksGetal(f->text(r, 5)));
             const ItemRy &item = g.item(tnom);
             const int n = g.vindItemNaam(item.besk);
             const ItemNaamRy leeg;
@@ -84,7 +84,7 @@ void VelBlad::ExcelLoot()
             if (vlak > 1) {
                 QStringList later;
                 for (int v = r + 1; v < rye; ++v)
-                    if (int(TeksGetal(f->text(v, 6))) == tnom)
+                    if (GetalHeel(TeksGetal(f->text(v, 6))) == tnom)
                         later << f->text(v, 1).trimmed();
                 nommers += QStringLiteral(" (") + later.join(QStringLiteral(", ")) + QLatin1Char(')');
             }
@@ -103,7 +103,7 @@ void VelBlad::ExcelLoot()
             kop.tyd = f->text(r, 2);
             kop.nommers = nommers;
             kop.rondte = f->text(r, 11);
-            kop.groep = sigblad::GroepTeks(f->text(r, 8), int(TeksGetal(f->text(r, 9))));
+            kop.groep = sigblad::GroepTeks(f->text(r, 8), GetalHeel(TeksGetal(f->text(r, 9))));
             kop.oud = f->text(r, 9);
             kop.rekords = lootRekords(tnom, item.Tipe);
 

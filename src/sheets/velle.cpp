@@ -40,7 +40,7 @@ constexpr int kMaksLyne = 1000000;
 // The lane or order of a draw-grid cell, at most kMaksBaan.
 int BaanVan(const grid::Grid *a, int r)
 {
-    return int(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
+    return GetalHeel(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
 }
 
 // The heat of a draw-grid row as the cards take it, capped the same way:
@@ -284,8 +284,8 @@ void VelBlad::opsomOpskrif(int ry, int lopie, int lopies)
         vsp.NuweBladsy();
         w.LynTeller = 0;
     }
-    const QString rondte = rondteNaam(int(TeksGetal(f->text(ry, 5))));
-    const QString go = geslagOud(f->text(ry, 8), int(TeksGetal(f->text(ry, 9))));
+    const QString rondte = rondteNaam(GetalHeel(TeksGetal(f->text(ry, 5))));
+    const QString go = geslagOud(f->text(ry, 8), GetalHeel(TeksGetal(f->text(ry, 9))));
     vsp.SkryfTeks(T("Item ", "Event ") + f->text(ry, 1) + QStringLiteral("  ") + rondte + QLatin1Char(' ') + go +
                   QStringLiteral("  ") + f->text(ry, 4) + QStringLiteral("  (") + f->text(ry, 2) + QLatin1Char(')') +
                   kLf);
@@ -443,7 +443,7 @@ QString VelBlad::tydRekord(int tnom, int tipe) const
         return teks;
     const QString verw = g.gRekStel[1].Verw;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (int(TeksGetal(rs.text(QStringLiteral("tnom")))) != tnom ||
+        if (GetalHeel(TeksGetal(rs.text(QStringLiteral("tnom")))) != tnom ||
             rs.text(QStringLiteral("Verw")).compare(verw, Qt::CaseInsensitive) != 0)
             continue;
         const QString rek = rs.text(QStringLiteral("Rek"));
@@ -518,14 +518,14 @@ void VelBlad::Tydkaart()
     try {
         for (int r = 1; r < f->rows(); ++r) {
             pbar->setValue(r);
-            g.gItemTipe = int(TeksGetal(f->text(r, 7).trimmed()));
+            g.gItemTipe = GetalHeel(TeksGetal(f->text(r, 7).trimmed()));
             if (IsVeldTipe(g.gItemTipe))
                 continue;
             int H = MaakItemHuidig(r);
             if (H <= 0)
                 H = 1;
             C += H;
-            const QString rekord = metRekord ? tydRekord(int(TeksGetal(f->text(r, 6))), g.gItemTipe) : QString();
+            const QString rekord = metRekord ? tydRekord(GetalHeel(TeksGetal(f->text(r, 6))), g.gItemTipe) : QString();
             if (C > L) {
                 tabel();
                 lyf.clear();

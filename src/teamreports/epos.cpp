@@ -49,7 +49,7 @@ void SpanVerslagBlad::BouEposLys()
         for (int r = 1; r < span->rows(); ++r) {
             if (span->text(r, 2) != QLatin1String("x") || !g.rsAtld20 || g.rsAtld20->recordCount() == 0)
                 continue;
-            const int nommer = int(TeksGetal(span->text(r, 3)));
+            const int nommer = GetalHeel(TeksGetal(span->text(r, 3)));
             auto &rs = *g.rsAtld20;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 if (int(rs.integer(QStringLiteral("nommer"))) != nommer)

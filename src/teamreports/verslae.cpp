@@ -127,7 +127,7 @@ SpanVerslagBlad::LysKas &SpanVerslagBlad::lysKas()
             if (span->text(r, 2) != QLatin1String("x"))
                 continue;
             ++m_kas->aantalGemerk;
-            m_kas->gemerk.insert(int(TeksGetal(span->text(r, 3))));
+            m_kas->gemerk.insert(GetalHeel(TeksGetal(span->text(r, 3))));
         }
     }
     return *m_kas;

@@ -54,7 +54,11 @@ const Detail kDetails[11] = {
 // in the order the details rule shows them.
 const char *const kTeksVelde[9] = {"Kleure", "Adres1", "Adres2", "Pkode", "Tel", "Self", "Bestuurder", "Epos", "Fax"};
 
-int Getal(const QString &t) { return int(TeksGetal(t)); }
+int Getal(const QString &t) { return GetalHeel(TeksGetal(t)); }
+
+// A team number as the grids' hidden column holds it: false for the stored
+// text of a damaged number, which the fill shows as it stands.
+bool SpanNoOk(const QString &t) { return LeesGetal(t, 0, kMaksSpanNo).ok(); }
 
 // The text without leading and trailing blanks (spaces only: a tab or any
 // other character stays).
@@ -73,6 +77,14 @@ constexpr double kMinVrgee = 0, kMaksVrgee = 1000;
 
 // The team part of an entry key: the key divided by 1000, fraction dropped.
 qint64 SpanDeel(qint64 sleutel) { return sleutel / 1000; }
+
+// True when the current row is team `span`: a damaged number (which reads
+// as 0) names no team.
+bool IsSpan(db::Recordset &rs, int span)
+{
+    const int f = rs.field(QStringLiteral("nommer"));
+    return rs.integerOk(f) && rs.integer(f) == span;
+}
 
 // Moves to the first row; false when the recordset has none.
 bool Eerste(db::Recordset &rs)
@@ -231,7 +243,7 @@ bool SpanBlad::SoekEnToonSpan(int span)
     if (!rs || !Eerste(*rs))
         return false;
     for (; !rs->eof(); rs->moveNext()) {
-        if (rs->integer(QStringLiteral("nommer")) == span) {
+        if (IsSpan(*rs, span)) {
             ToonSpan(*rs);
             return true;
         }
@@ -250,16 +262,27 @@ void SpanBlad::VulSpanne()
     w.VolgendeSpanNo = 1;
     for (grid::Grid *g : flxSpan)
         g->clearRows();
+    QList<OngeldigeWaarde> ongeldig;
     auto &rs = G().rsAtld20;
     if (rs && Eerste(*rs)) {
         bool eerste = true;
+        const int fNommer = rs->field(QStringLiteral("nommer")), fVrgee = rs->field(QStringLiteral("Vrgee"));
         for (; !rs->eof(); rs->moveNext()) {
-            const qint64 nommer = rs->integer(QStringLiteral("nommer"));
-            m_gestoor.insert(int(nommer));
-            if (nommer >= w.VolgendeSpanNo)
-                w.VolgendeSpanNo = int(nommer) + 1;
+            const qint64 nommer = rs->integer(fNommer);
+            // A damaged number (text, 1e308, below 0) is shown as stored,
+            // names no team and gives no next number.
+            const bool nommerOk = rs->integerOk(fNommer) && nommer >= 0 && nommer <= kMaksSpanNo;
+            if (!nommerOk)
+                ongeldig << OngeldigeWaarde{rs->table(), QStringLiteral("nommer"), rs->text(QStringLiteral("Naam"))};
+            if (!rs->numberOk(fVrgee))
+                ongeldig << OngeldigeWaarde{rs->table(), QStringLiteral("Vrgee"), rs->text(QStringLiteral("Naam"))};
+            if (nommerOk) {
+                m_gestoor.insert(int(nommer));
+                if (nommer >= w.VolgendeSpanNo)
+                    w.VolgendeSpanNo = int(nommer) + 1;
+            }
             const QStringList ry{rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Afkort")), QString(),
-                                 QString::number(nommer)};
+                                 nommerOk ? QString::number(nommer) : rs->text(fNommer)};
             for (grid::Grid *g : flxSpan)
                 g->addItem(ry);
             if (eerste) {
@@ -268,6 +291,9 @@ void SpanBlad::VulSpanne()
             }
         }
     }
+    if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
+        desktop::boodskap(&w, OngeldigeWaardeTeks(ongeldig, taal()));
+    m_gemeld = ongeldig;
     if (flxSpan[0]->rows() <= 1) {
         w.HuidigeSpan = 0;
         return;
@@ -456,9 +482,10 @@ void SpanBlad::NuweSpan()
     // window, say) keeps its number: the new row takes one above it.
     Hanteer([&] {
         if (G().dbMeet) {
-            const QVariant hoogste = G().dbMeet->scalar(QStringLiteral("SELECT MAX(nommer) FROM Atld20"));
+            const QVariant hoogste = G().dbMeet->scalar(
+                QStringLiteral("SELECT MAX(nommer) FROM Atld20 WHERE nommer BETWEEN 0 AND ?"), {kMaksSpanNo});
             if (hoogste.isValid() && !hoogste.isNull())
-                w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, int(TeksGetal(hoogste.toString())) + 1);
+                w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, GetalHeel(TeksGetal(hoogste.toString())) + 1);
         }
     });
     grid::Grid *g = flxSpan[1];
@@ -556,6 +583,14 @@ void SpanBlad::StoorSpan()
                                                    "Type the team's abbreviation. Nothing was saved."));
         return;
     }
+    // A stored team whose number is damaged is the stored row, not a new
+    // one: nothing is written under a number it does not have.
+    if (!SpanNoOk(g->text(r, 3))) {
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, OngeldigeWaardeTeks({{QStringLiteral("Atld20"), QStringLiteral("nommer"), naam}}, taal())
+                                  + T(" Niks is gestoor nie.", " Nothing was saved."));
+        return;
+    }
     int span = w.HuidigeSpan;
     Globaal &gl = G();
     grid::Grid *aflos = w.atlete().flxItems[1];
@@ -591,7 +626,7 @@ void SpanBlad::StoorSpan()
         auto &rs = *gl.rsAtld20;
         bool gevind = false;
         for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
-            if (rs.integer(QStringLiteral("nommer")) == span) {
+            if (IsSpan(rs, span)) {
                 gevind = true;
                 break;
             }
@@ -607,8 +642,9 @@ void SpanBlad::StoorSpan()
             // this batch (another copy may have stored a team under the
             // number the row was given).
             if (gl.dbMeet->scalar(QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = ?"), {span}).toLongLong() > 0) {
-                const QVariant hoogste = gl.dbMeet->scalar(QStringLiteral("SELECT MAX(nommer) FROM Atld20"));
-                span = int(TeksGetal(hoogste.toString())) + 1;
+                const QVariant hoogste = gl.dbMeet->scalar(
+                    QStringLiteral("SELECT MAX(nommer) FROM Atld20 WHERE nommer BETWEEN 0 AND ?"), {kMaksSpanNo});
+                span = GetalHeel(TeksGetal(hoogste.toString())) + 1;
             }
             rs.addNew();
             rs.setValue(QStringLiteral("nommer"), span);
@@ -630,7 +666,7 @@ void SpanBlad::StoorSpan()
         // row it shows takes. A newly entered relay starts without either.
         QSet<qint64> getoon, ingeskryf;
         for (int ry = 1; ry < aflos->rows(); ++ry) {
-            const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
+            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
             getoon.insert(tnom);
             if (aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty())
                 ingeskryf.insert(tnom);
@@ -654,7 +690,7 @@ void SpanBlad::StoorSpan()
             const QString pb = aflos->text(ry, 0);
             if (aflos->text(ry, 16) != kX && pb.isEmpty())
                 continue;
-            const qint64 tnom = qint64(TeksGetal(aflos->text(ry, 12)));
+            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
             // An entry of this team, item and first round that another
             // copy stored since the grid was filled is edited, not added
             // a second time.

@@ -4,7 +4,9 @@
 // filter and the handicap factor.
 
 #include "app/blad.h"
+#include "data/codes.h"
 
+#include <QList>
 #include <QSet>
 #include <array>
 #include <functional>
@@ -115,6 +117,9 @@ private:
 
     quint64 m_stand = 0;     // MeetStand() when the grids were filled
     QSet<int> m_gestoor;     // the team numbers the grids were filled with
+    // The damaged stored values the last fill reported (each fill with
+    // others reports them once).
+    QList<OngeldigeWaarde> m_gemeld;
 
     QLabel *m_etiket[11] = {};
 };

@@ -30,6 +30,46 @@ private slots:
         QCOMPARE(TeksGetal(text), number);
     }
 
+    void veiligHeel_data()
+    {
+        QTest::addColumn<double>("getal");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("heel");
+        QTest::newRow("12.9") << 12.9 << true << 12;
+        QTest::newRow("-12.9") << -12.9 << true << -12;
+        QTest::newRow("int max") << 2147483647.0 << true << 2147483647;
+        QTest::newRow("int max + 0.5") << 2147483647.5 << true << 2147483647;
+        QTest::newRow("int min - 0.5") << -2147483648.5 << true << int(-2147483648LL);
+        QTest::newRow("int max + 1") << 2147483648.0 << false << 0;
+        QTest::newRow("3e9") << 3e9 << false << 0;
+        QTest::newRow("int min - 1") << -2147483649.0 << false << 0;
+        QTest::newRow("1e308") << 1e308 << false << 0;
+        QTest::newRow("-1e308") << -1e308 << false << 0;
+        QTest::newRow("inf") << qInf() << false << 0;
+        QTest::newRow("nan") << qQNaN() << false << 0;
+    }
+    void veiligHeel()
+    {
+        QFETCH(double, getal);
+        QFETCH(bool, ok);
+        QFETCH(int, heel);
+        QCOMPARE(VeiligHeel(getal).has_value(), ok);
+        QCOMPARE(GetalHeel(getal), heel);
+        // A text that reads as the number (a grid cell filled from it).
+        QCOMPARE(GetalHeel(TeksGetal(QString::number(getal, 'g', 17))), heel);
+    }
+
+    void ongeldigeWaardeTeks()
+    {
+        const QList<OngeldigeWaarde> o{{QStringLiteral("Atld30"), QStringLiteral("Oud"), QStringLiteral(" Jan  Botha ")},
+                                       {QStringLiteral("Atld20"), QStringLiteral("nommer"), QString()}};
+        QCOMPARE(OngeldigeWaardeTeks(o, 0),
+                 QStringLiteral("Atld30, veld Oud (Jan Botha): die gestoorde waarde is nie 'n geldige getal nie.\n"
+                                "Atld20, veld nommer: die gestoorde waarde is nie 'n geldige getal nie."));
+        QCOMPARE(OngeldigeWaardeTeks(o.mid(0, 1), 1),
+                 QStringLiteral("Atld30, field Oud (Jan Botha): the stored value is not a valid number."));
+    }
+
     void sleutel()
     {
         QCOMPARE(AtleetSleutel(12, 3), 12003);
@@ -37,6 +77,8 @@ private slots:
         QCOMPARE(AtleetVanSleutel(12003), 3);
         QCOMPARE(SkakelTeks(12003), QStringLiteral(" 12003"));
         QCOMPARE(GetalTeks(qint64(-4)), QStringLiteral("-4"));
+        // The highest team and athlete numbers still give a key.
+        QCOMPARE(qint64(AtleetSleutel(kMaksSpanNo, kMaksAtleetNo)), qint64(kMaksSpanNo) * 1000 + kMaksAtleetNo);
     }
 
     void kategorie_data()

@@ -259,6 +259,72 @@ private slots:
         QCOMPARE(rs->integer(QStringLiteral("nommer")), 1);
     }
 
+    // Values another program may store in a number field: each reads as a
+    // defined number, and numberOk / integerOk tell the damaged ones. A
+    // double that cannot be stored is refused, never converted.
+    void storedNumbersOutOfRange_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<qint64>("integer");
+        QTest::addColumn<bool>("numberOk");
+        QTest::addColumn<bool>("integerOk");
+        QTest::newRow("12") << QVariant(12) << 12.0 << qint64(12) << true << true;
+        QTest::newRow("2.5") << QVariant(2.5) << 2.5 << qint64(3) << true << true;
+        QTest::newRow("null") << QVariant() << 0.0 << qint64(0) << true << true;
+        QTest::newRow("text 7") << QVariant(QStringLiteral(" 7 ")) << 7.0 << qint64(7) << true << true;
+        QTest::newRow("1e308") << QVariant(1e308) << 1e308 << qint64(0) << true << false;
+        QTest::newRow("-1e308") << QVariant(-1e308) << -1e308 << qint64(0) << true << false;
+        QTest::newRow("3e9") << QVariant(3e9) << 3e9 << qint64(3000000000) << true << false;
+        QTest::newRow("-3e9") << QVariant(qint64(-3000000000)) << -3e9 << qint64(-3000000000) << true << false;
+        QTest::newRow("text NaN") << QVariant(QStringLiteral("NaN")) << 0.0 << qint64(0) << false << false;
+        QTest::newRow("text inf") << QVariant(QStringLiteral("inf")) << 0.0 << qint64(0) << false << false;
+        QTest::newRow("text -inf") << QVariant(QStringLiteral("-inf")) << 0.0 << qint64(0) << false << false;
+        QTest::newRow("text abc") << QVariant(QStringLiteral("abc")) << 0.0 << qint64(0) << false << false;
+        QTest::newRow("text 1e400") << QVariant(QStringLiteral("1e400")) << 0.0 << qint64(0) << false << false;
+    }
+    void storedNumbersOutOfRange()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(double, number);
+        QFETCH(qint64, integer);
+        QFETCH(bool, numberOk);
+        QFETCH(bool, integerOk);
+        {
+            // Stored by a second connection, as another program would.
+            auto ander = Database::open(path);
+            ander->execute(QStringLiteral("UPDATE Atld20 SET nommer = ?, Vrgee = ? WHERE Naam = 'Bravo'"), {stored, stored});
+        }
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 where Naam = 'Bravo'"));
+        for (const char *veld : {"nommer", "Vrgee"}) {
+            const int f = rs->field(QString::fromLatin1(veld));
+            QCOMPARE(rs->number(f), number);
+            QCOMPARE(rs->integer(f), integer);
+            QCOMPARE(rs->numberOk(f), numberOk);
+            QCOMPARE(rs->integerOk(f), integerOk);
+        }
+        // The key index reads the row as integer() does.
+        auto alle = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        const int f = alle->field(QStringLiteral("nommer"));
+        QVERIFY(!alle->positionsOf(f, integer).empty());
+    }
+
+    void doubleThatCannotBeStoredIsRefused()
+    {
+        auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));
+        rs->edit();
+        for (double x : {1e308, -1e308, qInf(), qQNaN()})
+            QVERIFY_THROWS_EXCEPTION(db::Error, rs->setValue(QStringLiteral("nommer"), x));
+        for (double x : {qInf(), qQNaN()})
+            QVERIFY_THROWS_EXCEPTION(db::Error, rs->setValue(QStringLiteral("Vrgee"), x));
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs->setValue(QStringLiteral("nommer"), QStringLiteral("1e400")));
+        rs->setValue(QStringLiteral("nommer"), 4.6);
+        rs->setValue(QStringLiteral("Vrgee"), 1e308);
+        rs->update();
+        QCOMPARE(rs->integer(QStringLiteral("nommer")), 5);
+        QCOMPARE(rs->number(QStringLiteral("Vrgee")), 1e308);
+    }
+
     void failedBatchLeavesFileAsItWas()
     {
         auto rs = d->openRecordset(QStringLiteral("Select * from Atld20 order by nommer"));

@@ -94,6 +94,14 @@ bool LeesAflos(Gids &g, int span, int tnom, Aflos28 &a)
     return true;
 }
 
+QStringList Tekste(const ProgramLoop &p)
+{
+    QStringList l;
+    for (const auto &b : p.boodskappe)
+        l << b.text;
+    return l;
+}
+
 QStringList Kolom(grid::Grid *g, int c)
 {
     QStringList l;
@@ -161,6 +169,119 @@ private slots:
         QCOMPARE(Span(p.afr(), 1)->rows(), int(nommers.size()) + 1);
         if (nommers.isEmpty())
             QCOMPARE(p.afr()->HuidigeSpan, 0);
+    }
+
+    // A number another program stored out of range or as text, in a team
+    // (Atld20) or in one of its athletes (Atld30): the grids still show the
+    // row, one message per window names table and field (not again at the
+    // next fill), and a save of the row never adds a second one: it writes
+    // valid values over the damaged one or refuses.
+    void damagedStoredNumbers_data()
+    {
+        QTest::addColumn<QString>("tabel");
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QVariant>("waarde");
+        QTest::addColumn<bool>("geweier"); // the save refuses (else it writes over it)
+        const QList<std::pair<const char *, QVariant>> waardes{
+            {"1e308", 1e308}, {"-1e308", -1e308}, {"NaN", QStringLiteral("NaN")}, {"inf", QStringLiteral("inf")},
+            {"abc", QStringLiteral("abc")}, {"3e9", 3e9}, {"1e400", QStringLiteral("1e400")}};
+        for (const auto &[naam, w] : waardes) {
+            QTest::addRow("team nommer %s", naam) << "Atld20" << "nommer" << w << true;
+            QTest::addRow("athlete nommer %s", naam) << "Atld30" << "nommer" << w << true;
+            QTest::addRow("athlete Oud %s", naam) << "Atld30" << "Oud" << w << false;
+        }
+        QTest::newRow("team nommer -5") << "Atld20" << "nommer" << QVariant(-5) << true;
+        QTest::newRow("athlete nommer -5") << "Atld30" << "nommer" << QVariant(-5) << true;
+        QTest::newRow("team Vrgee abc") << "Atld20" << "Vrgee" << QVariant(QStringLiteral("abc")) << false;
+        QTest::newRow("athlete Bnom 3e9") << "Atld30" << "Bnom" << QVariant(3e9) << false;
+    }
+    void damagedStoredNumbers()
+    {
+        QFETCH(QString, tabel);
+        QFETCH(QString, veld);
+        QFETCH(QVariant, waarde);
+        QFETCH(bool, geweier);
+        const bool span = tabel == QLatin1String("Atld20");
+        QString spanNaam;
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](Gids &g) {
+            spanNaam = g.sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 4")).toString();
+            g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) "
+                                        "VALUES (4, 77, 'Skade', 'Toets', 'S', 13, 5, '', '')"));
+            if (span)
+                g.sql(kMeet, QStringLiteral("UPDATE Atld20 SET %1 = ? WHERE nommer = 4").arg(veld), {waarde});
+            else
+                g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET %1 = ? WHERE Naam = 'Skade'").arg(veld), {waarde});
+        });
+        QVERIFY(!spanNaam.isEmpty());
+        const QString wie = span ? spanNaam : QStringLiteral("Skade Toets");
+        const QString af = tabel + QStringLiteral(", veld ") + veld + QStringLiteral(" (") + wie
+                           + QStringLiteral("): die gestoorde waarde is nie 'n geldige getal nie.");
+        const QString en = tabel + QStringLiteral(", field ") + veld + QStringLiteral(" (") + wie
+                           + QStringLiteral("): the stored value is not a valid number.");
+        HoofVenster *w = p.afr();
+        grid::Grid *g = Span(w, 1);
+        const int ry = Kolom(g, 0).indexOf(spanNaam) + 1;
+        QVERIFY(ry > 0);
+        QCOMPARE(g->rows(), 9);
+        if (span) {
+            // Shown at start, once in each window.
+            QCOMPARE(p.boodskappe.size(), 2);
+            QVERIFY(Tekste(p).contains(af));
+            QVERIFY(Tekste(p).contains(en));
+        }
+        p.vee();
+        g->clickCell(ry, 0);
+        grid::Grid *lys = w->atlete().flxAtleet;
+        // A team without a valid number names none of its athletes.
+        const int ary = Kolom(lys, 0).indexOf(QStringLiteral("Skade")) + 1;
+        QCOMPARE(ary > 0, !span || veld != QLatin1String("nommer"));
+        if (!span) {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, af);
+            // Shown as stored where the field has a column.
+            if (waarde.typeId() == QMetaType::QString && waarde != QStringLiteral("1e400"))
+                QCOMPARE(lys->text(ary, veld == QLatin1String("Oud") ? 3 : veld == QLatin1String("Bnom") ? 4 : 6),
+                         waarde.toString());
+            // Another click on the team fills the list again: not told twice.
+            g->clickCell(ry, 0);
+            QCOMPARE(p.boodskappe.size(), 1);
+        } else {
+            QVERIFY(p.boodskappe.isEmpty());
+        }
+        p.vee();
+
+        const QString gestoor = QStringLiteral("SELECT quote(nommer) FROM Atld30 WHERE Naam = 'Skade'");
+        const QVariant voor = p.gids().sql(kMeet, gestoor);
+        const QString spanne = QStringLiteral("SELECT COUNT(*) FROM Atld20");
+        const QString atlete = QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Skade'");
+        const QString niks = QStringLiteral(" Niks is gestoor nie.");
+        if (span) {
+            Knop(w, "cmdSStoor")->click();
+            if (geweier) {
+                QCOMPARE(p.boodskappe.size(), 1);
+                QCOMPARE(p.boodskappe[0].text, af + niks);
+            } else {
+                QVERIFY(p.boodskappe.isEmpty());
+                QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 4")).toDouble(), 1.0);
+            }
+            QCOMPARE(p.gids().tel(kMeet, spanne), 8);
+        } else {
+            if (!geweier)
+                lys->editCell(ary, veld == QLatin1String("Oud") ? 3 : 4, QStringLiteral("14"));
+            lys->clickCell(ary, 0);
+            p.vee();
+            Knop(w, "cmdStoor(0)")->click();
+            if (geweier) {
+                QCOMPARE(p.boodskappe.size(), 1);
+                QCOMPARE(p.boodskappe[0].text, af + niks);
+                QCOMPARE(p.gids().sql(kMeet, gestoor), voor);
+            } else {
+                QVERIFY2(p.boodskappe.isEmpty(), qPrintable(Tekste(p).join(QLatin1Char('|'))));
+                QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT %1 FROM Atld30 WHERE Naam = 'Skade'").arg(veld)).toInt(), 14);
+            }
+            QCOMPARE(p.gids().tel(kMeet, atlete), 1);
+        }
+        QCOMPARE(p.gids().tel(kMeet, spanne), 8);
     }
 
     void detailsShown_data()

@@ -50,6 +50,44 @@ bool blankText(const QVariant &v)
 
 } // namespace
 
+bool readNumber(const QVariant &v, double &d)
+{
+    d = 0;
+    if (blankText(v))
+        return true;
+    bool ok = false;
+    double x = 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        // Only plain decimal forms: "inf", "nan" and hexadecimal are no
+        // stored numbers of the program's.
+        for (const QChar c : s)
+            if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+                  || c == QLatin1Char('e') || c == QLatin1Char('E')))
+                return false;
+        x = s.toDouble(&ok);
+    } else {
+        x = v.toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(x))
+        return false;
+    d = x;
+    return true;
+}
+
+bool roundWhole(double d, qint64 &n)
+{
+    n = 0;
+    if (!std::isfinite(d))
+        return false;
+    const double r = std::round(d);
+    // 2^63 is exact as a double; every double below it converts.
+    if (r < -9223372036854775808.0 || r >= 9223372036854775808.0)
+        return false;
+    n = qint64(r);
+    return true;
+}
+
 Recordset::Recordset(std::shared_ptr<Database> db, const QString &sqlText, const QVariantList &params)
     : m_db(std::move(db)), m_sql(sqlText), m_params(params)
 {
@@ -541,22 +579,34 @@ double Recordset::number(const QString &name)
 
 double Recordset::number(int field)
 {
-    const QVariant v = value(field);
-    if (v.isNull())
-        return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
+    double d = 0;
+    readNumber(value(field), d);
+    return d;
 }
 
 qint64 Recordset::integer(const QString &name)
 {
-    return qint64(std::llround(number(fieldIndex(name))));
+    return integer(fieldIndex(name));
 }
 
 qint64 Recordset::integer(int field)
 {
-    return qint64(std::llround(number(field)));
+    qint64 n = 0;
+    roundWhole(number(field), n);
+    return n;
+}
+
+bool Recordset::numberOk(int field)
+{
+    double d = 0;
+    return readNumber(value(field), d);
+}
+
+bool Recordset::integerOk(int field)
+{
+    double d = 0;
+    qint64 n = 0;
+    return readNumber(value(field), d) && roundWhole(d, n) && n >= INT_MIN && n <= INT_MAX;
 }
 
 QDate Recordset::date(const QString &name)
@@ -608,20 +658,26 @@ QVariant Recordset::coerce(int col, const QVariant &v) const
             const QString s = v.toString().trimmed();
             if (s.isEmpty())
                 return QVariant();
-            bool ok = false;
-            const double d = s.toDouble(&ok);
-            if (!ok)
+            double d = 0;
+            qint64 n = 0;
+            if (!readNumber(s, d) || (k == 'i' && !roundWhole(d, n)))
                 throw Error(Error::BadValue, m_db->path(), m_table + QLatin1Char('.') + m_fields[col]
                                                               + QStringLiteral(" = \"") + s + QLatin1Char('"'));
-            return k == 'i' ? QVariant(qint64(std::llround(d))) : QVariant(d);
+            return k == 'i' ? QVariant(n) : QVariant(d);
         }
         if (v.typeId() == QMetaType::Bool)
             return QVariant(v.toBool() ? -1 : 0);
+        // Whole numbers go in as they are; a double must be finite (and, for
+        // a whole-number field, in qint64's range once rounded).
+        if (k == 'i' && (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int
+                         || v.typeId() == QMetaType::UInt))
+            return QVariant(v.toLongLong());
         bool ok = false;
         const double d = v.toDouble(&ok);
-        if (!ok)
+        qint64 n = 0;
+        if (!ok || !std::isfinite(d) || (k == 'i' && !roundWhole(d, n)))
             throw Error(Error::BadValue, m_db->path(), m_table + QLatin1Char('.') + m_fields[col]);
-        return k == 'i' ? QVariant(qint64(std::llround(d))) : QVariant(d);
+        return k == 'i' ? QVariant(n) : QVariant(d);
     }
     if (k == 'd') {
         if (v.typeId() == QMetaType::QDate)

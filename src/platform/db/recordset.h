@@ -33,6 +33,15 @@
 
 namespace db {
 
+// A stored value read as a number: Null and blank text give 0; a number, or
+// text that reads whole as a finite number, gives its value. Anything else
+// (other text, an infinity, NaN, a number beyond double's range) gives 0 and
+// false.
+bool readNumber(const QVariant &v, double &d);
+// A number rounded to the nearest whole number (halves away from 0); false,
+// with 0, when it is not finite or the result lies beyond qint64's range.
+bool roundWhole(double d, qint64 &n);
+
 class Recordset {
 public:
     Recordset(std::shared_ptr<Database> db, const QString &sqlText, const QVariantList &params);
@@ -65,6 +74,10 @@ public:
     QVariant value(const QString &name);
     bool isNull(const QString &name) { return value(name).isNull(); }
     QString text(const QString &name);     // Null gives ""
+    // A stored value that is not a finite number (text such as "abc",
+    // "inf" or "1e400" written by another program, an infinity) reads as 0,
+    // as Null and "" do; integer() reads a value beyond qint64's range as 0
+    // too. numberOk() tells such a value from a stored 0.
     double number(const QString &name);    // Null and "" give 0
     qint64 integer(const QString &name);   // number() rounded
     QDate date(const QString &name);       // invalid when Null or blank
@@ -75,6 +88,12 @@ public:
     QString text(int field);
     double number(int field);
     qint64 integer(int field);
+    // True when the stored value reads as number() says without loss: Null,
+    // "", or a finite number (or text of one). integerOk(): besides, the
+    // number rounded lies in int's range, the range of the program's whole
+    // numbers.
+    bool numberOk(int field);
+    bool integerOk(int field);
     // The row's identity in its table: it names the row whatever is added
     // to or deleted from the recordset.
     qint64 rowId();

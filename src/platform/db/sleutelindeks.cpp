@@ -13,11 +13,11 @@ namespace db {
 
 qint64 Recordset::keyOf(const QVariant &v) const
 {
-    if (v.isNull())
-        return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? qint64(std::llround(d)) : 0;
+    double d = 0;
+    qint64 n = 0;
+    readNumber(v, d);
+    roundWhole(d, n);
+    return n;
 }
 
 Recordset::KeyIndex &Recordset::keyIndex(int field)
