@@ -730,7 +730,7 @@ void Recordset::update()
         std::vector<bool> compare(m_fields.size(), m_keys.empty());
         for (int k : m_keys)
             compare[size_t(k)] = true;
-        for (size_t i = 0; i < m_fields.size(); ++i)
+        for (size_t i = 0; i < size_t(m_fields.size()); ++i)
             if (m_dirty[i])
                 compare[i] = true;
         const bool klaar = m_db->prepare(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
@@ -860,7 +860,7 @@ void Recordset::deleteRow()
 QString Recordset::sameRowText(const std::vector<bool> &compare) const
 {
     QString w = QStringLiteral("rowid = ?");
-    for (size_t i = 0; i < m_fields.size(); ++i)
+    for (size_t i = 0; i < size_t(m_fields.size()); ++i)
         if (compare[i])
             w += QStringLiteral(" AND \"") + m_fields[i] + QStringLiteral("\" IS ? COLLATE BINARY");
     return w;
@@ -870,7 +870,7 @@ void Recordset::bindSameRow(QSqlQuery &q, qint64 rowid, const std::vector<QVaria
                             const std::vector<bool> &compare) const
 {
     q.addBindValue(rowid);
-    for (size_t i = 0; i < m_fields.size(); ++i)
+    for (size_t i = 0; i < size_t(m_fields.size()); ++i)
         if (compare[i])
             q.addBindValue(i < read.size() ? read[i] : QVariant());
 }
