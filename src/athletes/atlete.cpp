@@ -444,7 +444,7 @@ void AtleetBlad::VulSpanAtlete()
         Program::instance().meldFout(&w, e);
     }
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
-        desktop::boodskap(&w, OngeldigeWaardeTeks(ongeldig, taal()));
+        w.Meld(OngeldigeWaardeTeks(ongeldig, taal()));
     m_gemeld = ongeldig;
     if (flxAtleet->rows() < 2) {
         lblNaam->setText(QStringLiteral(" "));

@@ -292,7 +292,7 @@ void SpanBlad::VulSpanne()
         }
     }
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
-        desktop::boodskap(&w, OngeldigeWaardeTeks(ongeldig, taal()));
+        w.Meld(OngeldigeWaardeTeks(ongeldig, taal()));
     m_gemeld = ongeldig;
     if (flxSpan[0]->rows() <= 1) {
         w.HuidigeSpan = 0;

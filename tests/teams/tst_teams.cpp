@@ -224,10 +224,10 @@ private slots:
         QVERIFY(ry > 0);
         QCOMPARE(g->rows(), 9);
         if (span) {
-            // Shown at start, once in each window.
-            QCOMPARE(p.boodskappe.size(), 2);
+            // Shown at start once, in the language the program starts in.
+            QCOMPARE(p.boodskappe.size(), 1);
             QVERIFY(Tekste(p).contains(af));
-            QVERIFY(Tekste(p).contains(en));
+            QVERIFY(!Tekste(p).contains(en));
         }
         p.vee();
         g->clickCell(ry, 0);
