@@ -198,7 +198,9 @@ struct Leers {
 std::shared_ptr<db::Database> maak(const QString &gids, const QString &naam)
 {
     auto d = db::Database::create(gids + naam + QStringLiteral(".mdb"));
+    db::Transaction t(*d);
     d->executeScript(leesLeer(SuiteGids() + QStringLiteral("/schema/") + naam + QStringLiteral(".sql")));
+    t.commit();
     return d;
 }
 
@@ -533,7 +535,10 @@ void BouProgramGids(const QString &folder, const Opsies &opsies)
     l.d10 = maak(gids, QStringLiteral("Tdd10"));
     l.d11 = maak(gids, QStringLiteral("Tdd11"));
     l.d13 = maak(gids, QStringLiteral("Tdd13"));
-    for (auto *d : {&l.d00, &l.d06, &l.d11})
+    // Each file's rows in one batch: a folder is made in a few commits, not
+    // one a row.
+    const auto alle = {&l.d00, &l.d03, &l.d05, &l.d06, &l.d07, &l.d10, &l.d11, &l.d13};
+    for (auto *d : alle)
         (*d)->begin();
     skryfKatalogus(l);
     skryfBasis(l, opsies);
@@ -541,9 +546,9 @@ void BouProgramGids(const QString &folder, const Opsies &opsies)
         skryfVoorbeeld(l);
     else if (opsies.inhoud == Inhoud::Groot)
         skryfGroot(l, opsies);
-    for (auto *d : {&l.d00, &l.d06, &l.d11})
+    for (auto *d : alle)
         (*d)->commit();
-    for (auto *d : {&l.d00, &l.d03, &l.d05, &l.d06, &l.d07, &l.d10, &l.d11, &l.d13})
+    for (auto *d : alle)
         (*d)->close();
     skryfLogo(gids + QStringLiteral("Own.bmp"));
     SkryfSjablone(gids);

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace toets {
 
@@ -31,6 +32,9 @@ QString Kantoor()
 QVariant Gids::sql(const QString &leerNaam, const QString &text, const QVariantList &params) const
 {
     auto d = db::Database::open(leer(leerNaam));
+    // A fixture's rows need not outlive a crash of the machine: no wait for
+    // the disk at each commit.
+    QSqlQuery(d->sql()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     QVariant v;
     if (text.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
         v = d->scalar(text, params);
