@@ -253,31 +253,6 @@ void AtleetBlad::bouKnoppies()
     hanteer(cmdTeamMove, &AtleetBlad::SkuifAtleet);
 }
 
-void AtleetBlad::wysFout(const std::exception &e)
-{
-    if (auto *d = dynamic_cast<const db::Error *>(&e); d && d->kind() == db::Error::Changed)
-        meldVerander(*d);
-    else if (d)
-        desktop::fout(&w, d->message(taal()));
-    else
-        desktop::fout(&w, (taal() != 0 ? QStringLiteral("The operation could not be completed.\n")
-                                           : QStringLiteral("Die bewerking kon nie voltooi word nie.\n"))
-                                  + QString::fromLocal8Bit(e.what()));
-}
-
-void AtleetBlad::meldVerander(const db::Error &e)
-{
-    // The batch is rolled back: nothing of the write is stored.
-    const QString tabel = e.detail().toLower();
-    const bool inskrywing = tabel.contains(QLatin1String("atld37")) || tabel.contains(QLatin1String("atld28"));
-    int sleutel = m_huidigeAtleet;
-    try {
-        HervulBehou(sleutel);
-    } catch (const db::Error &) {
-    }
-    SeElders(inskrywing);
-}
-
 int AtleetBlad::rySleutel(int r) const
 {
     return AtleetSleutel(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan))), GetalHeel(TeksGetal(flxAtleet->text(r, kNommer))));
@@ -289,64 +264,6 @@ int AtleetBlad::ryVanSleutel(int sleutel) const
         if (TeksGetal(flxAtleet->text(r, kAbs)) > -1 && rySleutel(r) == sleutel)
             return r;
     return -1;
-}
-
-void AtleetBlad::HervulBehou(int sleutel)
-{
-    MeetStand(); // what another connection committed is taken in
-    // Rows not saved yet are the user's typing: they stay, after the rows
-    // read again.
-    std::vector<QStringList> nuut;
-    for (int r = 1; r < flxAtleet->rows(); ++r)
-        if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
-            nuut.push_back(flxAtleet->rowCells(r));
-    VulSpanAtlete();
-    if (!nuut.empty()) {
-        Stil stil(m_stil);
-        for (const QStringList &c : nuut) {
-            flxAtleet->addItem(c);
-            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, GetalHeel(TeksGetal(c.value(kNommer))) + 1);
-        }
-    }
-    const int r = ryVanSleutel(sleutel);
-    if (r > 1) {
-        Stil stil(m_stil);
-        flxAtleet->select(r, 0);
-        KiesAtleet(r);
-        VulItems();
-    }
-}
-
-bool AtleetBlad::Bygewerk(int sleutel)
-{
-    if (!G().dbMeet || MeetStand() == m_stand)
-        return false;
-    HervulBehou(sleutel);
-    return true;
-}
-
-bool AtleetBlad::NogGestoor(int &r)
-{
-    const int gekies = rySleutel(r);
-    if (!Bygewerk(gekies))
-        return true;
-    r = ryVanSleutel(gekies);
-    if (r >= 1)
-        return true;
-    SeElders();
-    return false;
-}
-
-void AtleetBlad::SeElders(bool inskrywing)
-{
-    desktop::boodskap(&w, inskrywing ? T("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This entry was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed.")
-                                     : T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed."));
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)
@@ -782,80 +699,4 @@ void AtleetBlad::AlleItems()
 {
     w.SlegsProgItems = 0;
     VulItems();
-}
-
-// --- delete ------------------------------------------------------------------------
-
-void AtleetBlad::SkraapAtleet()
-{
-    int r = flxAtleet->row();
-    if (r < 1)
-        return;
-    Globaal &g = G();
-    if (!g.dbMeet)
-        return;
-    // A row that was never saved has nothing stored: it only leaves the
-    // list. Its provisional number may name an athlete stored meanwhile
-    // elsewhere, whose entries are not its own.
-    if (TeksGetal(flxAtleet->text(r, kAbs)) < 0) {
-        {
-            Stil stil(m_stil);
-            flxAtleet->removeItem(r);
-            if (flxAtleet->rows() > 1)
-                flxAtleet->select(std::min(r, flxAtleet->rows() - 1), 0);
-        }
-        if (flxAtleet->rows() > 1)
-            KiesAtleet(flxAtleet->row());
-        else
-            lblNaam->setText(QStringLiteral(" "));
-        VulItems();
-        return;
-    }
-    // What is stored now is what the question names.
-    if (!NogGestoor(r))
-        return;
-    const int sleutel = m_huidigeAtleet;
-    // Any entry of the athlete with a result (or a result code) refuses the
-    // delete, whether the grid shows it or not.
-    bool uitslae = false;
-    for (int i = 1; i < flxItems[0]->rows(); ++i)
-        uitslae = uitslae || TeksGetal(flxItems[0]->text(i, kPres)) > 0;
-    auto metUitslae = [&] {
-        return g.dbMeet->scalar(QStringLiteral("Select Count(*) from Atld37 Where nommer = ? And Pres > 0"), {sleutel}).toInt()
-               > 0;
-    };
-    if (!uitslae)
-        uitslae = metUitslae();
-    const QString naam = flxAtleet->text(r, kNaam) + QLatin1Char(' ') + flxAtleet->text(r, kVan);
-    if (uitslae) {
-        desktop::boodskap(&w, naam + T(" het uitslae en kan nie geskraap word nie.", " has results and can not be deleted."));
-        return;
-    }
-    if (desktop::boodskap(&w, T("Moet ", "Must ") + naam + T(" geskraap word?", " be deleted?"), desktop::Knoppies::YesNo)
-        != desktop::Antwoord::Yes)
-        return;
-    {
-        db::Transaction t(*g.dbMeet);
-        const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
-        // The record must still be the athlete the list read, and no result
-        // may have been stored for it since the check above.
-        keurAtleetGelees(pos);
-        if (metUitslae())
-            throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld37"));
-        g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where nommer = ?"), {sleutel});
-        if (g.dbMeet->execute(QStringLiteral("Delete from Atld30 Where rowid = ?"), {m_rekords[size_t(pos)]}) != 1)
-            throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
-        t.commit();
-    }
-    HervulNaSkrap();
-}
-
-// After an athlete record is gone (deleted or merged): the athlete list,
-// the entry grids and the stickers tab's list are filled again.
-void AtleetBlad::HervulNaSkrap()
-{
-    VulSpanAtlete();
-    VulItems();
-    w.plakkers().HerstelMerkKnoppie();
-    w.spanne().VulPlakAtlete(true);
 }

@@ -304,6 +304,14 @@ void PlakkerBlad::PlUitleg()
     static const Grens kGrense[12] = {{Aantal, true, 1},  {Aantal, false, 3}, {Links, true, 0},  {Wydte, true, 3},
                                       {Regs, true, 0},    {Bo, true, 0},      {Hoog, true, 5},   {Hoog, false, 15},
                                       {Onder, true, 0},   {Onder, false, 15}, {Bladsy, true, 1}, {Font, true, 5}};
+    // The row takes its bound and the user is told, in the texts given
+    // (%1 what the row held, %2 the row's name, %3 the bound).
+    auto opGrens = [&](const Grens &g, const QString &af, const QString &en) {
+        const QString oud = flxPlak->text(g.ry, 2);
+        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+        desktop::boodskap(&w, T(af.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
+                                en.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
+    };
     // A value that is no number is refused: it takes the row's lower bound
     // and the user is told. (An empty cell counts as 0.)
     for (const Grens &g : kGrense) {
@@ -319,12 +327,8 @@ void PlakkerBlad::PlUitleg()
         }
         if (getal)
             continue;
-        const QString oud = flxPlak->text(g.ry, 2);
-        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
-        desktop::boodskap(&w, T(QStringLiteral("\"%1\" by \"%2\" is nie 'n getal nie; dit is %3 gemaak.")
-                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
-                                QStringLiteral("\"%1\" for \"%2\" is not a number; it was set to %3.")
-                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
+        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is nie 'n getal nie; dit is %3 gemaak."),
+                QStringLiteral("\"%1\" for \"%2\" is not a number; it was set to %3."));
     }
     for (const Grens &g : kGrense) {
         const double v = Waarde(g.ry);
@@ -339,12 +343,8 @@ void PlakkerBlad::PlUitleg()
     for (const Grens &g : kPapier) {
         if (!(Waarde(g.ry) > g.grens))
             continue;
-        const QString oud = flxPlak->text(g.ry, 2);
-        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
-        desktop::boodskap(&w, T(QStringLiteral("\"%1\" by \"%2\" is meer as %3; dit is %3 gemaak.")
-                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
-                                QStringLiteral("\"%1\" for \"%2\" is more than %3; it was set to %3.")
-                                    .arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
+        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is meer as %3; dit is %3 gemaak."),
+                QStringLiteral("\"%1\" for \"%2\" is more than %3; it was set to %3."));
     }
 
     const double aantal = Waarde(Aantal);

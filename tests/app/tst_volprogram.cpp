@@ -34,6 +34,23 @@ const char *kVol[] = {"Die skyf is vol.", "The disk is full."};
 const char *kNiks[] = {"Niks is geskryf nie; die vorige lêer is soos dit was.",
                        "Nothing was written; the earlier file is as it was."};
 
+// The program on the empty meet in language `taal`, with the team list of
+// ALF written once: where the list lies and what it holds.
+struct VorigeSpanlys {
+    ProgramLoop p;
+    HoofVenster *w;
+    QString pad;
+    QByteArray vorige;
+    explicit VorigeSpanlys(int taal)
+        : p(suite::Inhoud::Leeg, taal, sv::Meet), w(taal ? p.eng() : p.afr()),
+          pad(G().gGidsData + w->T("Spanlys.doc", "Teamlist.doc"))
+    {
+        sv::Merk(w, {QStringLiteral("ALF")});
+        sv::V(w).cmdSlys[1]->click();
+        vorige = Lees(pad);
+    }
+};
+
 // The meet file's connection of the program may not grow: its pages are
 // as many as now, and the last page of the entries is filled, so that the
 // next entry finds no room.
@@ -77,12 +94,8 @@ private slots:
     void spanlys()
     {
         QFETCH(int, taal);
-        ProgramLoop p(suite::Inhoud::Leeg, taal, sv::Meet);
-        HoofVenster *w = taal ? p.eng() : p.afr();
-        const QString pad = G().gGidsData + w->T("Spanlys.doc", "Teamlist.doc");
-        sv::Merk(w, {QStringLiteral("ALF")});
-        sv::V(w).cmdSlys[1]->click();
-        const QByteArray vorige = Lees(pad);
+        VorigeSpanlys vorigeLys(taal);
+        auto &[p, w, pad, vorige] = vorigeLys;
         QVERIFY(vorige.size() > 2000);
         QVERIFY(p.boodskappe.isEmpty());
         sv::Merk(w, {QStringLiteral("ALF"), QStringLiteral("BET")});
@@ -105,12 +118,8 @@ private slots:
     void tydelikeGidsVol()
     {
         QFETCH(int, taal);
-        ProgramLoop p(suite::Inhoud::Leeg, taal, sv::Meet);
-        HoofVenster *w = taal ? p.eng() : p.afr();
-        const QString pad = G().gGidsData + w->T("Spanlys.doc", "Teamlist.doc");
-        sv::Merk(w, {QStringLiteral("ALF")});
-        sv::V(w).cmdSlys[1]->click();
-        const QByteArray vorige = Lees(pad);
+        VorigeSpanlys vorigeLys(taal);
+        auto &[p, w, pad, vorige] = vorigeLys;
         QVERIFY(!vorige.isEmpty());
         QTemporaryDir tyd;
         toets::VolGids vol(tyd.path(), 256);

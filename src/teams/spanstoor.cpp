@@ -1,0 +1,500 @@
+// The new team row and the team save, delete and handicap writes: the checks
+// of the row, its details and its relays' seed times, and each write in one
+// transaction that rests on the rows as the window read them.
+#include "teams/spanne.h"
+
+#include "app/venster.h"
+#include "athletes/atlete.h"
+#include "data/codes.h"
+#include "data/databasis.h"
+#include "data/globaal.h"
+#include "data/indekse.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/desktop/desktop.h"
+#include "platform/grid/grid.h"
+#include "stickers/plakkers.h"
+#include "teams/spanhulp.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QHash>
+#include <QSet>
+#include <QTableView>
+#include <algorithm>
+
+using namespace spanhulp;
+
+namespace {
+
+// A team number as the grids' hidden column holds it: false for the stored
+// text of a damaged number, which the fill shows as it stands.
+bool SpanNoOk(const QString &t) { return LeesGetal(t, 0, kMaksSpanNo).ok(); }
+
+// What the team save takes as a handicap factor.
+constexpr double kMinVrgee = 0, kMaksVrgee = 1000;
+
+// The team part of an entry key: the key divided by 1000, fraction dropped.
+qint64 SpanDeel(qint64 sleutel) { return sleutel / 1000; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// New, save and delete
+
+void SpanBlad::NuweSpan()
+{
+    // A team stored since the grids were filled (in the other language
+    // window, say) keeps its number: the new row takes one above it.
+    Hanteer([&] {
+        if (G().dbMeet) {
+            const QVariant hoogste = G().dbMeet->scalar(
+                QStringLiteral("SELECT MAX(nommer) FROM Atld20 WHERE nommer BETWEEN 0 AND ?"), {kMaksSpanNo});
+            if (hoogste.isValid() && !hoogste.isNull())
+                w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, GetalHeel(TeksGetal(hoogste.toString())) + 1);
+        }
+    });
+    grid::Grid *g = flxSpan[1];
+    const int n = g->rows();
+    flxSpan[0]->addItem({});
+    flxSpan[1]->addItem({});
+    flxSpan[2]->addItem({});
+    g->setRow(n);
+    g->setText(n, 3, QString::number(w.VolgendeSpanNo));
+    ++w.VolgendeSpanNo;
+    // The new team is the team shown: its details start empty (factor 1)
+    // and the relay grid without another team's marks and seed times, as a
+    // click on the new row shows it.
+    Hanteer([&] { WysSpanOral(n); });
+    txtVrgee->setText(QStringLiteral("1"));
+    g->showRow(n);
+    g->select(n, 0);
+    if (QTableView *v = g->view()) {
+        v->setFocus();
+        v->edit(v->model()->index(n, 0));
+    }
+    cmdNSpan->hide();
+    cmdSSkraap->hide();
+}
+
+bool SpanBlad::KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs)
+{
+    const QString niks = T(" Niks is gestoor nie.", " Nothing was saved.");
+    // The handicap factor: an empty box stores 0.
+    vrgee = 0;
+    if (!txtVrgee->text().trimmed().isEmpty()) {
+        const GetalInvoer v = LeesGetal(txtVrgee->text(), kMinVrgee, kMaksVrgee);
+        if (!v.ok()) {
+            desktop::boodskap(&w, GetalFoutTeks(v, T("Die voorgee", "The ratio"), kMinVrgee, kMaksVrgee, taal()) + niks);
+            return false;
+        }
+        vrgee = v.waarde;
+    }
+    // The detail texts: the limit of every stored name and address.
+    QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
+    const int etikette[9] = {0, 2, 2, 5, 7, 8, 6, 9, 10};
+    for (int k = 0; k < 9; ++k) {
+        if (kaste[k]->text().size() <= kMaksTeks)
+            continue;
+        const Detail &d = kDetails[etikette[k]];
+        QString veld = T(d.etiketAf, d.etiketEn);
+        if (veld.endsWith(QLatin1Char(':')))
+            veld.chop(1);
+        desktop::boodskap(&w, T("%1 is langer as %2 karakters.", "%1 is longer than %2 characters.")
+                                      .arg(veld)
+                                      .arg(kMaksTeks)
+                                  + niks);
+        kaste[k]->setFocus();
+        return false;
+    }
+    // The relays' seed times: one typed since the fill must read as a time.
+    grid::Grid *aflos = w.atlete().flxItems[1];
+    pbs.assign(size_t(std::max(aflos->rows(), 1)), PBTyd());
+    for (int ry = 1; ry < aflos->rows(); ++ry) {
+        const QString pb = aflos->text(ry, 0);
+        const PBInvoer tyd = LeesPB(pb, true, taal());
+        if (!tyd.ok() && pb != aflos->text(ry, 14)) {
+            desktop::boodskap(&w, GetalFoutTeks(tyd.getal, T("Die PB van ", "The PB of ") + aflos->text(ry, 1).simplified(),
+                                                 0, kMaksPB, taal())
+                                      + niks);
+            return false;
+        }
+        pbs[size_t(ry)] = tyd.ok() ? tyd.pb : LeesPBTyd(pb, true, taal());
+    }
+    return true;
+}
+
+void SpanBlad::StoorSpan()
+{
+    grid::Grid *g = flxSpan[1];
+    const int r = g->row();
+    if (r < 1 || r >= g->rows())
+        return;
+    // The details in the boxes and the relay grid belong to the team that
+    // was last made current (a click, the refill, a save or a delete).
+    const int getoon = w.HuidigeSpan;
+    w.HuidigeSpan = Getal(g->text(r, 3));
+    const QString naam = EenReelTeks(g->text(r, 0));
+    const QString afkort = EenReelTeks(g->text(r, 1));
+    if (naam.isEmpty() || afkort.isEmpty()) {
+        // Nothing is saved: the team shown stays the current team (the
+        // athletes tab and the relay grid still work on it).
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, naam.isEmpty() && afkort.isEmpty()
+                                  ? T("Tik die span se naam en afkorting in. Niks is gestoor nie.",
+                                      "Type the team's name and abbreviation. Nothing was saved.")
+                              : naam.isEmpty() ? T("Tik die span se naam in. Niks is gestoor nie.",
+                                                   "Type the team's name. Nothing was saved.")
+                                               : T("Tik die span se afkorting in. Niks is gestoor nie.",
+                                                   "Type the team's abbreviation. Nothing was saved."));
+        return;
+    }
+    // A stored team whose number is damaged is the stored row, not a new
+    // one: nothing is written under a number it does not have.
+    if (!SpanNoOk(g->text(r, 3))) {
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, OngeldigeWaardeTeks({{QStringLiteral("Atld20"), QStringLiteral("nommer"), naam}}, taal())
+                                  + T(" Niks is gestoor nie.", " Nothing was saved."));
+        return;
+    }
+    int span = w.HuidigeSpan;
+    Globaal &gl = G();
+    grid::Grid *aflos = w.atlete().flxItems[1];
+
+    // A team row reached without a click (the arrow keys move the grid's
+    // row), stored or new, would get another team's details and relay
+    // entries written under its number: nothing is written until it is
+    // clicked. "New" makes its row the team shown.
+    if (span != getoon) {
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, T(QStringLiteral("Kliek eers op ") + naam
+                                    + QStringLiteral(": die besonderhede en aflosse op die skerm is di\u00e9 van 'n ander span. "
+                                                     "Niks is gestoor nie."),
+                                QStringLiteral("Click ") + naam
+                                    + QStringLiteral(" first: the details and relays on the screen are those of another team. "
+                                                     "Nothing was saved.")));
+        return;
+    }
+    // The numbers and texts typed are checked before anything is written.
+    double vrgee = 0;
+    std::vector<PBTyd> pbs;
+    if (!KeurInvoer(vrgee, pbs)) {
+        w.HuidigeSpan = getoon;
+        return;
+    }
+
+    auto skryf = [&] {
+        if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
+            throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
+        db::Transaction t(*gl.dbMeet);
+
+        // The team row: edited when stored, else added under its number.
+        auto &rs = *gl.rsAtld20;
+        bool gevind = false;
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
+            if (IsSpan(rs, span)) {
+                gevind = true;
+                break;
+            }
+        }
+        if (gevind) {
+            // Written only while the stored team is what the window read.
+            rs.edit();
+        } else if (m_gestoor.contains(span)) {
+            // Stored when the grids were filled, gone since.
+            throw db::Error(db::Error::Changed, gl.gMeetDB, QStringLiteral("Atld20 nommer ") + QString::number(span));
+        } else {
+            // A new team: its number from the table, as it stands inside
+            // this batch (another copy may have stored a team under the
+            // number the row was given).
+            if (gl.dbMeet->scalar(QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = ?"), {span}).toLongLong() > 0) {
+                const QVariant hoogste = gl.dbMeet->scalar(
+                    QStringLiteral("SELECT MAX(nommer) FROM Atld20 WHERE nommer BETWEEN 0 AND ?"), {kMaksSpanNo});
+                span = GetalHeel(TeksGetal(hoogste.toString())) + 1;
+            }
+            rs.addNew();
+            rs.setValue(QStringLiteral("nommer"), span);
+        }
+        rs.setValue(QStringLiteral("Naam"), SnyTeks(SonderBlanke(naam), 25));
+        rs.setValue(QStringLiteral("Afkort"), SnyTeks(SonderBlanke(afkort), 6));
+        rs.setValue(QStringLiteral("SM"), QStringLiteral("S"));
+        rs.setValue(QStringLiteral("Vrgee"), vrgee);
+        QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
+        for (int k = 0; k < 9; ++k)
+            rs.setValue(QString::fromLatin1(kTeksVelde[k]), EenReelTeks(kaste[k]->text()));
+        rs.update();
+
+        // The relay entries: only those of the relays that the relay grid
+        // lists are replaced; entries of relays it does not show (the grid
+        // cut to the program's relays) stay as stored. A relay that stays
+        // entered keeps its stored rows (every round) with their draw and
+        // results: the grid edits only the mark and the seed time, which the
+        // row it shows takes. A newly entered relay starts without either.
+        QSet<qint64> getoon, ingeskryf;
+        for (int ry = 1; ry < aflos->rows(); ++ry) {
+            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
+            getoon.insert(tnom);
+            if (aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty())
+                ingeskryf.insert(tnom);
+        }
+        QHash<qint64, qint64> behou; // item -> the stored row the grid shows
+        auto &ra = *gl.rsAtld28;
+        for (bool ry = !getoon.isEmpty() && Eerste(ra); ry && !ra.eof();) {
+            const qint64 tnom = ra.integer(QStringLiteral("tnom"));
+            if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(tnom)) {
+                if (ingeskryf.contains(tnom)) {
+                    behou.insert(tnom, ra.rowId()); // the last, as the grid's fill
+                    ra.moveNext();
+                } else {
+                    ra.deleteRow();
+                }
+            } else {
+                ra.moveNext();
+            }
+        }
+        for (int ry = 1; ry < aflos->rows(); ++ry) {
+            const QString pb = aflos->text(ry, 0);
+            if (aflos->text(ry, 16) != kX && pb.isEmpty())
+                continue;
+            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
+            // An entry of this team, item and first round that another
+            // copy stored since the grid was filled is edited, not added
+            // a second time.
+            qint64 gestoor = -1;
+            if (!behou.contains(tnom)) {
+                const QVariant id = gl.dbMeet->scalar(
+                    QStringLiteral("SELECT rowid FROM Atld28 WHERE nommer = ? AND tnom = ? AND Uvlak = 0 ORDER BY rowid DESC"),
+                    {span, tnom});
+                if (id.isValid() && !id.isNull())
+                    gestoor = id.toLongLong();
+            }
+            const PBTyd &tyd = pbs[size_t(ry)];
+            if (gestoor >= 0 && !ra.seekRowId(gestoor)) {
+                gl.dbMeet->execute(QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE rowid = ?"),
+                                   {tyd.PB1, tyd.PB2, gestoor});
+                continue;
+            }
+            if (gestoor >= 0 || (behou.contains(tnom) && ra.seekRowId(behou.take(tnom)))) {
+                ra.edit();
+            } else {
+                ra.addNew();
+                ra.setValue(QStringLiteral("nommer"), span);
+                ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
+                for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Uvlak"})
+                    ra.setValue(QString::fromLatin1(veld), 0);
+                ra.setValue(QStringLiteral("Rk"), QStringLiteral("0"));
+            }
+            ra.setValue(QStringLiteral("PB1"), tyd.PB1);
+            ra.setValue(QStringLiteral("PB2"), tyd.PB2);
+            ra.update();
+        }
+        t.commit();
+    };
+
+    try {
+        skryf();
+    } catch (const db::Error &e) {
+        // Nothing was written: the recordsets read the stored rows again
+        // (an added row is not always known to the rollback).
+        if (gl.rsAtld20)
+            gl.rsAtld20->tryRequery();
+        if (gl.rsAtld28)
+            gl.rsAtld28->tryRequery();
+        // The screen still shows the team it showed before.
+        w.HuidigeSpan = getoon;
+        if (e.kind() == db::Error::Changed) {
+            EldersVerander(getoon, true);
+            return;
+        }
+        desktop::fout(&w, e.message(taal()));
+        return;
+    }
+
+    Hanteer([&] {
+        VulSpanne();
+        w.atlete().VulSpanAtlete();
+        // The first team is now current: the relay grid and the stickers
+        // list follow it, so that a later save never writes the saved team's
+        // relays under the first team's number.
+        w.atlete().VulItems();
+        VulPlakAtlete();
+    });
+    cmdNSpan->show();
+    cmdSSkraap->show();
+}
+
+void SpanBlad::SkraapSpan()
+{
+    grid::Grid *g = flxSpan[1];
+    const int r = g->row();
+    if (r < 1 || r >= g->rows())
+        return;
+    const QString naam = g->text(r, 0);
+    const QString vraag = T(QStringLiteral("Moet ") + naam + QStringLiteral(" en alle atlete van die span geskraap word?"),
+                            QStringLiteral("Must ") + naam + QStringLiteral(" , and all it's athletes be deleted?"));
+    if (desktop::boodskap(&w, vraag, desktop::Knoppies::YesNo) != desktop::Antwoord::Yes)
+        return;
+    const int span = Getal(g->text(r, 3));
+    w.HuidigeSpan = span;
+    Globaal &gl = G();
+
+    auto skraap = [&] {
+        if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28 || !gl.rsAtld30 || !gl.rsAtld37)
+            throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
+        db::Transaction t(*gl.dbMeet);
+        // The team row goes only while it is what the window read.
+        auto &rs = *gl.rsAtld20;
+        bool gevind = false;
+        for (bool ry = Eerste(rs); ry && !rs.eof();) {
+            if (rs.integer(QStringLiteral("nommer")) == span) {
+                rs.deleteRow();
+                gevind = true;
+            } else {
+                rs.moveNext();
+            }
+        }
+        if (!gevind && m_gestoor.contains(span))
+            throw db::Error(db::Error::Changed, gl.gMeetDB, QStringLiteral("Atld20 nommer ") + QString::number(span));
+        // Everything stored for the team now, whoever stored it: its
+        // athletes, their entries (keys team x 1000 + number, read rounded
+        // as the look-ups read them) and its relay entries.
+        const double laag = double(span) - 0.5, hoog = double(span) + 0.5;
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld30 WHERE SpanNo >= ? AND SpanNo < ?"), {laag, hoog});
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld37 WHERE nommer >= ? AND nommer < ?"),
+                           {double(span) * 1000 - 0.5, double(span) * 1000 + 999.5});
+        gl.dbMeet->execute(QStringLiteral("DELETE FROM Atld28 WHERE nommer >= ? AND nommer < ?"), {laag, hoog});
+        t.commit();
+    };
+    try {
+        skraap();
+    } catch (const db::Error &e) {
+        if (gl.rsAtld20)
+            gl.rsAtld20->tryRequery();
+        if (e.kind() == db::Error::Changed) {
+            EldersVerander(span, true);
+            return;
+        }
+        desktop::fout(&w, e.message(taal()));
+        return;
+    }
+
+    flxSpan[1]->removeItem(r);
+    flxSpan[0]->removeItem(r);
+    flxSpan[2]->removeItem(r);
+
+    // The deleted team's details, athletes and relays must not stay on the
+    // screen for the team that now stands in its row: the row that takes
+    // its place (or the last) becomes the current team everywhere.
+    Hanteer([&] { WysSpanOral(std::min(r, flxSpan[1]->rows() - 1)); });
+}
+
+// ---------------------------------------------------------------------------
+// Handicap factor
+
+double SpanBlad::VoorgeeFaktor(int telling, int minimum)
+{
+    if (minimum <= 0)
+        return 1;
+    // count / minimum to two decimals, exactly, halves to the even digit.
+    const qint64 teller = qint64(telling) * 100;
+    qint64 q = teller / minimum;
+    const qint64 rest = teller % minimum;
+    if (2 * rest > minimum || (2 * rest == minimum && (q % 2) != 0))
+        ++q;
+    const double f = double(q) / 100.0;
+    return f < 1 ? 1.0 : f;
+}
+
+void SpanBlad::StelVoorgee()
+{
+    Globaal &gl = G();
+    Hanteer([&] {
+        // Every team stored now gets its factor, and each row is written
+        // only while its factor is what was read.
+        {
+            HouPlek hou(gl.rsAtld20.get());
+            VerfrisSpanne();
+        }
+        if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
+            return;
+        auto &rs = *gl.rsAtld20;
+        int terug = rs.absolutePosition();
+        if (terug < 0)
+            terug = 0;
+
+        struct Span {
+            int posisie;
+            qint64 nommer;
+            int telling;
+        };
+        std::vector<Span> tabel;
+        int pos = 0;
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext(), ++pos)
+            tabel.push_back({pos, rs.integer(QStringLiteral("nommer")), 0});
+
+        // Individual entries by the team part of their key, as stored.
+        auto inskr = gl.dbMeet->openRecordset(QStringLiteral("Select nommer from Atld37"));
+        for (bool ry = Eerste(*inskr); ry && !inskr->eof(); inskr->moveNext()) {
+            const qint64 deel = SpanDeel(inskr->integer(QStringLiteral("nommer")));
+            for (Span &s : tabel)
+                if (s.nommer == deel)
+                    ++s.telling;
+        }
+        int minimum = 100000;
+        for (const Span &s : tabel)
+            if (s.telling > 5 && s.telling < minimum)
+                minimum = s.telling;
+
+        db::Transaction t(*gl.dbMeet);
+        double getoon = -1; // the factor of the team whose details show
+        for (const Span &s : tabel) {
+            const double f = VoorgeeFaktor(s.telling, minimum);
+            rs.setAbsolutePosition(s.posisie);
+            rs.edit();
+            rs.setValue(QStringLiteral("Vrgee"), f);
+            rs.update();
+            if (s.nommer == w.HuidigeSpan)
+                getoon = f;
+        }
+        t.commit();
+        // The box shows what is stored, so that the next save of the team
+        // keeps it.
+        if (getoon > 0)
+            txtVrgee->setText(GetalTeks(getoon));
+        if (terug < rs.recordCount())
+            rs.setAbsolutePosition(terug);
+    });
+}
+
+void SpanBlad::Voorgee1()
+{
+    Globaal &gl = G();
+    Hanteer([&] {
+        // Every team stored now gets its factor, and each row is written
+        // only while its factor is what was read.
+        {
+            HouPlek hou(gl.rsAtld20.get());
+            VerfrisSpanne();
+        }
+        if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
+            return;
+        auto &rs = *gl.rsAtld20;
+        int terug = rs.absolutePosition();
+        if (terug < 0)
+            terug = 0;
+        db::Transaction t(*gl.dbMeet);
+        bool getoon = false;
+        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
+            rs.edit();
+            rs.setValue(QStringLiteral("Vrgee"), 1.0);
+            rs.update();
+            getoon = getoon || rs.integer(QStringLiteral("nommer")) == w.HuidigeSpan;
+        }
+        t.commit();
+        if (getoon)
+            txtVrgee->setText(GetalTeks(1.0));
+        if (terug < rs.recordCount())
+            rs.setAbsolutePosition(terug);
+    });
+}
