@@ -533,11 +533,25 @@ void AtleetBlad::VulItems()
     }
 
     // Marks the first row of a grid with the item of a stored entry.
-    auto merk = [](grid::Grid *gr, db::Recordset &rs, const QString &pb, bool wind) -> int {
+    // A damaged stored number (text, an infinity, beyond the field's range)
+    // reads as 0 in the grid and is reported once, by table, field and item.
+    QList<OngeldigeWaarde> ongeldig;
+    static const char *const kGetalVelde[] = {"Pres", "PB2", "Plek", "Pnt", "tPnt", "Been", "Baan", "Uvlak", "Wind"};
+    auto merk = [&ongeldig](grid::Grid *gr, db::Recordset &rs, const QString &pb, bool wind) -> int {
         const int tnom = int(rs.integer(QStringLiteral("tnom")));
         for (int r = 1; r < gr->rows(); ++r) {
             if (GetalHeel(TeksGetal(gr->text(r, kTnom))) != tnom)
                 continue;
+            for (const char *veld : kGetalVelde) {
+                const QString naam = QString::fromLatin1(veld);
+                if (!rs.hasField(naam) || (naam == QLatin1String("Wind") && !wind))
+                    continue;
+                const int f = rs.field(naam);
+                if (naam == QLatin1String("Uvlak") || naam == QLatin1String("Baan")
+                        ? !rs.integerOk(f)
+                        : !rs.numberOk(f))
+                    ongeldig << OngeldigeWaarde{rs.table(), naam, gr->text(r, kItem).simplified()};
+            }
             const double pres = rs.number(QStringLiteral("Pres"));
             const double pb2 = rs.number(QStringLiteral("PB2"));
             gr->setText(r, kPB, pb);
@@ -610,6 +624,15 @@ void AtleetBlad::VulItems()
     }
     ag->setRedraw(true);
     rg->setRedraw(true);
+    // Each damaged value is told once a run, however often its athlete is
+    // shown again.
+    QList<OngeldigeWaarde> nuut;
+    for (const OngeldigeWaarde &o : std::as_const(ongeldig))
+        if (!m_gemeldInskrywings.contains(o) && !nuut.contains(o))
+            nuut << o;
+    if (!nuut.isEmpty())
+        w.Meld(OngeldigeWaardeTeks(nuut, taal()));
+    m_gemeldInskrywings += nuut;
 
     const int r = flxAtleet->row();
     if (r >= 1)

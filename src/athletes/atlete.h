@@ -192,6 +192,8 @@ private:
     // The damaged stored values the last fill of the list reported (each
     // fill with others reports them once).
     QList<OngeldigeWaarde> m_gemeld;
+    // The damaged stored values of entries told so far.
+    QList<OngeldigeWaarde> m_gemeldInskrywings;
     // The stored entry that the athlete grid shows for each item, and the
     // key that the grid was filled for.
     QHash<int, qint64> m_getoon;

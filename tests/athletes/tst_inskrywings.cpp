@@ -407,6 +407,44 @@ private slots:
                                                   : QStringLiteral("Events:  5 - Exceed the maximum!"));
     }
 
+    // A number another program stored as text or out of range in an entry:
+    // the entry grid still marks the item, and one message names table,
+    // field and item, once: showing the athlete again says nothing.
+    void damagedEntryNumbers_data()
+    {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QVariant>("waarde");
+        QTest::newRow("PB2 abc") << "PB2" << QVariant(QStringLiteral("abc"));
+        QTest::newRow("Pres inf") << "Pres" << QVariant(QStringLiteral("inf"));
+        QTest::newRow("Baan 1e308") << "Baan" << QVariant(1e308);
+        QTest::newRow("Uvlak 3e9") << "Uvlak" << QVariant(3e9);
+    }
+    void damagedEntryNumbers()
+    {
+        QFETCH(QString, veld);
+        QFETCH(QVariant, waarde);
+        const int tnom = T(42, "S", 13);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, [&](toets::Gids &g) {
+            Data(g);
+            g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET %1 = ? WHERE nommer = 20001 AND tnom = ?").arg(veld),
+                  {waarde, tnom});
+        });
+        HoofVenster *w = p.afr();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        grid::Grid *g = Items(w);
+        const int i = RyVanItem(g, tnom);
+        QVERIFY(i > 0);
+        QCOMPARE(g->text(i, 16), QStringLiteral("x"));
+        const QString item = g->text(i, 1).simplified();
+        QCOMPARE(Tekste(p), QStringList{QStringLiteral("Atld37, veld %1 (%2): die gestoorde waarde is nie 'n geldige getal nie.")
+                                            .arg(veld, item)});
+        p.vee();
+        KiesAtleet(w, QStringLiteral("Piet"));
+        KiesAtleet(w, QStringLiteral("Jan"));
+        QVERIFY(Tekste(p).isEmpty());
+    }
+
     void newEntryInFirstRound_data()
     {
         QTest::addColumn<int>("taal");
