@@ -89,6 +89,8 @@ public:
     bool VerfrisSpanne(bool altyd = false);
 
 private:
+    // The frame that both handicap buttons write in.
+    void VoorgeeRaam(const std::function<void(db::Recordset &)> &skryf);
     // Shows the team details of the current row of rsAtld20.
     void ToonSpan(db::Recordset &rs);
     // Empties the team details.

@@ -406,12 +406,13 @@ double SpanBlad::VoorgeeFaktor(int telling, int minimum)
     return f < 1 ? 1.0 : f;
 }
 
-void SpanBlad::StelVoorgee()
+// The frame of both handicap buttons: takes in what is stored now, gives
+// every team stored now to `skryf` (which writes each row only while its
+// factor is what was read) and puts the teams' recordset back on its row.
+void SpanBlad::VoorgeeRaam(const std::function<void(db::Recordset &)> &skryf)
 {
     Globaal &gl = G();
     Hanteer([&] {
-        // Every team stored now gets its factor, and each row is written
-        // only while its factor is what was read.
         {
             HouPlek hou(gl.rsAtld20.get());
             VerfrisSpanne();
@@ -419,10 +420,17 @@ void SpanBlad::StelVoorgee()
         if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
             return;
         auto &rs = *gl.rsAtld20;
-        int terug = rs.absolutePosition();
-        if (terug < 0)
-            terug = 0;
+        const int terug = std::max(rs.absolutePosition(), 0);
+        skryf(rs);
+        if (terug < rs.recordCount())
+            rs.setAbsolutePosition(terug);
+    });
+}
 
+void SpanBlad::StelVoorgee()
+{
+    VoorgeeRaam([&](db::Recordset &rs) {
+        Globaal &gl = G();
         struct Span {
             int posisie;
             qint64 nommer;
@@ -462,27 +470,13 @@ void SpanBlad::StelVoorgee()
         // keeps it.
         if (getoon > 0)
             txtVrgee->setText(GetalTeks(getoon));
-        if (terug < rs.recordCount())
-            rs.setAbsolutePosition(terug);
     });
 }
 
 void SpanBlad::Voorgee1()
 {
-    Globaal &gl = G();
-    Hanteer([&] {
-        // Every team stored now gets its factor, and each row is written
-        // only while its factor is what was read.
-        {
-            HouPlek hou(gl.rsAtld20.get());
-            VerfrisSpanne();
-        }
-        if (!gl.rsAtld20 || !gl.dbMeet || gl.rsAtld20->recordCount() == 0)
-            return;
-        auto &rs = *gl.rsAtld20;
-        int terug = rs.absolutePosition();
-        if (terug < 0)
-            terug = 0;
+    VoorgeeRaam([&](db::Recordset &rs) {
+        Globaal &gl = G();
         db::Transaction t(*gl.dbMeet);
         bool getoon = false;
         for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
@@ -494,7 +488,5 @@ void SpanBlad::Voorgee1()
         t.commit();
         if (getoon)
             txtVrgee->setText(GetalTeks(1.0));
-        if (terug < rs.recordCount())
-            rs.setAbsolutePosition(terug);
     });
 }
