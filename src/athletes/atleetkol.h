@@ -62,6 +62,9 @@ inline const QStringList kInskrywingVelde = {QStringLiteral("nommer"), QStringLi
 QVariantList Velde(db::Recordset &rs, const QStringList &velde);
 // The fields of a table's row as stored now; empty when the row is gone.
 QVariantList StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid);
+// Makes the row of identity `ry` current, reading the recordset again when
+// another connection stored it; throws Error Changed when it is gone.
+void GaanNaRy(db::Recordset &rs, qint64 ry);
 // Whether two readings of a row hold the same values.
 bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
 

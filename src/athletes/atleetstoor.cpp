@@ -63,6 +63,14 @@ void atleet::VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert)
     }
 }
 
+void atleet::GaanNaRy(db::Recordset &rs, qint64 ry)
+{
+    if (!rs.seekRowId(ry))
+        rs.requery(); // stored by another connection: taken in
+    if (!rs.seekRowId(ry))
+        throw db::Error(db::Error::Changed, rs.database().path(), rs.table());
+}
+
 bool atleet::SelfdeVelde(const QVariantList &a, const QVariantList &b)
 {
     if (a.size() != b.size())
@@ -76,13 +84,16 @@ bool atleet::SelfdeVelde(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+QVariantList AtleetBlad::atleetNou(qint64 rowid) const
+{
+    return G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rowid) : QVariantList();
+}
+
 void AtleetBlad::keurAtleetGelees(int pos)
 {
-    db::Database &d = *G().dbMeet;
     if (pos < 0 || pos >= int(m_rekords.size()) || pos >= int(m_gelees.size())
-        || !SelfdeVelde(StoorVelde(d, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(pos)]),
-                        m_gelees[size_t(pos)]))
-        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld30"));
+        || !SelfdeVelde(atleetNou(m_rekords[size_t(pos)]), m_gelees[size_t(pos)]))
+        throw db::Error(db::Error::Changed, G().dbMeet->path(), QStringLiteral("Atld30"));
 }
 
 void AtleetBlad::keurInskrywingGelees(qint64 ry, const QVariantList &gelees)
@@ -148,8 +159,7 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
     if (!nuut && pos < int(m_gelees.size()))
-        m_gelees[size_t(pos)] = StoorVelde(rs.database(), QStringLiteral("Atld30"), kAtleetVelde,
-                                           m_rekords[size_t(pos)]); // what the next save rests on
+        onthouGelees(pos);
     return nuut ? rs.rowId() : -1;
 }
 
@@ -158,7 +168,7 @@ void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
     if (rowid < 0)
         return;
     m_rekords.push_back(rowid);
-    m_gelees.push_back(G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rowid) : QVariantList());
+    m_gelees.push_back(atleetNou(rowid));
     flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
 }
 
@@ -399,10 +409,7 @@ void AtleetBlad::StoorAtleet()
                     QStringLiteral("Select rowid from Atld37 Where nommer = ? And tnom = ? And Uvlak = ? Order by rowid Limit 1"),
                     {sleutel, tnom, vlak});
                 if (daar.isValid() && !daar.isNull()) {
-                    if (!rs.seekRowId(daar.toLongLong()))
-                        rs.requery(); // stored by another connection: taken in
-                    if (!rs.seekRowId(daar.toLongLong()))
-                        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
+                    GaanNaRy(rs, daar.toLongLong());
                     rs.edit();
                     rs.setValue(QStringLiteral("PB1"), pb.PB1);
                     rs.setValue(QStringLiteral("PB2"), pb.PB2);

@@ -180,6 +180,12 @@ private:
     void keurAtleetGelees(int pos);
     // The same for a stored entry against the values the grid read.
     void keurInskrywingGelees(qint64 ry, const QVariantList &gelees);
+    // The fields a write rests on of athlete record `rowid`, as stored now
+    // (empty when it is gone).
+    QVariantList atleetNou(qint64 rowid) const;
+    // After the tab's own write: what the next write of list position pos
+    // rests on.
+    void onthouGelees(int pos) { m_gelees[size_t(pos)] = atleetNou(m_rekords[size_t(pos)]); }
     // A write refused because what it rested on was changed elsewhere: the
     // tab shows what is stored now and says so.
     void meldVerander(const db::Error &e);

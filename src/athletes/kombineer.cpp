@@ -71,8 +71,7 @@ void AtleetBlad::Kombineer()
     if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0)
         m_kombSleutel = kNuweRy; // a row never saved: its number names nothing stored
     else if (KombRy >= 1 && KombRy < flxAtleet->rows())
-        m_kombSleutel = GetalHeel(TeksGetal(flxAtleet->text(KombRy, kSpan))) * 1000
-                        + GetalHeel(TeksGetal(flxAtleet->text(KombRy, kNommer)));
+        m_kombSleutel = rySleutel(KombRy);
     fraKombi->show();
     fraKombi->raise();
 }
@@ -85,9 +84,6 @@ void AtleetBlad::KanseleerKombi()
 void AtleetBlad::VoltooiKombi()
 {
     fraKombi->hide();
-    auto sleutel = [this](int r) {
-        return GetalHeel(TeksGetal(flxAtleet->text(r, kSpan))) * 1000 + GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
-    };
     // The row of the athlete that Combine marked, wherever it stands now;
     // none when the list no longer holds that athlete.
     KombRy = m_kombSleutel == kNuweRy ? 0 : std::max(0, ryVanSleutel(m_kombSleutel));
@@ -106,7 +102,7 @@ void AtleetBlad::VoltooiKombi()
         return;
     }
     // What is stored now: both athletes must still be there.
-    if (const int sleutelB = sleutel(b); Bygewerk(sleutelB)) {
+    if (const int sleutelB = rySleutel(b); Bygewerk(sleutelB)) {
         a = ryVanSleutel(m_kombSleutel);
         b = ryVanSleutel(sleutelB);
         if (a < 1 || b < 1) {
@@ -135,14 +131,14 @@ void AtleetBlad::VoltooiKombi()
             keurAtleetGelees(posB);
             // One entry per item and round stays for A: the one with a
             // result, else with a draw, else with a seed time, else A's own.
-            for (qint64 ry : OorbodigeInskrywings(sleutel(a), sleutel(b)))
+            for (qint64 ry : OorbodigeInskrywings(rySleutel(a), rySleutel(b)))
                 g.dbMeet->execute(QStringLiteral("Delete from Atld37 Where rowid = ?"), {ry});
-            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {sleutel(a), sleutel(b)});
+            g.dbMeet->execute(QStringLiteral("Update Atld37 Set nommer = ? Where nommer = ?"), {rySleutel(a), rySleutel(b)});
             if (g.dbMeet->execute(QStringLiteral("Delete from Atld30 Where rowid = ?"), {m_rekords[size_t(posB)]}) != 1)
                 throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
             t.commit();
         }
-        VerfrisSpanne({sleutel(a) / 1000, sleutel(b) / 1000}, sedert); // the statements wrote these teams' rows
+        VerfrisSpanne({rySleutel(a) / 1000, rySleutel(b) / 1000}, sedert); // the statements wrote these teams' rows
         HervulNaSkrap();
         return;
     }
@@ -194,7 +190,7 @@ void AtleetBlad::VoltooiKombi()
     }
     // What the next write of either rests on.
     for (const int pos : {posA, posB})
-        m_gelees[size_t(pos)] = StoorVelde(*g.dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(pos)]);
+        onthouGelees(pos);
     m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
 }
@@ -238,7 +234,7 @@ void AtleetBlad::Ontkoppel()
         t.commit();
     }
     for (const int p : geskryf)
-        m_gelees[size_t(p)] = StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, m_rekords[size_t(p)]);
+        onthouGelees(p);
     m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
 }

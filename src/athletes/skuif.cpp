@@ -88,7 +88,7 @@ void AtleetBlad::SkuifAtleet()
             // not changed, not gone, and no other athlete in its place.
             rekord = m_skuifRekord;
             if (rekord < 0
-                || !SelfdeVelde(StoorVelde(*g.dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rekord), m_skuifGelees))
+                || !SelfdeVelde(atleetNou(rekord), m_skuifGelees))
                 throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
             if (g.dbMeet->execute(QStringLiteral("Update Atld30 Set SpanNo = ?, nommer = ? Where rowid = ?"),
                                   {w.HuidigeSpan, nuweNommer, rekord})

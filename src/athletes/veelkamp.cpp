@@ -103,10 +103,7 @@ void AtleetBlad::Veelkamp()
             }
             db::Recordset &rs = *g.rsAtld37;
             for (qint64 ry : weg) {
-                if (!rs.seekRowId(ry))
-                    rs.requery(); // stored by another connection: taken in
-                if (!rs.seekRowId(ry))
-                    throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld37"));
+                GaanNaRy(rs, ry);
                 rs.deleteRow();
             }
             for (const ProgRy *pr : rye) {

@@ -63,13 +63,11 @@ public:
         // while to start and load its modules; they end as soon as it is up.
         if (!m_proses.waitForStarted(60000))
             return false;
+        // Its first line names the port; the wait ends when the line comes
+        // or the server ends (a hung server is given up after two minutes).
         QByteArray uit;
-        QElapsedTimer klok;
-        klok.start();
-        while (!uit.contains('\n') && klok.elapsed() < 120000 && m_proses.state() == QProcess::Running) {
-            m_proses.waitForReadyRead(200);
+        while (!uit.contains('\n') && m_proses.waitForReadyRead(120000))
             uit += m_proses.readAllStandardOutput();
-        }
         uit += m_proses.readAllStandardOutput();
         if (!uit.startsWith("POORT "))
             return false;
