@@ -95,7 +95,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "elders verander.",
                        "The draw of %1 was not stored: since it was loaded, the round, heat or lane of %2 was changed "
                        "elsewhere.")
-                         .arg(flxILys->text(w.HuidigeItemRy, 0).simplified(), Lys(verander, taal()));
+                         .arg(ItemNaam(w.HuidigeItemRy), Lys(verander, taal()));
         return u;
     }
 

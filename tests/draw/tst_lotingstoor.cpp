@@ -554,7 +554,7 @@ void TstLotingStoor::elders()
     QStringList tekste;
     for (const auto &b : p.boodskappe)
         tekste << b.text;
-    QCOMPARE(tekste, QStringList{boodskap.arg(ILys(w)->text(1, 0).simplified())});
+    QCOMPARE(tekste, QStringList{boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)"))});
     QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE tnom = ? AND Been > 0"),
                           {Item100()}),
              1);
