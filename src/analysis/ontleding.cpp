@@ -574,7 +574,9 @@ void OntledingBlad::LeesRus()
                         if (!nuut && d < plek->second.first)
                             plek->second = {d, {j, k}};
                     }
-                // Listed in the order in which the pairs were first met.
+                // Listed by the places, in the athlete's entries, of the two
+                // rounds of each pair's shortest rest: the first round's,
+                // then the second's.
                 std::vector<std::pair<std::pair<size_t, size_t>, int>> rye;
                 for (const auto &[paar, dk] : kortste)
                     rye.push_back({dk.second, dk.first});

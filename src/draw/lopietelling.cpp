@@ -11,42 +11,49 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
 // The heat of a draw-grid row as the cards and sheets take it: its whole
 // part, a damaged value beyond the cards' limit taken as the limit; below 1
 // (or no number) none.
-int Lopie(const grid::Grid &f, int r)
-{
-    const double h = TeksGetal(f.text(r, LotingBlad::kLopie));
-    return h >= 1 ? int(std::floor(std::min(h, double(LotingBlad::kMaksBaan)))) : 0;
-}
-
-} // namespace
-
 int LotingBlad::LopieVan(const grid::Grid &f, int r)
 {
-    return Lopie(f, r);
+    const double h = TeksGetal(f.text(r, kLopie));
+    return h >= 1 ? int(std::floor(std::min(h, double(kMaksBaan)))) : 0;
+}
+
+bool LotingBlad::IsVlakTeks(const QString &uvlak, int vlak)
+{
+    return !uvlak.trimmed().isEmpty() && TeksGetal(uvlak) == vlak;
 }
 
 bool LotingBlad::IsVanVlak(const grid::Grid &f, int r, int vlak)
 {
-    const QString v = f.text(r, kVlak);
-    return !v.trimmed().isEmpty() && TeksGetal(v) == vlak;
-}
-
-int LotingBlad::GelooteLopies(const grid::Grid &f, int vlak)
-{
-    int hoogste = 0;
-    for (int r = 1; r < f.rows(); ++r)
-        if (IsVanVlak(f, r, vlak))
-            hoogste = std::max(hoogste, Lopie(f, r));
-    return hoogste;
+    return IsVlakTeks(f.text(r, kVlak), vlak);
 }
 
 int LotingBlad::GelooteLopies() const
 {
-    return GelooteLopies(*flxAtlete, m_vlak);
+    const grid::Grid &f = *flxAtlete;
+    int hoogste = 0;
+    for (int r = 1; r < f.rows(); ++r)
+        if (IsVanVlak(f, r, m_vlak))
+            hoogste = std::max(hoogste, LopieVan(f, r));
+    return hoogste;
+}
+
+QString LotingBlad::RyNaam(const grid::Grid &f, int r)
+{
+    const QString naam = (f.text(r, kNaam) + QLatin1Char(' ') + f.text(r, kVan)).simplified();
+    const QString span = f.text(r, kSpan).simplified();
+    return span.isEmpty() ? naam : naam + QStringLiteral(" (") + span + QLatin1Char(')');
+}
+
+QString LotingBlad::NaamLys(const QStringList &name, int taal)
+{
+    const qsizetype wys = 15;
+    QString t = QStringList(name.mid(0, wys)).join(QStringLiteral(", "));
+    if (name.size() > wys)
+        t += (taal == 0 ? QStringLiteral(" en nog %1") : QStringLiteral(" and %1 more")).arg(name.size() - wys);
+    return t;
 }
 
 QStringList LotingBlad::NieGeloot() const
@@ -54,11 +61,9 @@ QStringList LotingBlad::NieGeloot() const
     QStringList name;
     const grid::Grid &f = *flxAtlete;
     for (int r = 1; r < f.rows(); ++r) {
-        if (!IsVanVlak(f, r, m_vlak) || Lopie(f, r) >= 1)
+        if (!IsVanVlak(f, r, m_vlak) || LopieVan(f, r) >= 1)
             continue;
-        const QString naam = (f.text(r, kNaam) + QLatin1Char(' ') + f.text(r, kVan)).simplified();
-        const QString span = f.text(r, kSpan).simplified();
-        name << (span.isEmpty() ? naam : naam + QStringLiteral(" (") + span + QLatin1Char(')'));
+        name << RyNaam(f, r);
     }
     return name;
 }
@@ -78,11 +83,7 @@ QString LotingBlad::NieGelootReel() const
     const QStringList name = NieGeloot();
     if (name.isEmpty())
         return QString();
-    const qsizetype wys = 15;
-    QString t = ItemNaam(w.HuidigeItemRy) + QStringLiteral(": ") + QStringList(name.mid(0, wys)).join(QStringLiteral(", "));
-    if (name.size() > wys)
-        t += T(" en nog %1", " and %1 more").arg(name.size() - wys);
-    return t;
+    return ItemNaam(w.HuidigeItemRy) + QStringLiteral(": ") + NaamLys(name, taal());
 }
 
 QString LotingBlad::NieGelootBoodskap(const QStringList &reels) const

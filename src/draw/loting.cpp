@@ -549,14 +549,8 @@ void LotingBlad::klikItemLys()
         flxILys->setText(r, 0, isGemerk(r) ? QString() : QStringLiteral("x"));
         // What was written since the load (here or by another copy) shows
         // in the draw list before the user goes on.
-        if (m_gelaai && G().dbMeet && MeetStand() != m_stand && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows()) {
-            G().gBanePerLopie = m_bane;
-            try {
-                LeesLoting();
-            } catch (const db::Error &e) {
-                desktop::fout(&w, e.message(taal()));
-            }
-        }
+        if (m_gelaai && G().dbMeet && MeetStand() != m_stand && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows())
+            leesWeer();
         return;
     }
     try {
@@ -822,7 +816,7 @@ void LotingBlad::LeesLoting()
     auto neem = [&](const QString &uvlak) {
         if (m_alleVlakke == 1)
             return true;
-        return !uvlak.trimmed().isEmpty() && TeksGetal(uvlak) == m_vlak;
+        return IsVlakTeks(uvlak, m_vlak);
     };
     // A round without a label of its own takes the label of the row added
     // before it.
@@ -852,7 +846,7 @@ void LotingBlad::LeesLoting()
     QSet<qint64> inRondte;
     auto merkVas = [&](const Velde &e, double pres) {
         m_gelees.insert(e.ry, {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
-        if (m_alleVlakke != 1 || (!e.uvlak.trimmed().isEmpty() && TeksGetal(e.uvlak) == m_vlak))
+        if (m_alleVlakke != 1 || IsVlakTeks(e.uvlak, m_vlak))
             return;
         if (pres != 0 || inRondte.contains(e.nommer))
             m_vas.insert(e.ry);
@@ -862,11 +856,9 @@ void LotingBlad::LeesLoting()
     auto voorLees = [&](db::Recordset &rs) {
         if (m_alleVlakke != 1)
             return;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString u = rs.text(fUvlak);
-            if (!u.trimmed().isEmpty() && TeksGetal(u) == m_vlak)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (IsVlakTeks(rs.text(fUvlak), m_vlak))
                 inRondte.insert(rs.integer(fNommer));
-        }
     };
     auto individueel = [&](const Velde &e) {
         if (!neem(e.uvlak))
@@ -898,6 +890,20 @@ void LotingBlad::LeesLoting()
     auto uitLys = [](const Kas::Lys &l, const Kas::Inskrywing &e) {
         return Velde{e.ry, e.nommer, l.teks(e.uvlak), l.teks(e.been), l.teks(e.baan), l.teks(e.pb1), l.teks(e.pb2)};
     };
+    // The entries of a recordset of the item, each added by voegBy; those
+    // added are marked as read (and kept in their own round if need be).
+    auto leesStel = [&](db::Recordset &rs, const auto &voegBy) {
+        if (rs.isEmpty())
+            return;
+        voorLees(rs);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const Velde e = uitStel(rs);
+            const size_t voor = rye.size();
+            voegBy(e);
+            if (rye.size() > voor)
+                merkVas(e, rs.number(QStringLiteral("Pres")));
+        }
+    };
 
     const bool individueleInskrywings = gelees ? inskr.first != inskr.second : rsItemInskr->recordCount() > 0;
     if (individueleInskrywings) {
@@ -909,16 +915,8 @@ void LotingBlad::LeesLoting()
                 for (const Kas::Inskrywing *e = inskr.first; e != inskr.second; ++e)
                     individueel(uitLys(kas->inskrywings, *e));
             } else {
-                db::Recordset &rs = *rsItemInskr;
-                rye.reserve(size_t(rs.recordCount()));
-                voorLees(rs);
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    const Velde e = uitStel(rs);
-                    const size_t voor = rye.size();
-                    individueel(e);
-                    if (rye.size() > voor)
-                        merkVas(e, rs.number(QStringLiteral("Pres")));
-                }
+                rye.reserve(size_t(rsItemInskr->recordCount()));
+                leesStel(*rsItemInskr, individueel);
             }
         }
     } else {
@@ -930,16 +928,7 @@ void LotingBlad::LeesLoting()
                 aflos(uitLys(kas->aflosse, *e));
         } else {
             rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
-            db::Recordset &rs = *rsItemAflos;
-            if (!rs.isEmpty())
-                voorLees(rs);
-            for (rs.isEmpty() ? void() : rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                const Velde e = uitStel(rs);
-                const size_t voor = rye.size();
-                aflos(e);
-                if (rye.size() > voor)
-                    merkVas(e, rs.number(QStringLiteral("Pres")));
-            }
+            leesStel(*rsItemAflos, aflos);
         }
     }
     const int n = int(rye.size());
@@ -956,6 +945,11 @@ void LotingBlad::klikAtlete()
 {
     cmdAtlete->setText(m_alleVlakke == 0 ? T("Atlete huidige vlak", "Current level Athletes")
                                          : T("Alle atlete ingeskryf", "All Athletes Entered"));
+    leesWeer();
+}
+
+void LotingBlad::leesWeer()
+{
     // The item is loaded again without looking up its lanes: they are the
     // lanes of this window's last load, not whatever a load in the other
     // window or the entries-per-item analysis left in the shared value since.
@@ -994,10 +988,8 @@ bool LotingBlad::Loot()
             (m_vas.contains(c[kVerwysing].trimmed().toLongLong()) ? vas : los).push_back(std::move(c));
         rye.swap(los);
         if (rye.empty()) {
-            SkryfRye(flxAtlete, [&] {
-                SorteerLotingOrde(vas);
-                return vas;
-            }());
+            SorteerLotingOrde(vas);
+            SkryfRye(flxAtlete, vas);
             w.Besig = 0;
             return false;
         }

@@ -188,14 +188,12 @@ public:
     // per heat of the loaded item.
     double BaneInWerking() const;
 
-    // The heats (field groups) of an item as its draw stands in the draw
-    // grid f: the highest heat of the rows of round `vlak`, at most
-    // kMaksBaan; 0 when none of them is drawn. Every card run, the draw
+    // The heats (field groups) of the loaded item as its draw stands in the
+    // draw grid: the highest heat of the rows of the item's own round, at
+    // most kMaksBaan; 0 when none of them is drawn. Every card run, the draw
     // summary and the timekeeper and wind sheets count an item's heats
     // with it, however many entries remain and whatever lanes are in force
     // now.
-    static int GelooteLopies(const grid::Grid &f, int vlak);
-    // The same for the loaded item's own round.
     int GelooteLopies() const;
     // Whether row r of the draw grid f holds an entry of round `vlak` (with
     // "Athletes on all levels" the grid holds the other rounds' entries
@@ -259,6 +257,17 @@ private:
         QString boodskap;
     };
     StoorUitslag skryfLoting();
+    // Loads the current item again with this window's lanes of the last
+    // load; a database error is shown.
+    void leesWeer();
+    // Whether a stored round text is round `vlak` (an empty round is none).
+    static bool IsVlakTeks(const QString &uvlak, int vlak);
+    // Row r of the draw grid f as messages name it: "first name surname
+    // (team)".
+    static QString RyNaam(const grid::Grid &f, int r);
+    // The names of a list as messages give them: at most 15, then "and n
+    // more", in language taal.
+    static QString NaamLys(const QStringList &name, int taal);
     void telLopies(bool laai = false);
     db::Recordset *bronStel();
     bool isGemerk(int r) const;

@@ -12,28 +12,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-// A draw-grid row as the user reads it: name, surname and team.
-QString RyNaam(const grid::Grid *f, int r)
-{
-    const QString naam = (f->text(r, LotingBlad::kNaam) + QLatin1Char(' ') + f->text(r, LotingBlad::kVan)).simplified();
-    const QString span = f->text(r, LotingBlad::kSpan).simplified();
-    return span.isEmpty() ? naam : naam + QStringLiteral(" (") + span + QLatin1Char(')');
-}
-
-// The names of a list, at most 15 of them.
-QString Lys(const QStringList &name, int taal)
-{
-    const qsizetype wys = 15;
-    QString t = QStringList(name.mid(0, wys)).join(QStringLiteral(", "));
-    if (name.size() > wys)
-        t += (taal == 0 ? QStringLiteral(" en nog %1") : QStringLiteral(" and %1 more")).arg(name.size() - wys);
-    return t;
-}
-
-} // namespace
-
 LotingBlad::StoorUitslag LotingBlad::skryfLoting()
 {
     StoorUitslag u;
@@ -68,14 +46,14 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         if (!d.run(k))
             d.fail(k, QString());
         if (!k.next() || k.value(1).toLongLong() != m_tnom)
-            weg << RyNaam(flxAtlete, r);
+            weg << RyNaam(*flxAtlete, r);
         else if (k.value(0).toLongLong() != qint64(GetalHeel(TeksGetal(flxAtlete->text(r, kSleutel)))))
-            herskik << RyNaam(flxAtlete, r);
+            herskik << RyNaam(*flxAtlete, r);
         else if (const auto g = m_gelees.constFind(id);
                  g != m_gelees.cend()
                  && ((*g)[0] != TeksGetal(k.value(2).toString()) || (*g)[1] != TeksGetal(k.value(3).toString())
                      || (*g)[2] != TeksGetal(k.value(4).toString())))
-            verander << RyNaam(flxAtlete, r); // drawn or stored elsewhere since the load
+            verander << RyNaam(*flxAtlete, r); // drawn or stored elsewhere since the load
         else
             skryf.push_back({r, id});
         k.finish();
@@ -86,7 +64,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "'n ander atleet of span (geskuif of saamgevoeg).",
                        "The draw of %1 was not stored: since it was loaded, the entry of %2 belongs to another "
                        "athlete or team (moved or merged).")
-                         .arg(ItemNaam(w.HuidigeItemRy), Lys(herskik, taal()));
+                         .arg(ItemNaam(w.HuidigeItemRy), NaamLys(herskik, taal()));
         return u; // nothing written: the transaction rolls back
     }
     if (!verander.isEmpty()) {
@@ -95,7 +73,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "elders verander.",
                        "The draw of %1 was not stored: since it was loaded, the round, heat or lane of %2 was changed "
                        "elsewhere.")
-                         .arg(ItemNaam(w.HuidigeItemRy), Lys(verander, taal()));
+                         .arg(ItemNaam(w.HuidigeItemRy), NaamLys(verander, taal()));
         return u;
     }
 
@@ -125,32 +103,32 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         const bool vas = skuif && (TeksGetal(kyk.value(1).toString()) != 0 || kyk.value(2).toLongLong() > 0);
         kyk.finish();
         if (vas) {
-            bly << RyNaam(flxAtlete, y.r);
+            bly << RyNaam(*flxAtlete, y.r);
             continue;
         }
         q.bindValue(0, GetalHeel(TeksGetal(flxAtlete->text(y.r, kLopie))));
         q.bindValue(1, GetalHeel(TeksGetal(flxAtlete->text(y.r, kBaan))));
-        q.bindValue(2, GetalHeel(TeksGetal(flxAtlete->text(y.r, kVlak))));
+        q.bindValue(2, vlak);
         q.bindValue(3, y.id);
         if (!d.run(q))
             d.fail(q, QString());
         if (q.numRowsAffected() > 0)
             d.noteChange(tabel, y.id, db::Database::Change::Update, nullptr);
         else
-            weg << RyNaam(flxAtlete, y.r); // gone since the check
+            weg << RyNaam(*flxAtlete, y.r); // gone since the check
     }
     t.commit();
     if (!bly.isEmpty())
         u.boodskap = T("Die inskrywings van %1 het uitslae of reeds 'n inskrywing in hierdie rondte; hulle bly in hul eie "
                        "rondte.",
                        "The entries of %1 have results or already an entry in this round; they stay in their own round.")
-                         .arg(Lys(bly, taal()));
+                         .arg(NaamLys(bly, taal()));
     if (!weg.isEmpty())
         u.boodskap += QString(u.boodskap.isEmpty() ? "" : "\n") + T("Die inskrywing van %1 is geskrap sedert %2 gelaai is; die ry is nie gestoor nie. "
                        "Die res van die loting is gestoor.",
                        "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
                        "The rest of the draw was stored.")
-                         .arg(Lys(weg, taal()), ItemNaam(w.HuidigeItemRy));
+                         .arg(NaamLys(weg, taal()), ItemNaam(w.HuidigeItemRy));
     return u;
 }
 

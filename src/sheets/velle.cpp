@@ -43,14 +43,6 @@ int BaanVan(const grid::Grid *a, int r)
     return GetalHeel(std::min(TeksGetal(a->text(r, 4)), double(kMaksBaan)));
 }
 
-// The heat of a draw-grid row as the cards take it, capped the same way:
-// the summary writes a heading for every heat up to the last, and a damaged
-// heat must not run on for ever.
-int LopieVan(const grid::Grid *a, int r)
-{
-    return LotingBlad::LopieVan(*a, r);
-}
-
 QPushButton *Knop(QWidget *ouer, const QString &naam)
 {
     return Noem(new QPushButton(ouer), naam);
@@ -306,7 +298,7 @@ void VelBlad::opsomBane(int ry, int lopie, int lopies, bool aflos)
     QList<QStringList> lyf;
     int teller = 1;
     for (int r = 1; r < a->rows();) {
-        const int been = LopieVan(a, r);
+        const int been = LotingBlad::LopieVan(*a, r);
         const int baan = BaanVan(a, r);
         if (been != lopie || baan <= 0 || !LotingBlad::IsVanVlak(*a, r, vlak)) {
             ++r;
@@ -346,7 +338,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     int n = 0;
     int hoogste = 0;
     for (int r = 1; r < a->rows(); ++r) {
-        if (LopieVan(a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
+        if (LotingBlad::LopieVan(*a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
             continue;
         ++n;
         hoogste = std::max(hoogste, BaanVan(a, r));
@@ -366,7 +358,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
     vsp.TabelSelTeks(1, 4, T("Van", "Surname"));
     vsp.TabelSelTeks(1, 5, T("Span", "Team"));
     for (int r = 1; r < a->rows(); ++r) {
-        if (LopieVan(a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
+        if (LotingBlad::LopieVan(*a, r) != lopie || !LotingBlad::IsVanVlak(*a, r, vlak))
             continue;
         const int o = BaanVan(a, r);
         if (o <= 0)

@@ -230,9 +230,9 @@ PlakkerBlad::Vorm PlakkerBlad::LeesVorm() const
     Vorm v;
     const double aantalW = std::max(1.0, Waarde(Aantal));
     v.aantal = std::clamp(Heel(aantalW), 1, 3);
-    v.links = std::max(0.0, Waarde(Links));
+    const double links = std::max(0.0, Waarde(Links));
     v.wydte = std::max(0.0, Waarde(Wydte));
-    v.regs = std::max(0.0, Waarde(Regs));
+    const double regs = std::max(0.0, Waarde(Regs));
     v.bo = std::max(0.0, Waarde(Bo));
     v.hoog = std::max(0, Heel(Waarde(Hoog)));
     v.onder = std::max(0, Heel(Waarde(Onder)));
@@ -240,32 +240,30 @@ PlakkerBlad::Vorm PlakkerBlad::LeesVorm() const
     // Number/line, and at least one, so that no page is left empty.
     v.perBladsy = std::max(1, Heel(Waarde(Bladsy) / aantalW));
     v.font = std::max(1.0, Waarde(Font));
-    v.formaat = PlakFormaat(v.aantal, Desimaal(v.links), Desimaal(v.wydte), Desimaal(v.regs));
+    v.formaat = PlakFormaat(v.aantal, Desimaal(links), Desimaal(v.wydte), Desimaal(regs));
     return v;
 }
 
-bool PlakkerBlad::PasOpPapier(bool meld)
+bool PlakkerBlad::PasOpPapier(const Vorm &v)
 {
-    const Vorm v = LeesVorm();
     const int rye = v.perBladsy * (v.hoog + v.onder + 1) + 1;
     const double bo = std::max(0, Twips(500 * v.bo));
     const double hoogte = bo + rye * printdoc::RyHoogte(v.font);
     const double papier = printdoc::PapierHoogte();
     if (hoogte > papier + 0.5) {
-        if (meld)
-            desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
-                                                   "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
-                                                   "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
-                                                   "of die font grootte."),
-                                    QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
-                                                   "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
-                                                   "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
-                                                   "or the font size."))
-                                      .arg(v.perBladsy)
-                                      .arg(rye / v.perBladsy)
-                                      .arg(Desimaal(v.font))
-                                      .arg(hoogte / 567.0, 0, 'f', 1)
-                                      .arg(papier / 567.0, 0, 'f', 1));
+        desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 rye plakkers van %2 lyne "
+                                               "elk by font %3 vra %4 cm, maar die bladsy is %5 cm hoog. Verminder "
+                                               "\"Aantal/Bladsy\", \"Hoogte\", \"Lyne tussen rye\", \"Spasie bokant\" "
+                                               "of die font grootte."),
+                                QStringLiteral("The sticker layout does not fit the paper: %1 label rows of %2 lines "
+                                               "each at font %3 need %4 cm, but the page is %5 cm high. Lower "
+                                               "\"Number/Page\", \"Height\", \"Between rows\", \"Space above\" "
+                                               "or the font size."))
+                                  .arg(v.perBladsy)
+                                  .arg(rye / v.perBladsy)
+                                  .arg(Desimaal(v.font))
+                                  .arg(hoogte / 567.0, 0, 'f', 1)
+                                  .arg(papier / 567.0, 0, 'f', 1));
         return false;
     }
     // The sheet has no side margins: the label row may be as wide as the
@@ -278,17 +276,16 @@ bool PlakkerBlad::PasOpPapier(bool meld)
         wydte += k.wydte;
     const double papierWydte = printdoc::uitleg::A4Wydte;
     if (wydte > papierWydte + kolomme.size()) {
-        if (meld)
-            desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 plakkers van %2 cm "
-                                                   "langs mekaar vra met hul spasies %3 cm, maar die bladsy is %4 cm breed. "
-                                                   "Verminder \"Aantal/lyn\", \"Spasie links\", \"Wydte\" of \"Spasie regs\"."),
-                                    QStringLiteral("The sticker layout does not fit the paper: %1 labels of %2 cm side by "
-                                                   "side need %3 cm with their spaces, but the page is %4 cm wide. Lower "
-                                                   "\"Number/line\", \"Space left\", \"Width\" or \"Space right\"."))
-                                      .arg(v.aantal)
-                                      .arg(Desimaal(v.wydte))
-                                      .arg(wydte / 567.0, 0, 'f', 1)
-                                      .arg(papierWydte / 567.0, 0, 'f', 1));
+        desktop::boodskap(&w, T(QStringLiteral("Die plakker uitleg pas nie op die papier nie: %1 plakkers van %2 cm "
+                                               "langs mekaar vra met hul spasies %3 cm, maar die bladsy is %4 cm breed. "
+                                               "Verminder \"Aantal/lyn\", \"Spasie links\", \"Wydte\" of \"Spasie regs\"."),
+                                QStringLiteral("The sticker layout does not fit the paper: %1 labels of %2 cm side by "
+                                               "side need %3 cm with their spaces, but the page is %4 cm wide. Lower "
+                                               "\"Number/line\", \"Space left\", \"Width\" or \"Space right\"."))
+                                  .arg(v.aantal)
+                                  .arg(Desimaal(v.wydte))
+                                  .arg(wydte / 567.0, 0, 'f', 1)
+                                  .arg(papierWydte / 567.0, 0, 'f', 1));
         return false;
     }
     return true;
@@ -417,11 +414,11 @@ QString PlakkerBlad::PlakFormaat(int aantal, const QString &links, const QString
 
 void PlakkerBlad::ToetsUitleg()
 {
-    if (!PasOpPapier(true))
+    const Vorm v = LeesVorm();
+    if (!PasOpPapier(v))
         return;
     // Three full label rows of placeholders, laid out as the sticker sheet
     // lays out its stickers: the same rows, pages, margins and font.
-    const Vorm v = LeesVorm();
     QStringList plakker;
     for (int lyn = 1; lyn <= v.hoog; ++lyn)
         plakker << (lyn == 1 ? T("Naam", "Name") : lyn == 2 ? T("Span", "Team") : T("Item", "Event"));
@@ -437,9 +434,7 @@ void PlakkerBlad::BouBlad(const Vorm &v, const QList<QStringList> &plakkers)
 {
     const int aantal = v.aantal;
     const int kolomme = 1 + 2 * aantal;
-    // A sticker holds at most 20 lines, or as many as its label row prints
-    // when that is more.
-    const int maksLyne = std::max(20, v.hoog + v.onder);
+    const int maksLyne = v.maksLyne();
     const QList<printdoc::KolomSpek> spek = printdoc::LeesTabelFormaat(v.formaat);
     const double binne = (spek.size() > 2 ? spek[2].wydte : 0) - 2 * printdoc::uitleg::SelOpvullingKant;
     const printdoc::uitleg::Maat &maat = printdoc::uitleg::Meet(printdoc::uitleg::BruikbareGrootte(v.font), false);
@@ -638,15 +633,14 @@ void PlakkerBlad::DrukPlakkers()
 {
     if (flxAplk->rows() < 2)
         return;
-    if (!PasOpPapier(true))
+    const Vorm v = LeesVorm();
+    if (!PasOpPapier(v))
         return;
     try {
         pbarPlak->setMaximum(flxAplk->rows() - 1);
         pbarPlak->setValue(0);
         pbarPlak->setVisible(true);
 
-        const Vorm v = LeesVorm();
-        const int maksLyne = std::max(20, v.hoog + v.onder);
         // The team line of a sticker is the team of the list's own row
         // (its athlete key), whatever team the Teams tab shows now.
         std::map<int, QString> spanLyne;
@@ -662,7 +656,7 @@ void PlakkerBlad::DrukPlakkers()
         for (int i = 1; i < flxAplk->rows(); ++i) {
             pbarPlak->setValue(i);
             if (!flxAplk->text(i, 2).isEmpty())
-                plakkers << PlakkerLyne(i, spanLyn(i), tye, maksLyne);
+                plakkers << PlakkerLyne(i, spanLyn(i), tye, v.maksLyne());
         }
 
         printdoc::Dokument &vsp = report::Vsp();

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 class QCheckBox;
@@ -49,11 +50,6 @@ public:
     // The leading number of a layout value (row of flxPlak); a decimal
     // comma reads as a point.
     double Waarde(int ry) const;
-    // Whether the label rows of a page fit the paper with the layout's
-    // values and font, in height and in width; when they do not and meld is
-    // set, a message says so. Neither sheet is built from a layout that does
-    // not fit.
-    bool PasOpPapier(bool meld);
     // cmdPsave: the nine values into the first row of Measure. False when
     // the store failed (a message was shown and nothing was written).
     bool StoorUitleg();
@@ -79,13 +75,20 @@ private:
     // The layout values as both sheets use them.
     struct Vorm {
         int aantal = 1;     // labels in a label row
-        double links = 0, wydte = 0, regs = 0, bo = 0; // cm; bo in 500-twip units
+        double wydte = 0, bo = 0; // cm; bo in 500-twip units
         int hoog = 0, onder = 0; // lines
         int perBladsy = 1;  // label rows a page holds
         double font = 10;   // points
         QString formaat;    // the table format of the label rows
+        // A sticker holds at most 20 lines, or as many as its label row
+        // prints when that is more.
+        int maksLyne() const { return std::max(20, hoog + onder); }
     };
     Vorm LeesVorm() const;
+    // Whether the label rows of a page fit the paper with layout v, in
+    // height and in width; when they do not, a message says so. Neither
+    // sheet is built from a layout that does not fit.
+    bool PasOpPapier(const Vorm &v);
     // The stickers laid out in label rows, one table a page, on the
     // document the caller began its export settings for; each line cut to
     // what one line of its label holds.
