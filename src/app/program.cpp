@@ -135,12 +135,8 @@ HoofVenster *Program::venster(int taal)
         }
         bool waarskuwing = false;
         const QString teks = v->neemLaaiBoodskap(&waarskuwing);
-        if (!binne && !teks.isEmpty()) {
-            if (waarskuwing)
-                desktop::waarskuwing(v, teks);
-            else
-                desktop::boodskap(v, teks);
-        }
+        if (!binne && !teks.isEmpty())
+            v->Meld(teks, waarskuwing);
     }
     return m_vensters[i];
 }

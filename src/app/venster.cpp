@@ -279,8 +279,6 @@ void HoofVenster::VulAlles()
 
 void HoofVenster::VulWatVerander()
 {
-    if (!m_gelaai)
-        return;
     // The team grids, with the team shown, its athletes, entries and
     // relays and the stickers list.
     Stap(this, [&] { spanne().VerfrisSpanne(); });

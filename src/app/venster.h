@@ -59,7 +59,7 @@ public:
     void Meld(const QString &teks, bool waarskuwing = false);
     // The notices kept by the load, as one text ("" for none), and whether
     // one of them is a warning; taking them empties the list.
-    QString neemLaaiBoodskap(bool *waarskuwing = nullptr);
+    QString neemLaaiBoodskap(bool *waarskuwing);
 
     // Tab pages 0..5 of tabVoor.
     QWidget *blad(int i) const { return m_blaaie[i]; }

@@ -76,13 +76,16 @@ struct PBTyd {
     QString PB1;
     double PB2 = 0;
 };
-// LeesPBTyd: the team workbook import's reading of a relay cell's seed
-// time -> (PB1, PB2): a text of 2 characters or fewer is none; a longer one
-// is stored as it stands and read part by part between colons by the
-// leading number of each part (a comma is no decimal point there); four or
-// more colons read as the first part times 60 plus the leading number of
-// all after the first colon. What the program reads where a PB is typed,
-// and in the draw, is LeesPB.
+// LeesPBTyd: the lenient reading of a seed time text -> (PB1, PB2): a text
+// of 2 characters or fewer is none; a longer one is stored as it stands and
+// read part by part between colons by the leading number of each part (a
+// comma is no decimal point there); four or more colons read as the first
+// part times 60 plus the leading number of all after the first colon. What
+// the program reads where a PB is typed, and in the draw, is LeesPB;
+// LeesPBTyd reads behind it: KeurPBTyd's reading of a workbook relay cell
+// once checked, a personal best the fill placed that LeesPB refuses and
+// that the team and athlete tabs store again as it was, and the draw's
+// value of a stored PB without PB2 that LeesPB refuses.
 PBTyd LeesPBTyd(const QString &typed, bool relay, int taal);
 
 // Item types measured in metres (jumps, throws and pole vault).

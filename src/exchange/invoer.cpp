@@ -8,13 +8,13 @@
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/leer/veiligskryf.h"
 #include "platform/workbook/waardes.h"
 #include "exchange/invoerplan.h"
 #include "exchange/spansigblad.h"
 #include "teams/spanne.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -36,15 +36,19 @@
 
 using namespace spansigblad;
 
+namespace {
+
 // What tells a file unchanged: its size and its time of change, to the
 // nanosecond; a file that is gone has size -1.
-std::array<qint64, 3> InvoerBlad::Stempel(const QString &pad)
+std::array<qint64, 3> Stempel(const QString &pad)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
         return {-1, 0, 0};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
 }
+
+} // namespace
 
 // The stamp and a hash of the bytes: a file saved over with another of the
 // same size and time is told apart too. A file that cannot be read has no
@@ -53,12 +57,8 @@ InvoerBlad::Identiteit InvoerBlad::IdentiteitVan(const QString &pad)
 {
     Identiteit id;
     id.stempel = Stempel(pad);
-    QFile f(pad);
-    if (id.stempel[0] >= 0 && f.open(QIODevice::ReadOnly)) {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        if (h.addData(&f))
-            id.hash = h.result();
-    }
+    if (id.stempel[0] >= 0)
+        id.hash = leer::Afdruk(pad);
     return id;
 }
 
@@ -336,8 +336,7 @@ bool InvoerBlad::Kontroleer()
         k.pad = GekiesdePad();
         const auto voor = Stempel(k.pad);
         try {
-            k.waardes = std::make_shared<const workbook::Waardes>(
-                LeesWerkboek(k.pad, [this](double deel) { leesVordering(deel); }));
+            k.waardes = LeesWerkboek(k.pad, [this](double deel) { leesVordering(deel); });
         } catch (...) {
             herstelRaam();
             throw;
@@ -348,9 +347,9 @@ bool InvoerBlad::Kontroleer()
         if (k.identiteit.stempel != voor)
             k.identiteit.hash.clear();
 
-        const workbook::Waardes &wb = *k.waardes;
-        k.naam = EenReelTeks(wb.text(2, 5, 3));
-        if (k.naam.isEmpty()) {
+        const workbook::Waardes &wb = k.waardes;
+        const QString naam = EenReelTeks(wb.text(2, 5, 3));
+        if (naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
@@ -368,7 +367,7 @@ bool InvoerBlad::Kontroleer()
         k.seuns = LysAtlete(wb, 4);
         k.dogters = LysAtlete(wb, 5);
         flxSpnImp->setRows(0);
-        flxSpnImp->addItem({k.naam, k.afkort});
+        flxSpnImp->addItem({naam, k.afkort});
         flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(k.seuns.rye.size()))});
         flxSpnImp->addItem({T("Atlete - Vroulik", "Athletes - Female"), GetalTeks(qint64(k.dogters.rye.size()))});
         // The empty rows passed between athletes, which the import skips.
@@ -423,7 +422,7 @@ bool InvoerBlad::VoerIn()
     };
     const QString nietsIn = T("Niks is ingevoer nie.", "Nothing was imported.");
 
-    Sigblad sb = SigbladUit(*k->waardes, k->seuns, k->dogters);
+    Sigblad sb = SigbladUit(k->waardes, k->seuns, k->dogters);
     EenReel(sb);
 
     // A number that is out of range or no number stops the import before
@@ -509,7 +508,7 @@ void InvoerBlad::ToetsItems()
     fraToets->raise();
     fraToets->repaint();
     flxInToets->setRows(1);
-    const workbook::Waardes &wb = *k->waardes;
+    const workbook::Waardes &wb = k->waardes;
     for (int blad = 0; blad < 2; ++blad) {
         const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
         for (int ry : (blad == 0 ? k->seuns : k->dogters).rye) {

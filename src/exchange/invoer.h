@@ -11,11 +11,11 @@
 
 #include "app/blad.h"
 #include "exchange/spansigblad.h"
+#include "platform/workbook/waardes.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <optional>
 
 class QFileSystemModel;
@@ -30,9 +30,6 @@ class QTreeView;
 
 namespace grid {
 class Grid;
-}
-namespace workbook {
-class Waardes;
 }
 
 class InvoerBlad : public Blad {
@@ -114,13 +111,12 @@ private:
         QByteArray hash;                 // of the file's bytes
         bool operator==(const Identiteit &) const = default;
     };
-    static std::array<qint64, 3> Stempel(const QString &pad);
     static Identiteit IdentiteitVan(const QString &pad);
     struct Kontrole {
         QString pad;
         Identiteit identiteit;
-        std::shared_ptr<const workbook::Waardes> waardes;
-        QString naam, afkort;
+        workbook::Waardes waardes;
+        QString afkort;
         spansigblad::AtleetLys seuns, dogters;
     };
     // The last passed check's reading while the file on disk is still the

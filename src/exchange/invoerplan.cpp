@@ -287,16 +287,15 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
     // athlete once: an untouched export so finds every row's own record
     // whatever the order of its rows, and a row never takes a record that
     // fits another row better.
-    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &sm, const QString &sleutel) {
-        const bool bnom = Dieselfde(a.A, b.ou[3], kMaksBnom, true);
-        const bool id = !b.id.isEmpty() && b.id == a.E.trimmed();
-        std::array<int, 6> s{bnom && id ? 1 : 0, b.sleutel == sleutel ? 1 : 0, b.id == a.E.trimmed() ? 1 : 0,
+    // The fit of a pair that shares one of the two keys (bib and ID, or
+    // name and surname); `wil` are the entries the row marks.
+    auto pas = [&](const Bestaande &b, const AtleetRy &a, const QString &id, bool bnomId, bool naam,
+                   const std::vector<int> &wil) {
+        std::array<int, 6> s{bnomId ? 1 : 0, naam ? 1 : 0, b.id == id ? 1 : 0,
                              SelIs(a.A, b.ou[3], kMaksBnom, true) ? 1 : 0, SelIs(a.B, b.ou[4], kMaksOud, false) ? 1 : 0, 0};
-        if (!a.leeg()) {
-            const std::vector<int> wil = Items(a.items, sm, InvoerGroep(LeesGetal(a.B, 0, kMaksOud).waarde), false);
+        if (!a.leeg())
             for (const Inskrywing &e : inskr[b.nommer])
                 s[5] += std::find(wil.begin(), wil.end(), e.tnom) != wil.end() ? 1 : -1;
-        }
         return s;
     };
     std::array<std::vector<Bestaande *>, 2> gevind;
@@ -315,12 +314,18 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
             for (size_t r = 0; r < lys.size(); ++r) {
                 const AtleetRy &a = lys[r];
                 const QString sleutel = Sleutel(a.C, a.D);
+                const QString id = a.E.trimmed();
+                std::vector<int> wil;
+                if (!a.leeg())
+                    wil = Items(a.items, sm, InvoerGroep(k.getalle[size_t(blad)][r].oud), false);
                 for (Bestaande &b : bestaan) {
                     if (b.seun != (blad == 0))
                         continue;
-                    const std::array<int, 6> t = pas(b, a, sm, sleutel);
-                    if (t[0] || t[1])
-                        pare.push_back({t, blad, r, &b});
+                    const bool bnomId = !b.id.isEmpty() && b.id == id && Dieselfde(a.A, b.ou[3], kMaksBnom, true);
+                    const bool naam = b.sleutel == sleutel;
+                    if (!bnomId && !naam)
+                        continue;
+                    pare.push_back({pas(b, a, id, bnomId, naam, wil), blad, r, &b});
                 }
             }
         }
@@ -340,12 +345,11 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
             const AtleetRy &a = lys[r];
             const Keuring::Getalle &getalle = k.getalle[size_t(blad)][r];
             InvoerPlan::Atleet pa;
-            pa.skryf = !a.leeg();
             const Bestaande *ou = byvoeg ? nullptr : gevind[size_t(blad)][r];
             pa.bestaan = ou != nullptr;
             if (ou)
                 pa.nommer = ou->nommer;
-            if (pa.skryf) {
+            if (!a.leeg()) {
                 pa.waardes = {SnyTeks(a.C, kMaksTeks), SnyTeks(a.D, kMaksTeks), SnyTeks(a.E, kMaksTeks), getalle.bnom,
                               qint64(std::llround(getalle.oud))};
                 if (ou)
@@ -357,7 +361,7 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
                             pa.waardes[i] = ou->ou[i];
                     }
             }
-            if (ou && pa.skryf) {
+            if (ou && !a.leeg()) {
                 const std::vector<int> wil = Items(a.items, sm, InvoerGroep(getalle.oud), false);
                 // Only entries the export marks (by the exact age) and the
                 // import reads can be taken away by a missing mark.
@@ -379,7 +383,7 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
                 for (int t : wil)
                     if (!het.count(t))
                         pa.nuweItems.push_back(t);
-            } else if (!ou && pa.skryf) {
+            } else if (!ou && !a.leeg()) {
                 pa.nuweItems = Items(a.items, sm, InvoerGroep(getalle.oud), false);
             }
             p.atlete[size_t(blad)].push_back(pa);
@@ -414,7 +418,7 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
     int laaste = 0;
     for (auto &lys : p.atlete)
         for (InvoerPlan::Atleet &pa : lys)
-            if (!pa.bestaan && pa.skryf)
+            if (!pa.bestaan && !pa.waardes.isEmpty())
                 laaste = pa.nommer = volgende++;
     if (laaste > 999)
         p.fout = T(taal, "'n Span het plek vir hoogstens 999 atlete; na hierdie invoer sou die laaste atleet nommer %1 kry.",

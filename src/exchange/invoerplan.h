@@ -52,10 +52,10 @@ struct InvoerPlan {
     bool nuweSpan = false;
     // One athlete row of the workbook, in the order of the sheet's rows.
     struct Atleet {
-        bool skryf = false;       // a row with an age: stored
         bool bestaan = false;     // an athlete the team already has
         int nommer = 0;           // its number (new or kept)
-        QVariantList waardes;     // Naam, Van, ID, Bnom, Oud to store
+        QVariantList waardes;     // Naam, Van, ID, Bnom, Oud to store;
+                                  // empty for a row without an age
         std::vector<int> nuweItems; // items to enter anew
         bool operator==(const Atleet &) const = default;
     };

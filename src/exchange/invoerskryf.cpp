@@ -99,7 +99,7 @@ void SkryfPlan(db::Database &d, const Sigblad &sb, const InvoerPlan &p, const Sk
         for (size_t r = 0; r < lys.size(); ++r) {
             vordering(blad + 1, int(r) + 1, int(lys.size()));
             const InvoerPlan::Atleet &a = lys[r];
-            if (!a.skryf)
+            if (a.waardes.isEmpty())
                 continue;
             if (a.bestaan) {
                 QVariantList w = a.waardes;

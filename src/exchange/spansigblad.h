@@ -54,7 +54,6 @@ struct AtleetRy {
     QString A, B, C, D, E;
     std::array<bool, kInvoerKolomme + 1> items{};
     bool leeg() const { return B.isEmpty(); } // no age: not imported
-    bool naam() const { return !C.isEmpty() || !D.isEmpty(); }
 };
 // One relay row of sheet 3 (columns C, D, E and the cells F to Q).
 struct AflosRy {

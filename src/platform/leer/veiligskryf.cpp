@@ -106,8 +106,9 @@ Fout FoutVan(int errnum)
     return f;
 }
 
-Fout TydelikeFout(int errnum, const QString &gids, const QString &teks)
+Fout TydelikeFout(int errnum, const QString &teks)
 {
+    const QString gids = QDir::toNativeSeparators(QDir::tempPath());
     if (errnum == ENOSPC || errnum == EDQUOT)
         return Fout{Rede::Vol, QString(), gids};
     // A file-size limit of the process holds for the document as well.
@@ -276,13 +277,6 @@ bool Loop(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-bool Verwyder(const QFileInfo &fi)
-{
-    if (fi.isDir() && !fi.isSymLink())
-        return QDir(fi.filePath()).removeRecursively();
-    return QFile::remove(fi.filePath());
-}
-
 } // namespace
 
 QString TydelikeGidsPatroon(const QString &soort)
@@ -291,9 +285,8 @@ QString TydelikeGidsPatroon(const QString &soort)
            QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
 }
 
-QStringList RuimOp(const QStringList &gidse)
+void RuimOp(const QStringList &gidse)
 {
-    QStringList weg;
     // name.<pid>-<n>.tmp, a regular file beside the documents.
     static const QRegularExpression tmpNaam(QStringLiteral("^.+\\.(\\d{1,10})-\\d{1,10}\\.tmp$"));
     QStringList gesien;
@@ -309,8 +302,7 @@ QStringList RuimOp(const QStringList &gidse)
             const QRegularExpressionMatch m = tmpNaam.match(fi.fileName());
             if (!m.hasMatch() || fi.isSymLink() || !fi.isFile() || Loop(m.captured(1).toLongLong()))
                 continue;
-            if (Verwyder(fi))
-                weg << fi.filePath();
+            QFile::remove(fi.filePath());
         }
     }
     // tdatlete-<kind>-<pid>-XXXXXX, a folder in the temporary folder.
@@ -320,10 +312,8 @@ QStringList RuimOp(const QStringList &gidse)
         const QRegularExpressionMatch m = gidsNaam.match(fi.fileName());
         if (!m.hasMatch() || fi.isSymLink() || Loop(m.captured(1).toLongLong()))
             continue;
-        if (Verwyder(fi))
-            weg << fi.filePath();
+        QDir(fi.filePath()).removeRecursively();
     }
-    return weg;
 }
 
 bool SkryfVeilig(const QString &pad, const QByteArray &data, Fout *fout)

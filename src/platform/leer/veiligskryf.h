@@ -34,11 +34,11 @@ struct Fout {
 Rede RedeVan(int errnum);
 Fout FoutVan(int errnum);
 
-// A failure of the program's working files in the temporary folder `gids`:
-// a full folder (ENOSPC, EDQUOT) is told as that folder being full, a
-// file-size limit (EFBIG) as a full disk, any other failure by the
+// A failure of the program's working files in the system's temporary
+// folder: a full folder (ENOSPC, EDQUOT) is told as that folder being full,
+// a file-size limit (EFBIG) as a full disk, any other failure by the
 // system's text `teks`.
-Fout TydelikeFout(int errnum, const QString &gids, const QString &teks);
+Fout TydelikeFout(int errnum, const QString &teks);
 
 // The reason in the program's own words, one sentence ending with a full
 // stop; empty for Geen and Ander. Afrikaans when taal is 0, else English.
@@ -91,9 +91,8 @@ QString TydelikeGidsPatroon(const QString &soort);
 // Tidies what killed writes left behind: in each of `gidse`, the temporary
 // files of the safe write (name.<pid>-<n>.tmp) and, in the system's
 // temporary folder, the program's own folders, each only when the process
-// that made it no longer runs. Nothing else is touched. Returns the paths
-// removed.
-QStringList RuimOp(const QStringList &gidse);
+// that made it no longer runs. Nothing else is touched.
+void RuimOp(const QStringList &gidse);
 
 // Writes data as the whole new content of pad through a NuweLeer. False on
 // failure, with the reason in fout; pad is then as it was.

@@ -6,7 +6,6 @@
 #include "platform/printdoc/xmlskrywer.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -556,7 +555,7 @@ bool SkryfOdf(const QString &pad, const BladsyModel &model, leer::Fout *fout)
     auto faal = [&](const QString &rede) {
         const int fout0 = errno;
         if (fout)
-            *fout = leer::TydelikeFout(fout0, QDir::toNativeSeparators(QDir::tempPath()), rede);
+            *fout = leer::TydelikeFout(fout0, rede);
         return false;
     };
     if (!werk.isValid())
