@@ -40,14 +40,6 @@ void StelProgramme(Gids &g, bool woord, bool sigblad)
           {g.leer(QStringLiteral("bin")), g.leer(QStringLiteral("bin"))});
 }
 
-QStringList Tekste(const ProgramLoop &p)
-{
-    QStringList l;
-    for (const auto &b : p.boodskappe)
-        l << b.text;
-    return l;
-}
-
 const QString kWoordAf = QStringLiteral("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.");
 const QString kSigAf = QStringLiteral("U Sigblad verwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.");
 const QString kEng = QStringLiteral("Please set the path to your word/spreadsheet processor.");
@@ -164,7 +156,7 @@ private slots:
             StelProgramme(g, woord, sigblad);
             g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET B100 = ?"), {bane});
         });
-        QCOMPARE(Tekste(p), boodskappe);
+        QCOMPARE(p.tekste(), boodskappe);
         QVERIFY((taal ? p.eng() : p.afr())->isVisible());
         QVERIFY(p.afr()->gelaai() && p.eng()->gelaai());
     }
@@ -263,7 +255,7 @@ private slots:
     {
         ProgramLoop p(suite::Inhoud::Voorbeeld, 3, [](Gids &g) { QFile::remove(g.leer(QStringLiteral("Tdd00.mdb"))); });
         QVERIFY(p.begin());
-        const QStringList t = Tekste(p);
+        const QStringList t = p.tekste();
         QVERIFY(!t.isEmpty());
         QVERIFY(t.first().contains(QStringLiteral("Tdd00.mdb")));
         QVERIFY(t.first().contains(QStringLiteral("cannot be found")));

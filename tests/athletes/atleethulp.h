@@ -106,14 +106,6 @@ inline void Klik(grid::Grid *g, int r) { g->clickCell(r, 1); }
 
 inline QPushButton *Knop(HoofVenster *w, const QString &naam) { return toets::Kry<QPushButton>(w, naam); }
 
-inline QStringList Tekste(const toets::ProgramLoop &p)
-{
-    QStringList l;
-    for (const auto &b : p.boodskappe)
-        l << b.text;
-    return l;
-}
-
 // Answers the questions in turn (then Yes) and records every text. Set up
 // after the program has started; the program's end removes it.
 struct Antwoorde {

@@ -551,10 +551,7 @@ void TstLotingStoor::elders()
     p.gids().sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Been = 7, Baan = 7 WHERE nommer = 1001 AND tnom = ?"),
                  {Item100()});
     Druk(w, QStringLiteral("cmdStoor(1)"));
-    QStringList tekste;
-    for (const auto &b : p.boodskappe)
-        tekste << b.text;
-    QCOMPARE(tekste, QStringList{boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)"))});
+    QCOMPARE(p.tekste(), QStringList{boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)"))});
     QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE tnom = ? AND Been > 0"),
                           {Item100()}),
              1);
