@@ -6,6 +6,7 @@
 #include "platform/grid/grid.h"
 #include "platform/leer/veiligskryf.h"
 #include "sheets/velle.h"
+#include "support/leergrens.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -193,8 +194,7 @@ private slots:
         const qint64 dood = klaar.processId();
         QVERIFY(klaar.waitForFinished());
         QTemporaryDir tmp;
-        const QByteArray ouTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        toets::TmpDir tmpDir(tmp.path());
         QString pad;
         if (waar == QLatin1String("tmp") && naam == QLatin1String("odf %1")) {
             // A folder made by the program's own pattern, of a run now gone.
@@ -216,10 +216,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("half");
         });
-        if (ouTmp.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", ouTmp);
+        tmpDir.herstel();
         QVERIFY(p.boodskappe.isEmpty());
         QCOMPARE(!QFileInfo::exists(pad), weg);
     }
