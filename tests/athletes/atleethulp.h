@@ -106,6 +106,13 @@ inline void Klik(grid::Grid *g, int r) { g->clickCell(r, 1); }
 
 inline QPushButton *Knop(HoofVenster *w, const QString &naam) { return toets::Kry<QPushButton>(w, naam); }
 
+// "New" in a window: the new row of the athlete list.
+inline int NuweRy(HoofVenster *w)
+{
+    Knop(w, QStringLiteral("cmdNAtleet"))->click();
+    return Lys(w)->rows() - 1;
+}
+
 // Answers the questions in turn (then Yes) and records every text. Set up
 // after the program has started; the program's end removes it.
 struct Antwoorde {

@@ -210,8 +210,7 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan2);
-        Knop(w, QStringLiteral("cmdNAtleet"))->click();
-        const int nuut = Lys(w)->rows() - 1;
+        const int nuut = NuweRy(w);
         QCOMPARE(Lys(w)->text(nuut, 6), QStringLiteral("3"));
         Lys(w)->editCell(nuut, 0, QStringLiteral("Bongani"));
         Lys(w)->editCell(nuut, 1, QStringLiteral("Dube"));

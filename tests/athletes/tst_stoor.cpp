@@ -47,13 +47,6 @@ void EenAtleet(toets::Gids &g)
     Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
 }
 
-// "New" in a window: the new row of the athlete list.
-int NuweRy(HoofVenster *w)
-{
-    Knop(w, QStringLiteral("cmdNAtleet"))->click();
-    return Lys(w)->rows() - 1;
-}
-
 // Types a first name into row r, marks one item and saves.
 void TikEnStoor(HoofVenster *w, int r, const QString &naam, int tnom)
 {
