@@ -3,6 +3,7 @@
 // click rule and the program filter.
 
 #include "athletes/atleethulp.h"
+#include "draw/lotinghulp.h"
 #include "draw/loting.h"
 
 #include <QCheckBox>
@@ -482,10 +483,7 @@ private slots:
         LotingBlad &l = w->loting();
         l.chkVlak->setChecked(false);
         grid::Grid *il = l.flxILys;
-        int hitte = -1;
-        for (int r = 1; r < il->rows() && hitte < 0; ++r)
-            if (int(TeksGetal(il->text(r, 6))) == tnom && int(TeksGetal(il->text(r, 5))) == 3)
-                hitte = r;
+        const int hitte = lt::ItemRy(w, tnom, 3);
         QVERIFY(hitte > 0);
         il->clickCell(hitte, 4);
         QCOMPARE(w->HuidigeItemRy, hitte);
