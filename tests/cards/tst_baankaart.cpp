@@ -168,9 +168,7 @@ void TstBaanKaart::bane()
     Vertoon(w);
     // One table for every heat of the draw (combined heats), one of empty
     // lanes when nobody is drawn, who is named.
-    int lopies = 0;
-    for (const QString &pl : plekke)
-        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    const int lopies = Lopies(plekke);
     QCOMPARE(p.boodskappe.size(), lopies == 0 ? 1 : 0);
     QVERIFY(report::frmPP()->isVisible());
     const QList<Kaart> k = Kaarte();
