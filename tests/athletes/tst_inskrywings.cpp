@@ -483,7 +483,7 @@ private slots:
         LotingBlad &l = w->loting();
         l.chkVlak->setChecked(false);
         grid::Grid *il = l.flxILys;
-        const int hitte = lt::ItemRy(w, tnom, 3);
+        const int hitte = lt::ItemLysRy(w, tnom, 3);
         QVERIFY(hitte > 0);
         il->clickCell(hitte, 4);
         QCOMPARE(w->HuidigeItemRy, hitte);

@@ -74,7 +74,7 @@ inline grid::Grid *ILys(HoofVenster *w) { return w->loting().flxILys; }
 inline grid::Grid *Lys(HoofVenster *w) { return w->loting().flxAtlete; }
 
 // The row of the item list for item `tnom` and round `vlak` (-1: none).
-inline int ItemRy(HoofVenster *w, int tnom, int vlak)
+inline int ItemLysRy(HoofVenster *w, int tnom, int vlak)
 {
     for (int r = 1; r < ILys(w)->rows(); ++r)
         if (int(TeksGetal(ILys(w)->text(r, 6))) == tnom && int(TeksGetal(ILys(w)->text(r, 5))) == vlak)

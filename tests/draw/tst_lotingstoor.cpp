@@ -484,7 +484,7 @@ void TstLotingStoor::alleVlakkeFinaal()
     HoofVenster *w = taal ? p.eng() : p.afr();
     w->loting().chkVlak->setChecked(true);
     Bane(w, QStringLiteral("8"));
-    const int finaal = ItemRy(w, Item100(), 0);
+    const int finaal = ItemLysRy(w, Item100(), 0);
     QVERIFY(finaal > 0);
     p.vee();
     if (alles) {
