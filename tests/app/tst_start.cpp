@@ -6,6 +6,7 @@
 #include "platform/grid/grid.h"
 #include "platform/leer/veiligskryf.h"
 #include "sheets/velle.h"
+#include "support/leergrens.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -38,14 +39,6 @@ void StelProgramme(Gids &g, bool woord, bool sigblad)
     maak(QStringLiteral("sigblad"), sigblad);
     g.sql(QStringLiteral("Tdd07.mdb"), QStringLiteral("UPDATE Paths SET Word = ?, Excel = ?, WP = 'woord', SH = 'sigblad' WHERE Stick IS NOT NULL"),
           {g.leer(QStringLiteral("bin")), g.leer(QStringLiteral("bin"))});
-}
-
-QStringList Tekste(const ProgramLoop &p)
-{
-    QStringList l;
-    for (const auto &b : p.boodskappe)
-        l << b.text;
-    return l;
 }
 
 const QString kWoordAf = QStringLiteral("U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.");
@@ -164,7 +157,7 @@ private slots:
             StelProgramme(g, woord, sigblad);
             g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld95 SET B100 = ?"), {bane});
         });
-        QCOMPARE(Tekste(p), boodskappe);
+        QCOMPARE(p.tekste(), boodskappe);
         QVERIFY((taal ? p.eng() : p.afr())->isVisible());
         QVERIFY(p.afr()->gelaai() && p.eng()->gelaai());
     }
@@ -201,8 +194,7 @@ private slots:
         const qint64 dood = klaar.processId();
         QVERIFY(klaar.waitForFinished());
         QTemporaryDir tmp;
-        const QByteArray ouTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        toets::TmpDir tmpDir(tmp.path());
         QString pad;
         if (waar == QLatin1String("tmp") && naam == QLatin1String("odf %1")) {
             // A folder made by the program's own pattern, of a run now gone.
@@ -224,10 +216,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("half");
         });
-        if (ouTmp.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", ouTmp);
+        tmpDir.herstel();
         QVERIFY(p.boodskappe.isEmpty());
         QCOMPARE(!QFileInfo::exists(pad), weg);
     }
@@ -263,7 +252,7 @@ private slots:
     {
         ProgramLoop p(suite::Inhoud::Voorbeeld, 3, [](Gids &g) { QFile::remove(g.leer(QStringLiteral("Tdd00.mdb"))); });
         QVERIFY(p.begin());
-        const QStringList t = Tekste(p);
+        const QStringList t = p.tekste();
         QVERIFY(!t.isEmpty());
         QVERIFY(t.first().contains(QStringLiteral("Tdd00.mdb")));
         QVERIFY(t.first().contains(QStringLiteral("cannot be found")));

@@ -125,14 +125,10 @@ private slots:
         toets::VolGids vol(tyd.path(), 256);
         if (!vol.werk())
             QSKIP("a full file system cannot be mounted here (needs root)");
-        const QByteArray ouTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tyd.path()));
+        toets::TmpDir tmpDir(tyd.path());
         sv::Merk(w, {QStringLiteral("ALF"), QStringLiteral("BET")});
         sv::V(w).cmdSlys[1]->click();
-        if (ouTmp.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", ouTmp);
+        tmpDir.herstel();
         QCOMPARE(Lees(pad), vorige);
         QCOMPARE(p.boodskappe.size(), 1);
         const QString t = p.boodskappe[0].text;

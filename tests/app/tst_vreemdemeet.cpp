@@ -7,6 +7,7 @@
 #include "draw/loting.h"
 #include "sheets/velle.h"
 #include "platform/grid/grid.h"
+#include "support/leergrens.h"
 #include "support/program.h"
 
 #include <QDir>
@@ -60,8 +61,7 @@ private slots:
             QDirIterator it(oDir.path(), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString pad = it.next();
-                QFile f(pad);
-                m.insert(oDir.relativeFilePath(pad), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+                m.insert(oDir.relativeFilePath(pad), toets::LeesLeer(pad));
             }
             return m;
         };

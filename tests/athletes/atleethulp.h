@@ -106,12 +106,11 @@ inline void Klik(grid::Grid *g, int r) { g->clickCell(r, 1); }
 
 inline QPushButton *Knop(HoofVenster *w, const QString &naam) { return toets::Kry<QPushButton>(w, naam); }
 
-inline QStringList Tekste(const toets::ProgramLoop &p)
+// "New" in a window: the new row of the athlete list.
+inline int NuweRy(HoofVenster *w)
 {
-    QStringList l;
-    for (const auto &b : p.boodskappe)
-        l << b.text;
-    return l;
+    Knop(w, QStringLiteral("cmdNAtleet"))->click();
+    return Lys(w)->rows() - 1;
 }
 
 // Answers the questions in turn (then Yes) and records every text. Set up

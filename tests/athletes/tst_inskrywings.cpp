@@ -3,6 +3,7 @@
 // click rule and the program filter.
 
 #include "athletes/atleethulp.h"
+#include "draw/lotinghulp.h"
 #include "draw/loting.h"
 
 #include <QCheckBox>
@@ -281,8 +282,8 @@ private slots:
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         // Piet's two 100m entries of his old group are named and, on Yes,
         // removed.
-        QCOMPARE(Tekste(p).size(), 1);
-        QVERIFY(Tekste(p).first().contains(QStringLiteral("Piet Smit")));
+        QCOMPARE(p.tekste().size(), 1);
+        QVERIFY(p.tekste().first().contains(QStringLiteral("Piet Smit")));
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2 and SM = ?"), {sm}),
                  1);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20002 and tnom = ?"), {tnom}), 1);
@@ -397,7 +398,7 @@ private slots:
         g->editCell(i, 0, QStringLiteral("25.10"));
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         const QString waar = QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?");
         QCOMPARE(Tel(p.gids(), waar, {tnom}), 1);
         QCOMPARE(Tel(p.gids(), waar + QStringLiteral(" and Uvlak = ? and Been = 2 and Baan = 4 and PB2 = 25.1"), {tnom, vlak}), 1);
@@ -437,12 +438,12 @@ private slots:
         QVERIFY(i > 0);
         QCOMPARE(g->text(i, 16), QStringLiteral("x"));
         const QString item = g->text(i, 1).simplified();
-        QCOMPARE(Tekste(p), QStringList{QStringLiteral("Atld37, veld %1 (%2): die gestoorde waarde is nie 'n geldige getal nie.")
+        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Atld37, veld %1 (%2): die gestoorde waarde is nie 'n geldige getal nie.")
                                             .arg(veld, item)});
         p.vee();
         KiesAtleet(w, QStringLiteral("Piet"));
         KiesAtleet(w, QStringLiteral("Jan"));
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
     }
 
     void newEntryInFirstRound_data()
@@ -474,7 +475,7 @@ private slots:
         Klik(Items(w), i);
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {tnom}), 1);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select Uvlak from Atld37 where nommer = 20001 and tnom = ?"), {tnom}), 3);
 
@@ -482,10 +483,7 @@ private slots:
         LotingBlad &l = w->loting();
         l.chkVlak->setChecked(false);
         grid::Grid *il = l.flxILys;
-        int hitte = -1;
-        for (int r = 1; r < il->rows() && hitte < 0; ++r)
-            if (int(TeksGetal(il->text(r, 6))) == tnom && int(TeksGetal(il->text(r, 5))) == 3)
-                hitte = r;
+        const int hitte = lt::ItemLysRy(w, tnom, 3);
         QVERIFY(hitte > 0);
         il->clickCell(hitte, 4);
         QCOMPARE(w->HuidigeItemRy, hitte);

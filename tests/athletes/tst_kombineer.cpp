@@ -75,7 +75,7 @@ private slots:
         KiesSpan(w, kSpan);
         p.vee();
         Kombineer(w, RyNo(w, 1), RyNo(w, 2));
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         auto &g = p.gids();
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 0);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
@@ -130,7 +130,7 @@ private slots:
         KiesSpan(w, kSpan);
         p.vee();
         Kombineer(w, RyNo(w, 1), RyNo(w, 2));
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         auto &g = p.gids();
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20002")), 0);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and Uvlak = 3"), {honderd}), 1);
@@ -177,7 +177,7 @@ private slots:
         KiesSpan(w, kSpan);
         p.vee();
         Kombineer(w, RyNo(w, 1), RyNo(w, 3));
-        QCOMPARE(Tekste(p), tekste.mid(0, 3));
+        QCOMPARE(p.tekste(), tekste.mid(0, 3));
         QCOMPARE(p.boodskappe.at(1).knoppies, desktop::Knoppies::YesNo);
         QCOMPARE(Skakel(p.gids(), 1), QStringLiteral(" 20003"));
         QCOMPARE(Skakel(p.gids(), 3), QStringLiteral(" 20001"));
@@ -191,12 +191,12 @@ private slots:
         QVERIFY(Knop(w, QStringLiteral("cmdOnt"))->isEnabled());
         p.vee();
         Knop(w, QStringLiteral("cmdOnt"))->click();
-        QCOMPARE(Tekste(p), tekste.mid(3));
+        QCOMPARE(p.tekste(), tekste.mid(3));
         QCOMPARE(Skakel(p.gids(), 1), QString());
         QCOMPARE(Skakel(p.gids(), 3), QString());
         // Again on the same row: nothing to clear, the notice again.
         Knop(w, QStringLiteral("cmdOnt"))->click();
-        QCOMPARE(Tekste(p), (QStringList{tekste.at(3), tekste.at(3)}));
+        QCOMPARE(p.tekste(), (QStringList{tekste.at(3), tekste.at(3)}));
     }
 
     void namesDiffer_data()
@@ -243,7 +243,7 @@ private slots:
         KiesSpan(w, kSpan);
         p.vee();
         Kombineer(w, RyNo(w, a), RyNo(w, b));
-        QCOMPARE(Tekste(p), tekste);
+        QCOMPARE(p.tekste(), tekste);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 7);
     }
@@ -279,8 +279,7 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan);
-        Knop(w, QStringLiteral("cmdNAtleet"))->click();
-        const int nuut = Lys(w)->rows() - 1;
+        const int nuut = NuweRy(w);
         QCOMPARE(Lys(w)->text(nuut, 6), QStringLiteral("8"));
         Lys(w)->editCell(nuut, 0, QStringLiteral("Jan"));
         Lys(w)->editCell(nuut, 1, QStringLiteral("Nel"));
@@ -299,7 +298,7 @@ private slots:
             Kombineer(w, nuut2, RyNo(w, ander));
         else
             Kombineer(w, RyNo(w, ander), nuut2);
-        QCOMPARE(Tekste(p).mid(Tekste(p).size() - 1), QStringList{teks});
+        QCOMPARE(p.tekste().mid(p.tekste().size() - 1), QStringList{teks});
         auto &g = p.gids();
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 8);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and Span <> ''")), 0);
@@ -324,7 +323,7 @@ private slots:
         p.vee();
         Lys(w)->clickCell(RyNo(w, 2), 0);
         Knop(w, QStringLiteral("cmdKVoltooi"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
 
@@ -334,7 +333,7 @@ private slots:
         Knop(w, QStringLiteral("cmdNAtleet"))->click();
         p.vee();
         Knop(w, QStringLiteral("cmdKVoltooi"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 6);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001")), 3);
     }

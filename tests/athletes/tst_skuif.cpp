@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(knop->text(), en ? QStringLiteral("Team->") : QStringLiteral("Span->"));
         p.vee();
         EersteKlik(w, QStringLiteral("Sizwe"));
-        QCOMPARE(Tekste(p), QStringList{en ? QStringLiteral("Must Sizwe Zulu be moved?")
+        QCOMPARE(p.tekste(), QStringList{en ? QStringLiteral("Must Sizwe Zulu be moved?")
                                            : QStringLiteral("Moet Sizwe Zulu geskuif word?")});
         QCOMPARE(knop->text(), en ? QStringLiteral("->Team") : QStringLiteral("->Span"));
         QCOMPARE(w->SkuifStap, 1);
@@ -126,7 +126,7 @@ private slots:
         EersteKlik(w, QStringLiteral("Sizwe"));
         p.vee();
         Knop(w, QStringLiteral("cmdTeamMove"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Knop(w, QStringLiteral("cmdTeamMove"))->text(), QStringLiteral("Team->"));
         QVERIFY(Tab(w).fraSkuif->isHidden());
         QCOMPARE(Lys(w)->rows(), 3);
@@ -141,7 +141,7 @@ private slots:
         KiesSpan(w, 22); // no such team: an empty list
         p.vee();
         Knop(w, QStringLiteral("cmdTeamMove"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(w->SkuifStap, 0);
         QCOMPARE(Knop(w, QStringLiteral("cmdTeamMove"))->text(), QStringLiteral("Span->"));
     }
@@ -177,7 +177,7 @@ private slots:
         }
         p.vee();
         Knop(w, QStringLiteral("cmdTeamMove"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         auto &g = p.gids();
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where Naam = 'Thabo' and SpanNo = 20 and nommer = 8")), 1);
         QCOMPARE(Tel(g, QStringLiteral("select count(*) from Atld30 where Naam = 'Sizwe' and SpanNo = 20 and nommer = 9")), 1);
@@ -210,8 +210,7 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan2);
-        Knop(w, QStringLiteral("cmdNAtleet"))->click();
-        const int nuut = Lys(w)->rows() - 1;
+        const int nuut = NuweRy(w);
         QCOMPARE(Lys(w)->text(nuut, 6), QStringLiteral("3"));
         Lys(w)->editCell(nuut, 0, QStringLiteral("Bongani"));
         Lys(w)->editCell(nuut, 1, QStringLiteral("Dube"));
@@ -226,7 +225,7 @@ private slots:
         Lys(w)->clickCell(nuut2, 0);
         p.vee();
         Knop(w, QStringLiteral("cmdTeamMove"))->click();
-        QCOMPARE(Tekste(p), QStringList{teks});
+        QCOMPARE(p.tekste(), QStringList{teks});
         QCOMPARE(w->SkuifStap, 0);
         QVERIFY(Tab(w).fraSkuif->isHidden());
         QCOMPARE(Knop(w, QStringLiteral("cmdTeamMove"))->text(), taal == 0 ? QStringLiteral("Span->") : QStringLiteral("Team->"));
@@ -267,7 +266,7 @@ private slots:
         KiesSpan(w, kSpan);
         p.vee();
         Knop(w, QStringLiteral("cmdTeamMove"))->click();
-        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys "
+        QCOMPARE(p.tekste(), QStringList{taal == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys "
                                                                    "nou wat gestoor is. Niks is verander nie.")
                                                   : QStringLiteral("This athlete was changed elsewhere meanwhile; the window "
                                                                    "now shows what is stored. Nothing was changed.")});

@@ -47,13 +47,6 @@ void EenAtleet(toets::Gids &g)
     Atleet(g, kSpan, 1, QStringLiteral("Jan"), QStringLiteral("Nel"), QStringLiteral("S"), 13, 11);
 }
 
-// "New" in a window: the new row of the athlete list.
-int NuweRy(HoofVenster *w)
-{
-    Knop(w, QStringLiteral("cmdNAtleet"))->click();
-    return Lys(w)->rows() - 1;
-}
-
 // Types a first name into row r, marks one item and saves.
 void TikEnStoor(HoofVenster *w, int r, const QString &naam, int tnom)
 {
@@ -126,7 +119,7 @@ private slots:
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         QCOMPARE(w->Besig, 0);
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 4 and Naam = 'Thabo' "
                                               "and Van = 'Mokoena' and SM = 'S' and Oud = 13")),
                  1);
@@ -274,7 +267,7 @@ private slots:
         p.vee();
         const int voor = Tel(p.gids(), QStringLiteral("select count(*) from Atld37"));
         Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList{boodskap});
+        QCOMPARE(p.tekste(), QStringList{boodskap});
         QCOMPARE(p.boodskappe.first().knoppies, desktop::Knoppies::Ok);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37")), voor);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
@@ -304,7 +297,7 @@ private slots:
         p.vee();
         p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
         Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Moet Anri Botha* geskraap word?")
+        QCOMPARE(p.tekste(), QStringList{taal == 0 ? QStringLiteral("Moet Anri Botha* geskraap word?")
                                                   : QStringLiteral("Must Anri Botha* be deleted?")});
         QCOMPARE(p.boodskappe.first().knoppies, desktop::Knoppies::YesNo);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2")), ja ? 0 : 1);
@@ -377,7 +370,7 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         p.vee();
         Knop(a, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList{QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat "
+        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat "
                                                        "gestoor is. Niks is verander nie.")});
         QCOMPARE(Inskrywings(p.gids(), sleutel), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
@@ -411,7 +404,7 @@ private slots:
         Lys(w)->clickCell(eerste, 0);
         p.vee();
         Knop(w, QStringLiteral("cmdSkraap(0)"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20 and nommer = 2 and Naam = 'Sipho'")),
                  1);
         QCOMPARE(Inskrywings(p.gids(), 20002), 1);
@@ -460,7 +453,7 @@ private slots:
         const int voor = Tel(p.gids(), QStringLiteral("select count(*) from Atld37"));
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList{teks});
+        QCOMPARE(p.tekste(), QStringList{teks});
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Bnom = 55")), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37")), voor);
         QCOMPARE(w->Besig, 0);
@@ -502,7 +495,7 @@ private slots:
                 break;
             }
         }
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         auto &d = p.gids();
         QCOMPARE(Tel(d, QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 3);
         QCOMPARE(Tel(d, QStringLiteral("select count(distinct nommer) from Atld30 where SpanNo = 20")), 3);
@@ -546,7 +539,7 @@ private slots:
         Lys(w)->clickCell(r, 0);
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList{QStringLiteral("The number \"12A\" is not a number. Nothing was saved.")});
+        QCOMPARE(p.tekste(), QStringList{QStringLiteral("The number \"12A\" is not a number. Nothing was saved.")});
         QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam from Atld30 where SpanNo = 20 and nommer = 1")).toString(),
                  QStringLiteral("Jan"));
     }
@@ -612,7 +605,7 @@ private slots:
                      int(TeksGetal(teks)));
             return;
         }
-        QCOMPARE(Tekste(p), QStringList{boodskap});
+        QCOMPARE(p.tekste(), QStringList{boodskap});
         QCOMPARE(Waarde(p.gids(), QStringLiteral("select Naam || Oud || Bnom from Atld30 where SpanNo = 20 and nommer = 1"))
                      .toString(),
                  voor);
@@ -629,7 +622,7 @@ private slots:
         Items(w)->editCell(RyVanItem(Items(w), T(43, "S", 13)), 0, QStringLiteral("1,52"));
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(Tekste(p), QStringList());
+        QCOMPARE(p.tekste(), QStringList());
         QCOMPARE(Waarde(p.gids(), QStringLiteral("select PB1 from Atld37 where nommer = 20001 and tnom = ?"), {T(43, "S", 13)})
                      .toString(),
                  QStringLiteral("1.52"));
@@ -670,10 +663,10 @@ private slots:
         const QString gestoor =
             Waarde(p.gids(), QStringLiteral("select %1 from Atld30 where SpanNo = 20 and nommer = 1").arg(veld)).toString();
         if (boodskap.isEmpty()) {
-            QCOMPARE(Tekste(p), QStringList());
+            QCOMPARE(p.tekste(), QStringList());
             QCOMPARE(gestoor, teks);
         } else {
-            QCOMPARE(Tekste(p), QStringList{boodskap});
+            QCOMPARE(p.tekste(), QStringList{boodskap});
             QVERIFY(gestoor.size() < 100);
         }
     }
@@ -699,7 +692,7 @@ private slots:
         const int rye = Lys(w)->rows();
         p.vee();
         Knop(w, QStringLiteral("cmdNAtleet"))->click();
-        QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Stoor eers die span; voeg dan sy atlete by.")
+        QCOMPARE(p.tekste(), QStringList{taal == 0 ? QStringLiteral("Stoor eers die span; voeg dan sy atlete by.")
                                                   : QStringLiteral("Save the team first, then add its athletes.")});
         QCOMPARE(Lys(w)->rows(), rye);
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();

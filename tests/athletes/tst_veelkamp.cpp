@@ -85,7 +85,7 @@ private slots:
         p.vee();
         for (int keer = 0; keer < 2; ++keer) {
             knop->click();
-            QCOMPARE(Tekste(p).value(keer), taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
+            QCOMPARE(p.tekste().value(keer), taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
                                                       : QStringLiteral("Non-multi events for this athlete will be removed."));
             auto &g = p.gids();
             // The entries with a result stay; the others are gone.
@@ -139,7 +139,7 @@ private slots:
         const QString voor = Waarde(g, rye).toString();
         p.vee();
         knop->click();
-        QCOMPARE(Tekste(p).size(), 1);
+        QCOMPARE(p.tekste().size(), 1);
         QCOMPARE(Waarde(g, rye).toString(), voor);
         QCOMPARE(Tel37(g, 20001, QStringLiteral("Been = 1 and Baan = 4 and PB1 = '15.20' and PB2 = 15.2")), 1);
         QCOMPARE(Tel37(g, 20001, QStringLiteral("Been = 2 and Baan = 3 and PB1 = '2:31.00' and PB2 = 151")), 1);
@@ -202,12 +202,12 @@ private slots:
         p.vee();
         Knop(w, QStringLiteral("cmdVeelkamp"))->click();
         if (ingeskryf > 0) {
-            QCOMPARE(Tekste(p), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
+            QCOMPARE(p.tekste(), QStringList{taal == 0 ? QStringLiteral("Nie veelkamp items sal vir hierdie atleet geskraap word.")
                                                       : QStringLiteral("Non-multi events for this athlete will be removed.")});
             QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), 0);
         } else {
             // Nothing fits: no question, and the entries stay.
-            QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
+            QCOMPARE(p.tekste(), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
             QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak < 5")), ander);
         }
         QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 5")), ingeskryf);
@@ -250,7 +250,7 @@ private slots:
         p.vee();
         Knop(w, QStringLiteral("cmdVeelkamp"))->click();
         if (ingeskryf > 0) {
-            QCOMPARE(Tekste(p).size(), 1); // the question
+            QCOMPARE(p.tekste().size(), 1); // the question
             QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 0")), 0);
             QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 7")), ingeskryf);
             for (int soort : kSewekamp)
@@ -260,7 +260,7 @@ private slots:
             // The entry grid shows them.
             QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(43, "S", 25)), 16), QStringLiteral("x"));
         } else {
-            QCOMPARE(Tekste(p), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
+            QCOMPARE(p.tekste(), QStringList{kGeenPas[taal == 0 ? 0 : 1]});
             QCOMPARE(Tel37(p.gids(), sleutel), 2);
             QCOMPARE(Tel37(p.gids(), sleutel, QStringLiteral("Uvlak = 0")), 2);
         }

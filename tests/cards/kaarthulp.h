@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 namespace kt {
 
@@ -291,6 +292,15 @@ inline QStringList Gedruk(int baanKol, int naamKol, const QList<Kaart> &k = Kaar
     }
     p.sort();
     return p;
+}
+
+// The highest heat of "heat:lane" places (0 when nobody is drawn).
+inline int Lopies(const QStringList &plekke)
+{
+    int lopies = 0;
+    for (const QString &pl : plekke)
+        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    return lopies;
 }
 
 // The message that names the entries without a heat: its first line in the

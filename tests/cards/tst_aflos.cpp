@@ -118,12 +118,10 @@ void TstAflos::bane()
     L(w).txtBane->setText(bane);
     Vertoon(w);
     // A card for every heat of the draw; a team without a heat is named.
-    int lopies = 0;
+    const int lopies = Lopies(plekke);
     bool nieGeloot = false;
-    for (const QString &pl : plekke) {
-        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    for (const QString &pl : plekke)
         nieGeloot = nieGeloot || pl.startsWith(QLatin1String("0:"));
-    }
     QCOMPARE(p.boodskappe.size(), nieGeloot ? 1 : 0);
     const QList<Kaart> k = Kaarte();
     QCOMPARE(k.size(), lopies);

@@ -168,9 +168,7 @@ void TstBaanKaart::bane()
     Vertoon(w);
     // One table for every heat of the draw (combined heats), one of empty
     // lanes when nobody is drawn, who is named.
-    int lopies = 0;
-    for (const QString &pl : plekke)
-        lopies = std::max(lopies, pl.section(QLatin1Char(':'), 0, 0).toInt());
+    const int lopies = Lopies(plekke);
     QCOMPARE(p.boodskappe.size(), lopies == 0 ? 1 : 0);
     QVERIFY(report::frmPP()->isVisible());
     const QList<Kaart> k = Kaarte();
@@ -212,7 +210,7 @@ void TstBaanKaart::gelooteLopies_data()
         QStringList inskr;
         const char *bane;
         bool vlakke, blanko;
-        QStringList verwag, nie;
+        QStringList nie;
     };
     // 9 drawn in 8 lanes (heats of 5 and 4 from lane 2), athlete 3 withdrawn.
     const QStringList onttrek{"1:3:1:2", "2:3:1:3", "4:3:1:5", "5:3:1:6", "6:3:2:2", "7:3:2:3", "8:3:2:4", "9:3:2:5"};
@@ -245,16 +243,16 @@ void TstBaanKaart::gelooteLopies_data()
         return p;
     };
     const QList<Geval> gevalle{
-        {"withdrawal from 9 in 8", onttrek, "", false, false, plekke(onttrek), {}},
-        {"lanes forced at the draw", geforseer, "", false, false, plekke(geforseer), {}},
-        {"late entry", laat, "", false, false, plekke(laat), {"N1_9 V1_9 (ALF)"}},
-        {"all levels, final drawn", finaal, "", true, false, plekke(finaal), {}},
-        {"blank sheets on a drawn item", veertien, "8", false, true, plekke(veertien), {}},
+        {"withdrawal from 9 in 8", onttrek, "", false, false, {}},
+        {"lanes forced at the draw", geforseer, "", false, false, {}},
+        {"late entry", laat, "", false, false, {"N1_9 V1_9 (ALF)"}},
+        {"all levels, final drawn", finaal, "", true, false, {}},
+        {"blank sheets on a drawn item", veertien, "8", false, true, {}},
     };
     for (int taal : {0, 3})
         for (bool alles : {false, true})
             for (const Geval &g : gevalle) {
-                QStringList verwag = g.verwag;
+                QStringList verwag = plekke(g.inskr);
                 if (!alles) // the heats item only
                     verwag = verwag.filter(QRegularExpression(QStringLiteral("^1/")));
                 verwag.sort();

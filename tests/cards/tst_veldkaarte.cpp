@@ -628,10 +628,8 @@ void TstVeldKaarte::gelooteGroepe()
     }
     verwag.sort();
     QCOMPARE(Gedruk(3, 0).filter(QRegularExpression(QStringLiteral("^9a/"))), verwag);
-    QStringList geloot; // messages on the draw (not the lanes warning)
-    for (const auto &b : p.boodskappe)
-        if (b.text.contains(QLatin1String("geloot")) || b.text.contains(QLatin1String("drawn")))
-            geloot << b.text;
+    // messages on the draw (not the lanes warning)
+    const QStringList geloot = p.tekste().filter(QRegularExpression(QStringLiteral("geloot|drawn")));
     if (laat) {
         QCOMPARE(geloot.size(), 1);
         QVERIFY(geloot[0].startsWith(NieGeloot(taal, {})));

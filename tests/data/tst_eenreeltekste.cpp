@@ -91,7 +91,7 @@ private slots:
         l->editCell(r, kol, getik);
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(Atlete(p.gids()), (QStringList{voor[0], gestoor}));
         QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = ?"), {kSpan}), 2);
         // The list shows what was stored.
@@ -137,7 +137,7 @@ private slots:
         Kry<QLineEdit>(w, QStringLiteral("txtBestuurder"))->setText(QStringLiteral("Mnr\nBotha"));
         p.vee();
         Kry<QPushButton>(w, QStringLiteral("cmdSStoor"))->click();
-        QVERIFY(Tekste(p).isEmpty());
+        QVERIFY(p.tekste().isEmpty());
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), spanne);
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 0")), 0);
         QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT Naam || '|' || Bestuurder FROM Atld20 WHERE nommer = ?"), {kSpan})

@@ -73,6 +73,15 @@ inline void SpanMetAtlete(toets::Gids &g, int span, const QString &naam, const Q
 inline grid::Grid *ILys(HoofVenster *w) { return w->loting().flxILys; }
 inline grid::Grid *Lys(HoofVenster *w) { return w->loting().flxAtlete; }
 
+// The row of the item list for item `tnom` and round `vlak` (-1: none).
+inline int ItemLysRy(HoofVenster *w, int tnom, int vlak)
+{
+    for (int r = 1; r < ILys(w)->rows(); ++r)
+        if (int(TeksGetal(ILys(w)->text(r, 6))) == tnom && int(TeksGetal(ILys(w)->text(r, 5))) == vlak)
+            return r;
+    return -1;
+}
+
 // One draw-grid row as the user reads it.
 struct Ry {
     QString naam, van, span;

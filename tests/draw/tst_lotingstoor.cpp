@@ -461,14 +461,6 @@ void HeatsEnFinaal(toets::Gids &g)
     g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Pres = 11 + Baan / 10.0 WHERE Uvlak = 3"));
 }
 
-int FinaalRy(HoofVenster *w, int tnom, int vlak)
-{
-    for (int r = 1; r < ILys(w)->rows(); ++r)
-        if (int(TeksGetal(ILys(w)->text(r, 6))) == tnom && int(TeksGetal(ILys(w)->text(r, 5))) == vlak)
-            return r;
-    return -1;
-}
-
 } // namespace
 
 void TstLotingStoor::alleVlakkeFinaal_data()
@@ -492,7 +484,7 @@ void TstLotingStoor::alleVlakkeFinaal()
     HoofVenster *w = taal ? p.eng() : p.afr();
     w->loting().chkVlak->setChecked(true);
     Bane(w, QStringLiteral("8"));
-    const int finaal = FinaalRy(w, Item100(), 0);
+    const int finaal = ItemLysRy(w, Item100(), 0);
     QVERIFY(finaal > 0);
     p.vee();
     if (alles) {
@@ -551,10 +543,7 @@ void TstLotingStoor::elders()
     p.gids().sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("UPDATE Atld37 SET Been = 7, Baan = 7 WHERE nommer = 1001 AND tnom = ?"),
                  {Item100()});
     Druk(w, QStringLiteral("cmdStoor(1)"));
-    QStringList tekste;
-    for (const auto &b : p.boodskappe)
-        tekste << b.text;
-    QCOMPARE(tekste, QStringList{boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)"))});
+    QCOMPARE(p.tekste(), QStringList{boodskap.arg(taal ? QStringLiteral("100m B- 17 Ht (1)") : QStringLiteral("100m S- 17 Udn (1)"))});
     QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE tnom = ? AND Been > 0"),
                           {Item100()}),
              1);

@@ -374,15 +374,12 @@ private slots:
                 waardes << som;
         });
         klok.start();
-        QElapsedTimer t;
-        t.start();
         QVERIFY(Kies(p, w, QStringLiteral("breed.xlsx")));
-        const qint64 ms = t.elapsed();
         klok.stop();
         QCOMPARE(Invoer(w).flxSpnImp->text(1, 1), QStringLiteral(" 498"));
-        QVERIFY2(tikke >= 5, qPrintable(QStringLiteral("%1 timer ticks in %2 ms").arg(tikke).arg(ms)));
+        QVERIFY2(tikke >= 5, qPrintable(QStringLiteral("%1 timer ticks").arg(tikke)));
         QVERIFY(raamGewys);
-        QVERIFY2(waardes.size() >= 4, qPrintable(QStringLiteral("bar values seen: %1 in %2 ms").arg(waardes.size()).arg(ms)));
+        QVERIFY2(waardes.size() >= 4, qPrintable(QStringLiteral("bar values seen: %1").arg(waardes.size())));
         QVERIFY(std::is_sorted(waardes.begin(), waardes.end()));
         QVERIFY(raam->isHidden());
 

@@ -163,10 +163,7 @@ private slots:
             QCOMPARE(pre->rows(), voorskou.size());
             return;
         }
-        QStringList boodskappe;
-        for (const desktop::Boodskap &b : p.boodskappe)
-            boodskappe << b.text;
-        QCOMPARE(boodskappe, voorskou);
+        QCOMPARE(p.tekste(), voorskou);
     }
 
     void itemCountTest_data()

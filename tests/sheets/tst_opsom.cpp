@@ -2,6 +2,7 @@
 // lane, relay and order tables, page breaks after 30 counted lines, both
 // languages, and the draw document it writes.
 
+#include "cards/kaarthulp.h"
 #include "velhulp.h"
 
 #include <QSet>
@@ -383,10 +384,7 @@ private slots:
         } else {
             QCOMPARE(p.boodskappe.size(), 1);
             const QString item = taal ? QStringLiteral("100m B- 12 Ht (1): ") : QStringLiteral("100m S- 12 Udn (1): ");
-            QCOMPARE(p.boodskappe[0].text,
-                     (taal ? QStringLiteral("These entries are not drawn yet and are on no list or sheet:\n")
-                           : QStringLiteral("Hierdie inskrywings is nog nie geloot nie en staan op geen lys of kaart nie:\n"))
-                         + item + laat);
+            QCOMPARE(p.boodskappe[0].text, kt::NieGeloot(taal, {item + laat}));
         }
     }
 };

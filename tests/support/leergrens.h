@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QtGlobal>
 #include <QString>
 #include <csignal>
 #include <sys/resource.h>
@@ -109,6 +110,34 @@ public:
 private:
     QString m_gids;
     bool m_berg = false;
+};
+
+// TMPDIR names `gids` while this lives, or until herstel(); then it is as
+// it was (unset again when it was unset).
+class TmpDir {
+public:
+    explicit TmpDir(const QString &gids) : m_was(qEnvironmentVariableIsSet("TMPDIR")), m_ou(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(gids));
+    }
+    ~TmpDir() { herstel(); }
+    TmpDir(const TmpDir &) = delete;
+    TmpDir &operator=(const TmpDir &) = delete;
+    void herstel()
+    {
+        if (m_klaar)
+            return;
+        m_klaar = true;
+        if (m_was)
+            qputenv("TMPDIR", m_ou);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool m_was;
+    QByteArray m_ou;
+    bool m_klaar = false;
 };
 
 // The bytes of a file ("" when it cannot be read).

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,14 @@ public:
     // Every message shown so far, in order; cleared by vee().
     QList<desktop::Boodskap> boodskappe;
     void vee() { boodskappe.clear(); }
+    // The texts of those messages, in order.
+    QStringList tekste() const
+    {
+        QStringList l;
+        for (const auto &b : boodskappe)
+            l << b.text;
+        return l;
+    }
     // The answer to the next questions (Yes by default).
     desktop::Antwoord antwoord = desktop::Antwoord::Yes;
     // Programs started (word processor, spreadsheet): program and arguments.

@@ -119,17 +119,21 @@ QString DokumentTeks(const QByteArray &odt)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The messages that reached the server after the first `voor`, waiting a
-// while for `verwag` of them.
-QList<QByteArray> Nuwe(const QString &gids, int voor, int verwag)
+// Every message that reached the server, once there are `aantal` of them
+// (or after a minute of waiting).
+QList<QByteArray> Wag(const QString &gids, int aantal)
 {
-    QList<QByteArray> m = Boodskappe(gids);
-    for (int i = 0; i < 50 && m.size() < voor + verwag; ++i) {
+    QList<QByteArray> m;
+    for (int i = 0; i < 600 && m.size() < aantal; ++i) {
         QTest::qWait(100);
         m = Boodskappe(gids);
     }
-    return m.mid(voor);
+    return m;
 }
+
+// The messages that reached the server after the first `voor`, waiting a
+// while for `verwag` of them.
+QList<QByteArray> Nuwe(const QString &gids, int voor, int verwag) { return Wag(gids, voor + verwag).mid(voor); }
 
 } // namespace
 
@@ -208,11 +212,7 @@ private slots:
         QCOMPARE(p->boodskappe[0].text, kennis);
         QVERIFY(v.PaneelTeks(QStringLiteral("SessID")).startsWith(QStringLiteral("ID = ")));
         QVERIFY(!v.MapiNuut);
-        QList<QByteArray> m;
-        for (int i = 0; i < 600 && m.size() <= voor; ++i) {
-            QTest::qWait(100);
-            m = Boodskappe(dump.path());
-        }
+        const QList<QByteArray> m = Wag(dump.path(), voor + 1);
         QCOMPARE(m.size(), voor + 1);
         const QByteArray b = m.last();
         QVERIFY(b.contains("To: span1@skool.example"));
@@ -240,11 +240,7 @@ private slots:
         QCOMPARE(p->boodskappe.size(), 3);
         for (const auto &b : p->boodskappe)
             QCOMPARE(b.text, QStringLiteral("Boodskap gestuur."));
-        QList<QByteArray> m;
-        for (int i = 0; i < 600 && m.size() < voor + 3; ++i) {
-            QTest::qWait(100);
-            m = Boodskappe(dump.path());
-        }
+        const QList<QByteArray> m = Wag(dump.path(), voor + 3);
         QCOMPARE(m.size(), voor + 3);
         QStringList aan;
         for (int i = voor; i < m.size(); ++i) {

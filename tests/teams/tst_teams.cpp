@@ -94,14 +94,6 @@ bool LeesAflos(Gids &g, int span, int tnom, Aflos28 &a)
     return true;
 }
 
-QStringList Tekste(const ProgramLoop &p)
-{
-    QStringList l;
-    for (const auto &b : p.boodskappe)
-        l << b.text;
-    return l;
-}
-
 QStringList Kolom(grid::Grid *g, int c)
 {
     QStringList l;
@@ -226,8 +218,8 @@ private slots:
         if (span) {
             // Shown at start once, in the language the program starts in.
             QCOMPARE(p.boodskappe.size(), 1);
-            QVERIFY(Tekste(p).contains(af));
-            QVERIFY(!Tekste(p).contains(en));
+            QVERIFY(p.tekste().contains(af));
+            QVERIFY(!p.tekste().contains(en));
         }
         p.vee();
         g->clickCell(ry, 0);
@@ -276,7 +268,7 @@ private slots:
                 QCOMPARE(p.boodskappe[0].text, af + niks);
                 QCOMPARE(p.gids().sql(kMeet, gestoor), voor);
             } else {
-                QVERIFY2(p.boodskappe.isEmpty(), qPrintable(Tekste(p).join(QLatin1Char('|'))));
+                QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.tekste().join(QLatin1Char('|'))));
                 QCOMPARE(p.gids().sql(kMeet, QStringLiteral("SELECT %1 FROM Atld30 WHERE Naam = 'Skade'").arg(veld)).toInt(), 14);
             }
             QCOMPARE(p.gids().tel(kMeet, atlete), 1);
