@@ -428,3 +428,8 @@ quint64 MeetStand()
     }
     return elders + g.dbMeet->writeCount();
 }
+
+void NeemStoorIn()
+{
+    MeetStand();
+}

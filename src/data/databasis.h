@@ -43,3 +43,7 @@ void BouKolomTabelle();
 // A window notes the standing it last filled at and fills again what it
 // shows when the standing has moved.
 quint64 MeetStand();
+// Before a document, list or analysis is built: what another connection
+// committed since the last look is taken in (the kept-open recordsets and the
+// meet options read again), so that it shows what is stored now.
+void NeemStoorIn();
