@@ -279,9 +279,13 @@ void HoofVenster::VulAlles()
 
 void HoofVenster::VulWatVerander()
 {
-    // The team grids, with the team shown, its athletes, entries and
-    // relays and the stickers list.
+    // What the other window or another copy wrote since this window showed
+    // it: the team grids (with the team shown, its athletes, entries and
+    // relays and the stickers list), the athlete list, the draw list. Each
+    // keeps what the user typed and has not saved.
     Stap(this, [&] { spanne().VerfrisSpanne(); });
+    Stap(this, [&] { atlete().Bygewerk(); });
+    Stap(this, [&] { loting().Verfris(); });
 }
 
 void HoofVenster::Laai()

@@ -2,6 +2,7 @@
 // What the athletes tab's source files share: the columns of the athlete
 // list and of the entry grids, and small helpers of the tab's handlers.
 
+#include "data/tikwerk.h"
 #include "platform/db/recordset.h"
 
 #include <QFont>
@@ -55,19 +56,6 @@ inline void Eerste(db::Recordset &rs)
 inline const QStringList kAtleetVelde = {QStringLiteral("SpanNo"), QStringLiteral("nommer"), QStringLiteral("Naam"),
                                          QStringLiteral("Van"),    QStringLiteral("SM"),     QStringLiteral("Oud"),
                                          QStringLiteral("Bnom"),   QStringLiteral("ID"),     QStringLiteral("Span")};
-inline const QStringList kInskrywingVelde = {QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("Uvlak"),
-                                             QStringLiteral("Pres"),   QStringLiteral("Plek"), QStringLiteral("Been"),
-                                             QStringLiteral("Baan"),   QStringLiteral("PB1"),  QStringLiteral("PB2")};
-// The fields of the current recordset row.
-QVariantList Velde(db::Recordset &rs, const QStringList &velde);
-// The fields of a table's row as stored now; empty when the row is gone.
-QVariantList StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid);
-// Makes the row of identity `ry` current, reading the recordset again when
-// another connection stored it; throws Error Changed when it is gone.
-void GaanNaRy(db::Recordset &rs, qint64 ry);
-// Whether two readings of a row hold the same values.
-bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
-
 inline QFont VetFont(const QFont &basis, double punte)
 {
     QFont f = basis;

@@ -9,6 +9,7 @@
 #include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
+#include "data/tikwerk.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
@@ -30,26 +31,6 @@ constexpr double kMinBnom = 0, kMaksBnom = 999999;
 
 } // namespace
 
-QVariantList atleet::Velde(db::Recordset &rs, const QStringList &velde)
-{
-    QVariantList v;
-    v.reserve(velde.size());
-    for (const QString &f : velde)
-        v << rs.value(f);
-    return v;
-}
-
-QVariantList atleet::StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid)
-{
-    QVariantList v;
-    auto q = d.openRecordset(QStringLiteral("Select %1 from %2 Where rowid = ?").arg(velde.join(QStringLiteral(", ")), tabel),
-                             {rowid});
-    if (q->isEmpty())
-        return v;
-    q->moveFirst();
-    return Velde(*q, velde);
-}
-
 void atleet::VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert)
 {
     Globaal &g = G();
@@ -63,27 +44,6 @@ void atleet::VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert)
     }
 }
 
-void atleet::GaanNaRy(db::Recordset &rs, qint64 ry)
-{
-    if (!rs.seekRowId(ry))
-        rs.requery(); // stored by another connection: taken in
-    if (!rs.seekRowId(ry))
-        throw db::Error(db::Error::Changed, rs.database().path(), rs.table());
-}
-
-bool atleet::SelfdeVelde(const QVariantList &a, const QVariantList &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i].isNull() != b[i].isNull())
-            return false;
-        if (!a[i].isNull() && a[i].toString() != b[i].toString())
-            return false;
-    }
-    return true;
-}
-
 QVariantList AtleetBlad::atleetNou(qint64 rowid) const
 {
     return G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, rowid) : QVariantList();
@@ -91,16 +51,28 @@ QVariantList AtleetBlad::atleetNou(qint64 rowid) const
 
 void AtleetBlad::keurAtleetGelees(int pos)
 {
-    if (pos < 0 || pos >= int(m_rekords.size()) || pos >= int(m_gelees.size())
-        || !SelfdeVelde(atleetNou(m_rekords[size_t(pos)]), m_gelees[size_t(pos)]))
+    const auto *gelees = pos >= 0 && pos < int(m_rekords.size()) ? m_lys.ry(m_rekords[size_t(pos)]) : nullptr;
+    if (!gelees)
         throw db::Error(db::Error::Changed, G().dbMeet->path(), QStringLiteral("Atld30"));
+    KeurGelees(*G().dbMeet, QStringLiteral("Atld30"), kAtleetVelde, gelees->rekord, gelees->gelees);
 }
 
-void AtleetBlad::keurInskrywingGelees(qint64 ry, const QVariantList &gelees)
+void AtleetBlad::keurInskrywingGelees(qint64 ry, const QVariantList &gelees, bool skrap)
 {
-    db::Database &d = *G().dbMeet;
-    if (!SelfdeVelde(StoorVelde(d, QStringLiteral("Atld37"), kInskrywingVelde, ry), gelees))
-        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
+    // The result counts only for a delete: a seed time is written whatever
+    // result is stored.
+    KeurGelees(*G().dbMeet, QStringLiteral("Atld37"), kInskrywingSkryf, ry, gelees,
+               skrap ? -1 : int(kInskrywingSkryf.size()) - 1);
+}
+
+void AtleetBlad::onthouGelees(int pos)
+{
+    if (pos < 0 || pos >= int(m_rekords.size()))
+        return;
+    const qint64 rekord = m_rekords[size_t(pos)];
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))) == pos)
+            m_lys.Gestoor(rekord, lysSelle(r), atleetNou(rekord), rekord);
 }
 
 bool AtleetBlad::gaanNaRekord(int pos)
@@ -158,7 +130,7 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
-    if (!nuut && pos < int(m_gelees.size()))
+    if (!nuut)
         onthouGelees(pos);
     return nuut ? rs.rowId() : -1;
 }
@@ -168,8 +140,8 @@ void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
     if (rowid < 0)
         return;
     m_rekords.push_back(rowid);
-    m_gelees.push_back(atleetNou(rowid));
     flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
+    onthouGelees(int(m_rekords.size()) - 1);
 }
 
 bool AtleetBlad::spanGestoor(int span, bool nuweAtleet)
@@ -377,14 +349,18 @@ void AtleetBlad::StoorAtleet()
             grid::Grid *ig = flxItems[0];
             for (int i = 1; i < ig->rows(); ++i) {
                 const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
+                // A row the user left as filled writes nothing: what another
+                // hand stored for it since stays.
+                if (m_inskr.Eienaar() == m_huidigeAtleet && !m_inskr.IsGetik(tnom, InskrywingSelle(*ig, i)))
+                    continue;
                 const QString pbTeks = ig->text(i, kPB);
                 const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
                 const PBTyd &pb = pbs[size_t(i)];
-                if (m_getoonSleutel == sleutel && m_getoon.contains(tnom)) {
-                    const qint64 ry = m_getoon.value(tnom);
-                    keurInskrywingGelees(ry, m_getoonWaardes.value(tnom));
-                    if (!rs.seekRowId(ry))
-                        throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37"));
+                const auto *getoon = m_inskr.Eienaar() == sleutel ? m_inskr.ry(tnom) : nullptr;
+                if (getoon && getoon->rekord >= 0) {
+                    const qint64 ry = getoon->rekord;
+                    keurInskrywingGelees(ry, getoon->gelees, !ingeskryf);
+                    GaanNaRy(rs, ry);
                     if (ingeskryf) {
                         // The stored entry keeps its result, draw and round;
                         // the personal best is the one the grid shows.
@@ -400,22 +376,14 @@ void AtleetBlad::StoorAtleet()
                 if (!ingeskryf)
                     continue;
                 // A new entry goes into the item's first round on the
-                // program, so that the round's draw lists it. An entry of
-                // the athlete for that item and round that is stored already
-                // (saved meanwhile in another window or copy) is edited,
-                // never entered twice.
+                // program, so that the round's draw lists it. An entry of the
+                // athlete for the item stored meanwhile (in another window
+                // or copy) is not what the grid showed: nothing is written.
                 const int vlak = IntreeVlak(tnom);
-                const QVariant daar = d.scalar(
-                    QStringLiteral("Select rowid from Atld37 Where nommer = ? And tnom = ? And Uvlak = ? Order by rowid Limit 1"),
-                    {sleutel, tnom, vlak});
-                if (daar.isValid() && !daar.isNull()) {
-                    GaanNaRy(rs, daar.toLongLong());
-                    rs.edit();
-                    rs.setValue(QStringLiteral("PB1"), pb.PB1);
-                    rs.setValue(QStringLiteral("PB2"), pb.PB2);
-                    rs.update();
-                    continue;
-                }
+                if (d.scalar(QStringLiteral("Select Count(*) from Atld37 Where nommer = ? And tnom = ?"), {sleutel, tnom})
+                        .toLongLong()
+                    > 0)
+                    throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld37.tnom"));
                 rs.addNew();
                 rs.setValue(QStringLiteral("nommer"), sleutel);
                 rs.setValue(QStringLiteral("tnom"), tnom);
@@ -445,6 +413,9 @@ void AtleetBlad::StoorAtleet()
     }
     w.HuidigeGeslag = geslag;
     stelNuwePosisie(r, nuweRekord);
+    // The entry grid's typing is stored: the grid shows what is stored now.
+    // The list is filled again at the next click when anything else was
+    // written since it filled.
+    m_inskr.Vee();
     VulItems();
-    m_stand = MeetStand(); // the tab shows its own write
 }

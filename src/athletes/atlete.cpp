@@ -308,19 +308,63 @@ bool AtleetBlad::nommerTeGroot(int nommer)
 
 // --- athlete list -------------------------------------------------------------
 
-void AtleetBlad::VulSpanAtlete()
+QStringList AtleetBlad::lysSelle(int r) const
+{
+    QStringList c = flxAtleet->rowCells(r);
+    if (kAbs < c.size())
+        c.removeAt(kAbs);
+    return c;
+}
+
+qint64 AtleetBlad::ryRekord(int r) const
+{
+    const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
+    return pos >= 0 && pos < int(m_rekords.size()) ? m_rekords[size_t(pos)] : -1;
+}
+
+int AtleetBlad::ryVanRekord(qint64 rekord) const
+{
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (ryRekord(r) == rekord)
+            return r;
+    return -1;
+}
+
+void AtleetBlad::VulSpanAtlete(bool behouKeuse)
 {
     Stil stil(m_stil);
+    // What the user typed and has not saved: the rows of stored athletes
+    // whose cells differ from the fill, and the new rows. A fill of the same
+    // team puts them back over the rows read again; the selected row is
+    // known by its record (or its place among the new rows).
+    const bool selfde = m_lys.Eienaar() == w.HuidigeSpan;
+    std::vector<std::pair<qint64, QStringList>> getoon;
+    std::vector<QStringList> nuut;
+    qint64 gekiesRekord = -1;
+    int gekiesNuut = -1;
+    for (int r = 1; r < flxAtleet->rows(); ++r) {
+        const qint64 rekord = ryRekord(r);
+        if (rekord >= 0) {
+            getoon.emplace_back(rekord, lysSelle(r));
+            if (r == flxAtleet->row())
+                gekiesRekord = rekord;
+        } else if (selfde) {
+            if (r == flxAtleet->row())
+                gekiesNuut = int(nuut.size());
+            nuut.push_back(flxAtleet->rowCells(r));
+        }
+    }
+    const auto getik = m_lys.Begin(w.HuidigeSpan, getoon);
+
     w.VolgendeAtleetNo = 1;
     flxAtleet->clearRows();
     m_rekords.clear();
-    m_gelees.clear();
     m_rsSpanAtlete.reset();
     Globaal &g = G();
     QList<OngeldigeWaarde> ongeldig;
     try {
         if (g.dbMeet) {
-            m_stand = MeetStand();
+            m_stand.Gewys();
             m_rsSpanAtlete = g.dbMeet->openRecordset(
                 QStringLiteral("Select * from Atld30 Where Spanno = ? Order by SM, Van, Naam, Oud"), {w.HuidigeSpan});
             db::Recordset &rs = *m_rsSpanAtlete;
@@ -354,11 +398,41 @@ void AtleetBlad::VulSpanAtlete()
                                            rs.text(QStringLiteral("ID"))};
                 flxAtleet->addItem(selle);
                 m_rekords.push_back(rs.rowId());
-                m_gelees.push_back(Velde(rs, kAtleetVelde));
+                m_lys.Vul(rs.rowId(), lysSelle(flxAtleet->rows() - 1), Velde(rs, kAtleetVelde), rs.rowId());
             }
         }
     } catch (const db::Error &e) {
         Program::instance().meldFout(&w, e);
+    }
+    // The typed rows over the rows read again: the cells typed stay, the
+    // others show what is stored now. One whose athlete is gone since stays
+    // as a new row, so that its typing is not lost.
+    for (const auto &t : getik) {
+        const int r = ryVanRekord(t.sleutel);
+        if (r < 0) {
+            QStringList selle = t.selle;
+            selle.insert(kAbs, QStringLiteral("-1"));
+            if (t.sleutel == gekiesRekord)
+                gekiesNuut = int(nuut.size());
+            nuut.push_back(selle);
+            continue;
+        }
+        QStringList selle = m_lys.HouGetik(t);
+        selle.insert(kAbs, flxAtleet->text(r, kAbs));
+        for (int c = 0; c < selle.size(); ++c)
+            flxAtleet->setText(r, c, selle[c]);
+    }
+    // New rows after them. A provisional number that an athlete stored
+    // meanwhile took moves on, so that the row never stands for him.
+    int nuweKeuse = -1;
+    for (int i = 0; i < int(nuut.size()); ++i) {
+        QStringList c = nuut[size_t(i)];
+        if (GetalHeel(TeksGetal(c.value(kNommer))) < w.VolgendeAtleetNo)
+            c[kNommer] = QString::number(w.VolgendeAtleetNo);
+        w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, GetalHeel(TeksGetal(c.value(kNommer))) + 1);
+        flxAtleet->addItem(c);
+        if (i == gekiesNuut)
+            nuweKeuse = flxAtleet->rows() - 1;
     }
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
         w.Meld(OngeldigeWaardeTeks(ongeldig, taal()));
@@ -366,8 +440,15 @@ void AtleetBlad::VulSpanAtlete()
     if (flxAtleet->rows() < 2) {
         lblNaam->setText(QStringLiteral(" "));
     } else {
-        flxAtleet->select(1, 0);
-        KiesAtleet(1);
+        int r = 1;
+        if (behouKeuse && selfde) {
+            const int gestoor = gekiesRekord >= 0 ? ryVanRekord(gekiesRekord) : -1;
+            const int vorige = gestoor >= 1 ? gestoor : nuweKeuse;
+            if (vorige >= 1)
+                r = vorige;
+        }
+        flxAtleet->select(r, 0);
+        KiesAtleet(r);
     }
     // As the row change of the list would: the entry grids follow the
     // athlete now selected (or show no athlete's items for an empty team).
@@ -395,7 +476,7 @@ void AtleetBlad::ryGekies(bool klik)
     // tab filled (here, in the other window or by another copy).
     if (klik && TeksGetal(flxAtleet->text(r, kAbs)) > -1) {
         try {
-            if (Bygewerk(rySleutel(r))) {
+            if (Bygewerk()) {
                 r = flxAtleet->row();
                 if (r < 1)
                     return;
@@ -492,12 +573,19 @@ void AtleetBlad::VulItems()
     grid::Grid *rg = flxItems[1];
     ag->setRedraw(false);
     rg->setRedraw(false);
+    // What the user typed into either grid and has not saved stays over the
+    // rows read again, for the same athlete and the same team.
+    const auto getoon = [](grid::Grid *gr) {
+        std::vector<std::pair<int, QStringList>> rye;
+        for (int r = 1; r < gr->rows(); ++r)
+            rye.emplace_back(GetalHeel(TeksGetal(gr->text(r, kTnom))), InskrywingSelle(*gr, r));
+        return rye;
+    };
+    const auto getikA = m_inskr.Begin(m_huidigeAtleet, getoon(ag));
+    const auto getikR = m_aflos.Begin(w.HuidigeSpan, getoon(rg));
     ag->clearRows();
     rg->clearRows();
     ItemTelling = 0;
-    m_getoon.clear();
-    m_getoonWaardes.clear();
-    m_getoonSleutel = m_huidigeAtleet;
 
     // An athlete counts as selected while the list holds one and the
     // selection values name a sex and an age group.
@@ -586,7 +674,9 @@ void AtleetBlad::VulItems()
                     rs.setAbsolutePosition(pos);
                     const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
                                                                                : QStringLiteral("0");
-                    merk(rg, rs, pb, false);
+                    if (const int r = merk(rg, rs, pb, false); r > 0)
+                        m_aflos.Vul(int(rs.integer(QStringLiteral("tnom"))), InskrywingSelle(*rg, r),
+                                    Velde(rs, kInskrywingSkryf), rs.rowId());
                 } catch (const db::Error &) {
                 }
             }
@@ -607,13 +697,12 @@ void AtleetBlad::VulItems()
                     rs.setAbsolutePosition(pos);
                     const QString pb = rs.number(QStringLiteral("PB2")) != 0 ? rs.text(QStringLiteral("PB1"))
                                                                                : T(" ", "0");
-                    if (merk(ag, rs, pb, true) > 0) {
+                    if (const int r = merk(ag, rs, pb, true); r > 0) {
                         ++ItemTelling;
                         // The grid shows this stored entry for its item (the
                         // last of them in the recordset's order).
-                        const int tnom = int(rs.integer(QStringLiteral("tnom")));
-                        m_getoon.insert(tnom, rs.rowId());
-                        m_getoonWaardes.insert(tnom, Velde(rs, kInskrywingVelde));
+                        m_inskr.Vul(int(rs.integer(QStringLiteral("tnom"))), InskrywingSelle(*ag, r),
+                                    Velde(rs, kInskrywingSkryf), rs.rowId());
                     }
                 } catch (const db::Error &) {
                 }
@@ -622,6 +711,13 @@ void AtleetBlad::VulItems()
         }
     } catch (const db::Error &) {
     }
+    // The rows without a stored entry, as filled; then the typing put back.
+    for (auto [gr, t] : {std::pair{ag, &m_inskr}, std::pair{rg, &m_aflos}})
+        for (int r = 1; r < gr->rows(); ++r)
+            if (const int tnom = GetalHeel(TeksGetal(gr->text(r, kTnom))); !t->ry(tnom))
+                t->Vul(tnom, InskrywingSelle(*gr, r));
+    houTerug(ag, m_inskr, getikA);
+    houTerug(rg, m_aflos, getikR);
     ag->setRedraw(true);
     rg->setRedraw(true);
     // Each damaged value is told once a run, however often its athlete is
@@ -639,6 +735,44 @@ void AtleetBlad::VulItems()
         lblNaam->setText(flxAtleet->text(r, kVan) + QStringLiteral(", ") + flxAtleet->text(r, kNaam));
     stelItemEtiket();
     stelOpsieWenk();
+}
+
+QStringList AtleetBlad::InskrywingSelle(const grid::Grid &g, int r)
+{
+    return {g.text(r, kPB), g.text(r, kMerk)};
+}
+
+void AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik)
+{
+    for (const auto &k : getik) {
+        for (int r = 1; r < g->rows(); ++r) {
+            if (GetalHeel(TeksGetal(g->text(r, kTnom))) != k.sleutel)
+                continue;
+            // The mark as the user left it, counted as a click counts it.
+            const QStringList selle = t.HouGetik(k);
+            const bool was = g->text(r, kMerk) == kX, is = selle.value(1) == kX;
+            if (was != is) {
+                g->setCellFlood(r, kPB, is ? 60 : 30);
+                if (g == flxItems[0] && g->text(r, kP) == QLatin1String("P"))
+                    ItemTelling += is ? 1 : -1;
+            }
+            g->setText(r, kPB, selle.value(0));
+            g->setText(r, kMerk, selle.value(1));
+            break;
+        }
+    }
+}
+
+bool AtleetBlad::Getik() const
+{
+    for (int r = 1; r < flxAtleet->rows(); ++r)
+        if (ryRekord(r) < 0 || m_lys.IsGetik(ryRekord(r), lysSelle(r)))
+            return true;
+    for (auto [gr, t] : {std::pair{flxItems[0], &m_inskr}, std::pair{flxItems[1], &m_aflos}})
+        for (int r = 1; r < gr->rows(); ++r)
+            if (t->IsGetik(GetalHeel(TeksGetal(gr->text(r, kTnom))), InskrywingSelle(*gr, r)))
+                return true;
+    return false;
 }
 
 QString AtleetBlad::itemTeks(const ItemRy &it) const

@@ -15,6 +15,7 @@
 
 #include "app/blad.h"
 #include "data/codes.h"
+#include "data/tikwerk.h"
 
 #include <QHash>
 #include <QString>
@@ -63,8 +64,11 @@ public:
     QFrame *fraSkuif = nullptr;
     QLabel *Label1 = nullptr;
 
-    // Fills the athlete list of team HuidigeSpan and selects its first row.
-    void VulSpanAtlete();
+    // Fills the athlete list of team HuidigeSpan and selects its first row
+    // (with `behouKeuse`, the athlete selected before where it is still
+    // listed). A fill for the team listed keeps what the user typed and has
+    // not saved: new rows and typed rows of stored athletes.
+    void VulSpanAtlete(bool behouKeuse = false);
     // Rebuilds both entry grids for the selected team and athlete.
     void VulItems();
 
@@ -104,8 +108,23 @@ public:
     int SkuifVanSpan = 0;
     int SkuifSleutel = 0;
 
+    // Before the user acts on the list: when the meet file was written since
+    // the tab filled (here or by another connection), the list and the entry
+    // grids are filled again from what is stored, keeping the athlete
+    // selected where it is still there and what the user typed. True when
+    // it filled.
+    bool Bygewerk();
     // The team's athlete query (as the list was filled).
     db::Recordset *rsSpanAtlete() const { return m_rsSpanAtlete.get(); }
+    // The relay grid's rows as filled, by item: the team save writes the
+    // rows typed since and rests on what they were read as.
+    const Tikwerk<int> &AflosRye() const { return m_aflos; }
+    Tikwerk<int> &AflosRye() { return m_aflos; }
+    // The cells of a relay or entry grid row that the user changes: the
+    // seed time and the mark.
+    static QStringList InskrywingSelle(const grid::Grid &g, int r);
+    // Whether the tab holds typing that is not saved.
+    bool Getik() const;
 
 private:
     void HervulNaSkrap();
@@ -159,33 +178,39 @@ private:
     int rySleutel(int r) const;
     // The list row of an athlete key, or -1.
     int ryVanSleutel(int sleutel) const;
-    // Before the user acts on the list: when the meet file was written since
-    // the tab filled (here or by another connection), the list and the entry
-    // grids are filled again from what is stored, keeping the athlete of
-    // key `sleutel` selected where it is still there. True when it filled.
-    bool Bygewerk(int sleutel);
     // Bygewerk for the athlete of list row r, which then follows that
     // athlete's row. False, with the window's "changed elsewhere" message,
     // when the athlete is no longer stored as the list showed it.
     bool NogGestoor(int &r);
     // The window's message that an athlete (or, with inskrywing, an entry)
-    // was changed elsewhere meanwhile and nothing was changed.
-    void SeElders(bool inskrywing = false);
-    // Fills the list and the grids again, selecting the athlete of key
-    // `sleutel` (the first row when it is gone).
-    void HervulBehou(int sleutel);
+    // was changed elsewhere meanwhile (naming the field `veld` where one is
+    // known) and nothing was changed.
+    void SeElders(bool inskrywing = false, const QString &veld = QString());
+    // Fills the list and the grids again, keeping the athlete selected
+    // (the first row when it is gone) and what the user typed.
+    void HervulBehou();
     // Inside a write's batch: throws db::Error Changed when the stored record
     // of list position pos no longer holds what the list was filled with
     // (or is gone).
     void keurAtleetGelees(int pos);
     // The same for a stored entry against the values the grid read.
-    void keurInskrywingGelees(qint64 ry, const QVariantList &gelees);
+    // An edit compares the entry's identity and seed time; a delete its
+    // result too.
+    void keurInskrywingGelees(qint64 ry, const QVariantList &gelees, bool skrap);
     // The fields a write rests on of athlete record `rowid`, as stored now
     // (empty when it is gone).
     QVariantList atleetNou(qint64 rowid) const;
-    // After the tab's own write: what the next write of list position pos
-    // rests on.
-    void onthouGelees(int pos) { m_gelees[size_t(pos)] = atleetNou(m_rekords[size_t(pos)]); }
+    // After the tab's own write: list position pos shows what is stored,
+    // and the next write rests on it.
+    void onthouGelees(int pos);
+    // The cells of list row r that tell typing (all but its position).
+    QStringList lysSelle(int r) const;
+    // The record of list row r, or -1 (a new row).
+    qint64 ryRekord(int r) const;
+    // The list row of record `rekord`, or -1.
+    int ryVanRekord(qint64 rekord) const;
+    // Puts rows typed before a fill of entry grid g back over it.
+    void houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik);
     // A write refused because what it rested on was changed elsewhere: the
     // tab shows what is stored now and says so.
     void meldVerander(const db::Error &e);
@@ -200,18 +225,16 @@ private:
     QList<OngeldigeWaarde> m_gemeld;
     // The damaged stored values of entries told so far.
     QList<OngeldigeWaarde> m_gemeldInskrywings;
-    // The stored entry that the athlete grid shows for each item, and the
-    // key that the grid was filled for.
-    QHash<int, qint64> m_getoon;
-    int m_getoonSleutel = -1;
+    // The athlete list's stored rows as filled, by record; the athlete
+    // grid's rows by item, for the athlete key it was filled for; the relay
+    // grid's rows by item, for its team.
+    Tikwerk<qint64> m_lys;
+    Tikwerk<int> m_inskr;
+    Tikwerk<int> m_aflos;
     int m_kombSleutel = -1; // the key of the athlete that Combine marked
-    // The fields of each stored athlete row as the list read them, by list
-    // position (see keurAtleetGelees); and of each shown stored entry.
-    std::vector<QVariantList> m_gelees;
-    QHash<int, QVariantList> m_getoonWaardes;
     // The team move: the record and what was read of it at its first step.
     qint64 m_skuifRekord = -1;
     QVariantList m_skuifGelees;
-    quint64 m_stand = 0; // the meet file's standing when the tab last filled
+    Stand m_stand; // what the list shows of the meet file
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

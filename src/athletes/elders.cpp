@@ -31,55 +31,49 @@ void AtleetBlad::wysFout(const std::exception &e)
 
 void AtleetBlad::meldVerander(const db::Error &e)
 {
-    // The batch is rolled back: nothing of the write is stored.
-    const QString tabel = e.detail().toLower();
+    // The batch is rolled back: nothing of the write is stored. The detail
+    // names the table and, where a reading differed, the field.
+    const QString tabel = e.detail().section(QLatin1Char('.'), 0, 0).toLower();
+    const QString veld = e.detail().section(QLatin1Char('.'), 1);
     const bool inskrywing = tabel.contains(QLatin1String("atld37")) || tabel.contains(QLatin1String("atld28"));
-    int sleutel = m_huidigeAtleet;
     try {
-        HervulBehou(sleutel);
+        HervulBehou();
     } catch (const db::Error &) {
     }
-    SeElders(inskrywing);
-}
-
-void AtleetBlad::HervulBehou(int sleutel)
-{
-    MeetStand(); // what another connection committed is taken in
-    // Rows not saved yet are the user's typing: they stay, after the rows
-    // read again.
-    std::vector<QStringList> nuut;
-    for (int r = 1; r < flxAtleet->rows(); ++r)
-        if (TeksGetal(flxAtleet->text(r, kAbs)) < 0)
-            nuut.push_back(flxAtleet->rowCells(r));
-    VulSpanAtlete();
-    if (!nuut.empty()) {
-        Stil stil(m_stil);
-        for (const QStringList &c : nuut) {
-            flxAtleet->addItem(c);
-            w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, GetalHeel(TeksGetal(c.value(kNommer))) + 1);
+    // What the user typed stays on screen and rests now on what is stored,
+    // so that a second save keeps it; the rest shows what is stored.
+    const int r = flxAtleet->row();
+    if (const qint64 rekord = r >= 1 ? ryRekord(r) : -1; rekord >= 0)
+        m_lys.Herlees(rekord, atleetNou(rekord));
+    if (G().dbMeet) {
+        grid::Grid *ig = flxItems[0];
+        for (int i = 1; i < ig->rows(); ++i) {
+            const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
+            if (const auto *ry = m_inskr.ry(tnom))
+                HerleesInskrywing(m_inskr, QStringLiteral("Atld37"), m_huidigeAtleet, tnom, ry->rekord);
         }
     }
-    const int r = ryVanSleutel(sleutel);
-    if (r > 1) {
-        Stil stil(m_stil);
-        flxAtleet->select(r, 0);
-        KiesAtleet(r);
-        VulItems();
-    }
+    SeElders(inskrywing, veld);
 }
 
-bool AtleetBlad::Bygewerk(int sleutel)
+void AtleetBlad::HervulBehou()
 {
-    if (!G().dbMeet || MeetStand() == m_stand)
+    MeetStand(); // what another connection committed is taken in
+    VulSpanAtlete(true);
+}
+
+bool AtleetBlad::Bygewerk()
+{
+    if (!G().dbMeet || !m_stand.Verouderd())
         return false;
-    HervulBehou(sleutel);
+    HervulBehou();
     return true;
 }
 
 bool AtleetBlad::NogGestoor(int &r)
 {
     const int gekies = rySleutel(r);
-    if (!Bygewerk(gekies))
+    if (!Bygewerk())
         return true;
     r = ryVanSleutel(gekies);
     if (r >= 1)
@@ -88,14 +82,20 @@ bool AtleetBlad::NogGestoor(int &r)
     return false;
 }
 
-void AtleetBlad::SeElders(bool inskrywing)
+void AtleetBlad::SeElders(bool inskrywing, const QString &veld)
 {
-    desktop::boodskap(&w, inskrywing ? T("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This entry was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed.")
-                                     : T("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                         "Niks is verander nie.",
-                                         "This athlete was changed elsewhere meanwhile; the window now shows what is stored. "
-                                         "Nothing was changed."));
+    const QString wat = veld.isEmpty() ? QString() : QStringLiteral(" (") + VeldNaam(veld, taal()) + QLatin1Char(')');
+    QString teks = inskrywing ? T("Hierdie inskrywing is intussen elders verander%1; die skerm wys nou wat gestoor is. "
+                                  "Niks is verander nie.",
+                                  "This entry was changed elsewhere meanwhile%1; the window now shows what is stored. "
+                                  "Nothing was changed.")
+                              : T("Hierdie atleet is intussen elders verander%1; die skerm wys nou wat gestoor is. "
+                                  "Niks is verander nie.",
+                                  "This athlete was changed elsewhere meanwhile%1; the window now shows what is stored. "
+                                  "Nothing was changed.");
+    teks = teks.arg(wat);
+    if (Getik())
+        teks += T(" Wat jy getik het, staan nog: stoor weer om dit te hou.",
+                  " What you typed is still there: save again to keep it.");
+    desktop::boodskap(&w, teks);
 }

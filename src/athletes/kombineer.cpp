@@ -102,7 +102,7 @@ void AtleetBlad::VoltooiKombi()
         return;
     }
     // What is stored now: both athletes must still be there.
-    if (const int sleutelB = rySleutel(b); Bygewerk(sleutelB)) {
+    if (const int sleutelB = rySleutel(b); Bygewerk()) {
         a = ryVanSleutel(m_kombSleutel);
         b = ryVanSleutel(sleutelB);
         if (a < 1 || b < 1) {
@@ -139,6 +139,7 @@ void AtleetBlad::VoltooiKombi()
             t.commit();
         }
         VerfrisSpanne({rySleutel(a) / 1000, rySleutel(b) / 1000}, sedert); // the statements wrote these teams' rows
+        m_lys.Vergeet(m_rekords[size_t(posB)]); // B's row goes with its record
         HervulNaSkrap();
         return;
     }
@@ -191,7 +192,6 @@ void AtleetBlad::VoltooiKombi()
     // What the next write of either rests on.
     for (const int pos : {posA, posB})
         onthouGelees(pos);
-    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
 }
 
@@ -235,6 +235,5 @@ void AtleetBlad::Ontkoppel()
     }
     for (const int p : geskryf)
         onthouGelees(p);
-    m_stand = MeetStand(); // the tab shows its own write
     desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
 }

@@ -80,6 +80,7 @@ void AtleetBlad::SkraapAtleet()
         if (g.dbMeet->execute(QStringLiteral("Delete from Atld30 Where rowid = ?"), {m_rekords[size_t(pos)]}) != 1)
             throw db::Error(db::Error::Changed, g.dbMeet->path(), QStringLiteral("Atld30"));
         t.commit();
+        m_lys.Vergeet(m_rekords[size_t(pos)]); // the row goes with its record
     }
     HervulNaSkrap();
 }

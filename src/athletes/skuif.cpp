@@ -58,7 +58,8 @@ void AtleetBlad::SkuifAtleet()
         // The record and what the list read of it: the move rests on them.
         const int pos = GetalHeel(TeksGetal(flxAtleet->text(r, kAbs)));
         m_skuifRekord = pos < int(m_rekords.size()) ? m_rekords[size_t(pos)] : -1;
-        m_skuifGelees = pos < int(m_gelees.size()) ? m_gelees[size_t(pos)] : QVariantList();
+        const auto *gelees = m_skuifRekord >= 0 ? m_lys.ry(m_skuifRekord) : nullptr;
+        m_skuifGelees = gelees ? gelees->gelees : QVariantList();
         return;
     }
 
@@ -112,5 +113,4 @@ void AtleetBlad::SkuifAtleet()
     flxAtleet->addItem(selle);
     // The new row names the moved record, which the team's query holds now.
     stelNuwePosisie(r, rekord);
-    m_stand = MeetStand(); // the tab shows its own write
 }

@@ -135,5 +135,4 @@ void AtleetBlad::Veelkamp()
     StelHuidigeAtleet(AtleetSleutel(span, nr));
     stelNuwePosisie(r, nuweRekord);
     VulItems();
-    m_stand = MeetStand(); // the tab shows its own write
 }

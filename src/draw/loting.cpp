@@ -549,8 +549,7 @@ void LotingBlad::klikItemLys()
         flxILys->setText(r, 0, isGemerk(r) ? QString() : QStringLiteral("x"));
         // What was written since the load (here or by another copy) shows
         // in the draw list before the user goes on.
-        if (m_gelaai && G().dbMeet && MeetStand() != m_stand && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows())
-            leesWeer();
+        Verfris();
         return;
     }
     try {
@@ -772,7 +771,6 @@ void LotingBlad::LeesLoting()
     rsItemAflos.reset();
     m_bron = Bron::Geen;
     m_vas.clear();
-    m_gelees.clear();
 
     m_vlak = GetalHeel(TeksGetal(flxILys->text(ry, 5)));
     m_tnom = GetalHeel(TeksGetal(flxILys->text(ry, 6)));
@@ -790,7 +788,8 @@ void LotingBlad::LeesLoting()
     if (!g.dbMeet)
         throw db::Error(db::Error::Missing, g.gMeetDB, QStringLiteral("Atld37"));
     db::Database &d = *g.dbMeet;
-    m_stand = MeetStand();
+    m_stand.Gewys();
+    m_gelees.Begin(m_tnom, {});
 
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
@@ -845,7 +844,8 @@ void LotingBlad::LeesLoting()
     // an entry there already or another entry that goes there first.
     QSet<qint64> inRondte;
     auto merkVas = [&](const Velde &e, double pres) {
-        m_gelees.insert(e.ry, {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
+        m_gelees.Vul(e.ry, LotingSelle(e.uvlak, e.been, e.baan),
+                     {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
         if (m_alleVlakke != 1 || IsVlakTeks(e.uvlak, m_vlak))
             return;
         if (pres != 0 || inRondte.contains(e.nommer))
@@ -946,6 +946,31 @@ void LotingBlad::klikAtlete()
     cmdAtlete->setText(m_alleVlakke == 0 ? T("Atlete huidige vlak", "Current level Athletes")
                                          : T("Alle atlete ingeskryf", "All Athletes Entered"));
     leesWeer();
+}
+
+QStringList LotingBlad::LotingSelle(const QString &vlak, const QString &lopie, const QString &baan)
+{
+    return {QString::number(TeksGetal(vlak), 'g', 15), QString::number(TeksGetal(lopie), 'g', 15),
+            QString::number(TeksGetal(baan), 'g', 15)};
+}
+
+void LotingBlad::Verfris()
+{
+    if (m_gelaai && G().dbMeet && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows() && m_stand.Verouderd()
+        && !OngestoordeLoting())
+        leesWeer();
+}
+
+bool LotingBlad::OngestoordeLoting() const
+{
+    for (int r = 1; r < flxAtlete->rows(); ++r) {
+        bool ok = false;
+        const qint64 id = flxAtlete->text(r, kVerwysing).trimmed().toLongLong(&ok);
+        if (ok && m_gelees.IsGetik(id, LotingSelle(flxAtlete->text(r, kVlak), flxAtlete->text(r, kLopie),
+                                                    flxAtlete->text(r, kBaan))))
+            return true;
+    }
+    return false;
 }
 
 void LotingBlad::leesWeer()

@@ -4,6 +4,7 @@
 // methods, drawing and storing all marked items, and sorting, storing and
 // deleting in the draw grid.
 
+#include "data/tikwerk.h"
 #include "app/blad.h"
 
 #include <QHash>
@@ -123,6 +124,13 @@ public:
     void KryBane(int ry);
     // Loads the item of item-list row HuidigeItemRy into the draw grid.
     void LeesLoting();
+    // When the meet file was written since the list was loaded, loads the
+    // current item again, unless the list holds a draw not stored yet (it
+    // stays until it is stored, or the user draws or loads anew).
+    void Verfris();
+    // Whether the draw list shows a round, heat or lane it was not loaded
+    // with (a draw not stored).
+    bool OngestoordeLoting() const;
     // Seeds the draw's random numbers from the clock (the load).
     void SaaiToeval();
     // Seeds them with a fixed value (tests, benchmarks).
@@ -262,6 +270,8 @@ private:
     void leesWeer();
     // Whether a stored round text is round `vlak` (an empty round is none).
     static bool IsVlakTeks(const QString &uvlak, int vlak);
+    // Round, heat and lane as the typing record compares them: as numbers.
+    static QStringList LotingSelle(const QString &vlak, const QString &lopie, const QString &baan);
     // Row r of the draw grid f as messages name it: "first name surname
     // (team)".
     static QString RyNaam(const grid::Grid &f, int r);
@@ -292,9 +302,11 @@ private:
     // item's round already, or another of its entries goes there); the draw
     // leaves them where they are.
     QSet<qint64> m_vas;
-    // Round, heat and lane of each loaded entry as the load read them, by
-    // its row identity: the store writes only entries that still hold them.
-    QHash<qint64, std::array<double, 3>> m_gelees;
-    quint64 m_stand = 0; // the meet file's standing at the last load
+    // Round, heat and lane of each loaded entry as the load read them (and
+    // as the list showed them), by its row identity: the store writes only
+    // entries that still hold them, and a list whose rows differ holds a
+    // draw not stored yet.
+    Tikwerk<qint64> m_gelees;
+    Stand m_stand; // what the draw list shows of the meet file
     std::mt19937 m_toeval;
 };

@@ -49,10 +49,11 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             weg << RyNaam(*flxAtlete, r);
         else if (k.value(0).toLongLong() != qint64(GetalHeel(TeksGetal(flxAtlete->text(r, kSleutel)))))
             herskik << RyNaam(*flxAtlete, r);
-        else if (const auto g = m_gelees.constFind(id);
-                 g != m_gelees.cend()
-                 && ((*g)[0] != TeksGetal(k.value(2).toString()) || (*g)[1] != TeksGetal(k.value(3).toString())
-                     || (*g)[2] != TeksGetal(k.value(4).toString())))
+        else if (const auto *g = m_gelees.ry(id);
+                 g
+                 && (g->gelees.value(0).toDouble() != TeksGetal(k.value(2).toString())
+                     || g->gelees.value(1).toDouble() != TeksGetal(k.value(3).toString())
+                     || g->gelees.value(2).toDouble() != TeksGetal(k.value(4).toString())))
             verander << RyNaam(*flxAtlete, r); // drawn or stored elsewhere since the load
         else
             skryf.push_back({r, id});
@@ -92,6 +93,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
     if (!d.prepare(kyk, kykSql))
         d.fail(kyk, kykSql);
     QStringList bly;
+    std::vector<Ry> geskryf;
     for (const Ry &y : skryf) {
         const qint64 vlak = GetalHeel(TeksGetal(flxAtlete->text(y.r, kVlak)));
         kyk.bindValue(0, vlak);
@@ -112,12 +114,22 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         q.bindValue(3, y.id);
         if (!d.run(q))
             d.fail(q, QString());
-        if (q.numRowsAffected() > 0)
+        if (q.numRowsAffected() > 0) {
             d.noteChange(tabel, y.id, db::Database::Change::Update, nullptr);
+            geskryf.push_back(y);
+        }
         else
             weg << RyNaam(*flxAtlete, y.r); // gone since the check
     }
     t.commit();
+    // The rows written show what is stored now: the next store rests on them.
+    for (const Ry &y : geskryf) {
+        const QString vlak = flxAtlete->text(y.r, kVlak), lopie = flxAtlete->text(y.r, kLopie),
+                      baan = flxAtlete->text(y.r, kBaan);
+        m_gelees.Gestoor(y.id, LotingSelle(vlak, lopie, baan),
+                         {double(GetalHeel(TeksGetal(vlak))), double(GetalHeel(TeksGetal(lopie))),
+                          double(GetalHeel(TeksGetal(baan)))});
+    }
     if (!bly.isEmpty())
         u.boodskap = T("Die inskrywings van %1 het uitslae of reeds 'n inskrywing in hierdie rondte; hulle bly in hul eie "
                        "rondte.",

@@ -146,21 +146,51 @@ bool SpanBlad::Hanteer(const std::function<void()> &f)
 // ---------------------------------------------------------------------------
 // Team details
 
-void SpanBlad::ToonSpan(db::Recordset &rs)
+std::array<QLineEdit *, 10> SpanBlad::kaste() const
 {
-    const double vrgee = rs.number(QStringLiteral("Vrgee"));
-    txtVrgee->setText(vrgee > 0 ? GetalTeks(vrgee) : QStringLiteral("1"));
-    QLineEdit *kaste[9] = {txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
-    for (int k = 0; k < 9; ++k) {
-        const QString v = rs.text(QString::fromLatin1(kTeksVelde[k]));
-        kaste[k]->setText(SonderBlanke(v).isEmpty() ? QString() : v);
-    }
+    return {txtVrgee, txtKleure, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos, txtFax};
 }
 
-void SpanBlad::VeeSpan()
+void SpanBlad::vulKaste(int span, const QVariantList &waardes)
 {
-    for (QLineEdit *k : {txtKleure, txtVrgee, txtAdres1, txtAdres2, txtPkode, txtTel, txtSelf, txtBestuurder, txtEpos,
-                         txtFax})
+    const auto k = kaste();
+    std::vector<std::pair<int, QStringList>> getoon;
+    for (int i = 0; i < int(k.size()); ++i)
+        getoon.emplace_back(i, QStringList{k[size_t(i)]->text()});
+    const auto getik = m_kaste.Begin(span, getoon);
+    for (int i = 0; i < int(k.size()); ++i) {
+        const QVariant v = waardes.value(i);
+        QString teks;
+        if (i == 0) {
+            const double vrgee = v.toDouble();
+            teks = waardes.isEmpty() ? QStringLiteral("1") : vrgee > 0 ? GetalTeks(vrgee) : QStringLiteral("1");
+        } else {
+            teks = SonderBlanke(v.toString()).isEmpty() ? QString() : v.toString();
+        }
+        k[size_t(i)]->setText(teks);
+        m_kaste.Vul(i, {teks}, {v});
+    }
+    // What the user typed into a box of this team stays.
+    for (const auto &t : getik)
+        k[size_t(t.sleutel)]->setText(m_kaste.HouGetik(t).value(0));
+}
+
+void SpanBlad::ToonSpan(db::Recordset &rs)
+{
+    QVariantList waardes{rs.value(QStringLiteral("Vrgee"))};
+    for (const char *veld : kTeksVelde)
+        waardes << rs.value(QString::fromLatin1(veld));
+    vulKaste(int(rs.integer(QStringLiteral("nommer"))), waardes);
+}
+
+void SpanBlad::VeeSpan(int span)
+{
+    if (span > 0) {
+        vulKaste(span, {});
+        return;
+    }
+    m_kaste.Vee();
+    for (QLineEdit *k : kaste())
         k->clear();
 }
 
@@ -181,10 +211,16 @@ bool SpanBlad::SoekEnToonSpan(int span)
 // ---------------------------------------------------------------------------
 // Filling and selecting
 
-void SpanBlad::VulSpanne()
+void SpanBlad::VulSpanne(bool toonEerste)
 {
-    // What another copy stored is taken in first.
-    m_stand = MeetStand();
+    // What another copy stored is taken in first. A stored team's name or
+    // abbreviation typed and not saved stays over what is read again.
+    m_stand.Gewys();
+    std::vector<std::pair<int, QStringList>> getoon;
+    for (int r = 1; r < flxSpan[1]->rows(); ++r)
+        if (const int n = Getal(flxSpan[1]->text(r, 3)); m_gestoor.contains(n))
+            getoon.emplace_back(n, QStringList{flxSpan[1]->text(r, 0), flxSpan[1]->text(r, 1)});
+    const auto getik = m_name.Begin(0, getoon);
     m_gestoor.clear();
     w.VolgendeSpanNo = 1;
     for (grid::Grid *g : flxSpan)
@@ -212,10 +248,19 @@ void SpanBlad::VulSpanne()
                                  nommerOk ? QString::number(nommer) : rs->text(fNommer)};
             for (grid::Grid *g : flxSpan)
                 g->addItem(ry);
-            if (eerste) {
+            if (nommerOk)
+                m_name.Vul(int(nommer), ry.mid(0, 2), {rs->value(QStringLiteral("Naam")), rs->value(QStringLiteral("Afkort"))},
+                           rs->rowId());
+            if (eerste && toonEerste)
                 ToonSpan(*rs);
-                eerste = false;
-            }
+            eerste = false;
+        }
+    }
+    for (const auto &t : getik) {
+        if (const int r = SpanRy(t.sleutel); r >= 1) {
+            const QStringList selle = m_name.HouGetik(t);
+            flxSpan[1]->setText(r, 0, selle.value(0));
+            flxSpan[1]->setText(r, 1, selle.value(1));
         }
     }
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
@@ -234,14 +279,14 @@ void SpanBlad::VulSpanne()
 
 bool SpanBlad::VerfrisSpanne(bool altyd)
 {
-    if (!altyd && MeetStand() == m_stand)
+    if (!altyd && !m_stand.Verouderd())
         return false;
     // What the grids hold that is not stored: the marks, by grid, and the
     // rows of new teams not saved yet.
     std::array<QSet<int>, 3> gemerk;
     QList<std::array<QStringList, 3>> nuut;
     grid::Grid *g1 = flxSpan[1];
-    const int huidig = g1->row() >= 1 && g1->row() < g1->rows() ? Getal(g1->text(g1->row(), 3)) : 0;
+    int huidig = g1->row() >= 1 && g1->row() < g1->rows() ? Getal(g1->text(g1->row(), 3)) : 0;
     for (int r = 1; r < g1->rows(); ++r) {
         const int nommer = Getal(g1->text(r, 3));
         for (int i = 0; i < 3; ++i)
@@ -257,14 +302,28 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
         }
     }
     const int volgende = w.VolgendeSpanNo;
-    VulSpanne();
-    for (const auto &ry : nuut) {
-        if (m_gestoor.contains(Getal(ry[1].value(3))))
-            continue;
+    VulSpanne(false); // the team shown is shown below
+    w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
+    for (auto ry : nuut) {
+        // A new team whose provisional number a team stored meanwhile took
+        // moves on to the next number, with its typing and marks.
+        const int was = Getal(ry[1].value(3));
+        if (m_gestoor.contains(was)) {
+            const int nommer = w.VolgendeSpanNo++;
+            for (auto &selle : ry)
+                if (selle.size() > 3)
+                    selle[3] = QString::number(nommer);
+            for (auto &stel : gemerk)
+                if (stel.remove(was))
+                    stel.insert(nommer);
+            m_kaste.SkuifEienaar(was, nommer);
+            w.atlete().AflosRye().SkuifEienaar(was, nommer);
+            if (huidig == was)
+                huidig = nommer;
+        }
         for (int i = 0; i < 3; ++i)
             flxSpan[i]->addItem(ry[i]);
     }
-    w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
     for (int i = 0; i < 3; ++i)
         for (int r = 1; r < flxSpan[i]->rows(); ++r)
             if (gemerk[i].contains(Getal(flxSpan[i]->text(r, 3))))
@@ -285,7 +344,7 @@ int SpanBlad::SpanRy(int span) const
     return -1;
 }
 
-void SpanBlad::EldersVerander(int span, bool eenSpan)
+void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
 {
     Globaal &gl = G();
     for (auto *rs : {&gl.rsAtld20, &gl.rsAtld28, &gl.rsAtld30, &gl.rsAtld37})
@@ -299,14 +358,20 @@ void SpanBlad::EldersVerander(int span, bool eenSpan)
     });
     cmdNSpan->show();
     cmdSSkraap->show();
-    desktop::boodskap(&w, eenSpan ? T("Hierdie span is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                      "Niks is verander nie.",
-                                      "This team was changed elsewhere meanwhile; the window now shows what is stored. "
-                                      "Nothing was changed.")
-                                  : T("'n Span is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                      "Niks is verander nie.",
-                                      "A team was changed elsewhere meanwhile; the window now shows what is stored. "
-                                      "Nothing was changed."));
+    const QString wat = veld.isEmpty() ? QString() : QStringLiteral(" (") + VeldNaam(veld, taal()) + QLatin1Char(')');
+    QString teks = eenSpan ? T("Hierdie span is intussen elders verander%1; die skerm wys nou wat gestoor is. "
+                               "Niks is verander nie.",
+                               "This team was changed elsewhere meanwhile%1; the window now shows what is stored. "
+                               "Nothing was changed.")
+                           : T("'n Span is intussen elders verander%1; die skerm wys nou wat gestoor is. "
+                               "Niks is verander nie.",
+                               "A team was changed elsewhere meanwhile%1; the window now shows what is stored. "
+                               "Nothing was changed.");
+    teks = teks.arg(wat);
+    if (Getik(span ? span : w.HuidigeSpan))
+        teks += T(" Wat jy getik het, staan nog: stoor weer om dit te hou.",
+                  " What you typed is still there: save again to keep it.");
+    desktop::boodskap(&w, teks);
 }
 
 void SpanBlad::KiesSpan(int index)
@@ -345,10 +410,8 @@ void SpanBlad::KiesSpan(int index)
         if (!rs || rs->recordCount() == 0)
             return;
         // A row without a stored team (a new one) shows empty details.
-        if (!SoekEnToonSpan(w.HuidigeSpan)) {
-            VeeSpan();
-            txtVrgee->setText(QStringLiteral("1"));
-        }
+        if (!SoekEnToonSpan(w.HuidigeSpan))
+            VeeSpan(w.HuidigeSpan);
         w.atlete().VulSpanAtlete();
         w.atlete().VulItems();
         VulPlakAtlete();
@@ -394,7 +457,7 @@ void SpanBlad::WysSpanOral(int ry)
             g->setRow(ry);
     w.HuidigeSpan = ry >= 1 ? Getal(flxSpan[1]->text(ry, 3)) : 0;
     if (ry < 1 || !SoekEnToonSpan(w.HuidigeSpan))
-        VeeSpan();
+        VeeSpan(ry < 1 ? 0 : w.HuidigeSpan);
     w.atlete().VulSpanAtlete();
     w.atlete().VulItems();
     VulPlakAtlete();

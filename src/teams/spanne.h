@@ -5,6 +5,7 @@
 
 #include "app/blad.h"
 #include "data/codes.h"
+#include "data/tikwerk.h"
 
 #include <QList>
 #include <QSet>
@@ -52,8 +53,8 @@ public:
     QPushButton *cmdVgee1 = nullptr;   // handicap factor 1 for all teams
 
     // Fills the three team grids, works out the next team number and
-    // selects the first team.
-    void VulSpanne();
+    // selects the first team (with `toonEerste`, its details too).
+    void VulSpanne(bool toonEerste = true);
     // Fills the stickers tab's athlete list for the team in the current row
     // of flxSpan(2).
     // After an athlete is deleted or merged, the English window writes the
@@ -89,12 +90,29 @@ public:
     bool VerfrisSpanne(bool altyd = false);
 
 private:
+    // The ratio box of the team shown after a handicap button stored it.
+    void toonVoorgee(double vrgee);
     // The frame that both handicap buttons write in.
     void VoorgeeRaam(const std::function<void(db::Recordset &)> &skryf);
     // Shows the team details of the current row of rsAtld20.
     void ToonSpan(db::Recordset &rs);
-    // Empties the team details.
-    void VeeSpan();
+    // The details of team `span` that is not stored (a new row): empty, ratio
+    // 1, keeping what the user typed into them; with span 0 (no team) all
+    // empty.
+    void VeeSpan(int span = 0);
+    // The detail boxes by their order in the typing record: the ratio, then
+    // the text fields of kTeksVelde.
+    std::array<QLineEdit *, 10> kaste() const;
+    // Sets the boxes of team `span` from `waardes` (the stored values, or
+    // none) keeping the boxes the user typed into since the last fill of the
+    // same team.
+    void vulKaste(int span, const QVariantList &waardes);
+    // Inside the save's batch: throws db::Error Changed naming the field when
+    // team `span` (stored row `rekord`) or a relay the user typed no longer
+    // holds what the tab showed when the typing began.
+    void keurSpanGelees(int span, qint64 rekord);
+    // After a refused save: the typing stays and rests on what is stored.
+    void herleesGetik(int span);
     // Shows the details of team `span` from rsAtld20; false when no row has
     // that number (the boxes keep what they show).
     bool SoekEnToonSpan(int span);
@@ -112,12 +130,20 @@ private:
     // After a write refused because a team was changed elsewhere: reads
     // the stored rows again, shows them with team `span` (0: the team
     // shown) and says so; `eenSpan`: the message is about this team.
-    void EldersVerander(int span, bool eenSpan);
+    // `veld`: the stored field found changed, named in the message.
+    void EldersVerander(int span, bool eenSpan, const QString &veld = QString());
+    // Whether the tab holds typing not saved for team `span`: its name or
+    // abbreviation, its boxes, its relays.
+    bool Getik(int span) const;
     // The row of flxSpan(1) with team number `span`, or -1.
     int SpanRy(int span) const;
     void bou();
 
-    quint64 m_stand = 0;     // MeetStand() when the grids were filled
+    Stand m_stand;           // what the grids show of the meet file
+    // The stored teams' names and abbreviations as the grid was filled, by
+    // team number; the detail boxes as filled, for the team shown.
+    Tikwerk<int> m_name;
+    Tikwerk<int> m_kaste;
     QSet<int> m_gestoor;     // the team numbers the grids were filled with
     // The damaged stored values the last fill reported (each fill with
     // others reports them once).

@@ -67,7 +67,6 @@ void SpanBlad::NuweSpan()
     // and the relay grid without another team's marks and seed times, as a
     // click on the new row shows it.
     Hanteer([&] { WysSpanOral(n); });
-    txtVrgee->setText(QStringLiteral("1"));
     g->showRow(n);
     g->select(n, 0);
     if (QTableView *v = g->view()) {
@@ -199,7 +198,9 @@ void SpanBlad::StoorSpan()
             }
         }
         if (gevind) {
-            // Written only while the stored team is what the window read.
+            // Written only while the stored team and the relays typed are
+            // what the tab showed when the typing began.
+            keurSpanGelees(span, rs.rowId());
             rs.edit();
         } else if (m_gestoor.contains(span)) {
             // Stored when the grids were filled, gone since.
@@ -225,66 +226,47 @@ void SpanBlad::StoorSpan()
             rs.setValue(QString::fromLatin1(kTeksVelde[k]), EenReelTeks(kaste[k]->text()));
         rs.update();
 
-        // The relay entries: only those of the relays that the relay grid
-        // lists are replaced; entries of relays it does not show (the grid
-        // cut to the program's relays) stay as stored. A relay that stays
-        // entered keeps its stored rows (every round) with their draw and
-        // results: the grid edits only the mark and the seed time, which the
-        // row it shows takes. A newly entered relay starts without either.
-        QSet<qint64> getoon, ingeskryf;
-        for (int ry = 1; ry < aflos->rows(); ++ry) {
-            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
-            getoon.insert(tnom);
-            if (aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty())
-                ingeskryf.insert(tnom);
-        }
-        QHash<qint64, qint64> behou; // item -> the stored row the grid shows
+        // The relay entries: only the rows of the relay grid that the user
+        // changed are written; what another hand stored for the others
+        // stays. A relay that stays entered keeps its stored rows (every
+        // round) with their draw and results: the grid edits only the mark
+        // and the seed time, which the row it shows takes. A newly entered
+        // relay starts without either.
+        const Tikwerk<int> &gevul = w.atlete().AflosRye();
         auto &ra = *gl.rsAtld28;
-        for (bool ry = !getoon.isEmpty() && Eerste(ra); ry && !ra.eof();) {
-            const qint64 tnom = ra.integer(QStringLiteral("tnom"));
-            if (ra.integer(QStringLiteral("nommer")) == span && getoon.contains(tnom)) {
-                if (ingeskryf.contains(tnom)) {
-                    behou.insert(tnom, ra.rowId()); // the last, as the grid's fill
-                    ra.moveNext();
-                } else {
-                    ra.deleteRow();
-                }
-            } else {
-                ra.moveNext();
-            }
-        }
         for (int ry = 1; ry < aflos->rows(); ++ry) {
-            const QString pb = aflos->text(ry, 0);
-            if (aflos->text(ry, 16) != kX && pb.isEmpty())
+            const int tnom = GetalHeel(TeksGetal(aflos->text(ry, 12)));
+            const Tikwerk<int>::Ry *was = gevul.Eienaar() == getoon ? gevul.ry(tnom) : nullptr;
+            if (was && !gevul.IsGetik(tnom, AtleetBlad::InskrywingSelle(*aflos, ry)))
                 continue;
-            const qint64 tnom = qint64(GetalHeel(TeksGetal(aflos->text(ry, 12))));
-            // An entry of this team, item and first round that another
-            // copy stored since the grid was filled is edited, not added
-            // a second time.
-            qint64 gestoor = -1;
-            if (!behou.contains(tnom)) {
-                const QVariant id = gl.dbMeet->scalar(
-                    QStringLiteral("SELECT rowid FROM Atld28 WHERE nommer = ? AND tnom = ? AND Uvlak = 0 ORDER BY rowid DESC"),
-                    {span, tnom});
-                if (id.isValid() && !id.isNull())
-                    gestoor = id.toLongLong();
-            }
+            const bool ingeskryf = aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty();
             const PBTyd &tyd = pbs[size_t(ry)];
-            if (gestoor >= 0 && !ra.seekRowId(gestoor)) {
-                gl.dbMeet->execute(QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE rowid = ?"),
-                                   {tyd.PB1, tyd.PB2, gestoor});
+            if (was && was->rekord >= 0) {
+                if (ingeskryf) {
+                    GaanNaRy(ra, was->rekord);
+                    ra.edit();
+                    ra.setValue(QStringLiteral("PB1"), tyd.PB1);
+                    ra.setValue(QStringLiteral("PB2"), tyd.PB2);
+                    ra.update();
+                    continue;
+                }
+                // Withdrawn: every stored row of the relay goes.
+                for (bool r = Eerste(ra); r && !ra.eof();) {
+                    if (ra.integer(QStringLiteral("nommer")) == span && ra.integer(QStringLiteral("tnom")) == tnom)
+                        ra.deleteRow();
+                    else
+                        ra.moveNext();
+                }
                 continue;
             }
-            if (gestoor >= 0 || (behou.contains(tnom) && ra.seekRowId(behou.take(tnom)))) {
-                ra.edit();
-            } else {
-                ra.addNew();
-                ra.setValue(QStringLiteral("nommer"), span);
-                ra.setValue(QStringLiteral("tnom"), Getal(aflos->text(ry, 12)));
-                for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Uvlak"})
-                    ra.setValue(QString::fromLatin1(veld), 0);
-                ra.setValue(QStringLiteral("Rk"), QStringLiteral("0"));
-            }
+            if (!ingeskryf)
+                continue;
+            ra.addNew();
+            ra.setValue(QStringLiteral("nommer"), span);
+            ra.setValue(QStringLiteral("tnom"), tnom);
+            for (const char *veld : {"Pres", "Plek", "Pnt", "tPnt", "Been", "Baan", "Uvlak"})
+                ra.setValue(QString::fromLatin1(veld), 0);
+            ra.setValue(QStringLiteral("Rk"), QStringLiteral("0"));
             ra.setValue(QStringLiteral("PB1"), tyd.PB1);
             ra.setValue(QStringLiteral("PB2"), tyd.PB2);
             ra.update();
@@ -304,13 +286,19 @@ void SpanBlad::StoorSpan()
         // The screen still shows the team it showed before.
         w.HuidigeSpan = getoon;
         if (e.kind() == db::Error::Changed) {
-            EldersVerander(getoon, true);
+            EldersVerander(getoon, true, e.detail().section(QLatin1Char('.'), 1));
+            herleesGetik(getoon);
             return;
         }
         desktop::fout(&w, e.message(taal()));
         return;
     }
 
+    // The saved team's typing is stored: what is filled next is what is
+    // stored.
+    m_name.Vergeet(span);
+    m_kaste.Vee();
+    w.atlete().AflosRye().Vee();
     Hanteer([&] {
         VulSpanne();
         w.atlete().VulSpanAtlete();
@@ -322,6 +310,95 @@ void SpanBlad::StoorSpan()
     });
     cmdNSpan->show();
     cmdSSkraap->show();
+}
+
+void SpanBlad::keurSpanGelees(int span, qint64 rekord)
+{
+    db::Database &d = *G().dbMeet;
+    const QString atld20 = QStringLiteral("Atld20");
+    // The name and abbreviation as the grid showed them.
+    if (const auto *n = m_name.ry(span))
+        KeurGelees(d, atld20, {QStringLiteral("Naam"), QStringLiteral("Afkort")}, rekord, n->gelees);
+    // The details as the boxes showed them.
+    if (m_kaste.Eienaar() == span) {
+        QStringList velde{QStringLiteral("Vrgee")};
+        QVariantList was;
+        for (const char *veld : kTeksVelde)
+            velde << QString::fromLatin1(veld);
+        for (int i = 0; i < velde.size(); ++i)
+            was << (m_kaste.ry(i) ? m_kaste.ry(i)->gelees.value(0) : QVariant());
+        KeurGelees(d, atld20, velde, rekord, was);
+    }
+    // The relays typed: the row each showed, or none stored for it.
+    const Tikwerk<int> &gevul = w.atlete().AflosRye();
+    grid::Grid *aflos = w.atlete().flxItems[1];
+    if (gevul.Eienaar() != span)
+        return;
+    for (int ry = 1; ry < aflos->rows(); ++ry) {
+        const int tnom = GetalHeel(TeksGetal(aflos->text(ry, 12)));
+        const Tikwerk<int>::Ry *was = gevul.ry(tnom);
+        if (!was || !gevul.IsGetik(tnom, AtleetBlad::InskrywingSelle(*aflos, ry)))
+            continue;
+        const bool ingeskryf = aflos->text(ry, 16) == kX || !aflos->text(ry, 0).isEmpty();
+        if (was->rekord >= 0)
+            KeurGelees(d, QStringLiteral("Atld28"), kInskrywingSkryf, was->rekord, was->gelees,
+                       ingeskryf ? int(kInskrywingSkryf.size()) - 1 : -1);
+        else if (ingeskryf
+                 && d.scalar(QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ? AND tnom = ?"), {span, tnom})
+                            .toLongLong()
+                        > 0)
+            throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld28.tnom"));
+    }
+}
+
+void SpanBlad::herleesGetik(int span)
+{
+    Globaal &gl = G();
+    if (!gl.dbMeet)
+        return;
+    db::Database &d = *gl.dbMeet;
+    if (const auto *n = m_name.ry(span); n && n->rekord >= 0)
+        m_name.Herlees(span, StoorVelde(d, QStringLiteral("Atld20"), {QStringLiteral("Naam"), QStringLiteral("Afkort")},
+                                        n->rekord));
+    if (m_kaste.Eienaar() == span) {
+        const QVariant rekord = d.scalar(QStringLiteral("SELECT rowid FROM Atld20 WHERE nommer = ?"), {span});
+        if (rekord.isValid() && !rekord.isNull()) {
+            QStringList velde{QStringLiteral("Vrgee")};
+            for (const char *veld : kTeksVelde)
+                velde << QString::fromLatin1(veld);
+            const QVariantList nou = StoorVelde(d, QStringLiteral("Atld20"), velde, rekord.toLongLong());
+            for (int i = 0; i < nou.size(); ++i)
+                m_kaste.Herlees(i, {nou[i]});
+        }
+    }
+    Tikwerk<int> &aflosse = w.atlete().AflosRye();
+    if (aflosse.Eienaar() != span)
+        return;
+    grid::Grid *aflos = w.atlete().flxItems[1];
+    for (int ry = 1; ry < aflos->rows(); ++ry) {
+        const int tnom = GetalHeel(TeksGetal(aflos->text(ry, 12)));
+        if (const auto *was = aflosse.ry(tnom))
+            HerleesInskrywing(aflosse, QStringLiteral("Atld28"), span, tnom, was->rekord);
+    }
+}
+
+bool SpanBlad::Getik(int span) const
+{
+    const int r = SpanRy(span);
+    if (r >= 1 && m_name.ry(span) && m_name.IsGetik(span, {flxSpan[1]->text(r, 0), flxSpan[1]->text(r, 1)}))
+        return true;
+    const auto k = kaste();
+    if (m_kaste.Eienaar() == span)
+        for (int i = 0; i < int(k.size()); ++i)
+            if (m_kaste.IsGetik(i, {k[size_t(i)]->text()}))
+                return true;
+    const Tikwerk<int> &aflosse = w.atlete().AflosRye();
+    grid::Grid *aflos = w.atlete().flxItems[1];
+    if (aflosse.Eienaar() == span)
+        for (int ry = 1; ry < aflos->rows(); ++ry)
+            if (aflosse.IsGetik(GetalHeel(TeksGetal(aflos->text(ry, 12))), AtleetBlad::InskrywingSelle(*aflos, ry)))
+                return true;
+    return false;
 }
 
 void SpanBlad::SkraapSpan()
@@ -427,6 +504,13 @@ void SpanBlad::VoorgeeRaam(const std::function<void(db::Recordset &)> &skryf)
     });
 }
 
+void SpanBlad::toonVoorgee(double vrgee)
+{
+    txtVrgee->setText(GetalTeks(vrgee));
+    if (m_kaste.Eienaar() == w.HuidigeSpan)
+        m_kaste.Gestoor(0, {txtVrgee->text()}, {vrgee});
+}
+
 void SpanBlad::StelVoorgee()
 {
     VoorgeeRaam([&](db::Recordset &rs) {
@@ -469,7 +553,7 @@ void SpanBlad::StelVoorgee()
         // The box shows what is stored, so that the next save of the team
         // keeps it.
         if (getoon > 0)
-            txtVrgee->setText(GetalTeks(getoon));
+            toonVoorgee(getoon);
     });
 }
 
@@ -487,6 +571,6 @@ void SpanBlad::Voorgee1()
         }
         t.commit();
         if (getoon)
-            txtVrgee->setText(GetalTeks(1.0));
+            toonVoorgee(1.0);
     });
 }

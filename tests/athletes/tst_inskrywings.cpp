@@ -377,8 +377,9 @@ private slots:
     }
     // Another copy of the program enters Jan for the 200m (its first round,
     // with a draw) after the window showed him without it; the window marks
-    // the 200m and saves: the stored entry is edited (its heat and lane
-    // kept, the personal best the grid's), never entered a second time.
+    // the 200m and saves: refused, naming the item, with the typing kept; a
+    // second save edits the stored entry (its heat and lane kept, the
+    // personal best the grid's), never entering it a second time.
     void entryStoredElsewhere()
     {
         QFETCH(int, taal);
@@ -396,6 +397,12 @@ private slots:
         Klik(g, i);
         QCOMPARE(g->text(i, 16), QStringLiteral("x"));
         g->editCell(i, 0, QStringLiteral("25.10"));
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QCOMPARE(p.tekste().size(), 1);
+        QVERIFY(p.tekste()[0].startsWith(taal == 0 ? QStringLiteral("Hierdie inskrywing is intussen elders verander (Item)")
+                                                   : QStringLiteral("This entry was changed elsewhere meanwhile (Event)")));
+        QCOMPARE(g->text(RyVanItem(g, tnom), 0), QStringLiteral("25.10"));
         p.vee();
         Knop(w, QStringLiteral("cmdStoor(0)"))->click();
         QVERIFY(p.tekste().isEmpty());

@@ -416,27 +416,43 @@ private slots:
         QTest::addColumn<int>("taal");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("teks");
-        const QString atleetAf = QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat gestoor is. "
-                                                "Niks is verander nie.");
-        const QString atleetEn = QStringLiteral("This athlete was changed elsewhere meanwhile; the window now shows what is "
-                                                "stored. Nothing was changed.");
-        const QString inskrAf = QStringLiteral("Hierdie inskrywing is intussen elders verander; die skerm wys nou wat gestoor "
-                                               "is. Niks is verander nie.");
-        const QString inskrEn = QStringLiteral("This entry was changed elsewhere meanwhile; the window now shows what is "
-                                               "stored. Nothing was changed.");
+        const QString bly[2] = {QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou."),
+                                QStringLiteral(" What you typed is still there: save again to keep it.")};
+        const auto atleet = [&](int t, const QString &veld) {
+            return (t == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander%1; die skerm wys nou wat gestoor is. "
+                                            "Niks is verander nie.")
+                           : QStringLiteral("This athlete was changed elsewhere meanwhile%1; the window now shows what is "
+                                            "stored. Nothing was changed."))
+                       .arg(veld.isEmpty() ? QString() : QStringLiteral(" (") + veld + QLatin1Char(')'))
+                   + bly[t ? 1 : 0];
+        };
+        const auto inskrywing = [&](int t, const QString &veld) {
+            return (t == 0 ? QStringLiteral("Hierdie inskrywing is intussen elders verander (%1); die skerm wys nou wat "
+                                            "gestoor is. Niks is verander nie.")
+                           : QStringLiteral("This entry was changed elsewhere meanwhile (%1); the window now shows what is "
+                                            "stored. Nothing was changed."))
+                       .arg(veld)
+                   + bly[t ? 1 : 0];
+        };
         const QString naam = QStringLiteral("update Atld30 set Naam = 'Johan' where SpanNo = 20 and nommer = 1");
         const QString weg = QStringLiteral("delete from Atld30 where SpanNo = 20 and nommer = 1");
         const QString pb = QStringLiteral("update Atld37 set PB1 = '1.50', PB2 = 1.5 where nommer = 20001 and PB2 = 1.45");
-        QTest::newRow("afr name") << 0 << naam << atleetAf;
-        QTest::newRow("eng name") << 3 << naam << atleetEn;
-        QTest::newRow("afr athlete gone") << 0 << weg << atleetAf;
-        QTest::newRow("eng athlete gone") << 3 << weg << atleetEn;
-        QTest::newRow("afr entry") << 0 << pb << inskrAf;
-        QTest::newRow("eng entry") << 3 << pb << inskrEn;
+        const QString ingeskryf = QStringLiteral("insert into Atld37 (nommer, tnom, Uvlak, PB1, PB2) values (20001, %1, 0, "
+                                                 "'25.30', 25.3)")
+                                      .arg(T(2, "S", 13));
+        for (int t : {0, 3}) {
+            const char *tl = t ? "eng" : "afr";
+            QTest::addRow("%s name", tl) << t << naam << atleet(t, t ? QStringLiteral("Name") : QStringLiteral("Naam"));
+            QTest::addRow("%s athlete gone", tl) << t << weg << atleet(t, QString());
+            QTest::addRow("%s typed entry", tl) << t << pb << inskrywing(t, QStringLiteral("PB"));
+            QTest::addRow("%s entered meanwhile", tl) << t << ingeskryf
+                                                      << inskrywing(t, t ? QStringLiteral("Event") : QStringLiteral("Item"));
+        }
     }
-    // Another copy of the program writes the athlete or a shown entry
-    // between the fill and the save: nothing is written, the window shows
-    // what is stored and says so.
+    // Another copy of the program writes the athlete or an entry the user
+    // typed between the fill and the save: nothing is written and the
+    // window says which field; what the user typed stays on screen, the
+    // rest shows what is stored, and a second save keeps the typing.
     void changedElsewhere()
     {
         QFETCH(int, taal);
@@ -446,9 +462,10 @@ private slots:
         HoofVenster *w = taal == 0 ? p.afr() : p.eng();
         KiesSpan(w, kSpan);
         KiesAtleet(w, QStringLiteral("Jan"));
-        const int r = Ry(w, QStringLiteral("Jan"));
+        int r = Ry(w, QStringLiteral("Jan"));
         Lys(w)->editCell(r, 4, QStringLiteral("55"));
         Klik(Items(w), RyVanItem(Items(w), T(2, "S", 13)));
+        Items(w)->editCell(RyVanItem(Items(w), T(43, "S", 13)), 0, QStringLiteral("1.40"));
         p.gids().sql(QStringLiteral("Tdd00.mdb"), sql);
         const int voor = Tel(p.gids(), QStringLiteral("select count(*) from Atld37"));
         p.vee();
@@ -457,6 +474,63 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Bnom = 55")), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37")), voor);
         QCOMPARE(w->Besig, 0);
+        // The typing is on screen still, in the row selected; a second save
+        // stores it over what the other copy stored, and says nothing. (An
+        // athlete gone since stands as a new row: its save adds him again.)
+        QCOMPARE(Lys(w)->text(Lys(w)->row(), 4), QStringLiteral("55"));
+        if (sql.startsWith(QLatin1String("delete"))) {
+            QCOMPARE(Lys(w)->text(Lys(w)->row(), 7), QStringLiteral("-1"));
+            return;
+        }
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(43, "S", 13)), 0), QStringLiteral("1.40"));
+        QCOMPARE(Items(w)->text(RyVanItem(Items(w), T(2, "S", 13)), 16), QStringLiteral("x"));
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QVERIFY2(p.tekste().isEmpty(), qPrintable(p.tekste().join(QLatin1Char('|'))));
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Bnom = 55")), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and PB2 = 1.4"),
+                     {T(43, "S", 13)}),
+                 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ?"), {T(2, "S", 13)}),
+                 1);
+    }
+
+    // Another copy changes what the user did not type (another entry's seed
+    // time, the athlete's ID, his heat and lane): the save writes what was
+    // typed and the other copy's values stay.
+    void untypedKept_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::newRow("Afrikaans") << 0;
+        QTest::newRow("English") << 3;
+    }
+    void untypedKept()
+    {
+        QFETCH(int, taal);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
+        HoofVenster *w = taal == 0 ? p.afr() : p.eng();
+        KiesSpan(w, kSpan);
+        KiesAtleet(w, QStringLiteral("Jan"));
+        const int r = Ry(w, QStringLiteral("Jan"));
+        Lys(w)->editCell(r, 4, QStringLiteral("55"));
+        Items(w)->editCell(RyVanItem(Items(w), T(43, "S", 13)), 0, QStringLiteral("1.40"));
+        p.gids().sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("update Atld37 set PB1 = '9.00', PB2 = 9 where nommer = 20001 "
+                                                                  "and tnom = ?"),
+                     {T(46, "S", 13)});
+        p.gids().sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("update Atld37 set Been = 3, Baan = 2 where nommer = 20001 "
+                                                                  "and tnom = ?"),
+                     {T(43, "S", 13)});
+        p.vee();
+        Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+        QVERIFY2(p.tekste().isEmpty(), qPrintable(p.tekste().join(QLatin1Char('|'))));
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where Bnom = 55")), 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and PB2 = 9"),
+                     {T(46, "S", 13)}),
+                 1);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld37 where nommer = 20001 and tnom = ? and PB2 = 1.4 "
+                                              "and Been = 3 and Baan = 2"),
+                     {T(43, "S", 13)}),
+                 1);
     }
 
     void newNumberFromTable_data()

@@ -911,6 +911,14 @@ private slots:
                                                        "is stored. Nothing was changed.")
                                       : QStringLiteral("Hierdie span is intussen elders verander; die skerm wys nou wat "
                                                        "gestoor is. Niks is verander nie.");
+        // A refused save that names the field, with what the user typed kept.
+        const auto veldVerander = [taal](const QString &veld) {
+            return (taal ? QStringLiteral("This team was changed elsewhere meanwhile (%1); the window now shows what is "
+                                          "stored. Nothing was changed. What you typed is still there: save again to keep it.")
+                         : QStringLiteral("Hierdie span is intussen elders verander (%1); die skerm wys nou wat gestoor is. "
+                                          "Niks is verander nie. Wat jy getik het, staan nog: stoor weer om dit te hou."))
+                .arg(veld);
+        };
         const int spanne = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20"));
         const int atlete1 = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 1"));
         QVERIFY(atlete1 > 0);
@@ -921,12 +929,19 @@ private slots:
             Kas(w, "txtKleure")->setText(QStringLiteral("Rooi"));
             Knop(w, "cmdSStoor")->click();
             QCOMPARE(p.boodskappe.size(), 1);
-            QCOMPARE(p.boodskappe[0].text, verander);
+            QCOMPARE(p.boodskappe[0].text, veldVerander(taal ? QStringLiteral("Telephone") : QStringLiteral("Telefoon")));
             QCOMPARE(ander.sql(kMeet, QStringLiteral("SELECT Tel || '|' || Kleure FROM Atld20 WHERE nommer = 1")).toString(),
                      QStringLiteral("999|") + ander.sql(kMeet, QStringLiteral("SELECT Kleure FROM Atld20 WHERE nommer = 1")).toString());
-            QVERIFY(Kas(w, "txtKleure")->text() != QStringLiteral("Rooi"));
+            // The colours typed stay; the telephone shows what is stored; a
+            // second save keeps both.
+            QCOMPARE(Kas(w, "txtKleure")->text(), QStringLiteral("Rooi"));
             QCOMPARE(Kas(w, "txtTel")->text(), QStringLiteral("999"));
             QCOMPARE(w->HuidigeSpan, 1);
+            p.vee();
+            Knop(w, "cmdSStoor")->click();
+            QVERIFY(p.boodskappe.isEmpty());
+            QCOMPARE(ander.sql(kMeet, QStringLiteral("SELECT Tel || '|' || Kleure FROM Atld20 WHERE nommer = 1")).toString(),
+                     QStringLiteral("999|Rooi"));
         } else if (pad == QLatin1String("save, team deleted")) {
             ander.sql(kMeet, QStringLiteral("DELETE FROM Atld20 WHERE nommer = 1"));
             Knop(w, "cmdSStoor")->click();
@@ -1002,9 +1017,21 @@ private slots:
                                             "VALUES (1, ?, 0, 0, 0, 0, 2, 6, 0, ' ', '0', 0)"),
                       {tnom});
             KliekAflos(w, tnom);
+            Aflos(w)->editCell(AflosRy(w, tnom), 0, QStringLiteral("50.00"));
+            // The relay the window showed without an entry is entered
+            // meanwhile: the save is refused, naming it, the typing stays,
+            // and a second save edits that entry, never a second one.
+            Knop(w, "cmdSStoor")->click();
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(p.boodskappe[0].text, veldVerander(taal ? QStringLiteral("Event") : QStringLiteral("Item")));
+            QCOMPARE(Aflos(w)->text(AflosRy(w, tnom), 0), QStringLiteral("50.00"));
+            p.vee();
             Knop(w, "cmdSStoor")->click();
             QVERIFY(p.boodskappe.isEmpty());
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ?"), {tnom}), 1);
+            QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ? AND PB2 = 50"),
+                               {tnom}),
+                     1);
             // The other copy's draw of it stays.
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 1 AND tnom = ? AND Been = 2 "
                                                      "AND Baan = 6"),
@@ -1091,7 +1118,9 @@ private slots:
         QCOMPARE(w->SlegsProgItems, 0);
         QCOMPARE(Aflos(w)->rows(), rows);
         QCOMPARE(AflosRy(w, Aflos17("S", 15)), s15);
-        QCOMPARE(Aflos(w)->text(AflosRy(w, Aflos17("M", 17)), 0), QString()); // rebuilt from the stored rows
+        // Rebuilt from the stored rows, with the seed time typed and not
+        // saved kept over them.
+        QCOMPARE(Aflos(w)->text(AflosRy(w, Aflos17("M", 17)), 0), QStringLiteral("55.00"));
     }
 
     void relayFilterEmptyProgram()

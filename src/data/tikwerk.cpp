@@ -1,0 +1,116 @@
+#include "data/tikwerk.h"
+
+#include "data/databasis.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+bool Stand::Verouderd() const
+{
+    return MeetStand() != m_stand;
+}
+
+void Stand::Gewys()
+{
+    m_stand = MeetStand();
+}
+
+bool SelfdeVelde(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].isNull() != b[i].isNull())
+            return false;
+        if (!a[i].isNull() && a[i].toString() != b[i].toString())
+            return false;
+    }
+    return true;
+}
+
+QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
+{
+    if (nou.size() != was.size())
+        return QString();
+    for (qsizetype i = 0; i < nou.size() && i < velde.size(); ++i)
+        if (!SelfdeVelde({nou[i]}, {was[i]}))
+            return velde[i];
+    return QString();
+}
+
+QString VeldNaam(const QString &veld, int taal)
+{
+    static const struct {
+        const char *veld, *af, *en;
+    } kName[] = {
+        {"Naam", "Naam", "Name"},          {"Van", "Van", "Surname"},
+        {"SM", "Geslag", "Gender"},        {"Oud", "Ouderdom", "Age"},
+        {"Bnom", "Nommer", "Number"},      {"ID", "ID", "ID"},
+        {"Span", "Koppeling", "Link"},     {"SpanNo", "Span", "Team"},
+        {"nommer", "Nommer", "Number"},    {"tnom", "Item", "Event"},
+        {"Uvlak", "Rondte", "Round"},      {"PB1", "PB", "PB"},
+        {"PB2", "PB", "PB"},               {"Pres", "Prestasie", "Result"},
+        {"Afkort", "Afkorting", "Abbreviation"}, {"Vrgee", "Voorgee", "Ratio"},
+        {"Kleure", "Kleure", "Colours"},   {"Adres1", "Adres", "Address"},
+        {"Adres2", "Adres", "Address"},    {"Pkode", "Poskode", "PCode"},
+        {"Bestuurder", "Bestuurder", "Manager"}, {"Tel", "Telefoon", "Telephone"},
+        {"Self", "Selfoon", "Cell"},       {"Epos", "E-Pos", "E-Mail"},
+        {"Fax", "Faks", "Fax"},
+    };
+    for (const auto &n : kName)
+        if (veld.compare(QLatin1String(n.veld), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(taal != 0 ? n.en : n.af);
+    return veld;
+}
+
+QVariantList Velde(db::Recordset &rs, const QStringList &velde)
+{
+    QVariantList v;
+    v.reserve(velde.size());
+    for (const QString &f : velde)
+        v << rs.value(f);
+    return v;
+}
+
+QVariantList StoorVelde(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rowid)
+{
+    auto q = d.openRecordset(QStringLiteral("Select %1 from %2 Where rowid = ?").arg(velde.join(QStringLiteral(", ")), tabel),
+                             {rowid});
+    if (q->isEmpty())
+        return {};
+    q->moveFirst();
+    return Velde(*q, velde);
+}
+
+void GaanNaRy(db::Recordset &rs, qint64 ry)
+{
+    if (!rs.seekRowId(ry))
+        rs.requery(); // stored by another connection: taken in
+    if (!rs.seekRowId(ry))
+        throw db::Error(db::Error::Changed, rs.database().path(), rs.table());
+}
+
+void KeurGelees(db::Database &d, const QString &tabel, const QStringList &velde, qint64 rekord, const QVariantList &was,
+                int tel)
+{
+    const QStringList deel = tel < 0 ? velde : velde.mid(0, tel);
+    const QVariantList nou = rekord >= 0 ? StoorVelde(d, tabel, deel, rekord) : QVariantList();
+    const QVariantList toe = tel < 0 ? was : was.mid(0, tel);
+    if (!SelfdeVelde(nou, toe))
+        throw db::Error(db::Error::Changed, d.path(), tabel + QLatin1Char('.') + AnderVeld(deel, nou, toe));
+}
+
+void HerleesInskrywing(Tikwerk<int> &t, const QString &tabel, int nommer, int tnom, qint64 rekord)
+{
+    const auto &d = G().dbMeet;
+    if (!d)
+        return;
+    if (rekord < 0) {
+        const QVariant id = d->scalar(
+            QStringLiteral("Select Max(rowid) from %1 Where nommer = ? And tnom = ?").arg(tabel), {nommer, tnom});
+        if (!id.isValid() || id.isNull())
+            return;
+        rekord = id.toLongLong();
+    }
+    t.Herlees(tnom, StoorVelde(*d, tabel, kInskrywingSkryf, rekord), rekord);
+}
