@@ -286,7 +286,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     std::array<QSet<int>, 3> gemerk;
     QList<std::array<QStringList, 3>> nuut;
     grid::Grid *g1 = flxSpan[1];
-    int huidig = g1->row() >= 1 && g1->row() < g1->rows() ? Getal(g1->text(g1->row(), 3)) : 0;
+    int huidig = w.HuidigeSpan; // the team shown
     for (int r = 1; r < g1->rows(); ++r) {
         const int nommer = Getal(g1->text(r, 3));
         for (int i = 0; i < 3; ++i)
@@ -304,6 +304,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     const int volgende = w.VolgendeSpanNo;
     VulSpanne(false); // the team shown is shown below
     w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
+    m_hernommer.clear();
     for (auto ry : nuut) {
         // A new team whose provisional number a team stored meanwhile took
         // moves on to the next number, with its typing and marks.
@@ -316,6 +317,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
             for (auto &stel : gemerk)
                 if (stel.remove(was))
                     stel.insert(nommer);
+            m_hernommer.insert(was, nommer);
             m_kaste.SkuifEienaar(was, nommer);
             w.atlete().AflosRye().SkuifEienaar(was, nommer);
             if (huidig == was)
@@ -331,7 +333,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     // The team shown stays shown where it is stored (its details and
     // athletes as stored now); else the first team is.
     const int ry = SpanRy(huidig);
-    WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1));
+    WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1), ry >= 1);
     return true;
 }
 
@@ -386,7 +388,7 @@ void SpanBlad::KiesSpan(int index)
     bool weg = false;
     Hanteer([&] {
         if (VerfrisSpanne()) {
-            ry = SpanRy(gekliek);
+            ry = SpanRy(m_hernommer.value(gekliek, gekliek)); // a new row follows its number
             weg = ry < 1;
         }
     });
@@ -450,7 +452,7 @@ void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
     NaLaaste(rs);
 }
 
-void SpanBlad::WysSpanOral(int ry)
+void SpanBlad::WysSpanOral(int ry, bool behouKeuse)
 {
     for (grid::Grid *g : flxSpan)
         if (ry < g->rows())
@@ -458,8 +460,7 @@ void SpanBlad::WysSpanOral(int ry)
     w.HuidigeSpan = ry >= 1 ? Getal(flxSpan[1]->text(ry, 3)) : 0;
     if (ry < 1 || !SoekEnToonSpan(w.HuidigeSpan))
         VeeSpan(ry < 1 ? 0 : w.HuidigeSpan);
-    w.atlete().VulSpanAtlete();
-    w.atlete().VulItems();
+    w.atlete().VulSpanAtlete(behouKeuse);
     VulPlakAtlete();
 }
 

@@ -7,6 +7,7 @@
 #include "data/codes.h"
 #include "data/tikwerk.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <array>
@@ -119,7 +120,9 @@ private:
     // Makes row `ry` the current team on every view: the three grids,
     // HuidigeSpan, the details, the athletes, the entry grids and the
     // stickers list.
-    void WysSpanOral(int ry);
+    // With `behouKeuse` (the same team shown again) the athlete selected
+    // stays selected.
+    void WysSpanOral(int ry, bool behouKeuse = false);
     // Checks the handicap factor, the detail texts and the relays' seed
     // times before a save; gives the factor and, by relay-grid row, the seed
     // time to store. False (after a message naming the field) when one is
@@ -145,6 +148,9 @@ private:
     Tikwerk<int> m_name;
     Tikwerk<int> m_kaste;
     QSet<int> m_gestoor;     // the team numbers the grids were filled with
+    // The new rows the last refill moved to another number (a team stored
+    // meanwhile took theirs): old number -> new.
+    QHash<int, int> m_hernommer;
     // The damaged stored values the last fill reported (each fill with
     // others reports them once).
     QList<OngeldigeWaarde> m_gemeld;
