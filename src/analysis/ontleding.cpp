@@ -2,6 +2,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "draw/loting.h"
@@ -226,6 +227,7 @@ void OntledingBlad::bouItems(QWidget *b)
 
 void OntledingBlad::LeesItems()
 {
+    NeemStoorIn(); // the lanes per heat as stored now
     const grid::Grid *lys = w.loting().flxILys;
     const int n = std::max(0, lys->rows() - 1);
     HouTrekking hou;
@@ -487,6 +489,7 @@ int OntledingBlad::Minute(const QString &tyd, const QString &dag)
 
 void OntledingBlad::LeesRus()
 {
+    NeemStoorIn(); // as every analysis: what is stored now
     flxtyd->clearRows();
     const grid::Grid *lys = w.loting().flxILys;
     const double L = TeksGetal(txtVerskil->text());
@@ -698,6 +701,7 @@ void OntledingBlad::bouOnb(QWidget *b)
 
 void OntledingBlad::LeesOnbeskikbaar()
 {
+    NeemStoorIn(); // as every analysis: what is stored now
     flxOnb->clearRows();
     try {
         auto &rs = G().rsAtld37;
@@ -884,6 +888,7 @@ void OntledingBlad::bouFout(QWidget *b)
 
 void OntledingBlad::LeesFoute()
 {
+    NeemStoorIn(); // as every analysis: what is stored now
     try {
         auto spanne = Open(kSqlSpanne);
         if (spanne->recordCount() == 0)

@@ -4,6 +4,7 @@
 #include "cards/kaartdeel.h"
 #include "cards/lopierye.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "draw/loting.h"
 #include "platform/db/database.h"
@@ -293,6 +294,10 @@ void KaartBlad::stringTabel(const QString &formaat, const QStringList &kop, cons
 
 void KaartBlad::DrukKaarte()
 {
+    // The headings' meet data and records as stored now, also what another
+    // copy stored since. The current item's draw list stays as the tab shows
+    // it: a draw shown and not yet stored is what its cards print.
+    NeemStoorIn();
     LotingBlad &l = w.loting();
     grid::Grid *lys = l.flxILys;
     if (lys->rows() < 2)

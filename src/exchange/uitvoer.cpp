@@ -6,6 +6,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "data/sjablone.h"
@@ -167,6 +168,7 @@ QString InvoerBlad::TeikenNaam(const QString &getik) const
 
 bool InvoerBlad::VoerUit()
 {
+    NeemStoorIn(); // the team's athletes and entries as stored now
     Globaal &g = G();
     grid::Grid *spanne = w.spanne().flxSpan[1];
     const int ry = spanne->row();

@@ -5,6 +5,7 @@
 #include "app/venster.h"
 #include "cards/kaarte.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "draw/loting.h"
 #include "platform/db/recordset.h"
@@ -45,6 +46,7 @@ QString VelBlad::lootRekords(int tnom, int tipe) const
 
 void VelBlad::ExcelLoot()
 {
+    NeemStoorIn(); // the meet data, teams and records as stored now
     Globaal &g = G();
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;

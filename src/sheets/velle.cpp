@@ -3,6 +3,7 @@
 #include "app/venster.h"
 #include "cards/kaarte.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "draw/loting.h"
 #include "platform/db/recordset.h"
@@ -376,6 +377,7 @@ void VelBlad::opsomVeld(int ry, int lopie, int lopies)
 
 void VelBlad::Opsom()
 {
+    NeemStoorIn(); // the lanes per heat as stored now
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
@@ -447,6 +449,7 @@ QString VelBlad::tydRekord(int tnom, int tipe) const
 
 void VelBlad::Tydkaart()
 {
+    NeemStoorIn(); // the meet data, lanes and records as stored now
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
@@ -553,6 +556,7 @@ void VelBlad::Tydkaart()
 
 void VelBlad::Windkaart()
 {
+    NeemStoorIn(); // the meet data and lanes as stored now
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)

@@ -2,6 +2,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/desktop/desktop.h"
@@ -631,6 +632,7 @@ QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, const QHash
 
 void PlakkerBlad::DrukPlakkers()
 {
+    NeemStoorIn(); // the listed athletes, their teams and entries as stored now
     if (flxAplk->rows() < 2)
         return;
     const Vorm v = LeesVorm();

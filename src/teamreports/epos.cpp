@@ -6,6 +6,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "platform/db/recordset.h"
 #include "platform/desktop/desktop.h"
@@ -40,6 +41,7 @@ void SpanVerslagBlad::PosInstellings()
 
 void SpanVerslagBlad::BouEposLys()
 {
+    NeemStoorIn(); // the teams' addresses as stored now
     Globaal &g = G();
     grid::Grid *span = w.spanne().flxSpan[1];
     // Both windows join by ";", the one separator that the send loop splits at.

@@ -2,6 +2,7 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/recordset.h"
@@ -356,6 +357,7 @@ void SpanVerslagBlad::kopLogos(printdoc::Dokument &vsp, const QString &vensterLi
 
 void SpanVerslagBlad::BouSpanlys()
 {
+    NeemStoorIn(); // the teams, athletes, entries and program as stored now
     Globaal &g = G();
     if (!g.rsAtld37 || !g.rsAtld30 || !g.rsAtld20)
         return;
@@ -700,6 +702,7 @@ void SpanVerslagBlad::DrukSpanTabel(printdoc::Dokument &vsp, const QString &naam
 
 void SpanVerslagBlad::Deelnemers()
 {
+    NeemStoorIn(); // the teams as stored now
     Globaal &g = G();
     if (w.spanne().flxSpan[1]->rows() < 2 || !g.rsAtld20)
         return;
