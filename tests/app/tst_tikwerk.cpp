@@ -186,6 +186,35 @@ private slots:
                  QStringLiteral("B-9"));
     }
 
+    // One desk, the teams tab: an e-mail address and a seed time typed, the
+    // handicap factors set, then the save: no message, everything stored.
+    void spanTikVoorgee_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("knop");
+        for (int taal : {0, 3})
+            for (const char *knop : {"cmdVgeeA", "cmdVgee1"})
+                QTest::addRow("%s, %s", taal ? "eng" : "afr", knop) << taal << QString::fromLatin1(knop);
+    }
+    void spanTikVoorgee()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, knop);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        HoofVenster *w = Venster(p, taal);
+        KliekSpan(w, kSpan);
+        Kas(w, "txtEpos")->setText(QStringLiteral("een@skool.example"));
+        Items(w, 1)->editCell(RelayRy(w), 0, QStringLiteral("45.50"));
+        QCOMPARE(Stoor(p, w, qPrintable(knop)), QString());
+        QCOMPARE(Kas(w, "txtEpos")->text(), QStringLiteral("een@skool.example"));
+        const QString vrgee = Kas(w, "txtVrgee")->text();
+        QCOMPARE(Stoor(p, w, "cmdSStoor"), QString());
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT Epos FROM Atld20 WHERE nommer = 20")).toString(),
+                 QStringLiteral("een@skool.example"));
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT Vrgee FROM Atld20 WHERE nommer = 20")).toDouble(), TeksGetal(vrgee));
+        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = 20 AND PB2 = 45.5")), 1);
+    }
+
     // One desk: the draw stored on the draw tab moves Bert's heat and lane;
     // a seed time then typed for him (or a new item marked) is stored with
     // no "changed elsewhere", and the draw stays.
