@@ -84,18 +84,6 @@ bool AtleetBlad::NogGestoor(int &r)
 
 void AtleetBlad::SeElders(bool inskrywing, const QString &veld)
 {
-    const QString wat = veld.isEmpty() ? QString() : QStringLiteral(" (") + VeldNaam(veld, taal()) + QLatin1Char(')');
-    QString teks = inskrywing ? T("Hierdie inskrywing is intussen elders verander%1; die skerm wys nou wat gestoor is. "
-                                  "Niks is verander nie.",
-                                  "This entry was changed elsewhere meanwhile%1; the window now shows what is stored. "
-                                  "Nothing was changed.")
-                              : T("Hierdie atleet is intussen elders verander%1; die skerm wys nou wat gestoor is. "
-                                  "Niks is verander nie.",
-                                  "This athlete was changed elsewhere meanwhile%1; the window now shows what is stored. "
-                                  "Nothing was changed.");
-    teks = teks.arg(wat);
-    if (Getik())
-        teks += T(" Wat jy getik het, staan nog: stoor weer om dit te hou.",
-                  " What you typed is still there: save again to keep it.");
-    desktop::boodskap(&w, teks);
+    desktop::boodskap(&w, inskrywing ? EldersVeranderTeks("Hierdie inskrywing", "This entry", veld, Getik(), taal())
+                                     : EldersVeranderTeks("Hierdie atleet", "This athlete", veld, Getik(), taal()));
 }

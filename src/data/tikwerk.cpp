@@ -114,3 +114,18 @@ void HerleesInskrywing(Tikwerk<int> &t, const QString &tabel, int nommer, int tn
     }
     t.Herlees(tnom, StoorVelde(*d, tabel, kInskrywingSkryf, rekord), rekord);
 }
+
+QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &veld, bool getik, int taal)
+{
+    const bool en = taal != 0;
+    QString teks = QString::fromUtf8(en ? wieEn : wieAf);
+    teks += en ? QStringLiteral(" was changed elsewhere meanwhile") : QStringLiteral(" is intussen elders verander");
+    if (!veld.isEmpty())
+        teks += QStringLiteral(" (") + VeldNaam(veld, taal) + QLatin1Char(')');
+    teks += en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
+               : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie.");
+    if (getik)
+        teks += en ? QStringLiteral(" What you typed is still there: save again to keep it.")
+                   : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou.");
+    return teks;
+}

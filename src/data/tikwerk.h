@@ -47,6 +47,12 @@ QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVari
 // it; the field itself when it has none.
 QString VeldNaam(const QString &veld, int taal);
 
+// The message that a write was refused because another hand changed what
+// it rests on: `wieAf`/`wieEn` name the row ("Hierdie atleet", "This
+// athlete"), `veld` the stored field found changed (empty: none known),
+// `getik` whether what the user typed is still on screen.
+QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &veld, bool getik, int taal);
+
 // The meet file's standing that a tab shows.
 class Stand {
 public:

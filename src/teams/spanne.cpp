@@ -360,20 +360,9 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
     });
     cmdNSpan->show();
     cmdSSkraap->show();
-    const QString wat = veld.isEmpty() ? QString() : QStringLiteral(" (") + VeldNaam(veld, taal()) + QLatin1Char(')');
-    QString teks = eenSpan ? T("Hierdie span is intussen elders verander%1; die skerm wys nou wat gestoor is. "
-                               "Niks is verander nie.",
-                               "This team was changed elsewhere meanwhile%1; the window now shows what is stored. "
-                               "Nothing was changed.")
-                           : T("'n Span is intussen elders verander%1; die skerm wys nou wat gestoor is. "
-                               "Niks is verander nie.",
-                               "A team was changed elsewhere meanwhile%1; the window now shows what is stored. "
-                               "Nothing was changed.");
-    teks = teks.arg(wat);
-    if (Getik(span ? span : w.HuidigeSpan))
-        teks += T(" Wat jy getik het, staan nog: stoor weer om dit te hou.",
-                  " What you typed is still there: save again to keep it.");
-    desktop::boodskap(&w, teks);
+    const bool getik = Getik(span ? span : w.HuidigeSpan);
+    desktop::boodskap(&w, eenSpan ? EldersVeranderTeks("Hierdie span", "This team", veld, getik, taal())
+                                  : EldersVeranderTeks("'n Span", "A team", veld, getik, taal()));
 }
 
 void SpanBlad::KiesSpan(int index)
