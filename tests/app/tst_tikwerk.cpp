@@ -449,6 +449,16 @@ private slots:
         lt::Druk(w, QStringLiteral("cmdStoor(1)"));
         QVERIFY2(p.tekste().isEmpty(), qPrintable(p.tekste().join(QLatin1Char('|'))));
         QCOMPARE(lt::LeesInskrywings(QStringLiteral("Atld37"), Item100()), geloot);
+        // Drawn again and stored again: the store rests on the draw it
+        // stored, not on the load before it.
+        lt::Metode(w, 1);
+        lt::Druk(w, QStringLiteral("cmdLoot"));
+        lt::Druk(w, QStringLiteral("cmdStoor(1)"));
+        QVERIFY2(p.tekste().isEmpty(), qPrintable(p.tekste().join(QLatin1Char('|'))));
+        QMap<int, lt::Gestoor> weer;
+        for (const lt::Ry &y : lt::LeesLys(w))
+            weer.insert(y.sleutel, {y.lopie, y.baan, y.vlak});
+        QCOMPARE(lt::LeesInskrywings(QStringLiteral("Atld37"), Item100()), weer);
     }
 };
 
