@@ -325,7 +325,7 @@ int LeesOnderPerk(const char *pad, const char *soort)
     setrlimit(RLIMIT_CPU, &cpu);
     std::vector<workbook::Waardes::Blok> blokke;
     if (qstrcmp(soort, "span") == 0)
-        blokke = {{2, 15, 3}, {3, 22, 17}, {4, 1000, 61}, {5, 1000, 61}};
+        blokke = {{workbook::Waardes::kElkeBlad, 1000, 85}};
     else
         for (int i = 1; i <= atoi(soort); ++i)
             blokke.push_back({i, 1000, 61});
@@ -756,6 +756,70 @@ private slots:
         QCOMPARE(back->format(), Workbook::Format::Xlsx);
         QCOMPARE(back->sheet(sheet).text(row, col), text);
         QCOMPARE(back->sheet(1).text(20, 1), QStringLiteral("bygevoeg"));
+    }
+
+    // A legacy workbook's formula cells (LibreOffice "MS Excel 97"; freexl
+    // gives every one of them as empty) read as the results the file keeps,
+    // as the xlsx reader reads them: in the value reader and in the model.
+    // An error value is a cell that cannot be read.
+    void legacyFormulaResults_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("waarde"); // the value reader's text
+        QTest::addColumn<QString>("model");  // the model's ("-": a number shown by its format)
+        QTest::newRow("text =A1") << 1 << "Jan" << "Jan";
+        QTest::newRow("number =B1+1") << 2 << "14" << "14";
+        QTest::newRow("time by its format") << 3 << "0:52.4" << "-";
+        QTest::newRow("error =1/0") << 4 << "#DIV/0!" << "#DIV/0!";
+        QTest::newRow("boolean") << 5 << "True" << "True";
+        QTest::newRow("empty text") << 6 << "" << "";
+        QTest::newRow("text beyond Latin-1") << 7 << QString::fromUtf8("ŉ Hoërskool") << QString::fromUtf8("ŉ Hoërskool");
+        QTest::newRow("decimal") << 8 << "1.625" << "1.625";
+    }
+    void legacyFormulaResults()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, waarde);
+        QFETCH(QString, model);
+        const QString src = QFINDTESTDATA("data/formules.xls");
+        QVERIFY(!src.isEmpty());
+        const auto w = workbook::Waardes::lees(src, {{workbook::Waardes::kElkeBlad, 2, 8}});
+        QCOMPARE(w.sheetName(1), QStringLiteral("Formules"));
+        QCOMPARE(w.text(1, 2, col), waarde);
+        QCOMPARE(w.onleesbaar().size(), size_t(1));
+        QCOMPARE(w.onleesbaar()[0].col, 4);
+        QCOMPARE(w.onleesbaar()[0].teks, QStringLiteral("#DIV/0!"));
+        if (model != QLatin1String("-"))
+            QCOMPARE(Workbook::open(src)->sheet(1).text(2, col), model);
+    }
+
+    // A text result whose STRING record is not where BIFF keeps it is no
+    // empty cell: the value reader names the cell, the model refuses the
+    // file naming the sheet and cell.
+    void legacyFormulaWithoutResult()
+    {
+        QByteArray d = fileBytes(QFINDTESTDATA("data/formules.xls"));
+        // The first STRING record (the result "Jan" of A2) made a record
+        // that BIFF does not know.
+        const qsizetype at = d.indexOf(QByteArray("\x07\x02\x06\x00\x03\x00\x00Jan", 10));
+        QVERIFY(at > 0);
+        d[at] = '\xFF';
+        d[at + 1] = '\x0F';
+        const QString p = pad(QStringLiteral("sonder-uitslag.xls"));
+        writeFile(p, d);
+        const auto w = workbook::Waardes::lees(p, {{1, 2, 8}});
+        QCOMPARE(w.text(1, 2, 1), QString());
+        QCOMPARE(w.onleesbaar().size(), size_t(2));
+        QCOMPARE(w.onleesbaar()[0].col, 1);
+        QCOMPARE(w.onleesbaar()[0].teks, QString());
+        QCOMPARE(w.text(1, 2, 7), QString::fromUtf8("ŉ Hoërskool"));
+        try {
+            Workbook::open(p);
+            QFAIL("opened");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::Damaged));
+            QVERIFY2(e.detail().contains(QStringLiteral("Formules!A2")), qPrintable(e.detail()));
+        }
     }
 
     // Files that are no workbook give the error and are left as they are.
