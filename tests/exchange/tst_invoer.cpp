@@ -236,8 +236,10 @@ private slots:
                                      << QStringList{E(5001, N(1, "S", 13), 3), a7};
         QTest::newRow("eng replace") << 3 << "OS" << false << 5 << QStringList{QStringLiteral("1") + nuut}
                                      << QStringList{E(5001, N(1, "S", 13), 3), a7};
-        QTest::newRow("case differs: new team") << 0 << "ABC" << false << 8 << QStringList{QStringLiteral("1") + nuut}
-                                                << QStringList{o1, o2, a7, E(8001, N(1, "S", 13), 3)};
+        // The abbreviation finds its team whatever the case of its letters:
+        // "ABC" is team 7's "abc".
+        QTest::newRow("case differs: the same team") << 0 << "ABC" << false << 7 << QStringList{QStringLiteral("1") + nuut}
+                                                     << QStringList{o1, o2, E(7001, N(1, "S", 13), 3)};
     }
 
     void importExistingTeam()
@@ -269,19 +271,17 @@ private slots:
         is.sort();
         inskrywings.sort();
         QCOMPARE(is, inskrywings);
-        if (span == 5) {
-            // Found: its number, handicap and colours stay; the rest is the workbook's.
-            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Kleure, Naam, Afkort, Bestuurder FROM Atld20 WHERE nommer = 5")),
-                     QStringList{QStringLiteral("5|0.8|Rooi|Vernuwe|%1|Mev. B").arg(afkort.left(6))});
-            QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
-        } else {
-            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Naam, Afkort FROM Atld20 WHERE nommer = 8")),
-                     QStringList{QStringLiteral("8|1|Vernuwe|ABC")});
-        }
+        // Found: its number, handicap and colours stay; the rest is the workbook's.
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Kleure, Naam, Afkort, Bestuurder FROM Atld20 WHERE nommer = ?"), {span}),
+                 QStringList{QStringLiteral("%1|%2|Vernuwe|%3|Mev. B").arg(span).arg(span == 5 ? "0.8|Rooi" : "1|Blou", afkort.left(6))});
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
         // The team's relay entries are read anew in both modes: sheet 3 has none.
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span}), 0);
-        // Other teams keep theirs.
-        QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+        // The other team keeps its own.
+        if (span == 5)
+            QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+        else
+            QCOMPARE(Atlete(p, 5), (QStringList{QStringLiteral("1|Ou1|Een||101|S|13"), QStringLiteral("2|Ou2|Twee||102|M|14")}));
     }
 
     void relayEntries()

@@ -286,6 +286,63 @@ private slots:
         QCOMPARE(na, voor);
     }
 
+    // An abbreviation is the key by which a workbook finds its team: the
+    // teams tab refuses one that another team holds (blanks around it and
+    // the case of its letters do not count), naming that team, and the
+    // import refuses a workbook whose abbreviation two stored teams share
+    // (stored before the tab refused it), naming both. Nothing changes.
+    void abbreviationOfOneTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("geval"); // 0 new team, 1 a team's abbreviation changed, 2 import
+        QTest::newRow("afr new team") << 0 << 0;
+        QTest::newRow("eng new team") << 3 << 0;
+        QTest::newRow("afr abbreviation changed") << 0 << 1;
+        QTest::newRow("eng abbreviation changed") << 3 << 1;
+        QTest::newRow("afr import, two teams share it") << 0 << 2;
+        QTest::newRow("eng import, two teams share it") << 3 << 2;
+    }
+    void abbreviationOfOneTeam()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, geval);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [&](Gids &g) {
+            Spanne(g);
+            if (geval == 2)
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (8, 'Sentraal', 'os ', 'S', 1)"));
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        if (geval == 2)
+            VoerUit(w, p, QStringLiteral("terug"));
+        const QStringList voor = Alles(p);
+        if (geval < 2) {
+            grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+            if (geval == 0) {
+                Klik(w, "cmdNSpan");
+                g->editCell(g->rows() - 1, 0, QStringLiteral("Sentraal"));
+            } else {
+                KiesSpan(w, 7);
+            }
+            g->editCell(g->row(), 1, QStringLiteral(" os"));
+            Klik(w, "cmdSStoor");
+            QCOMPARE(p.tekste(), QStringList{w->T("Die afkorting \"os\" behoort reeds aan die span Ou Span. Gee hierdie span 'n "
+                                                 "ander afkorting. Niks is gestoor nie.",
+                                                 "The abbreviation \"os\" already belongs to the team Ou Span. Give this team "
+                                                 "another abbreviation. Nothing was saved.")});
+        } else {
+            QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+            p.vee();
+            Klik(w, "cmdIn");
+            QCOMPARE(p.tekste(), QStringList{w->T("Die afkorting \"OS\" behoort aan meer as een span: Ou Span en Sentraal. Die "
+                                                 "werkboek kan nie aan een van hulle toegeken word nie. Gee elke span op die "
+                                                 "Spanne-blad sy eie afkorting. Niks is ingevoer nie.",
+                                                 "The abbreviation \"OS\" belongs to more than one team: Ou Span and Sentraal. "
+                                                 "The workbook cannot be given to one of them. Give each team its own "
+                                                 "abbreviation on the Teams tab. Nothing was imported.")});
+        }
+        QCOMPARE(Alles(p), voor);
+    }
+
     // A workbook typed in LibreOffice: relay seed times typed as times, an
     // ID typed as a number and one with its leading zero, bib numbers.
     void managerTyped_data()
