@@ -286,6 +286,48 @@ private slots:
         QCOMPARE(na, voor);
     }
 
+    // Blank team details in a workbook the program wrote (returned with the
+    // team's name, abbreviation and athletes only, as the template has it)
+    // keep what the secretary typed: the team list can still be mailed to
+    // its manager. A detail typed changes alone.
+    void blankDetailsKeepStored_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("selle"); // C7 to C15 as returned
+        QTest::addColumn<QString>("span");      // Bestuurder to Epos after the import
+        const QStringList leeg(9, QString());
+        const QString ou = QStringLiteral("Mnr Bestuurder|Straat 1|Buurt|Pretoria|0081|012 345 6789|012 1|082 123 4567|os@skool.co.za");
+        QTest::newRow("afr all blank") << 0 << leeg << ou;
+        QTest::newRow("eng all blank") << 3 << leeg << ou;
+        QTest::newRow("afr blanks only") << 0 << QStringList(9, QStringLiteral("  ")) << ou;
+        QTest::newRow("eng a new cell phone")
+            << 3 << QStringList{"", "", "", "", "", "", "", "083 000 1111", ""}
+            << QStringLiteral("Mnr Bestuurder|Straat 1|Buurt|Pretoria|0081|012 345 6789|012 1|083 000 1111|os@skool.co.za");
+    }
+    void blankDetailsKeepStored()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, selle);
+        QFETCH(QString, span);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        VoerUit(w, p, QStringLiteral("terug"));
+        {
+            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
+            SkryfSpan(*wb, QStringLiteral("Ou Span"), QStringLiteral("OS"), selle);
+            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
+        }
+        QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+        const QStringList voor = Alles(p);
+        Klik(w, "cmdIn");
+        // Only Koos, without an age, is named; his team and athletes stay.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Alles(p).mid(Alles(p).indexOf(QStringLiteral("--"))), voor.mid(voor.indexOf(QStringLiteral("--"))));
+        QCOMPARE(Rye(p, QStringLiteral("SELECT Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, Pkode, Tel, Fax, Self, Epos "
+                                       "FROM Atld20 WHERE nommer = 5")),
+                 QStringList{QStringLiteral("Ou Span|OS|") + span});
+    }
+
     // An abbreviation is the key by which a workbook finds its team: the
     // teams tab refuses one that another team holds (blanks around it and
     // the case of its letters do not count), naming that team, and the
