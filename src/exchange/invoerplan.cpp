@@ -17,8 +17,6 @@ namespace spansigblad {
 
 namespace {
 
-QString T(int taal, const char *af, const char *en) { return QString::fromUtf8(taal == 0 ? af : en); }
-
 struct Inskrywing {
     qint64 id;
     int tnom;
@@ -98,8 +96,8 @@ Keuring Keur(const Sigblad &sb, int taal)
     const Globaal &g = G();
     Keuring k;
     for (int blad = 0; blad < 2; ++blad) {
-        const QString bladNaam = blad == 0 ? T(taal, "werkblad 4 (Manlik)", "worksheet 4 (Male)")
-                                           : T(taal, "werkblad 5 (Vroulik)", "worksheet 5 (Female)");
+        const QString bladNaam = blad == 0 ? T(taal, "werkblad %1 (Manlik)", "worksheet %1 (Male)").arg(sb.blaaie.seuns)
+                                           : T(taal, "werkblad %1 (Vroulik)", "worksheet %1 (Female)").arg(sb.blaaie.dogters);
         for (const AtleetRy &a : blad == 0 ? sb.seuns : sb.dogters) {
             Keuring::Getalle n;
             auto waar = [&](const char *kol) {
@@ -137,7 +135,8 @@ Keuring Keur(const Sigblad &sb, int taal)
         for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
             const PBInvoer tyd = KeurPBTyd(a.sel[size_t(kol)], true, taal, std::numeric_limits<int>::max());
             if (!tyd.ok())
-                k.foute << T(taal, "werkblad 3, ry %1, kolom %2: ", "worksheet 3, row %1, column %2: ")
+                k.foute << T(taal, "werkblad %1, ry %2, kolom %3: ", "worksheet %1, row %2, column %3: ")
+                                   .arg(sb.blaaie.aflos)
                                    .arg(r)
                                    .arg(workbook::KolomLetters(kol))
                                + GetalFoutTeks(tyd.getal, T(taal, "Die PB", "The PB"), 0, kMaksPB, taal);

@@ -84,18 +84,35 @@ QStringList Alles(ProgramLoop &p)
 }
 
 
-// A team workbook of five sheets written straight as xlsx: C5 and C6 of
+// A team workbook of five sheets written straight as xlsx: the template's
+// sheet names and its rows 1 and 2 (titles and headings), C5 and C6 of
 // sheet 2, and on sheets 4 and 5 athletes in rows 3 to 500 (age 13, a name
 // and a surname) whose rows run on with `kolomme` numbers; a workbook far
 // larger than a team's that still passes the check.
-void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
+void SkryfBreed(const QString &sjabloon, const QString &pad, int kolomme, const QByteArray &voorRye = {})
 {
     auto sel = [](int r, int c, const QByteArray &inhoud) {
         return "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"" + inhoud + "</c>";
     };
+    auto teks = [](const QString &t) { return " t=\"inlineStr\"><is><t>" + t.toHtmlEscaped().toUtf8() + "</t></is>"; };
+    const auto sj = workbook::Workbook::open(sjabloon);
+    // The template's rows 1 and 2 of a sheet.
+    auto koppe = [&](int blad) {
+        QByteArray x;
+        workbook::Worksheet &s = sj->sheet(blad);
+        const int kolomme = s.lastColumn();
+        for (int r = 1; r <= 2; ++r) {
+            x += "<row r=\"" + QByteArray::number(r) + "\">";
+            for (int c = 1; c <= kolomme; ++c)
+                if (!s.text(r, c).isEmpty())
+                    x += sel(r, c, teks(s.text(r, c)));
+            x += "</row>";
+        }
+        return x;
+    };
     const QByteArray kop = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     const QByteArray stert = "</sheetData></worksheet>";
-    QByteArray atlete = kop + voorRye;
+    QByteArray atlete = voorRye;
     for (int r = 3; r <= 500; ++r) {
         atlete += "<row r=\"" + QByteArray::number(r) + "\">" + sel(r, 2, "><v>13</v>")
                   + sel(r, 3, " t=\"inlineStr\"><is><t>Naam" + QByteArray::number(r) + "</t></is>")
@@ -111,14 +128,15 @@ void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
     std::vector<std::pair<QByteArray, QByteArray>> dele;
     for (int i = 1; i <= 5; ++i) {
         const QByteArray n = QByteArray::number(i);
-        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        boek += "<sheet name=\"" + sj->sheetName(i).toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                 "Target=\"worksheets/sheet" + n + ".xml\"/>";
         dele.push_back({"xl/worksheets/sheet" + n + ".xml",
-                        i == 2 ? kop + "<row r=\"5\">" + sel(5, 3, " t=\"inlineStr\"><is><t>Breed</t></is>") + "</row><row r=\"6\">"
-                                     + sel(6, 3, " t=\"inlineStr\"><is><t>BRD</t></is>") + "</row>" + stert
-                        : i >= 4 ? atlete
-                                 : kop + stert});
+                        kop + koppe(i)
+                            + (i == 2 ? "<row r=\"5\">" + sel(5, 3, teks(QStringLiteral("Breed"))) + "</row><row r=\"6\">"
+                                            + sel(6, 3, teks(QStringLiteral("BRD"))) + "</row>" + stert
+                               : i >= 4 ? atlete
+                                        : stert)});
     }
     dele.push_back({"xl/workbook.xml", boek + "</sheets></workbook>"});
     dele.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
@@ -357,7 +375,7 @@ private slots:
         ProgramLoop p(suite::Inhoud::Leeg, 0, MeetProgram);
         HoofVenster *w = p.afr();
         const QString pad = p.gids().leer(QStringLiteral("Import/breed.xlsx"));
-        SkryfBreed(pad, 700);
+        SkryfBreed(p.gids().leer(QStringLiteral("Span.xls")), pad, 700);
         QGroupBox *raam = Kry<QGroupBox>(w, QStringLiteral("fraImport"));
         QList<int> waardes;
         int tikke = 0;
@@ -423,7 +441,8 @@ private slots:
         QFETCH(QString, waarom);
         ProgramLoop p(suite::Inhoud::Leeg, taal, MeetProgram);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        SkryfBreed(p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1, QByteArray(3 * 1024 * 1024, ' '));
+        SkryfBreed(p.gids().leer(QStringLiteral("Span.xls")), p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1,
+                   QByteArray(3 * 1024 * 1024, ' '));
         QVERIFY(!Kies(p, w, QStringLiteral("spasies.xlsx")));
         QCOMPARE(p.boodskappe.size(), 1);
         QVERIFY2(p.boodskappe[0].text.endsWith(waarom), qPrintable(p.boodskappe[0].text));
