@@ -1,13 +1,13 @@
 // Team workbooks as team managers fill them in: the round trip export ->
 // (LibreOffice) -> import that leaves the team as it was, workbooks typed
-// in LibreOffice with times, ID numbers and dates in both formats, their
-// layout changed in LibreOffice (columns, sheets, formulas), blank team
-// details, the abbreviation that finds a team, the question before results
-// are removed, and the import's refusals.
+// in LibreOffice with times, ID numbers and dates in both formats, blank
+// team details, the abbreviation that finds a team, the question before
+// results are removed, and the import's refusals.
 
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
 #include "exchange/kantoor.h"
+#include "exchange/ouspan.h"
 #include "teams/spanne.h"
 
 #include <QDir>
@@ -15,220 +15,12 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace toets;
 
-namespace {
-
-int N(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
-
-// Team 5 with all its details, bibs, an athlete without an age, entries
-// in heats and finals with results, relay entries of both sexes with seed
-// times; team 7 beside it.
-void Spanne(Gids &g)
-{
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee, Kleure, Bestuurder, Adres1, Adres2, Plek, "
-                                "Pkode, Tel, Fax, Self, Epos) VALUES (5, 'Ou Span', 'OS', 'S', 0.8, 'Rooi', 'Mnr Bestuurder', "
-                                "'Straat 1', 'Buurt', 'Pretoria', '0081', '012 345 6789', '012 1', '082 123 4567', 'os@skool.co.za')"));
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (7, 'Ander', 'AND', 'S', 1)"));
-    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,?)");
-    g.sql(kMeet, atl, {5, 1, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 101,
-                       QStringLiteral("0801015000087"), QStringLiteral(" 5001")});
-    g.sql(kMeet, atl, {5, 4, QStringLiteral("Anri"), QStringLiteral("Venter"), QStringLiteral("M"), 14, 102, QString(), QString()});
-    g.sql(kMeet, atl, {5, 7, QStringLiteral("Koos"), QStringLiteral("Sonder"), QStringLiteral("S"), QVariant(), QVariant(), QString(), QString()});
-    g.sql(kMeet, atl, {5, 9, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 13, 104, QString(), QString()});
-    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander"), QStringLiteral("Een"), QStringLiteral("S"), 13, 201, QString(), QString()});
-    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
-                                       "VALUES (?,?,?,?,?,0,?,?,0,?,?,?)");
-    // Jan: 100m heat (lane 4, 12.31 s, 2nd) and final; long jump.
-    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.31, 2, 0, 1, 4, 3, QStringLiteral("12.5"), 12.5});
-    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.2, 1, 5, 1, 3, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5001, N(42, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5004, N(3, "M", 14), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5009, N(2, "S", 13), 25.4, 3, 2, 1, 5, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {7001, N(1, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    const QString aflos = QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, PB1, PB2) "
-                                         "VALUES (5, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)");
-    g.sql(kMeet, aflos, {N(17, "S", 13), 52.1, 1, 1, 3, 3, QStringLiteral("52.4"), 52.4});
-    g.sql(kMeet, aflos, {N(17, "S", 13), 0, 0, 1, 4, 0, QStringLiteral("52.4"), 52.4});
-    g.sql(kMeet, aflos, {N(19, "S", 13), 0, 0, 0, 0, 0, QStringLiteral("3:45.2"), 225.2});
-    g.sql(kMeet, aflos, {N(17, "M", 13), 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, aflos, {N(65, "S", 25), 0, 0, 0, 0, 0, QStringLiteral("1:03:45"), 3825});
-}
-
-void KiesSpan(HoofVenster *w, int span)
-{
-    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
-    for (int r = 1; r < g->rows(); ++r)
-        if (int(TeksGetal(g->text(r, 3))) == span) {
-            g->clickCell(r, 0);
-            return;
-        }
-    QFAIL("team not listed");
-}
-
-QStringList Alles(ProgramLoop &p)
-{
-    QStringList s;
-    for (const char *t : {"Atld20 ORDER BY nommer", "Atld28 ORDER BY nommer, tnom, Uvlak", "Atld30 ORDER BY SpanNo, nommer",
-                          "Atld37 ORDER BY nommer, tnom, Uvlak"})
-        s << Rye(p, QStringLiteral("SELECT * FROM ") + QLatin1String(t)) << QStringLiteral("--");
-    return s;
-}
-
-void Klik(HoofVenster *w, const char *naam) { Kry<QPushButton>(w, QString::fromLatin1(naam))->click(); }
-
-// Exports team 5 as `naam` into the Import folder.
-void VoerUit(HoofVenster *w, ProgramLoop &p, const QString &naam)
-{
-    Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
-    KiesSpan(w, 5);
-    Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
-    Klik(w, "cmdUit");
-}
-
-// The changes of a team workbook's layout that a manager makes in
-// LibreOffice: a column for dates of birth inserted before E or before the
-// first item column (F), an item column (G) deleted, a column inserted on
-// the relay sheet, the girls' sheet dragged before the boys', the names,
-// ages, bibs and IDs typed as formulas (=CK3) over cells far to the right,
-// and a formula with an error value in a name cell.
-enum Wysiging { KolomVoorE, KolomVoorF, KolomWeg, AflosKolom, BladGesleep, Formules, FormuleFout };
-
-struct UitlegGeval {
-    const char *naam;
-    int taal;
-    Wysiging wysiging;
-    const char *filter;
-};
-const UitlegGeval kUitleg[] = {
-    {"afr date of birth before E, xlsx", 0, KolomVoorE, "xlsx"},
-    {"eng date of birth before E, xls", 3, KolomVoorE, "xls:MS Excel 97"},
-    {"eng date of birth before F, xlsx", 3, KolomVoorF, "xlsx"},
-    {"afr date of birth before F, xls", 0, KolomVoorF, "xls:MS Excel 97"},
-    {"afr item column deleted, xlsx", 0, KolomWeg, "xlsx"},
-    {"eng item column deleted, xls", 3, KolomWeg, "xls:MS Excel 97"},
-    {"eng relay column inserted, xlsx", 3, AflosKolom, "xlsx"},
-    {"afr relay column inserted, xls", 0, AflosKolom, "xls:MS Excel 97"},
-    {"afr girls dragged before boys, xlsx", 0, BladGesleep, "xlsx"},
-    {"eng girls dragged before boys, xls", 3, BladGesleep, "xls:MS Excel 97"},
-    {"eng formulas, xlsx", 3, Formules, "xlsx"},
-    {"afr formulas, xls", 0, Formules, "xls:MS Excel 97"},
-    {"afr formula error, xlsx", 0, FormuleFout, "xlsx"},
-    {"eng formula error, xls", 3, FormuleFout, "xls:MS Excel 97"},
-};
-
-// A sheet with a column inserted before `kol`, headed `kop` in row 2 and
-// holding `waarde` in each athlete row.
-void VoegKolomIn(FodsBlad &b, int kol, const QString &kop, const QString &waarde = QString())
-{
-    FodsBlad nuut;
-    for (auto it = b.cbegin(); it != b.cend(); ++it)
-        nuut[{it.key().first, it.key().second >= kol ? it.key().second + 1 : it.key().second}] = it.value();
-    nuut[{2, kol}] = FodsTeks(kop);
-    for (auto it = b.cbegin(); !waarde.isEmpty() && it != b.cend(); ++it)
-        if (it.key().first >= 3 && it.key().second == 3)
-            nuut[{it.key().first, kol}] = waarde;
-    b = nuut;
-}
-
-// A sheet with column `kol` deleted.
-void SkrapKolom(FodsBlad &b, int kol)
-{
-    FodsBlad nuut;
-    for (auto it = b.cbegin(); it != b.cend(); ++it)
-        if (it.key().second != kol)
-            nuut[{it.key().first, it.key().second > kol ? it.key().second - 1 : it.key().second}] = it.value();
-    b = nuut;
-}
-
-// The exported workbook with a manager's change.
-void Wysig(FodsWerkboek &wb, Wysiging wysiging, bool en)
-{
-    auto t = [en](const char *af, const char *eng) { return QString::fromUtf8(en ? eng : af); };
-    FodsBlad &seuns = wb.blaaie[3];
-    switch (wysiging) {
-    case KolomVoorE:
-    case KolomVoorF:
-        VoegKolomIn(seuns, wysiging == KolomVoorE ? 5 : 6, t("Geboortedatum", "Date of birth"),
-                    FodsDatum(QStringLiteral("2011-03-04")));
-        break;
-    case KolomWeg:
-        SkrapKolom(wb.blaaie[4], 7);
-        break;
-    case AflosKolom:
-        VoegKolomIn(wb.blaaie[2], 6, t("Nota", "Note"));
-        break;
-    case BladGesleep:
-        wb.name.swapItemsAt(3, 4);
-        wb.blaaie.swapItemsAt(3, 4);
-        break;
-    case Formules:
-        // A to E of every athlete row as formulas over CK to CO.
-        for (FodsBlad *b : {&wb.blaaie[3], &wb.blaaie[4]}) {
-            const FodsBlad ou = *b;
-            for (auto it = ou.cbegin(); it != ou.cend(); ++it)
-                if (it.key().first >= 3 && it.key().second <= 5) {
-                    const int ver = 88 + it.key().second;
-                    (*b)[{it.key().first, ver}] = it.value();
-                    (*b)[it.key()] = FodsFormule(QStringLiteral("[.%1%2]").arg(workbook::KolomLetters(ver)).arg(it.key().first));
-                }
-        }
-        break;
-    case FormuleFout:
-        seuns[{3, 3}] = FodsFormule(QStringLiteral("1/0"));
-        break;
-    }
-}
-
-} // namespace
-
 class TstSpanWerkboek : public QObject {
     Q_OBJECT
-    // The workbooks of changedLayout as LibreOffice wrote them, by case.
-    QTemporaryDir m_lo;
-    QMap<QString, QString> m_omgeskakel;
-
-    // Team 5 exported in both windows, changed as each case says, and
-    // written by LibreOffice: every case in two starts of it (xlsx, xls).
-    QString Omgeskakel(const QString &geval)
-    {
-        if (m_omgeskakel.isEmpty()) {
-            FodsWerkboek uitvoer[2];
-            {
-                ProgramLoop p(suite::Inhoud::Leeg, 0, Spanne);
-                for (int en = 0; en < 2; ++en) {
-                    const QString naam = QStringLiteral("uit%1").arg(en);
-                    VoerUit(en ? p.eng() : p.afr(), p, naam);
-                    uitvoer[en] = FodsVan(p.gids().leer(QStringLiteral("Import/") + naam + QStringLiteral(".xls")));
-                }
-            }
-            SluitProgram();
-            QMap<QString, QStringList> bronne; // by filter
-            QMap<QString, QString> naamVan;    // source -> case
-            int i = 0;
-            for (const UitlegGeval &g : kUitleg) {
-                FodsWerkboek wb = uitvoer[g.taal ? 1 : 0];
-                Wysig(wb, g.wysiging, g.taal != 0);
-                const QString bron = m_lo.filePath(QStringLiteral("geval%1.fods").arg(i++));
-                QFile f(bron);
-                if (!f.open(QIODevice::WriteOnly) || f.write(wb.fods()) < 0)
-                    return QString();
-                bronne[QString::fromLatin1(g.filter)] << bron;
-                naamVan[bron] = QString::fromLatin1(g.naam);
-            }
-            for (auto it = bronne.cbegin(); it != bronne.cend(); ++it) {
-                const QStringList uit = OmskakelAlles(it.value(), it.key(), m_lo.filePath(QStringLiteral("uit")),
-                                                      m_lo.filePath(QStringLiteral("profiel")));
-                for (int j = 0; j < uit.size(); ++j)
-                    m_omgeskakel[naamVan[it.value()[j]]] = uit[j];
-            }
-        }
-        return m_omgeskakel.value(geval);
-    }
-
 private slots:
     void cleanup() { SluitProgram(); }
 
@@ -521,79 +313,6 @@ private slots:
                                                  "The workbook cannot be given to one of them. Give each team its own "
                                                  "abbreviation on the Teams tab. Nothing was imported.")});
         }
-        QCOMPARE(Alles(p), voor);
-    }
-
-    // A workbook exported and changed by its manager in LibreOffice (saved
-    // as xlsx or as "MS Excel 97" xls): columns inserted or deleted are
-    // refused by the check, naming the sheet and the first column that
-    // differs, as is a cell whose formula gives an error; a dragged sheet
-    // and formula cells are read for what they show, and the import leaves
-    // the team as it was (boys as boys, girls as girls, the drawn entries
-    // kept).
-    void changedLayout_data()
-    {
-        QTest::addColumn<int>("taal");
-        QTest::addColumn<int>("wysiging");
-        QTest::addColumn<QString>("waar"); // what the check's message names ("" passes)
-        for (const UitlegGeval &g : kUitleg) {
-            const bool en = g.taal != 0;
-            auto t = [en](const char *af, const char *eng) { return QString::fromUtf8(en ? eng : af); };
-            QString waar;
-            switch (g.wysiging) {
-            case KolomVoorE:
-                waar = t("Werkblad \"Manlik\", kolom E: die opskrif in ry 2 is \"Geboortedatum\", maar die sjabloon s'n is \"ID-nommer\".",
-                         "Sheet \"Male\", column E: the heading in row 2 is \"Date of birth\", but the template's is \"ID number\".");
-                break;
-            case KolomVoorF:
-                waar = t("Werkblad \"Manlik\", kolom F: die opskrif in ry 2 is \"Geboortedatum\"",
-                         "Sheet \"Male\", column F: the heading in row 2 is \"Date of birth\"");
-                break;
-            case KolomWeg:
-                waar = t("Werkblad \"Vroulik\", kolom G:", "Sheet \"Female\", column G:");
-                break;
-            case AflosKolom:
-                waar = t("Werkblad \"Aflosse\", kolom F: die opskrif in ry 2 is \"Nota\"",
-                         "Sheet \"Relays\", column F: the heading in row 2 is \"Note\"");
-                break;
-            case FormuleFout:
-                waar = t("werkblad \"Manlik\", sel C3 (#DIV/0!)", "sheet \"Male\", cell C3 (#DIV/0!)");
-                break;
-            default:
-                break;
-            }
-            QTest::newRow(g.naam) << g.taal << int(g.wysiging) << waar;
-        }
-    }
-    void changedLayout()
-    {
-        QFETCH(int, taal);
-        QFETCH(int, wysiging);
-        QFETCH(QString, waar);
-        if (Soffice().isEmpty())
-            QSKIP("LibreOffice Calc is not installed");
-        const QString lo = Omgeskakel(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY2(!lo.isEmpty(), "LibreOffice wrote nothing");
-        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
-        HoofVenster *w = taal ? p.eng() : p.afr();
-        const QString naam = QStringLiteral("bestuurder.") + QFileInfo(lo).suffix();
-        QVERIFY(QFile::copy(lo, p.gids().leer(QStringLiteral("Import/") + naam)));
-        const QStringList voor = Alles(p);
-        const bool geldig = Kies(p, w, naam);
-        if (!waar.isEmpty()) {
-            QVERIFY(!geldig);
-            QCOMPARE(p.boodskappe.size(), 1);
-            QVERIFY2(p.boodskappe[0].text.contains(waar), qPrintable(p.boodskappe[0].text));
-            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
-            QCOMPARE(Alles(p), voor);
-            return;
-        }
-        QVERIFY2(geldig, qPrintable(p.tekste().join(QLatin1Char('\n'))));
-        Klik(w, "cmdIn");
-        // Koos, without an age, is named on the boys' sheet wherever it stands.
-        QCOMPARE(p.tekste(), QStringList{w->T("Rye sonder ouderdom is oorgeslaan: werkblad %1 (Manlik), ry 4.",
-                                              "Rows without an age were skipped: worksheet %1 (Male), row 4.")
-                                             .arg(wysiging == BladGesleep ? 5 : 4)});
         QCOMPARE(Alles(p), voor);
     }
 
