@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -103,6 +104,18 @@ inline QString FodsFormule(const QString &formule)
 }
 
 inline InvoerBlad &Invoer(HoofVenster *w) { return w->invoer(); }
+
+// Clicks the team in the teams tab's grid.
+inline void KiesSpan(HoofVenster *w, int span)
+{
+    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 3))) == span) {
+            g->clickCell(r, 0);
+            return;
+        }
+    QFAIL("team not listed");
+}
 
 // Points the browser at the Import folder and clicks the file.
 inline bool Kies(ProgramLoop &p, HoofVenster *w, const QString &naam)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 namespace toets {
 
@@ -48,18 +49,6 @@ inline void Spanne(Gids &g)
     g.sql(kMeet, aflos, {N(65, "S", 25), 0, 0, 0, 0, 0, QStringLiteral("1:03:45"), 3825});
 }
 
-// Clicks the team in the teams tab's grid.
-inline void KiesSpan(HoofVenster *w, int span)
-{
-    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
-    for (int r = 1; r < g->rows(); ++r)
-        if (int(TeksGetal(g->text(r, 3))) == span) {
-            g->clickCell(r, 0);
-            return;
-        }
-    QFAIL("team not listed");
-}
-
 // Every row of the tables an import writes, table by table.
 inline QStringList Alles(ProgramLoop &p)
 {
@@ -79,6 +68,26 @@ inline void VoerUit(HoofVenster *w, ProgramLoop &p, const QString &naam)
     KiesSpan(w, 5);
     Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
     Klik(w, "cmdUit");
+}
+
+// Exports team 5 as `naam`, then changes the workbook as its manager does
+// (`wysig`) and saves it again.
+inline void VoerUit(HoofVenster *w, ProgramLoop &p, const QString &naam, const std::function<void(workbook::Workbook &)> &wysig)
+{
+    VoerUit(w, p, naam);
+    const QString pad = p.gids().leer(QStringLiteral("Import/") + naam + QStringLiteral(".xls"));
+    auto wb = workbook::Workbook::open(pad);
+    wysig(*wb);
+    wb->saveAs(pad);
+}
+
+// Jan's row on the boys' sheet of team 5's export.
+inline int JanSeRy(workbook::Workbook &wb)
+{
+    int r = 3;
+    while (r < 10 && wb.sheet(4).text(r, 3) != QLatin1String("Jan"))
+        ++r;
+    return r;
 }
 
 } // namespace toets

@@ -139,17 +139,14 @@ private slots:
         QFETCH(QString, jan);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        VoerUit(w, p, QStringLiteral("terug"));
-        {
-            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
-            int r = 3;
-            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
-                ++r;
-            QCOMPARE(wb->sheet(4).text(r, 1), QStringLiteral("101"));
+        QString bnom;
+        VoerUit(w, p, QStringLiteral("terug"), [&](workbook::Workbook &wb) {
+            const int r = JanSeRy(wb);
+            bnom = wb.sheet(4).text(r, 1);
             for (int i = 0; i + 1 < wysig.size(); i += 2)
-                wb->sheet(4).setText(r, wysig[i].at(0).unicode() - 'A' + 1, wysig[i + 1]);
-            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
-        }
+                wb.sheet(4).setText(r, wysig[i].at(0).unicode() - 'A' + 1, wysig[i + 1]);
+        });
+        QCOMPARE(bnom, QStringLiteral("101"));
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         const QStringList voor = Alles(p);
         const QStringList inskrywings = Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom, Uvlak"));
@@ -242,12 +239,8 @@ private slots:
         QFETCH(QString, span);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        VoerUit(w, p, QStringLiteral("terug"));
-        {
-            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
-            SkryfSpan(*wb, QStringLiteral("Ou Span"), QStringLiteral("OS"), selle);
-            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
-        }
+        VoerUit(w, p, QStringLiteral("terug"),
+                [&](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"), selle); });
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         const QStringList voor = Alles(p);
         Klik(w, "cmdIn");
@@ -390,21 +383,18 @@ private slots:
         QFETCH(bool, ja);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        VoerUit(w, p, QStringLiteral("terug"));
-        // Since the export: a new athlete with a result, and Jan's 100m
-        // mark taken away in the workbook.
+        // Since the export: Jan's 100m mark taken away in the workbook, and
+        // a new athlete with a result.
+        QString merk;
+        VoerUit(w, p, QStringLiteral("terug"), [&](workbook::Workbook &wb) {
+            const int r = JanSeRy(wb);
+            merk = wb.sheet(4).text(r, 6);
+            wb.sheet(4).setText(r, 6, QString());
+        });
+        QCOMPARE(merk, QStringLiteral("x"));
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud) VALUES (5, 12, 'Nuut', 'Laat', 'S', 13)"));
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Uvlak) VALUES (5012, ?, 11.9, 1, 0)"),
                      {N(1, "S", 13)});
-        {
-            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
-            int r = 3;
-            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
-                ++r;
-            QCOMPARE(wb->sheet(4).text(r, 6), QStringLiteral("x"));
-            wb->sheet(4).setText(r, 6, QString());
-            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
-        }
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         const QStringList voor = Alles(p);
         p.vee();
