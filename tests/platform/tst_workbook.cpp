@@ -360,6 +360,33 @@ class TstWorkbook : public QObject {
 
     QString pad(const QString &name) const { return dir.filePath(name); }
 
+    // A workbook written by hand whose row 1 of sheet 1 holds `cell` (and Z1),
+    // with the styles of the value reader's cases.
+    QString eenSel(const QString &cell)
+    {
+        QList<QPair<QString, QByteArray>> parts = handParts();
+        for (auto &p : parts) {
+            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
+                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
+            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
+                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
+                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
+        }
+        parts << qMakePair(QStringLiteral("xl/styles.xml"),
+                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
+                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/>"
+                                      "<numFmt numFmtId=\"167\" formatCode=\"0000\"/><numFmt numFmtId=\"168\" formatCode=\"000\\ 000\\ 0000\"/></numFmts>"
+                                      "<cellXfs count=\"9\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
+                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+                                      "</cellXfs></styleSheet>"));
+        const QString p = pad(QStringLiteral("waardes.xlsx"));
+        writeZip(p, parts);
+        return p;
+    }
+
 private slots:
     // A sheet name is cut at the spreadsheet's 31 units, never inside a
     // character that takes two.
@@ -1180,26 +1207,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, tekst);
         QFETCH(bool, getal);
-        QList<QPair<QString, QByteArray>> parts = handParts();
-        for (auto &p : parts) {
-            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
-                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
-            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
-                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
-                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
-        }
-        parts << qMakePair(QStringLiteral("xl/styles.xml"),
-                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                      "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
-                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/>"
-                                      "<numFmt numFmtId=\"167\" formatCode=\"0000\"/><numFmt numFmtId=\"168\" formatCode=\"000\\ 000\\ 0000\"/></numFmts>"
-                                      "<cellXfs count=\"9\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
-                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
-                                      "</cellXfs></styleSheet>"));
-        const QString p = pad(QStringLiteral("waardes.xlsx"));
-        writeZip(p, parts);
+        const QString p = eenSel(cell);
         const auto w = workbook::Waardes::lees(p, {{1, 2, 3}, {2, 1, 2}});
         QCOMPARE(w.sheetCount(), 2);
         QCOMPARE(w.text(1, 1, 1), tekst);
@@ -1214,6 +1222,35 @@ private slots:
             QFAIL("sheet 3");
         } catch (const Error &e) {
             QCOMPARE(int(e.kind()), int(Error::NoSheet));
+        }
+    }
+
+    // Formula cells give the result the file keeps; an error value, or a
+    // formula without a result, is a cell that cannot be read, never an
+    // empty one.
+    void valueReaderFormulaCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("number") << "<c r=\"A1\"><f>B1+1</f><v>14</v></c>" << "14" << true;
+        QTest::newRow("text") << "<c r=\"A1\" t=\"str\"><f>CK3</f><v>Jan</v></c>" << "Jan" << true;
+        QTest::newRow("empty text") << "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>" << "" << true;
+        QTest::newRow("error value") << "<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>" << "#DIV/0!" << false;
+        QTest::newRow("no result kept") << "<c r=\"A1\"><f>B1</f></c>" << "" << false;
+    }
+    void valueReaderFormulaCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, tekst);
+        QFETCH(bool, leesbaar);
+        const auto w = workbook::Waardes::lees(eenSel(cell), {{1, 2, 3}});
+        QCOMPARE(w.text(1, 1, 1), tekst);
+        QCOMPARE(w.onleesbaar().size(), size_t(leesbaar ? 0 : 1));
+        if (!leesbaar) {
+            QCOMPARE(w.onleesbaar()[0].row, 1);
+            QCOMPARE(w.onleesbaar()[0].col, 1);
+            QCOMPARE(w.onleesbaar()[0].teks, tekst);
         }
     }
 

@@ -249,6 +249,7 @@ private:
     {
         enum Vang { Niks, V, T } vang = Niks;
         bool inData = false, inSel = false, inIs = false;
+        bool formule = false, hetV = false; // the cell has a formula, a stored value
         int rph = 0, ry = 0, kol = 0, laasteKol = 0, styl = -1;
         QString tipe, v, inl;
         stroom(deel, [&](QXmlStreamReader &x, QXmlStreamReader::TokenType t) {
@@ -283,9 +284,13 @@ private:
                         styl = s.isEmpty() ? -1 : s.toInt();
                         v.clear();
                         inl.clear();
+                        formule = hetV = false;
                     }
                 } else if (inSel && n == QLatin1String("v")) {
                     vang = V;
+                    hetV = true;
+                } else if (inSel && n == QLatin1String("f")) {
+                    formule = true;
                 } else if (inSel && n == QLatin1String("is")) {
                     inIs = true;
                 } else if (inSel && n == QLatin1String("rPh")) {
@@ -310,6 +315,9 @@ private:
                 } else if (n == QLatin1String("c") && inSel) {
                     inSel = false;
                     sel(b.blad, ry, kol, tipe, v, inl, styl);
+                    // A formula whose result the file does not keep.
+                    if (formule && !hetV && tipe != QLatin1String("inlineStr"))
+                        m_uit.nieLeesbaar(b.blad, ry, kol, QString());
                 } else if (n == QLatin1String("sheetData")) {
                     return false;
                 }
