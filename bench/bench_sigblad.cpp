@@ -2,7 +2,8 @@
 // 499 boys and 499 girls (a team holds at most 999 athletes) with every
 // item column marked, relays with seed times, and a manager's sheets
 // filled far beyond what a team workbook holds (numbers below the athletes
-// and on the instructions sheet). Prints the seconds and the peak memory
+// and on the instructions sheet), its sheets named and headed as the
+// template has them. Prints the seconds and the peak memory
 // of the process, each of several runs (median), then the export of the
 // team imported beside a bare xlsx writer of the same cells. Each goal is
 // printed with "met" or "NOT met".
@@ -22,6 +23,7 @@
 #include "exchange/invoer.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/workbook/workbook.h"
 #include "teams/spanne.h"
 
 #include <QApplication>
@@ -54,6 +56,38 @@ QByteArray Sel(int r, int c, const QByteArray &inhoud)
 }
 
 QByteArray Teks(const QByteArray &t) { return " t=\"inlineStr\"><is><t>" + t + "</t></is>"; }
+
+// The template's sheet names and, per sheet, its rows 1 and 2 (titles and
+// headings) as sheet XML, from a program folder made for the purpose: the
+// check finds the sheets and compares the headings by them.
+struct Sjabloon {
+    QList<QByteArray> name;
+    QList<QByteArray> koppe;
+};
+Sjabloon LeesSjabloon()
+{
+    Sjabloon s;
+    QTemporaryDir dir;
+    suite::Opsies o;
+    o.inhoud = suite::Inhoud::Leeg;
+    suite::BouProgramGids(dir.path(), o);
+    auto wb = workbook::Workbook::open(dir.filePath(QStringLiteral("Span.xls")));
+    for (int b = 1; b <= 5; ++b) {
+        workbook::Worksheet &blad = wb->sheet(b);
+        const int kolomme = blad.lastColumn();
+        QByteArray x;
+        for (int r = 1; r <= 2; ++r) {
+            x += "<row r=\"" + QByteArray::number(r) + "\">";
+            for (int c = 1; c <= kolomme; ++c)
+                if (!blad.text(r, c).isEmpty())
+                    x += Sel(r, c, Teks(blad.text(r, c).toHtmlEscaped().toUtf8()));
+            x += "</row>";
+        }
+        s.name << wb->sheetName(b).toHtmlEscaped().toUtf8();
+        s.koppe << x;
+    }
+    return s;
+}
 QByteArray Getal(double d) { return "><v>" + QByteArray::number(d, 'g', 15) + "</v>"; }
 
 // Rows of random numbers from row `van`, `kolomme` a row, until `grootte`
@@ -71,10 +105,10 @@ void Vul(QByteArray &x, int van, int kolomme, qint64 grootte)
 
 // breed: the extra numbers stand to the right of the athletes, in the
 // rows that are read, instead of below them.
-QByteArray Atlete(const char *sm, qint64 ekstra, bool breed)
+QByteArray Atlete(const QByteArray &koppe, const char *sm, qint64 ekstra, bool breed)
 {
     auto *rng = QRandomGenerator::global();
-    QByteArray x = Kop();
+    QByteArray x = Kop() + koppe;
     for (int r = 3; r <= 501; ++r) {
         x += "<row r=\"" + QByteArray::number(r) + "\">";
         x += Sel(r, 1, Getal(r));
@@ -93,16 +127,16 @@ QByteArray Atlete(const char *sm, qint64 ekstra, bool breed)
     return x + "</sheetData></worksheet>";
 }
 
-QByteArray Span()
+QByteArray Span(const QByteArray &koppe)
 {
-    QByteArray x = Kop();
+    QByteArray x = Kop() + koppe;
     x += "<row r=\"5\">" + Sel(5, 3, Teks("Groot Span")) + "</row><row r=\"6\">" + Sel(6, 3, Teks("GROOT")) + "</row>";
     return x + "</sheetData></worksheet>";
 }
 
-QByteArray Aflosse()
+QByteArray Aflosse(const QByteArray &koppe)
 {
-    QByteArray x = Kop();
+    QByteArray x = Kop() + koppe;
     for (int r = 3; r <= 22; ++r) {
         x += "<row r=\"" + QByteArray::number(r) + "\">" + Sel(r, 3, Getal(r + 3)) + Sel(r, 4, Teks("x")) + Sel(r, 5, Teks("x"));
         for (int c = 6; c <= 17; ++c)
@@ -123,15 +157,20 @@ void Skryf(const QString &pad, const std::vector<std::pair<QByteArray, QByteArra
 
 void Werkboek(const QString &pad, bool breed)
 {
-    QByteArray blad1 = Kop();
-    Vul(blad1, 1, 40, 26LL * 1024 * 1024);
+    const Sjabloon sj = LeesSjabloon();
+    QByteArray blad1 = Kop() + sj.koppe[0];
+    Vul(blad1, 3, 40, 26LL * 1024 * 1024);
     blad1 += "</sheetData></worksheet>";
     std::vector<std::pair<QByteArray, QByteArray>> dele = XlsxRaam(5);
+    for (auto &[naam, data] : dele)
+        if (naam == "xl/workbook.xml")
+            for (int b = 1; b <= 5; ++b)
+                data.replace("name=\"Blad" + QByteArray::number(b) + "\"", "name=\"" + sj.name[b - 1] + "\"");
     dele.emplace_back("xl/worksheets/sheet1.xml", blad1);
-    dele.emplace_back("xl/worksheets/sheet2.xml", Span());
-    dele.emplace_back("xl/worksheets/sheet3.xml", Aflosse());
-    dele.emplace_back("xl/worksheets/sheet4.xml", Atlete("S", 26LL * 1024 * 1024, breed));
-    dele.emplace_back("xl/worksheets/sheet5.xml", Atlete("M", 26LL * 1024 * 1024, breed));
+    dele.emplace_back("xl/worksheets/sheet2.xml", Span(sj.koppe[1]));
+    dele.emplace_back("xl/worksheets/sheet3.xml", Aflosse(sj.koppe[2]));
+    dele.emplace_back("xl/worksheets/sheet4.xml", Atlete(sj.koppe[3], "S", 26LL * 1024 * 1024, breed));
+    dele.emplace_back("xl/worksheets/sheet5.xml", Atlete(sj.koppe[4], "M", 26LL * 1024 * 1024, breed));
     Skryf(pad, dele);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/codes.h"
 #include "data/globaal.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <QHash>
@@ -165,4 +166,17 @@ void VerfrisSpan(int span, quint64 sedert)
     vars(g.rsAtld28, QStringLiteral("nommer"), span, span);
     vars(g.rsAtld30, QStringLiteral("SpanNo"), span, span);
     vars(g.rsAtld37, QStringLiteral("nommer"), AtleetSleutel(span, 1), AtleetSleutel(span, 999));
+}
+
+std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, int behalwe)
+{
+    std::vector<SpanNaam> uit;
+    const QString sleutel = afkort.trimmed().toCaseFolded();
+    auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Naam, Afkort FROM Atld20 WHERE nommer <> ? ORDER BY nommer"),
+                              {behalwe});
+    if (rs->recordCount() > 0)
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            if (rs->text(QStringLiteral("Afkort")).trimmed().toCaseFolded() == sleutel)
+                uit.push_back({int(rs->integer(QStringLiteral("nommer"))), rs->text(QStringLiteral("Naam"))});
+    return uit;
 }

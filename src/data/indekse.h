@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace db {
+class Database;
 class Recordset;
 }
 
@@ -64,3 +65,16 @@ std::vector<int> ItemsVanSoort(int soort, const QString &sm, double oud);
 // The catalogue was read again: the index above is built anew on its next
 // use.
 void KatalogusGelees();
+
+// A stored team by its number and name.
+struct SpanNaam {
+    int nommer = 0;
+    QString naam;
+    bool operator==(const SpanNaam &) const = default;
+};
+// The stored teams (Atld20), other than team `behalwe`, that hold the
+// abbreviation `afkort` (as a team record would store it): the blanks
+// around both ignored, letters in any case. An abbreviation is the key by
+// which a team workbook finds its team, so it belongs to one team only.
+// In the order of their numbers; read from the file as it stands now.
+std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, int behalwe = -1);

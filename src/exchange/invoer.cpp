@@ -11,6 +11,7 @@
 #include "platform/leer/veiligskryf.h"
 #include "platform/workbook/waardes.h"
 #include "exchange/invoerplan.h"
+#include "exchange/sigbladuitleg.h"
 #include "exchange/spansigblad.h"
 #include "teams/spanne.h"
 
@@ -256,24 +257,6 @@ QString InvoerBlad::GekiesdePad() const
 // ---------------------------------------------------------------------------
 // The check
 
-namespace {
-
-// Row numbers as a person reads them: "5, 9-11".
-QString RyNommers(const std::vector<int> &rye)
-{
-    QStringList dele;
-    for (size_t i = 0; i < rye.size();) {
-        size_t j = i;
-        while (j + 1 < rye.size() && rye[j + 1] == rye[j] + 1)
-            ++j;
-        dele << (j == i ? QString::number(rye[i]) : QStringLiteral("%1-%2").arg(rye[i]).arg(rye[j]));
-        i = j + 1;
-    }
-    return dele.join(QStringLiteral(", "));
-}
-
-} // namespace
-
 bool InvoerBlad::KiesLeer(const QString &naam)
 {
     m_gekies = naam;
@@ -348,24 +331,53 @@ bool InvoerBlad::Kontroleer()
             k.identiteit.hash.clear();
 
         const workbook::Waardes &wb = k.waardes;
-        const QString naam = EenReelTeks(wb.text(2, 5, 3));
+        // The sheets by their names or titles, with the template's
+        // headings: a workbook of another layout would put its marks on
+        // other items or the other sex.
+        Globaal &g = G();
+        const Vorm vorm = KeurVorm(wb, LeesUitleg({QDir(g.gProgGids).filePath(QStringLiteral("Span.xls")),
+                                                   QDir(g.gProgGids).filePath(QStringLiteral("Team.xls"))}),
+                                   taal());
+        if (!vorm.spanWerkboek || !vorm.fout.isEmpty()) {
+            stelOngeldig();
+            if (!vorm.fout.isEmpty())
+                desktop::boodskap(&w, vorm.fout);
+            return false;
+        }
+        k.blaaie = vorm.blaaie;
+        // A cell is read for its value: one that has none to read (an
+        // error value, a formula without its result) is never taken for
+        // an empty cell.
+        if (const QString onleesbaar = Onleesbaar(wb, k.blaaie, taal()); !onleesbaar.isEmpty()) {
+            stelOngeldig();
+            desktop::boodskap(&w, onleesbaar);
+            return false;
+        }
+        const QString naam = EenReelTeks(wb.text(k.blaaie.span, 5, 3));
         if (naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
         // The abbreviation finds the team: without one a workbook would
         // take the place of another team without one.
-        k.afkort = EenReelTeks(wb.text(2, 6, 3));
+        k.afkort = EenReelTeks(wb.text(k.blaaie.span, 6, 3));
         if (k.afkort.trimmed().isEmpty()) {
             stelOngeldig();
-            desktop::boodskap(&w, T("Die werkboek het nie 'n afkorting vir die span nie (werkblad 2, sel C6). Tik die span se "
+            desktop::boodskap(&w, T("Die werkboek het nie 'n afkorting vir die span nie (werkblad %1, sel C6). Tik die span se "
                                     "afkorting in C6 en kontroleer dit weer.",
-                                    "The workbook has no abbreviation for the team (worksheet 2, cell C6). Type the team's "
-                                    "abbreviation in C6 and check it again."));
+                                    "The workbook has no abbreviation for the team (worksheet %1, cell C6). Type the team's "
+                                    "abbreviation in C6 and check it again.")
+                                      .arg(k.blaaie.span));
             return false;
         }
-        k.seuns = LysAtlete(wb, 4);
-        k.dogters = LysAtlete(wb, 5);
+        k.seuns = LysAtlete(wb, k.blaaie.seuns);
+        k.dogters = LysAtlete(wb, k.blaaie.dogters);
+        // Marks on a row without an athlete would be lost without a word.
+        if (const QString sonder = MerkeSonderAtleet(wb, k.blaaie, k.seuns, k.dogters, taal()); !sonder.isEmpty()) {
+            stelOngeldig();
+            desktop::boodskap(&w, sonder);
+            return false;
+        }
         flxSpnImp->setRows(0);
         flxSpnImp->addItem({naam, k.afkort});
         flxSpnImp->addItem({T("Atlete - Manlik", "Athletes - Male"), GetalTeks(qint64(k.seuns.rye.size()))});
@@ -422,7 +434,7 @@ bool InvoerBlad::VoerIn()
     };
     const QString nietsIn = T("Niks is ingevoer nie.", "Nothing was imported.");
 
-    Sigblad sb = SigbladUit(k->waardes, k->seuns, k->dogters);
+    Sigblad sb = SigbladUit(k->waardes, k->blaaie, k->seuns, k->dogters);
     EenReel(sb);
 
     // A number that is out of range or no number stops the import before
@@ -509,21 +521,22 @@ void InvoerBlad::ToetsItems()
     fraToets->repaint();
     flxInToets->setRows(1);
     const workbook::Waardes &wb = k->waardes;
-    for (int blad = 0; blad < 2; ++blad) {
-        const QString letter = blad == 0 ? T("S", "B") : T("M", "G");
-        for (int ry : (blad == 0 ? k->seuns : k->dogters).rye) {
+    for (int geslag = 0; geslag < 2; ++geslag) {
+        const QString letter = geslag == 0 ? T("S", "B") : T("M", "G");
+        const int blad = geslag == 0 ? k->blaaie.seuns : k->blaaie.dogters;
+        for (int ry : (geslag == 0 ? k->seuns : k->dogters).rye) {
             flxInToets->addItem({});
             const int r = flxInToets->rows() - 1;
             flxInToets->setRow(r);
             int items = 0;
             flxInToets->setText(r, 0, letter);
-            const QString b = wb.text(blad + 4, ry, 2);
+            const QString b = wb.text(blad, ry, 2);
             if (!b.isEmpty()) {
                 flxInToets->setText(r, 1, QString::number(TeksGetal(b)));
-                flxInToets->setText(r, 2, wb.text(blad + 4, ry, 3));
-                flxInToets->setText(r, 3, wb.text(blad + 4, ry, 4));
+                flxInToets->setText(r, 2, wb.text(blad, ry, 3));
+                flxInToets->setText(r, 3, wb.text(blad, ry, 4));
                 for (int kol = 1; kol <= kToetsKolomme; ++kol)
-                    items += wb.text(blad + 4, ry, kol + 5).isEmpty() ? 0 : 1;
+                    items += wb.text(blad, ry, kol + 5).isEmpty() ? 0 : 1;
             }
             flxInToets->setText(r, 4, QString::number(items));
         }

@@ -117,6 +117,7 @@ private:
         Identiteit identiteit;
         workbook::Waardes waardes;
         QString afkort;
+        spansigblad::Blaaie blaaie;
         spansigblad::AtleetLys seuns, dogters;
     };
     // The last passed check's reading while the file on disk is still the

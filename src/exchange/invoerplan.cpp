@@ -2,6 +2,7 @@
 
 #include "data/codes.h"
 #include "data/databasis.h"
+#include "data/indekse.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/workbook/workbook.h"
@@ -15,8 +16,6 @@
 namespace spansigblad {
 
 namespace {
-
-QString T(int taal, const char *af, const char *en) { return QString::fromUtf8(taal == 0 ? af : en); }
 
 struct Inskrywing {
     qint64 id;
@@ -97,8 +96,8 @@ Keuring Keur(const Sigblad &sb, int taal)
     const Globaal &g = G();
     Keuring k;
     for (int blad = 0; blad < 2; ++blad) {
-        const QString bladNaam = blad == 0 ? T(taal, "werkblad 4 (Manlik)", "worksheet 4 (Male)")
-                                           : T(taal, "werkblad 5 (Vroulik)", "worksheet 5 (Female)");
+        const QString bladNaam = blad == 0 ? T(taal, "werkblad %1 (Manlik)", "worksheet %1 (Male)").arg(sb.blaaie.seuns)
+                                           : T(taal, "werkblad %1 (Vroulik)", "worksheet %1 (Female)").arg(sb.blaaie.dogters);
         for (const AtleetRy &a : blad == 0 ? sb.seuns : sb.dogters) {
             Keuring::Getalle n;
             auto waar = [&](const char *kol) {
@@ -136,7 +135,8 @@ Keuring Keur(const Sigblad &sb, int taal)
         for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
             const PBInvoer tyd = KeurPBTyd(a.sel[size_t(kol)], true, taal, std::numeric_limits<int>::max());
             if (!tyd.ok())
-                k.foute << T(taal, "werkblad 3, ry %1, kolom %2: ", "worksheet 3, row %1, column %2: ")
+                k.foute << T(taal, "werkblad %1, ry %2, kolom %3: ", "worksheet %1, row %2, column %3: ")
+                                   .arg(sb.blaaie.aflos)
                                    .arg(r)
                                    .arg(workbook::KolomLetters(kol))
                                + GetalFoutTeks(tyd.getal, T(taal, "Die PB", "The PB"), 0, kMaksPB, taal);
@@ -148,22 +148,34 @@ Keuring Keur(const Sigblad &sb, int taal)
 namespace {
 
 // The team of an abbreviation as stored (its first 6 characters, blanks
-// around it ignored), else a new number above the highest.
-void VindSpan(db::Database &d, const QString &afkort, InvoerPlan &p)
+// around it and the case of its letters ignored), else a new number above
+// the highest. An abbreviation that two stored teams share finds neither:
+// the workbook could land on the wrong one.
+void VindSpan(db::Database &d, const QString &afkort, InvoerPlan &p, int taal)
 {
-    auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Afkort FROM Atld20 ORDER BY Naam"));
+    const std::vector<SpanNaam> spanne = SpanneMetAfkort(d, afkort);
+    if (spanne.size() > 1) {
+        QStringList name;
+        for (const SpanNaam &s : spanne)
+            name << s.naam;
+        p.fout = T(taal, "Die afkorting \"%1\" behoort aan meer as een span: %2. Die werkboek kan nie aan een van hulle "
+                         "toegeken word nie. Gee elke span op die Spanne-blad sy eie afkorting.",
+                   "The abbreviation \"%1\" belongs to more than one team: %2. The workbook cannot be given to one of "
+                   "them. Give each team its own abbreviation on the Teams tab.")
+                     .arg(afkort, name.join(T(taal, " en ", " and ")));
+        return;
+    }
+    p.nuweSpan = spanne.empty();
+    if (!p.nuweSpan) {
+        p.span = spanne.front().nommer;
+        return;
+    }
+    auto rs = d.openRecordset(QStringLiteral("SELECT nommer FROM Atld20"));
     double hoogste = 0;
-    p.nuweSpan = true;
     if (rs->recordCount() > 0)
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
             hoogste = std::max(hoogste, TeksGetal(rs->text(QStringLiteral("nommer"))));
-            if (p.nuweSpan && rs->text(QStringLiteral("Afkort")).trimmed() == afkort) {
-                p.span = int(rs->integer(QStringLiteral("nommer")));
-                p.nuweSpan = false;
-            }
-        }
-    if (p.nuweSpan)
-        p.span = int(hoogste) + 1;
+    p.span = int(hoogste) + 1;
 }
 
 // A number cell and a stored value that are both filled and the same.
@@ -178,7 +190,9 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
 {
     const Globaal &g = G();
     InvoerPlan p;
-    VindSpan(d, afkort, p);
+    VindSpan(d, afkort, p, taal);
+    if (!p.fout.isEmpty())
+        return p;
     const int span = p.span;
 
     // Relay entries: worksheet 3 alone decides them.

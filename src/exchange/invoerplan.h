@@ -77,7 +77,9 @@ struct InvoerPlan {
 
 // The plan for a workbook whose numbers passed: the team is the stored one
 // with the same abbreviation (`afkort`, as stored: its first 6 characters,
-// blanks around it ignored), else a new team numbered above the highest.
+// blanks around it and the case of its letters ignored), else a new team
+// numbered above the highest. An abbreviation that two stored teams share
+// is refused (`fout`), naming them.
 InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QString &afkort, bool byvoeg, int taal);
 
 // Writes a plan: the team record, what goes, the relay entries, the

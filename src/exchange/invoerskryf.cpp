@@ -28,13 +28,22 @@ void SkryfSpan(db::Database &d, const Sigblad &sb, const InvoerPlan &p)
                   w);
         return;
     }
-    QVariantList w = velde;
-    w << p.span;
-    // A field the workbook leaves empty that is empty in the team record
-    // stays as it is (no value stays no value).
+    // A stored team keeps every field whose cell is blank: a manager who
+    // fills in the template's name, abbreviation and athletes only does
+    // not wipe the details the secretary typed (as a blank bib or ID keeps
+    // the stored one).
+    const char *const name[] = {"Naam", "Afkort", "Bestuurder", "Adres1", "Adres2", "Plek", "Pkode", "Tel", "Fax", "Self", "Epos"};
     QStringList stel;
-    for (const char *f : {"Naam", "Afkort", "Bestuurder", "Adres1", "Adres2", "Plek", "Pkode", "Tel", "Fax", "Self", "Epos"})
-        stel << QStringLiteral("%1 = COALESCE(NULLIF(?, ''), CASE WHEN %1 IS NULL THEN NULL ELSE '' END)").arg(QLatin1String(f));
+    QVariantList w;
+    for (int i = 0; i < velde.size(); ++i) {
+        if (c[size_t(i) + 5].trimmed().isEmpty())
+            continue;
+        stel << QStringLiteral("%1 = ?").arg(QLatin1String(name[i]));
+        w << velde[i];
+    }
+    if (stel.isEmpty())
+        return;
+    w << p.span;
     d.execute(QStringLiteral("UPDATE Atld20 SET ") + stel.join(QStringLiteral(", ")) + QStringLiteral(" WHERE nommer = ?"), w);
 }
 

@@ -5,6 +5,11 @@
 
 namespace spansigblad {
 
+QString T(int taal, const char *af, const char *en)
+{
+    return QString::fromUtf8(taal == 0 ? af : en);
+}
+
 AtleetLys LysAtlete(const workbook::Waardes &w, int blad)
 {
     AtleetLys lys;
@@ -14,6 +19,11 @@ AtleetLys LysAtlete(const workbook::Waardes &w, int blad)
         for (int c = 1; c <= 5 && !inhoud; ++c)
             inhoud = !w.text(blad, r, c).trimmed().isEmpty();
         if (!inhoud) {
+            bool merke = false;
+            for (int c = 6; c <= kSjabloonKolomme && !merke; ++c)
+                merke = !w.text(blad, r, c).isEmpty();
+            if (merke)
+                lys.sonderAtleet.push_back(r);
             gaping.push_back(r);
             continue;
         }
@@ -59,29 +69,25 @@ void LeesAtlete(const workbook::Waardes &w, int blad, const AtleetLys &lys, std:
 
 workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering)
 {
-    return workbook::Waardes::lees(pad,
-                                   {{2, 15, 3},
-                                    {3, 22, kLaasteAflosKolS},
-                                    {4, kLaasteAtleetRy, kInvoerKolomme + 5},
-                                    {5, kLaasteAtleetRy, kInvoerKolomme + 5}},
-                                   vordering);
+    return workbook::Waardes::lees(pad, {{workbook::Waardes::kElkeBlad, kLaasteAtleetRy, kSjabloonKolomme}}, vordering);
 }
 
-Sigblad SigbladUit(const workbook::Waardes &w, const AtleetLys &seuns, const AtleetLys &dogters)
+Sigblad SigbladUit(const workbook::Waardes &w, const Blaaie &blaaie, const AtleetLys &seuns, const AtleetLys &dogters)
 {
     Sigblad sb;
+    sb.blaaie = blaaie;
     for (int r = 5; r <= 15; ++r)
-        sb.span[size_t(r)] = w.text(2, r, 3);
+        sb.span[size_t(r)] = w.text(blaaie.span, r, 3);
     for (int r = 3; r <= 22; ++r) {
         AflosRy &a = sb.aflos[size_t(r)];
-        a.C = w.text(3, r, 3);
-        a.D = w.text(3, r, 4);
-        a.E = w.text(3, r, 5);
+        a.C = w.text(blaaie.aflos, r, 3);
+        a.D = w.text(blaaie.aflos, r, 4);
+        a.E = w.text(blaaie.aflos, r, 5);
         for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c)
-            a.sel[size_t(c)] = w.text(3, r, c);
+            a.sel[size_t(c)] = w.text(blaaie.aflos, r, c);
     }
-    LeesAtlete(w, 4, seuns, sb.seuns);
-    LeesAtlete(w, 5, dogters, sb.dogters);
+    LeesAtlete(w, blaaie.seuns, seuns, sb.seuns);
+    LeesAtlete(w, blaaie.dogters, dogters, sb.dogters);
     return sb;
 }
 

@@ -2,6 +2,10 @@
 // The team workbook as the exchange reads it: the cells of the check, the
 // item-count test and the import, all from one reading of the file; the
 // shared look-ups of the column map and the meet program.
+//
+// The sheets of a workbook are found by their names or titles, not by
+// their order (sigbladuitleg.h): a manager may drag a sheet's tab. Every
+// reader below takes the sheets where the check found them.
 
 #include "data/globaal.h"
 
@@ -17,9 +21,15 @@ using Vordering = std::function<void(double deel)>;
 
 namespace spansigblad {
 
+// Texts of the exchange in the language taal (0 Afrikaans, else English).
+QString T(int taal, const char *af, const char *en);
+
 // The template's last athlete row: the lists of sheets 4 and 5 run from
 // row 3 to this row.
 constexpr int kLaasteAtleetRy = 1000;
+// The columns the template heads on its athlete sheets (A to CG): every
+// sheet is read to here.
+constexpr int kSjabloonKolomme = 85;
 // Item columns the import reads (F to BI) and the test counts (F to BF);
 // the export writes up to BT.
 constexpr int kInvoerKolomme = 56;
@@ -33,13 +43,24 @@ constexpr int kEersteAflosKol = 6;
 constexpr int kLaasteAflosKolS = 17;
 constexpr int kLaasteAflosKolM = 16;
 
-// The athlete rows of a sheet (4 or 5): every row from 3 to the template's
+// Where the parts of a team workbook stand: the positions of its team
+// details sheet (the template's sheet 2), its relay sheet (3) and its
+// male (4) and female (5) athlete sheets.
+struct Blaaie {
+    int span = 2, aflos = 3, seuns = 4, dogters = 5;
+    bool operator==(const Blaaie &) const = default;
+};
+
+// The athlete rows of an athlete sheet: every row from 3 to the template's
 // last row that holds a bib, an age, a name, a surname or an ID (A to E).
 // An empty row does not end the list; the empty rows above the last
-// athlete are named, so that the check can say which rows it passed.
+// athlete are named, so that the check can say which rows it passed. A
+// row with item marks and none of A to E is no athlete: its marks would
+// be lost, and the check names it.
 struct AtleetLys {
     std::vector<int> rye;  // the athlete rows, top down
     std::vector<int> leeg; // empty rows between them
+    std::vector<int> sonderAtleet; // rows with marks and no athlete
 };
 AtleetLys LysAtlete(const workbook::Waardes &w, int blad);
 
@@ -62,17 +83,19 @@ struct AflosRy {
 };
 // What the import reads of a workbook, whole, before anything is written.
 struct Sigblad {
+    Blaaie blaaie;
     std::array<QString, 16> span; // C1..C15 of sheet 2
     std::array<AflosRy, 23> aflos; // rows 3..22
     std::vector<AtleetRy> seuns, dogters;
 };
 // One reading of a team workbook that serves the check, the item-count
-// test and the import: sheet 2 to C15, the relay rows of sheet 3, and rows
-// 1 to 1000 of sheets 4 and 5 to the last item column. The progress goes to
+// test and the import: rows 1 to 1000 of every sheet (the first 32) to the
+// template's last heading column, so that the sheets can be found by their
+// names and titles and their headings compared. The progress goes to
 // `vordering`. Throws workbook::Error.
 workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering);
-// What the import takes of such a reading: sheet 2, sheet 3 and the
-// athlete rows of sheets 4 and 5.
-Sigblad SigbladUit(const workbook::Waardes &w, const AtleetLys &seuns, const AtleetLys &dogters);
+// What the import takes of such a reading: the team details, the relay
+// rows and the athlete rows, from the sheets where they stand.
+Sigblad SigbladUit(const workbook::Waardes &w, const Blaaie &blaaie, const AtleetLys &seuns, const AtleetLys &dogters);
 
 } // namespace spansigblad

@@ -183,10 +183,24 @@ void SpanBlad::StoorSpan()
         return;
     }
 
+    // The abbreviation is the key by which a team workbook finds its team:
+    // one that another team holds is refused, before the write and again
+    // inside it.
+    QString ander;
+    auto afkortVry = [&] {
+        const std::vector<SpanNaam> s =
+            gl.dbMeet ? SpanneMetAfkort(*gl.dbMeet, SnyTeks(SonderBlanke(afkort), 6), span) : std::vector<SpanNaam>{};
+        if (!s.empty())
+            ander = s.front().naam;
+        return s.empty();
+    };
+
     auto skryf = [&] {
         if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
             throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
         db::Transaction t(*gl.dbMeet);
+        if (!afkortVry())
+            return;
 
         // The team row: edited when stored, else added under its number.
         auto &rs = *gl.rsAtld20;
@@ -275,7 +289,8 @@ void SpanBlad::StoorSpan()
     };
 
     try {
-        skryf();
+        if (afkortVry())
+            skryf();
     } catch (const db::Error &e) {
         // Nothing was written: the recordsets read the stored rows again
         // (an added row is not always known to the rollback).
@@ -291,6 +306,15 @@ void SpanBlad::StoorSpan()
             return;
         }
         desktop::fout(&w, e.message(taal()));
+        return;
+    }
+    if (!ander.isEmpty()) {
+        w.HuidigeSpan = getoon;
+        desktop::boodskap(&w, T("Die afkorting \"%1\" behoort reeds aan die span %2. Gee hierdie span 'n ander afkorting. "
+                                "Niks is gestoor nie.",
+                                "The abbreviation \"%1\" already belongs to the team %2. Give this team another abbreviation. "
+                                "Nothing was saved.")
+                                  .arg(SnyTeks(SonderBlanke(afkort), 6), ander));
         return;
     }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Shared helpers of the workbook exchange tests: team workbooks written with
-// the workbook layer from the program folder's templates, the import tab's
-// controls, and rows read back from the meet database.
+// the workbook layer from the program folder's templates, workbooks as
+// spreadsheets for LibreOffice to write, the import tab's controls, and rows
+// read back from the meet database.
 
 #include "app/venster.h"
 #include "data/codes.h"
 #include "data/globaal.h"
 #include "exchange/invoer.h"
+#include "exchange/kantoor.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/grid/grid.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -69,7 +72,50 @@ inline void SkryfSpan(workbook::Workbook &wb, const QString &naam, const QString
         s.setText(7 + i, 3, res[i]);
 }
 
+// A workbook (a template, an export) as a spreadsheet for LibreOffice to
+// open, as a manager has it before changing it: its sheet names and every
+// cell it fills, texts as texts and numbers as numbers.
+struct FodsWerkboek {
+    QStringList name;
+    QList<FodsBlad> blaaie;
+    QByteArray fods() const { return Fods(name, blaaie); }
+};
+inline FodsWerkboek FodsVan(const QString &werkboek)
+{
+    FodsWerkboek f;
+    auto wb = workbook::Workbook::open(werkboek);
+    for (int b = 1; b <= wb->sheetCount(); ++b) {
+        workbook::Worksheet &s = wb->sheet(b);
+        FodsBlad blad;
+        const int rye = s.lastRow(), kolomme = s.lastColumn();
+        for (int r = 1; r <= rye; ++r)
+            for (int c = 1; c <= kolomme; ++c)
+                if (!s.text(r, c).isEmpty())
+                    blad[{r, c}] = s.isNumber(r, c) ? FodsGetal(s.text(r, c).toDouble()) : FodsTeks(s.text(r, c));
+        f.name << wb->sheetName(b);
+        f.blaaie << blad;
+    }
+    return f;
+}
+// A formula cell as a manager types it; LibreOffice works out its result.
+inline QString FodsFormule(const QString &formule)
+{
+    return QStringLiteral("<table:table-cell table:formula=\"=%1\"/>").arg(formule.toHtmlEscaped());
+}
+
 inline InvoerBlad &Invoer(HoofVenster *w) { return w->invoer(); }
+
+// Clicks the team in the teams tab's grid.
+inline void KiesSpan(HoofVenster *w, int span)
+{
+    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+    for (int r = 1; r < g->rows(); ++r)
+        if (int(TeksGetal(g->text(r, 3))) == span) {
+            g->clickCell(r, 0);
+            return;
+        }
+    QFAIL("team not listed");
+}
 
 // Points the browser at the Import folder and clicks the file.
 inline bool Kies(ProgramLoop &p, HoofVenster *w, const QString &naam)

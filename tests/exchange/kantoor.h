@@ -37,6 +37,25 @@ inline QString Omskakel(const QString &bron, const QString &filter, const QStrin
     return QFileInfo::exists(pad) ? pad : QString();
 }
 
+// Converts many files in one start of LibreOffice (each start takes
+// seconds): the paths written, in the order of `bronne` ("" for a file it
+// did not write).
+inline QStringList OmskakelAlles(const QStringList &bronne, const QString &filter, const QString &uit, const QString &profiel)
+{
+    QDir().mkpath(uit);
+    QProcess lo;
+    lo.start(Soffice(), QStringList{QStringLiteral("-env:UserInstallation=file://") + profiel, QStringLiteral("--headless"),
+                                    QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), uit}
+                            + bronne);
+    lo.waitForFinished(240000);
+    QStringList paaie;
+    for (const QString &bron : bronne) {
+        const QString pad = QDir(uit).filePath(QFileInfo(bron).completeBaseName() + QLatin1Char('.') + filter.section(QLatin1Char(':'), 0, 0));
+        paaie << (QFileInfo::exists(pad) ? pad : QString());
+    }
+    return paaie;
+}
+
 // A spreadsheet as a manager types it, written as a flat ODF spreadsheet
 // for LibreOffice to open: sheets of cells by (row, column) from 1, each
 // cell the XML of a table:table-cell.

@@ -84,18 +84,35 @@ QStringList Alles(ProgramLoop &p)
 }
 
 
-// A team workbook of five sheets written straight as xlsx: C5 and C6 of
+// A team workbook of five sheets written straight as xlsx: the template's
+// sheet names and its rows 1 and 2 (titles and headings), C5 and C6 of
 // sheet 2, and on sheets 4 and 5 athletes in rows 3 to 500 (age 13, a name
 // and a surname) whose rows run on with `kolomme` numbers; a workbook far
 // larger than a team's that still passes the check.
-void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
+void SkryfBreed(const QString &sjabloon, const QString &pad, int kolomme, const QByteArray &voorRye = {})
 {
     auto sel = [](int r, int c, const QByteArray &inhoud) {
         return "<c r=\"" + workbook::KolomLetters(c).toLatin1() + QByteArray::number(r) + "\"" + inhoud + "</c>";
     };
+    auto teks = [](const QString &t) { return " t=\"inlineStr\"><is><t>" + t.toHtmlEscaped().toUtf8() + "</t></is>"; };
+    const auto sj = workbook::Workbook::open(sjabloon);
+    // The template's rows 1 and 2 of a sheet.
+    auto koppe = [&](int blad) {
+        QByteArray x;
+        workbook::Worksheet &s = sj->sheet(blad);
+        const int kolomme = s.lastColumn();
+        for (int r = 1; r <= 2; ++r) {
+            x += "<row r=\"" + QByteArray::number(r) + "\">";
+            for (int c = 1; c <= kolomme; ++c)
+                if (!s.text(r, c).isEmpty())
+                    x += sel(r, c, teks(s.text(r, c)));
+            x += "</row>";
+        }
+        return x;
+    };
     const QByteArray kop = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     const QByteArray stert = "</sheetData></worksheet>";
-    QByteArray atlete = kop + voorRye;
+    QByteArray atlete = voorRye;
     for (int r = 3; r <= 500; ++r) {
         atlete += "<row r=\"" + QByteArray::number(r) + "\">" + sel(r, 2, "><v>13</v>")
                   + sel(r, 3, " t=\"inlineStr\"><is><t>Naam" + QByteArray::number(r) + "</t></is>")
@@ -111,14 +128,15 @@ void SkryfBreed(const QString &pad, int kolomme, const QByteArray &voorRye = {})
     std::vector<std::pair<QByteArray, QByteArray>> dele;
     for (int i = 1; i <= 5; ++i) {
         const QByteArray n = QByteArray::number(i);
-        boek += "<sheet name=\"Blad" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        boek += "<sheet name=\"" + sj->sheetName(i).toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                 "Target=\"worksheets/sheet" + n + ".xml\"/>";
         dele.push_back({"xl/worksheets/sheet" + n + ".xml",
-                        i == 2 ? kop + "<row r=\"5\">" + sel(5, 3, " t=\"inlineStr\"><is><t>Breed</t></is>") + "</row><row r=\"6\">"
-                                     + sel(6, 3, " t=\"inlineStr\"><is><t>BRD</t></is>") + "</row>" + stert
-                        : i >= 4 ? atlete
-                                 : kop + stert});
+                        kop + koppe(i)
+                            + (i == 2 ? "<row r=\"5\">" + sel(5, 3, teks(QStringLiteral("Breed"))) + "</row><row r=\"6\">"
+                                            + sel(6, 3, teks(QStringLiteral("BRD"))) + "</row>" + stert
+                               : i >= 4 ? atlete
+                                        : stert)});
     }
     dele.push_back({"xl/workbook.xml", boek + "</sheets></workbook>"});
     dele.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
@@ -236,8 +254,10 @@ private slots:
                                      << QStringList{E(5001, N(1, "S", 13), 3), a7};
         QTest::newRow("eng replace") << 3 << "OS" << false << 5 << QStringList{QStringLiteral("1") + nuut}
                                      << QStringList{E(5001, N(1, "S", 13), 3), a7};
-        QTest::newRow("case differs: new team") << 0 << "ABC" << false << 8 << QStringList{QStringLiteral("1") + nuut}
-                                                << QStringList{o1, o2, a7, E(8001, N(1, "S", 13), 3)};
+        // The abbreviation finds its team whatever the case of its letters:
+        // "ABC" is team 7's "abc".
+        QTest::newRow("case differs: the same team") << 0 << "ABC" << false << 7 << QStringList{QStringLiteral("1") + nuut}
+                                                     << QStringList{o1, o2, E(7001, N(1, "S", 13), 3)};
     }
 
     void importExistingTeam()
@@ -269,19 +289,17 @@ private slots:
         is.sort();
         inskrywings.sort();
         QCOMPARE(is, inskrywings);
-        if (span == 5) {
-            // Found: its number, handicap and colours stay; the rest is the workbook's.
-            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Kleure, Naam, Afkort, Bestuurder FROM Atld20 WHERE nommer = 5")),
-                     QStringList{QStringLiteral("5|0.8|Rooi|Vernuwe|%1|Mev. B").arg(afkort.left(6))});
-            QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
-        } else {
-            QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Naam, Afkort FROM Atld20 WHERE nommer = 8")),
-                     QStringList{QStringLiteral("8|1|Vernuwe|ABC")});
-        }
+        // Found: its number, handicap and colours stay; the rest is the workbook's.
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Vrgee, Kleure, Naam, Afkort, Bestuurder FROM Atld20 WHERE nommer = ?"), {span}),
+                 QStringList{QStringLiteral("%1|%2|Vernuwe|%3|Mev. B").arg(span).arg(span == 5 ? "0.8|Rooi" : "1|Blou", afkort.left(6))});
+        QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20")), 2);
         // The team's relay entries are read anew in both modes: sheet 3 has none.
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld28 WHERE nommer = ?"), {span}), 0);
-        // Other teams keep theirs.
-        QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+        // The other team keeps its own.
+        if (span == 5)
+            QCOMPARE(Atlete(p, 7), QStringList{QStringLiteral("1|Ander1|Drie||201|S|13")});
+        else
+            QCOMPARE(Atlete(p, 5), (QStringList{QStringLiteral("1|Ou1|Een||101|S|13"), QStringLiteral("2|Ou2|Twee||102|M|14")}));
     }
 
     void relayEntries()
@@ -357,7 +375,7 @@ private slots:
         ProgramLoop p(suite::Inhoud::Leeg, 0, MeetProgram);
         HoofVenster *w = p.afr();
         const QString pad = p.gids().leer(QStringLiteral("Import/breed.xlsx"));
-        SkryfBreed(pad, 700);
+        SkryfBreed(p.gids().leer(QStringLiteral("Span.xls")), pad, 700);
         QGroupBox *raam = Kry<QGroupBox>(w, QStringLiteral("fraImport"));
         QList<int> waardes;
         int tikke = 0;
@@ -423,7 +441,8 @@ private slots:
         QFETCH(QString, waarom);
         ProgramLoop p(suite::Inhoud::Leeg, taal, MeetProgram);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        SkryfBreed(p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1, QByteArray(3 * 1024 * 1024, ' '));
+        SkryfBreed(p.gids().leer(QStringLiteral("Span.xls")), p.gids().leer(QStringLiteral("Import/spasies.xlsx")), 1,
+                   QByteArray(3 * 1024 * 1024, ' '));
         QVERIFY(!Kies(p, w, QStringLiteral("spasies.xlsx")));
         QCOMPARE(p.boodskappe.size(), 1);
         QVERIFY2(p.boodskappe[0].text.endsWith(waarom), qPrintable(p.boodskappe[0].text));

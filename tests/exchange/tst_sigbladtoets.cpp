@@ -15,7 +15,7 @@ using namespace toets;
 
 namespace {
 
-enum Soort { Geldig, LeeC5, SpasieC5, DrieBlaaie, TeksLeer, VolBlad, Xlsx, LeeC6, SpasieC6 };
+enum Soort { Geldig, LeeC5, SpasieC5, DrieBlaaie, TeksLeer, VolBlad, Xlsx, LeeC6, SpasieC6, MerkeSonderAtleet, GeenDogters };
 
 QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
 {
@@ -51,6 +51,16 @@ QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
         wb->saveAs(pad);
         return pad;
     }
+    case GeenDogters: {
+        // The template's first four sheets, named as in the window's
+        // language: the girls' sheet is missing.
+        auto wb = workbook::Workbook::create(en ? QStringList{"Instructions", "Team", "Relays", "Male"}
+                                                : QStringList{"Inligting", "Span", "Aflosse", "Manlik"});
+        wb->sheet(2).setText(5, 3, QStringLiteral("Span"));
+        const QString pad = p.gids().leer(QStringLiteral("Import/") + naam);
+        wb->saveAs(pad);
+        return pad;
+    }
     case TeksLeer: {
         const QString pad = p.gids().leer(QStringLiteral("Import/") + naam);
         QFile f(pad);
@@ -58,6 +68,16 @@ QString Maak(ProgramLoop &p, Soort soort, bool en, QString &naam)
         f.write("Naam,Van\nJan,Botha\n");
         return pad;
     }
+    case MerkeSonderAtleet:
+        // Marks on rows whose A to E are empty: below the last boy, and
+        // between two girls.
+        return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
+            SkryfSpan(wb, QStringLiteral("Hoërskool Toets"), QStringLiteral("HTS"));
+            SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}, {"", "14", "Piet", "Nel", "", {2}}});
+            SkryfAtlete(wb.sheet(4), {{"", "", "", "", "", {1, 17}}}, 6);
+            SkryfAtlete(wb.sheet(5), {{"", "12", "Anri", "Venter", "", {}}, {"", "", "", "", "", {3}},
+                                      {"", "", "", "", "", {60}}, {"", "13", "Mia", "Steyn", "", {}}});
+        }, en);
     case VolBlad:
         return SkryfSigblad(p, naam, [](workbook::Workbook &wb) {
             SkryfSpan(wb, QStringLiteral("Groot"), QStringLiteral("GR"));
@@ -123,6 +143,27 @@ private slots:
         QTest::newRow("eng C5 empty") << 3 << int(LeeC5) << false << QStringList();
         QTest::newRow("afr three sheets") << 0 << int(DrieBlaaie) << false << QStringList();
         QTest::newRow("eng text file") << 3 << int(TeksLeer) << false << QStringList();
+        QTest::newRow("afr marks without an athlete")
+            << 0 << int(MerkeSonderAtleet) << false
+            << QStringList{QStringLiteral("Die werkboek kan nie ingevoer word nie: hierdie rye het itemmerke maar geen atleet nie "
+                                          "(kolomme A tot E is leeg): werkblad \"Manlik\", ry 6; werkblad \"Vroulik\", rye 4-5. "
+                                          "Tik die atleet in of vee die merke uit, en kontroleer dit weer.")};
+        QTest::newRow("eng marks without an athlete")
+            << 3 << int(MerkeSonderAtleet) << false
+            << QStringList{QStringLiteral("The workbook cannot be imported: these rows have event marks but no athlete (columns A "
+                                          "to E are empty): sheet \"Male\", row 6; sheet \"Female\", rows 4-5. Type in the "
+                                          "athlete or clear the marks, and check it again.")};
+        QTest::newRow("afr girls' sheet missing")
+            << 0 << int(GeenDogters) << false
+            << QStringList{QStringLiteral("Die werkboek het nie die uitleg van die sjabloon nie en kan nie ingevoer word nie. Die "
+                                          "werkboek het geen werkblad \"Vroulik\" nie: geen werkblad het dié naam of die opskrif "
+                                          "\"Vroulike atlete\" in ry 1 nie. Herstel die uitleg (of begin met 'n nuwe uitvoer) en "
+                                          "kontroleer dit weer.")};
+        QTest::newRow("eng girls' sheet missing")
+            << 3 << int(GeenDogters) << false
+            << QStringList{QStringLiteral("The workbook does not have the template's layout and cannot be imported. The workbook "
+                                          "has no sheet \"Female\": no sheet has that name or the title \"Female athletes\" in "
+                                          "row 1. Restore the layout (or start from a new export) and check it again.")};
         QTest::newRow("afr C6 empty") << 0 << int(LeeC6) << false << c6af;
         QTest::newRow("eng C6 blanks") << 3 << int(SpasieC6) << false << c6en;
     }

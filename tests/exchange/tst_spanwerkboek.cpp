@@ -1,11 +1,13 @@
 // Team workbooks as team managers fill them in: the round trip export ->
 // (LibreOffice) -> import that leaves the team as it was, workbooks typed
-// in LibreOffice with times, ID numbers and dates in both formats, the
-// question before results are removed, and the import's refusals.
+// in LibreOffice with times, ID numbers and dates in both formats, blank
+// team details, the abbreviation that finds a team, the question before
+// results are removed, and the import's refusals.
 
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
 #include "exchange/kantoor.h"
+#include "exchange/ouspan.h"
 #include "teams/spanne.h"
 
 #include <QDir>
@@ -16,77 +18,6 @@
 #include <QtTest>
 
 using namespace toets;
-
-namespace {
-
-int N(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
-
-// Team 5 with all its details, bibs, an athlete without an age, entries
-// in heats and finals with results, relay entries of both sexes with seed
-// times; team 7 beside it.
-void Spanne(Gids &g)
-{
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee, Kleure, Bestuurder, Adres1, Adres2, Plek, "
-                                "Pkode, Tel, Fax, Self, Epos) VALUES (5, 'Ou Span', 'OS', 'S', 0.8, 'Rooi', 'Mnr Bestuurder', "
-                                "'Straat 1', 'Buurt', 'Pretoria', '0081', '012 345 6789', '012 1', '082 123 4567', 'os@skool.co.za')"));
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (7, 'Ander', 'AND', 'S', 1)"));
-    const QString atl = QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud, Bnom, ID, Span) VALUES (?,?,?,?,?,?,?,?,?)");
-    g.sql(kMeet, atl, {5, 1, QStringLiteral("Jan"), QStringLiteral("Botha"), QStringLiteral("S"), 13, 101,
-                       QStringLiteral("0801015000087"), QStringLiteral(" 5001")});
-    g.sql(kMeet, atl, {5, 4, QStringLiteral("Anri"), QStringLiteral("Venter"), QStringLiteral("M"), 14, 102, QString(), QString()});
-    g.sql(kMeet, atl, {5, 7, QStringLiteral("Koos"), QStringLiteral("Sonder"), QStringLiteral("S"), QVariant(), QVariant(), QString(), QString()});
-    g.sql(kMeet, atl, {5, 9, QStringLiteral("Piet"), QStringLiteral("Smit"), QStringLiteral("S"), 13, 104, QString(), QString()});
-    g.sql(kMeet, atl, {7, 1, QStringLiteral("Ander"), QStringLiteral("Een"), QStringLiteral("S"), 13, 201, QString(), QString()});
-    const QString ins = QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Wind, Uvlak, PB1, PB2) "
-                                       "VALUES (?,?,?,?,?,0,?,?,0,?,?,?)");
-    // Jan: 100m heat (lane 4, 12.31 s, 2nd) and final; long jump.
-    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.31, 2, 0, 1, 4, 3, QStringLiteral("12.5"), 12.5});
-    g.sql(kMeet, ins, {5001, N(1, "S", 13), 12.2, 1, 5, 1, 3, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5001, N(42, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5004, N(3, "M", 14), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {5009, N(2, "S", 13), 25.4, 3, 2, 1, 5, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, ins, {7001, N(1, "S", 13), 0, 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    const QString aflos = QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, Uvlak, PB1, PB2) "
-                                         "VALUES (5, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)");
-    g.sql(kMeet, aflos, {N(17, "S", 13), 52.1, 1, 1, 3, 3, QStringLiteral("52.4"), 52.4});
-    g.sql(kMeet, aflos, {N(17, "S", 13), 0, 0, 1, 4, 0, QStringLiteral("52.4"), 52.4});
-    g.sql(kMeet, aflos, {N(19, "S", 13), 0, 0, 0, 0, 0, QStringLiteral("3:45.2"), 225.2});
-    g.sql(kMeet, aflos, {N(17, "M", 13), 0, 0, 0, 0, 0, QStringLiteral("0"), 0});
-    g.sql(kMeet, aflos, {N(65, "S", 25), 0, 0, 0, 0, 0, QStringLiteral("1:03:45"), 3825});
-}
-
-void KiesSpan(HoofVenster *w, int span)
-{
-    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
-    for (int r = 1; r < g->rows(); ++r)
-        if (int(TeksGetal(g->text(r, 3))) == span) {
-            g->clickCell(r, 0);
-            return;
-        }
-    QFAIL("team not listed");
-}
-
-QStringList Alles(ProgramLoop &p)
-{
-    QStringList s;
-    for (const char *t : {"Atld20 ORDER BY nommer", "Atld28 ORDER BY nommer, tnom, Uvlak", "Atld30 ORDER BY SpanNo, nommer",
-                          "Atld37 ORDER BY nommer, tnom, Uvlak"})
-        s << Rye(p, QStringLiteral("SELECT * FROM ") + QLatin1String(t)) << QStringLiteral("--");
-    return s;
-}
-
-void Klik(HoofVenster *w, const char *naam) { Kry<QPushButton>(w, QString::fromLatin1(naam))->click(); }
-
-// Exports team 5 as `naam` into the Import folder.
-void VoerUit(HoofVenster *w, ProgramLoop &p, const QString &naam)
-{
-    Invoer(w).StelGids(p.gids().leer(QStringLiteral("Import")));
-    KiesSpan(w, 5);
-    Kry<QLineEdit>(w, QStringLiteral("txtFileIO"))->setText(naam);
-    Klik(w, "cmdUit");
-}
-
-} // namespace
 
 class TstSpanWerkboek : public QObject {
     Q_OBJECT
@@ -208,17 +139,14 @@ private slots:
         QFETCH(QString, jan);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        VoerUit(w, p, QStringLiteral("terug"));
-        {
-            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
-            int r = 3;
-            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
-                ++r;
-            QCOMPARE(wb->sheet(4).text(r, 1), QStringLiteral("101"));
+        QString bnom;
+        VoerUit(w, p, QStringLiteral("terug"), [&](workbook::Workbook &wb) {
+            const int r = JanSeRy(wb);
+            bnom = wb.sheet(4).text(r, 1);
             for (int i = 0; i + 1 < wysig.size(); i += 2)
-                wb->sheet(4).setText(r, wysig[i].at(0).unicode() - 'A' + 1, wysig[i + 1]);
-            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
-        }
+                wb.sheet(4).setText(r, wysig[i].at(0).unicode() - 'A' + 1, wysig[i + 1]);
+        });
+        QCOMPARE(bnom, QStringLiteral("101"));
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         const QStringList voor = Alles(p);
         const QStringList inskrywings = Rye(p, QStringLiteral("SELECT * FROM Atld37 ORDER BY nommer, tnom, Uvlak"));
@@ -286,8 +214,104 @@ private slots:
         QCOMPARE(na, voor);
     }
 
-    // A workbook typed in LibreOffice: relay seed times typed as times, an
-    // ID typed as a number and one with its leading zero, bib numbers.
+    // Blank team details in a workbook the program wrote (returned with the
+    // team's name, abbreviation and athletes only, as the template has it)
+    // keep what the secretary typed: the team list can still be mailed to
+    // its manager. A detail typed changes alone.
+    void blankDetailsKeepStored_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("selle"); // C7 to C15 as returned
+        QTest::addColumn<QString>("span");      // Bestuurder to Epos after the import
+        const QStringList leeg(9, QString());
+        const QString ou = QStringLiteral("Mnr Bestuurder|Straat 1|Buurt|Pretoria|0081|012 345 6789|012 1|082 123 4567|os@skool.co.za");
+        QTest::newRow("afr all blank") << 0 << leeg << ou;
+        QTest::newRow("eng all blank") << 3 << leeg << ou;
+        QTest::newRow("afr blanks only") << 0 << QStringList(9, QStringLiteral("  ")) << ou;
+        QTest::newRow("eng a new cell phone")
+            << 3 << QStringList{"", "", "", "", "", "", "", "083 000 1111", ""}
+            << QStringLiteral("Mnr Bestuurder|Straat 1|Buurt|Pretoria|0081|012 345 6789|012 1|083 000 1111|os@skool.co.za");
+    }
+    void blankDetailsKeepStored()
+    {
+        QFETCH(int, taal);
+        QFETCH(QStringList, selle);
+        QFETCH(QString, span);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        VoerUit(w, p, QStringLiteral("terug"),
+                [&](workbook::Workbook &wb) { SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"), selle); });
+        QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+        const QStringList voor = Alles(p);
+        Klik(w, "cmdIn");
+        // Only Koos, without an age, is named; his team and athletes stay.
+        QCOMPARE(p.boodskappe.size(), 1);
+        QCOMPARE(Alles(p).mid(Alles(p).indexOf(QStringLiteral("--"))), voor.mid(voor.indexOf(QStringLiteral("--"))));
+        QCOMPARE(Rye(p, QStringLiteral("SELECT Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, Pkode, Tel, Fax, Self, Epos "
+                                       "FROM Atld20 WHERE nommer = 5")),
+                 QStringList{QStringLiteral("Ou Span|OS|") + span});
+    }
+
+    // An abbreviation is the key by which a workbook finds its team: the
+    // teams tab refuses one that another team holds (blanks around it and
+    // the case of its letters do not count), naming that team, and the
+    // import refuses a workbook whose abbreviation two stored teams share
+    // (stored before the tab refused it), naming both. Nothing changes.
+    void abbreviationOfOneTeam_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<int>("geval"); // 0 new team, 1 a team's abbreviation changed, 2 import
+        QTest::newRow("afr new team") << 0 << 0;
+        QTest::newRow("eng new team") << 3 << 0;
+        QTest::newRow("afr abbreviation changed") << 0 << 1;
+        QTest::newRow("eng abbreviation changed") << 3 << 1;
+        QTest::newRow("afr import, two teams share it") << 0 << 2;
+        QTest::newRow("eng import, two teams share it") << 3 << 2;
+    }
+    void abbreviationOfOneTeam()
+    {
+        QFETCH(int, taal);
+        QFETCH(int, geval);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, [&](Gids &g) {
+            Spanne(g);
+            if (geval == 2)
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, SM, Vrgee) VALUES (8, 'Sentraal', 'os ', 'S', 1)"));
+        });
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        if (geval == 2)
+            VoerUit(w, p, QStringLiteral("terug"));
+        const QStringList voor = Alles(p);
+        if (geval < 2) {
+            grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
+            if (geval == 0) {
+                Klik(w, "cmdNSpan");
+                g->editCell(g->rows() - 1, 0, QStringLiteral("Sentraal"));
+            } else {
+                KiesSpan(w, 7);
+            }
+            g->editCell(g->row(), 1, QStringLiteral(" os"));
+            Klik(w, "cmdSStoor");
+            QCOMPARE(p.tekste(), QStringList{w->T("Die afkorting \"os\" behoort reeds aan die span Ou Span. Gee hierdie span 'n "
+                                                 "ander afkorting. Niks is gestoor nie.",
+                                                 "The abbreviation \"os\" already belongs to the team Ou Span. Give this team "
+                                                 "another abbreviation. Nothing was saved.")});
+        } else {
+            QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
+            p.vee();
+            Klik(w, "cmdIn");
+            QCOMPARE(p.tekste(), QStringList{w->T("Die afkorting \"OS\" behoort aan meer as een span: Ou Span en Sentraal. Die "
+                                                 "werkboek kan nie aan een van hulle toegeken word nie. Gee elke span op die "
+                                                 "Spanne-blad sy eie afkorting. Niks is ingevoer nie.",
+                                                 "The abbreviation \"OS\" belongs to more than one team: Ou Span and Sentraal. "
+                                                 "The workbook cannot be given to one of them. Give each team its own "
+                                                 "abbreviation on the Teams tab. Nothing was imported.")});
+        }
+        QCOMPARE(Alles(p), voor);
+    }
+
+    // A workbook typed in LibreOffice from the template: relay seed times
+    // typed as times, an ID typed as a number and one with its leading zero,
+    // bib numbers.
     void managerTyped_data()
     {
         QTest::addColumn<QString>("filter");
@@ -301,7 +325,8 @@ private slots:
             QSKIP("LibreOffice Calc is not installed");
         ProgramLoop p(suite::Inhoud::Leeg, 0);
         HoofVenster *w = p.afr();
-        FodsBlad s2, s3, s4, s5;
+        FodsWerkboek sjabloon = FodsVan(p.gids().leer(QStringLiteral("Span.xls")));
+        FodsBlad &s2 = sjabloon.blaaie[1], &s3 = sjabloon.blaaie[2], &s4 = sjabloon.blaaie[3];
         s2[{5, 3}] = FodsTeks(QStringLiteral("Nuwe Span"));
         s2[{6, 3}] = FodsTeks(QStringLiteral("NS"));
         s2[{7, 3}] = FodsTeks(QStringLiteral("Me Bestuurder"));
@@ -326,9 +351,7 @@ private slots:
         const QString bron = p.gids().leer(QStringLiteral("getik.fods"));
         QFile f(bron);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Fods({QStringLiteral("Inligting"), QStringLiteral("Span"), QStringLiteral("Aflosse"), QStringLiteral("Manlik"),
-                      QStringLiteral("Vroulik")},
-                     {FodsBlad(), s2, s3, s4, s5}));
+        f.write(sjabloon.fods());
         f.close();
         const QString uit = Omskakel(bron, filter, p.gids().leer(QStringLiteral("Import")), p.gids().leer(QStringLiteral("lo-profiel")));
         QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
@@ -360,21 +383,18 @@ private slots:
         QFETCH(bool, ja);
         ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
         HoofVenster *w = taal ? p.eng() : p.afr();
-        VoerUit(w, p, QStringLiteral("terug"));
-        // Since the export: a new athlete with a result, and Jan's 100m
-        // mark taken away in the workbook.
+        // Since the export: Jan's 100m mark taken away in the workbook, and
+        // a new athlete with a result.
+        QString merk;
+        VoerUit(w, p, QStringLiteral("terug"), [&](workbook::Workbook &wb) {
+            const int r = JanSeRy(wb);
+            merk = wb.sheet(4).text(r, 6);
+            wb.sheet(4).setText(r, 6, QString());
+        });
+        QCOMPARE(merk, QStringLiteral("x"));
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld30 (SpanNo, nommer, Naam, Van, SM, Oud) VALUES (5, 12, 'Nuut', 'Laat', 'S', 13)"));
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Uvlak) VALUES (5012, ?, 11.9, 1, 0)"),
                      {N(1, "S", 13)});
-        {
-            auto wb = workbook::Workbook::open(p.gids().leer(QStringLiteral("Import/terug.xls")));
-            int r = 3;
-            while (r < 10 && wb->sheet(4).text(r, 3) != QLatin1String("Jan"))
-                ++r;
-            QCOMPARE(wb->sheet(4).text(r, 6), QStringLiteral("x"));
-            wb->sheet(4).setText(r, 6, QString());
-            wb->saveAs(p.gids().leer(QStringLiteral("Import/terug.xls")));
-        }
         QVERIFY(Kies(p, w, QStringLiteral("terug.xls")));
         const QStringList voor = Alles(p);
         p.vee();

@@ -43,17 +43,6 @@ void Spanne(Gids &g)
     g.sql(kMeet, ins, {7001, N(1, "S", 13), 0});
 }
 
-void KiesSpan(HoofVenster *w, int span)
-{
-    grid::Grid *g = Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)"));
-    for (int r = 1; r < g->rows(); ++r)
-        if (int(TeksGetal(g->text(r, 3))) == span) {
-            g->clickCell(r, 0);
-            return;
-        }
-    QFAIL("team not listed");
-}
-
 // The item columns (k) of a sheet row that hold a text.
 QList<int> Kolomme(workbook::Worksheet &s, int r)
 {

@@ -325,7 +325,7 @@ int LeesOnderPerk(const char *pad, const char *soort)
     setrlimit(RLIMIT_CPU, &cpu);
     std::vector<workbook::Waardes::Blok> blokke;
     if (qstrcmp(soort, "span") == 0)
-        blokke = {{2, 15, 3}, {3, 22, 17}, {4, 1000, 61}, {5, 1000, 61}};
+        blokke = {{workbook::Waardes::kElkeBlad, 1000, 85}};
     else
         for (int i = 1; i <= atoi(soort); ++i)
             blokke.push_back({i, 1000, 61});
@@ -359,6 +359,33 @@ class TstWorkbook : public QObject {
     QString gids; // a program folder with the templates
 
     QString pad(const QString &name) const { return dir.filePath(name); }
+
+    // A workbook written by hand whose row 1 of sheet 1 holds `cell` (and Z1),
+    // with the styles of the value reader's cases.
+    QString eenSel(const QString &cell)
+    {
+        QList<QPair<QString, QByteArray>> parts = handParts();
+        for (auto &p : parts) {
+            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
+                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
+            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
+                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
+                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
+        }
+        parts << qMakePair(QStringLiteral("xl/styles.xml"),
+                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
+                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/>"
+                                      "<numFmt numFmtId=\"167\" formatCode=\"0000\"/><numFmt numFmtId=\"168\" formatCode=\"000\\ 000\\ 0000\"/></numFmts>"
+                                      "<cellXfs count=\"9\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
+                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+                                      "</cellXfs></styleSheet>"));
+        const QString p = pad(QStringLiteral("waardes.xlsx"));
+        writeZip(p, parts);
+        return p;
+    }
 
 private slots:
     // A sheet name is cut at the spreadsheet's 31 units, never inside a
@@ -758,6 +785,70 @@ private slots:
         QCOMPARE(back->sheet(1).text(20, 1), QStringLiteral("bygevoeg"));
     }
 
+    // A legacy workbook's formula cells (LibreOffice "MS Excel 97"; freexl
+    // gives every one of them as empty) read as the results the file keeps,
+    // as the xlsx reader reads them: in the value reader and in the model.
+    // An error value is a cell that cannot be read.
+    void legacyFormulaResults_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("waarde"); // the value reader's text
+        QTest::addColumn<QString>("model");  // the model's ("-": a number shown by its format)
+        QTest::newRow("text =A1") << 1 << "Jan" << "Jan";
+        QTest::newRow("number =B1+1") << 2 << "14" << "14";
+        QTest::newRow("time by its format") << 3 << "0:52.4" << "-";
+        QTest::newRow("error =1/0") << 4 << "#DIV/0!" << "#DIV/0!";
+        QTest::newRow("boolean") << 5 << "True" << "True";
+        QTest::newRow("empty text") << 6 << "" << "";
+        QTest::newRow("text beyond Latin-1") << 7 << QString::fromUtf8("ŉ Hoërskool") << QString::fromUtf8("ŉ Hoërskool");
+        QTest::newRow("decimal") << 8 << "1.625" << "1.625";
+    }
+    void legacyFormulaResults()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, waarde);
+        QFETCH(QString, model);
+        const QString src = QFINDTESTDATA("data/formules.xls");
+        QVERIFY(!src.isEmpty());
+        const auto w = workbook::Waardes::lees(src, {{workbook::Waardes::kElkeBlad, 2, 8}});
+        QCOMPARE(w.sheetName(1), QStringLiteral("Formules"));
+        QCOMPARE(w.text(1, 2, col), waarde);
+        QCOMPARE(w.onleesbaar().size(), size_t(1));
+        QCOMPARE(w.onleesbaar()[0].col, 4);
+        QCOMPARE(w.onleesbaar()[0].teks, QStringLiteral("#DIV/0!"));
+        if (model != QLatin1String("-"))
+            QCOMPARE(Workbook::open(src)->sheet(1).text(2, col), model);
+    }
+
+    // A text result whose STRING record is not where BIFF keeps it is no
+    // empty cell: the value reader names the cell, the model refuses the
+    // file naming the sheet and cell.
+    void legacyFormulaWithoutResult()
+    {
+        QByteArray d = fileBytes(QFINDTESTDATA("data/formules.xls"));
+        // The first STRING record (the result "Jan" of A2) made a record
+        // that BIFF does not know.
+        const qsizetype at = d.indexOf(QByteArray("\x07\x02\x06\x00\x03\x00\x00Jan", 10));
+        QVERIFY(at > 0);
+        d[at] = '\xFF';
+        d[at + 1] = '\x0F';
+        const QString p = pad(QStringLiteral("sonder-uitslag.xls"));
+        writeFile(p, d);
+        const auto w = workbook::Waardes::lees(p, {{1, 2, 8}});
+        QCOMPARE(w.text(1, 2, 1), QString());
+        QCOMPARE(w.onleesbaar().size(), size_t(2));
+        QCOMPARE(w.onleesbaar()[0].col, 1);
+        QCOMPARE(w.onleesbaar()[0].teks, QString());
+        QCOMPARE(w.text(1, 2, 7), QString::fromUtf8("ŉ Hoërskool"));
+        try {
+            Workbook::open(p);
+            QFAIL("opened");
+        } catch (const Error &e) {
+            QCOMPARE(int(e.kind()), int(Error::Damaged));
+            QVERIFY2(e.detail().contains(QStringLiteral("Formules!A2")), qPrintable(e.detail()));
+        }
+    }
+
     // Files that are no workbook give the error and are left as they are.
     void unreadable_data()
     {
@@ -1116,26 +1207,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, tekst);
         QFETCH(bool, getal);
-        QList<QPair<QString, QByteArray>> parts = handParts();
-        for (auto &p : parts) {
-            if (p.first == QLatin1String("xl/_rels/workbook.xml.rels"))
-                p.second.replace("</Relationships>", "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                                     "relationships/styles\" Target=\"styles.xml\"/></Relationships>");
-            if (p.first == QLatin1String("xl/worksheets/sheet1.xml"))
-                p.second = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                           "<row r=\"1\">" + cell.toUtf8() + "<c r=\"Z1\"><v>5</v></c></row>"
-                           "<row r=\"3\"><c r=\"A3\"><v>9</v></c></row></sheetData></worksheet>";
-        }
-        parts << qMakePair(QStringLiteral("xl/styles.xml"),
-                           QByteArray("<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                      "<numFmts count=\"5\"><numFmt numFmtId=\"164\" formatCode=\"mm:ss.0\"/>"
-                                      "<numFmt numFmtId=\"165\" formatCode=\"0.00\"/><numFmt numFmtId=\"166\" formatCode=\"0&quot; h&quot;\"/>"
-                                      "<numFmt numFmtId=\"167\" formatCode=\"0000\"/><numFmt numFmtId=\"168\" formatCode=\"000\\ 000\\ 0000\"/></numFmts>"
-                                      "<cellXfs count=\"9\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"46\"/><xf numFmtId=\"14\"/>"
-                                      "<xf numFmtId=\"49\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
-                                      "</cellXfs></styleSheet>"));
-        const QString p = pad(QStringLiteral("waardes.xlsx"));
-        writeZip(p, parts);
+        const QString p = eenSel(cell);
         const auto w = workbook::Waardes::lees(p, {{1, 2, 3}, {2, 1, 2}});
         QCOMPARE(w.sheetCount(), 2);
         QCOMPARE(w.text(1, 1, 1), tekst);
@@ -1150,6 +1222,35 @@ private slots:
             QFAIL("sheet 3");
         } catch (const Error &e) {
             QCOMPARE(int(e.kind()), int(Error::NoSheet));
+        }
+    }
+
+    // Formula cells give the result the file keeps; an error value, or a
+    // formula without a result, is a cell that cannot be read, never an
+    // empty one.
+    void valueReaderFormulaCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("number") << "<c r=\"A1\"><f>B1+1</f><v>14</v></c>" << "14" << true;
+        QTest::newRow("text") << "<c r=\"A1\" t=\"str\"><f>CK3</f><v>Jan</v></c>" << "Jan" << true;
+        QTest::newRow("empty text") << "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>" << "" << true;
+        QTest::newRow("error value") << "<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>" << "#DIV/0!" << false;
+        QTest::newRow("no result kept") << "<c r=\"A1\"><f>B1</f></c>" << "" << false;
+    }
+    void valueReaderFormulaCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, tekst);
+        QFETCH(bool, leesbaar);
+        const auto w = workbook::Waardes::lees(eenSel(cell), {{1, 2, 3}});
+        QCOMPARE(w.text(1, 1, 1), tekst);
+        QCOMPARE(w.onleesbaar().size(), size_t(leesbaar ? 0 : 1));
+        if (!leesbaar) {
+            QCOMPARE(w.onleesbaar()[0].row, 1);
+            QCOMPARE(w.onleesbaar()[0].col, 1);
+            QCOMPARE(w.onleesbaar()[0].teks, tekst);
         }
     }
 

@@ -1362,8 +1362,8 @@ private slots:
         QFETCH(double, faktor);
         ProgramLoop p(suite::Inhoud::Leeg, 0, [](Gids &g) {
             for (int span : {1, 2}) {
-                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (?, ?, 'S', 3)"),
-                      {span, QStringLiteral("Span %1").arg(span)});
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (?, ?, ?, 3)"),
+                      {span, QStringLiteral("Span %1").arg(span), QStringLiteral("S%1").arg(span)});
                 for (int k = 0; k < 6 * span; ++k)
                     g.sql(kMeet, QStringLiteral("INSERT INTO Atld37 (nommer, tnom) VALUES (?, ?)"), {span * 1000 + 1, 100 + k});
             }

@@ -8,13 +8,16 @@
 // as a number gives "801015000087"). An xlsx sheet is streamed from the
 // zip and left at the first row below the block; shared strings are kept
 // only where an asked cell uses them. A legacy binary workbook is read
-// through libfreexl. A workbook too large to read in bounded memory is
-// refused with Error::TooLarge before it is read.
+// through libfreexl, and its formula cells (which libfreexl gives as empty)
+// from the stored results of their FORMULA records. A formula cell gives
+// its stored result in both formats. A workbook too large to read in
+// bounded memory is refused with Error::TooLarge before it is read.
 
 #include "platform/workbook/workbook.h"
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -73,12 +76,17 @@ private:
 class Waardes {
 public:
     // The block of one sheet: rows 1..rye and columns 1..kolomme of the
-    // sheet at a position from 1.
+    // sheet at a position from 1. A block of sheet kElkeBlad stands for
+    // every sheet that has no block of its own, up to the first
+    // kHoogstensBlaaie sheets (a workbook whose sheets are found by their
+    // names or contents, not by their order).
     struct Blok {
         int blad;
         int rye;
         int kolomme;
     };
+    static constexpr int kElkeBlad = 0;
+    static constexpr int kHoogstensBlaaie = 32;
 
     // Reads the blocks. Throws Error: Missing, NotWorkbook, Damaged,
     // TooLarge, and NoSheet when a sheet asked for is not there. The
@@ -86,11 +94,26 @@ public:
     static Waardes lees(const QString &path, const std::vector<Blok> &blokke, const Vordering &vordering = {});
 
     int sheetCount() const { return m_blaaie; }
-    // The text of a cell ("" when empty or outside the blocks read).
+    // The name of the sheet at a position from 1 ("" when there is none).
+    QString sheetName(int blad) const;
+    // The text of a cell ("" when empty or outside the blocks read). A
+    // formula cell gives its stored result, an error value its code
+    // ("#REF!").
     QString text(int blad, int row, int col) const;
     // Whether the cell holds a number shown as a number (not as a time,
     // a date or text).
     bool isNumber(int blad, int row, int col) const;
+
+    // A cell of the blocks whose value cannot be read as a value: an error
+    // value ("#REF!", the text it gives) or a formula whose result the
+    // file does not hold in a form that can be read (""). Such a cell is
+    // never taken for an empty one.
+    struct Onleesbaar {
+        int blad, row, col;
+        QString teks;
+    };
+    // In the order of sheet, row and column.
+    const std::vector<Onleesbaar> &onleesbaar() const { return m_onleesbaar; }
 
     struct Sel {
         QString teks;
@@ -100,12 +123,17 @@ public:
     {
         return (quint64(blad) << 40) | (quint64(row) << 16) | quint64(col);
     }
+    // The blocks of a workbook of `blaaie` sheets, kElkeBlad spelt out.
+    static std::vector<Blok> perBlad(const std::vector<Blok> &blokke, int blaaie);
 
 private:
     friend class XlsxLeser;
     friend class XlsLeser;
+    void nieLeesbaar(int blad, int row, int col, const QString &teks);
     int m_blaaie = 0;
+    QStringList m_name;
     std::unordered_map<quint64, Sel> m_selle;
+    std::vector<Onleesbaar> m_onleesbaar;
 };
 
 // The legacy binary reader of the blocks (libfreexl).

@@ -4,7 +4,8 @@
 //
 // A file is told by its first bytes, not by its name: a zip ("PK") is Office
 // Open XML (xlsx) content, read through libzip; a legacy binary workbook
-// (OLE2, D0 CF 11 E0) is read through libfreexl. Whatever was opened, saveAs
+// (OLE2, D0 CF 11 E0) is read through libfreexl, its formula cells from
+// the results their FORMULA records keep. Whatever was opened, saveAs
 // always writes xlsx content, also under an ".xls" name (LibreOffice and the
 // other spreadsheet programs open a file by its content).
 //

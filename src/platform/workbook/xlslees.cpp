@@ -1,5 +1,7 @@
 // Legacy binary workbooks (BIFF, Excel 97 to 2003), read through libfreexl:
-// into the model, and the value reader's blocks.
+// into the model, and the value reader's blocks. What libfreexl does not
+// give (the stored results of formula cells, the tenths of a time) is read
+// from the workbook stream's records here.
 
 #include "platform/workbook/deel.h"
 #include "platform/workbook/waardes.h"
@@ -154,46 +156,206 @@ double RkGetal(quint32 rk)
     return (rk & 0x01) ? d / 100 : d;
 }
 
-// The numbers of a sheet's cells as the file stores them (NUMBER, RK and
-// MULRK records), by row and column from 0: freexl gives a time only to the
-// second, the stored day fraction keeps the tenths that were typed.
-std::map<std::pair<int, int>, double> BiffGetalle(const QByteArray &w, int blad)
+// The stream's records from `at`: each record's type, its body's offset
+// and its length, until `doen` returns false or the stream ends.
+template <typename F>
+void Rekords(const QByteArray &w, qint64 at, F &&doen)
 {
-    std::map<std::pair<int, int>, double> uit;
-    // The sheets' substreams, from the workbook globals.
-    std::vector<quint32> blaaie;
-    qint64 at = 0;
-    while (at + 4 <= w.size()) {
-        const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
-        if (tipe == 0x0085)
-            blaaie.push_back(u32(w, at + 4));
-        at += 4 + lengte;
-        if (tipe == 0x000A)
-            break;
-    }
-    if (blad < 1 || blad > int(blaaie.size()))
-        return uit;
-    at = blaaie[size_t(blad - 1)];
-    bool eerste = true;
     while (at + 4 <= w.size()) {
         const quint16 tipe = u16(w, at), lengte = u16(w, at + 2);
         const qint64 d = at + 4;
+        if (d + lengte > w.size() || !doen(tipe, d, int(lengte)))
+            return;
+        at = d + lengte;
+    }
+}
+
+// What the workbook globals say of the sheets: where each sheet's records
+// begin, the number format of each cell format (XF), and whether the
+// strings are BIFF8's (Unicode) or BIFF5's (one byte a character).
+struct BiffGlobaal {
+    std::vector<quint32> blaaie;
+    std::vector<Formaat> formate; // by XF index
+    bool biff8 = true;
+};
+
+// A BIFF string of `tekens` characters from `at` in `stukke` (a record's
+// body and the bodies of the CONTINUE records after it): in BIFF8 each
+// piece begins with its flag byte (bit 0: two bytes a character); BIFF5
+// strings have one byte a character and no flags. False when the pieces
+// end before the string does.
+bool BiffTeks(const std::vector<QByteArray> &stukke, qint64 at, int tekens, bool biff8, QString &uit)
+{
+    uit.clear();
+    for (size_t i = 0; i < stukke.size() && uit.size() < tekens; ++i, at = 0) {
+        const QByteArray &d = stukke[i];
+        bool wyd = false;
+        if (biff8) {
+            if (at >= d.size())
+                return false;
+            wyd = (uchar(d[qsizetype(at)]) & 0x01) != 0;
+            ++at;
+        }
+        const qint64 grootte = wyd ? 2 : 1;
+        const qint64 hier = std::min<qint64>(tekens - uit.size(), (d.size() - at) / grootte);
+        for (qint64 n = 0; n < hier; ++n, at += grootte)
+            uit += wyd ? QChar(u16(d, at)) : QChar(uchar(d[qsizetype(at)]));
+    }
+    return uit.size() == tekens;
+}
+
+BiffGlobaal BiffGlobale(const QByteArray &w)
+{
+    BiffGlobaal g;
+    std::map<int, Formaat> eie;
+    std::vector<int> xfFormate;
+    bool eerste = true;
+    Rekords(w, 0, [&](quint16 tipe, qint64 d, int lengte) {
+        if (eerste && tipe == 0x0809 && lengte >= 2)
+            g.biff8 = u16(w, d) >= 0x0600;
+        eerste = false;
+        if (tipe == 0x0085 && lengte >= 4) {
+            g.blaaie.push_back(u32(w, d));
+        } else if (tipe == 0x00E0 && lengte >= 4) {
+            xfFormate.push_back(u16(w, d + 2));
+        } else if (tipe == 0x041E && lengte >= 3) {
+            // FORMAT: its index, then the format code.
+            const QByteArray liggaam = w.mid(qsizetype(d), lengte);
+            QString kode;
+            const int tekens = g.biff8 ? u16(liggaam, 2) : uchar(liggaam[2]);
+            if (BiffTeks({liggaam}, g.biff8 ? 4 : 3, tekens, g.biff8, kode))
+                eie[u16(liggaam, 0)] = formaatVanKode(kode);
+        }
+        return tipe != 0x000A;
+    });
+    for (int f : xfFormate) {
+        const auto e = eie.find(f);
+        g.formate.push_back(e != eie.end() ? e->second : formaatVanId(f));
+    }
+    return g;
+}
+
+// The value codes of BIFF's error cells.
+QString FoutKode(int kode)
+{
+    switch (kode) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    default: return QStringLiteral("#ERR");
+    }
+}
+
+// The stored result of a formula cell: a number under its cell's format,
+// a text, a boolean, an error value (`fout`), or none that can be read
+// (`onleesbaar`: a text result without its STRING record, say).
+struct BiffFormule {
+    QString teks;
+    double waarde = 0; // a number result
+    bool getal = false;
+    bool fout = false;
+    bool onleesbaar = false;
+};
+
+// What one walk over a sheet's records gives beside libfreexl: the numbers
+// of its cells as the file stores them (NUMBER, RK and MULRK records; freexl
+// gives a time only to the second, the stored day fraction keeps the tenths
+// that were typed), and the stored results of its formula cells (FORMULA,
+// with a text result in the STRING record after it), which freexl does not
+// read at all. By row and column from 0.
+struct BiffBlad {
+    std::map<std::pair<int, int>, double> getalle;
+    std::map<std::pair<int, int>, BiffFormule> formules;
+};
+
+BiffBlad LeesBiffBlad(const QByteArray &w, const BiffGlobaal &g, int blad)
+{
+    BiffBlad uit;
+    if (blad < 1 || blad > int(g.blaaie.size()))
+        return uit;
+    bool eerste = true;
+    // A formula whose text result comes in the next STRING record.
+    std::optional<std::pair<int, int>> wag;
+    std::vector<QByteArray> teks; // the STRING record and its CONTINUE records
+    auto klaarTeks = [&] {
+        if (!wag)
+            return;
+        BiffFormule &f = uit.formules[*wag];
+        f.onleesbaar = teks.empty() || teks[0].size() < 2
+                       || !BiffTeks(teks, 2, u16(teks[0], 0), g.biff8, f.teks);
+        if (f.onleesbaar)
+            f.teks.clear();
+        wag.reset();
+        teks.clear();
+    };
+    Rekords(w, g.blaaie[size_t(blad - 1)], [&](quint16 tipe, qint64 d, int lengte) {
+        if (!eerste && tipe == 0x0809)
+            return false;
+        eerste = false;
+        if (tipe == 0x003C && !teks.empty()) {
+            teks.push_back(w.mid(qsizetype(d), lengte));
+            return true;
+        }
+        if (tipe == 0x0207 && wag && teks.empty()) {
+            teks.push_back(w.mid(qsizetype(d), lengte));
+            return true;
+        }
+        // Between a formula and its STRING record only the records of a
+        // shared or array formula may stand.
+        if (tipe != 0x04BC && tipe != 0x0221 && tipe != 0x0236)
+            klaarTeks();
         if (tipe == 0x0203 && lengte >= 14) {
             double v;
             std::memcpy(&v, w.constData() + d + 6, sizeof v);
-            uit[{u16(w, d), u16(w, d + 2)}] = v;
+            uit.getalle[{u16(w, d), u16(w, d + 2)}] = v;
         } else if (tipe == 0x027E && lengte >= 10) {
-            uit[{u16(w, d), u16(w, d + 2)}] = RkGetal(u32(w, d + 6));
+            uit.getalle[{u16(w, d), u16(w, d + 2)}] = RkGetal(u32(w, d + 6));
         } else if (tipe == 0x00BD && lengte >= 6) {
             const int ry = u16(w, d), kol = u16(w, d + 2);
             for (int i = 0; 4 + 6 * i + 6 <= lengte - 2; ++i)
-                uit[{ry, kol + i}] = RkGetal(u32(w, d + 4 + 6 * i + 2));
-        } else if (tipe == 0x000A || (tipe == 0x0809 && !eerste)) {
-            break;
+                uit.getalle[{ry, kol + i}] = RkGetal(u32(w, d + 4 + 6 * i + 2));
+        } else if (tipe == 0x0006) {
+            // FORMULA: row, column, XF, the result's 8 bytes, ...
+            const std::pair<int, int> plek{u16(w, d), u16(w, d + 2)};
+            BiffFormule f;
+            if (lengte < 14) {
+                f.onleesbaar = true;
+            } else if (u16(w, d + 12) != 0xFFFF) {
+                double v;
+                std::memcpy(&v, w.constData() + d + 6, sizeof v);
+                const int xf = u16(w, d + 4);
+                const Formaat formaat = xf < int(g.formate.size()) ? g.formate[size_t(xf)] : Formaat();
+                f.waarde = v;
+                f.teks = std::isfinite(v) ? selTeks(v, formaat) : QString();
+                f.getal = formaat.soort == Formaat::Getal || formaat.soort == Formaat::Teks;
+                f.onleesbaar = f.teks.isEmpty();
+            } else {
+                switch (uchar(w[qsizetype(d + 6)])) {
+                case 0: // a text, in the STRING record that follows
+                    wag = plek;
+                    break;
+                case 1:
+                    f.teks = uchar(w[qsizetype(d + 8)]) ? QStringLiteral("True") : QStringLiteral("False");
+                    break;
+                case 2:
+                    f.teks = FoutKode(uchar(w[qsizetype(d + 8)]));
+                    f.fout = true;
+                    break;
+                case 3: // the empty text
+                    break;
+                default:
+                    f.onleesbaar = true;
+                }
+            }
+            uit.formules[plek] = f;
         }
-        eerste = false;
-        at = d + lengte;
-    }
+        return tipe != 0x000A;
+    });
+    klaarTeks();
     return uit;
 }
 
@@ -229,79 +391,97 @@ QByteArray XlsLeser::keur(const QByteArray &file, Begroting &begroting)
     return w;
 }
 
-void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &blokke, Waardes &uit, Begroting &begroting)
+void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &gevra, Waardes &uit, Begroting &begroting)
 {
-        QByteArray stroom;
-        {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                throw Error(Error::Missing, path);
-            stroom = keur(f.read(Begroting::kLeer + 1), begroting);
-        }
-        Hanteer h;
-        const int rc = freexl_open(QFile::encodeName(path).constData(), &h.h);
-        if (rc != FREEXL_OK)
-            throw Error(rc == FREEXL_INSUFFICIENT_MEMORY ? Error::TooLarge : Error::Damaged, path, QStringLiteral("BIFF %1").arg(rc));
-        unsigned int count = 0;
-        if (freexl_get_info(h.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count > 1000)
+    QByteArray stroom;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(Error::Missing, path);
+        stroom = keur(f.read(Begroting::kLeer + 1), begroting);
+    }
+    Hanteer h;
+    const int rc = freexl_open(QFile::encodeName(path).constData(), &h.h);
+    if (rc != FREEXL_OK)
+        throw Error(rc == FREEXL_INSUFFICIENT_MEMORY ? Error::TooLarge : Error::Damaged, path, QStringLiteral("BIFF %1").arg(rc));
+    unsigned int count = 0;
+    if (freexl_get_info(h.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count > 1000)
+        throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
+    uit.m_blaaie = int(count);
+    for (unsigned short i = 0; i < count; ++i) {
+        const char *n = nullptr;
+        uit.m_name << (freexl_get_worksheet_name(h.h, i, &n) == FREEXL_OK && n ? QString::fromUtf8(n) : QString());
+    }
+    const std::vector<Waardes::Blok> blokke = Waardes::perBlad(gevra, uit.m_blaaie);
+    const BiffGlobaal globaal = BiffGlobale(stroom);
+    for (size_t bi = 0; bi < blokke.size(); ++bi) {
+        const Waardes::Blok &b = blokke[bi];
+        if (b.blad < 1 || b.blad > int(count))
+            throw Error(Error::NoSheet, path, QString::number(b.blad));
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_select_active_worksheet(h.h, (unsigned short)(b.blad - 1)) != FREEXL_OK
+            || freexl_worksheet_dimensions(h.h, &rows, &cols) != FREEXL_OK)
             throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
-        uit.m_blaaie = int(count);
-        for (size_t bi = 0; bi < blokke.size(); ++bi) {
-            const Waardes::Blok &b = blokke[bi];
-            if (b.blad < 1 || b.blad > int(count))
-                throw Error(Error::NoSheet, path, QString::number(b.blad));
-            unsigned int rows = 0;
-            unsigned short cols = 0;
-            if (freexl_select_active_worksheet(h.h, (unsigned short)(b.blad - 1)) != FREEXL_OK
-                || freexl_worksheet_dimensions(h.h, &rows, &cols) != FREEXL_OK)
-                throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
-            const unsigned int rye = std::min(rows, unsigned(std::max(b.rye, 0)));
-            const unsigned short kolomme = (unsigned short)std::min<int>(cols, std::max(b.kolomme, 0));
-            std::optional<std::map<std::pair<int, int>, double>> getalle;
-            for (unsigned int r = 0; r < rye; ++r) {
-                begroting.vordering((double(bi) + double(r) / rye) / double(blokke.size()));
-                for (unsigned short c = 0; c < kolomme; ++c) {
-                    FreeXL_CellValue v;
-                    if (freexl_get_cell_value(h.h, r, c, &v) != FREEXL_OK)
-                        throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
-                    Waardes::Sel s;
-                    if (v.type == FREEXL_CELL_INT) {
-                        s = {QString::number(v.value.int_value), true};
-                    } else if (v.type == FREEXL_CELL_DOUBLE) {
-                        s = {numberText(v.value.double_value), true};
-                    } else {
-                        s.teks = biffTeks(v);
-                        if (v.type == FREEXL_CELL_TIME) {
-                            // The time as typed, tenths and all.
-                            if (!getalle)
-                                getalle = BiffGetalle(stroom, b.blad);
-                            const auto g = getalle->find({int(r), int(c)});
-                            Formaat tyd;
-                            tyd.soort = Formaat::Tyd;
-                            tyd.sekondes = true;
-                            tyd.ure = !s.teks.isEmpty() && s.teks.count(QLatin1Char(':')) == 2;
-                            if (g != getalle->end() && std::isfinite(g->second) && g->second >= 0)
-                                s.teks = selTeks(g->second, tyd);
-                        }
-                    }
-                    if (!s.teks.isEmpty()) {
-                        begroting.tekens(s.teks.size());
-                        uit.m_selle[Waardes::sleutel(b.blad, int(r) + 1, c + 1)] = s;
+        const unsigned int rye = std::min(rows, unsigned(std::max(b.rye, 0)));
+        const unsigned short kolomme = (unsigned short)std::min<int>(cols, std::max(b.kolomme, 0));
+        const BiffBlad blad = LeesBiffBlad(stroom, globaal, b.blad);
+        auto bewaar = [&](int r, int c, const Waardes::Sel &s) {
+            if (s.teks.isEmpty())
+                return;
+            begroting.tekens(s.teks.size());
+            uit.m_selle[Waardes::sleutel(b.blad, r + 1, c + 1)] = s;
+        };
+        for (unsigned int r = 0; r < rye; ++r) {
+            begroting.vordering((double(bi) + double(r) / rye) / double(blokke.size()));
+            for (unsigned short c = 0; c < kolomme; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(h.h, r, c, &v) != FREEXL_OK)
+                    throw Error(Error::Damaged, path, QStringLiteral("BIFF"));
+                Waardes::Sel s;
+                if (v.type == FREEXL_CELL_INT) {
+                    s = {QString::number(v.value.int_value), true};
+                } else if (v.type == FREEXL_CELL_DOUBLE) {
+                    s = {numberText(v.value.double_value), true};
+                } else {
+                    s.teks = biffTeks(v);
+                    if (v.type == FREEXL_CELL_TIME) {
+                        // The time as typed, tenths and all.
+                        const auto g = blad.getalle.find({int(r), int(c)});
+                        Formaat tyd;
+                        tyd.soort = Formaat::Tyd;
+                        tyd.sekondes = true;
+                        tyd.ure = !s.teks.isEmpty() && s.teks.count(QLatin1Char(':')) == 2;
+                        if (g != blad.getalle.end() && std::isfinite(g->second) && g->second >= 0)
+                            s.teks = selTeks(g->second, tyd);
                     }
                 }
+                bewaar(int(r), c, s);
             }
         }
+        // Formula cells, which freexl gives as empty: their stored results.
+        for (const auto &[plek, f] : blad.formules) {
+            if (plek.first >= int(rye) || plek.second >= int(kolomme))
+                continue;
+            if (f.fout || f.onleesbaar)
+                uit.nieLeesbaar(b.blad, plek.first + 1, plek.second + 1, f.teks);
+            if (!uit.m_selle.count(Waardes::sleutel(b.blad, plek.first + 1, plek.second + 1)))
+                bewaar(plek.first, plek.second, {f.teks, f.getal});
+        }
+    }
 }
 
 void Workbook::loadBiff(const QString &path)
 {
+    QByteArray stroom;
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw Error(Error::Missing, path);
         Begroting begroting(path);
-        XlsLeser::keur(f.read(Begroting::kLeer + 1), begroting);
+        stroom = XlsLeser::keur(f.read(Begroting::kLeer + 1), begroting);
     }
+    const BiffGlobaal globaal = BiffGlobale(stroom);
     const void *h = nullptr;
     const int rc = freexl_open(QFile::encodeName(path).constData(), &h);
     if (rc != FREEXL_OK) {
@@ -350,6 +530,17 @@ void Workbook::loadBiff(const QString &path)
                     break;
                 }
             }
+        }
+        // Formula cells, which freexl gives as empty: their stored results.
+        for (const auto &[plek, f] : LeesBiffBlad(stroom, globaal, i + 1).formules) {
+            if (plek.first >= int(rows) || plek.second >= int(cols))
+                continue;
+            if (f.onleesbaar)
+                damaged(QStringLiteral("%1!%2").arg(names[i], SelVerwysing(plek.first + 1, plek.second + 1)));
+            if (f.getal)
+                ws.setNumber(plek.first + 1, plek.second + 1, f.waarde);
+            else
+                ws.setText(plek.first + 1, plek.second + 1, f.teks);
         }
     }
     m_format = Format::Biff;

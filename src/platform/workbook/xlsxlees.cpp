@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 #include <zip.h>
 
@@ -39,7 +40,7 @@ public:
             zip_discard(m_za);
     }
 
-    void lees(const std::vector<Waardes::Blok> &blokke)
+    void lees(const std::vector<Waardes::Blok> &gevra)
     {
         int ze = 0;
         m_za = zip_open(QFile::encodeName(m_path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &ze);
@@ -73,12 +74,15 @@ public:
                     && (a.namespaceUri() == kRelNs || a.namespaceUri().toString().endsWith(QLatin1String("/relationships"))))
                     rid = a.value().toString();
             const auto r = relPerId.find(rid);
-            if (r != relPerId.end() && !r->second->external && r->second->type.endsWith(QLatin1String("/worksheet")))
+            if (r != relPerId.end() && !r->second->external && r->second->type.endsWith(QLatin1String("/worksheet"))) {
                 blaaie.push_back(resolvePart(boekDeel, r->second->target));
+                m_uit.m_name << x.attributes().value(QLatin1String("name")).toString();
+            }
         }
         if (x.hasError())
             throw Error(Error::Damaged, m_path, boekDeel);
         m_uit.m_blaaie = int(blaaie.size());
+        const std::vector<Waardes::Blok> blokke = Waardes::perBlad(gevra, m_uit.m_blaaie);
         if (const Rel *s = relOfType(rels, "/styles"))
             leesStyle(heel(resolvePart(boekDeel, s->target)));
 
@@ -245,6 +249,7 @@ private:
     {
         enum Vang { Niks, V, T } vang = Niks;
         bool inData = false, inSel = false, inIs = false;
+        bool formule = false, hetV = false; // the cell has a formula, a stored value
         int rph = 0, ry = 0, kol = 0, laasteKol = 0, styl = -1;
         QString tipe, v, inl;
         stroom(deel, [&](QXmlStreamReader &x, QXmlStreamReader::TokenType t) {
@@ -279,9 +284,13 @@ private:
                         styl = s.isEmpty() ? -1 : s.toInt();
                         v.clear();
                         inl.clear();
+                        formule = hetV = false;
                     }
                 } else if (inSel && n == QLatin1String("v")) {
                     vang = V;
+                    hetV = true;
+                } else if (inSel && n == QLatin1String("f")) {
+                    formule = true;
                 } else if (inSel && n == QLatin1String("is")) {
                     inIs = true;
                 } else if (inSel && n == QLatin1String("rPh")) {
@@ -305,7 +314,10 @@ private:
                     inIs = false;
                 } else if (n == QLatin1String("c") && inSel) {
                     inSel = false;
-                    sel(Waardes::sleutel(b.blad, ry, kol), tipe, v, inl, styl);
+                    sel(b.blad, ry, kol, tipe, v, inl, styl);
+                    // A formula whose result the file does not keep.
+                    if (formule && !hetV && tipe != QLatin1String("inlineStr"))
+                        m_uit.nieLeesbaar(b.blad, ry, kol, QString());
                 } else if (n == QLatin1String("sheetData")) {
                     return false;
                 }
@@ -314,8 +326,9 @@ private:
         });
     }
 
-    void sel(quint64 k, const QString &tipe, const QString &v, const QString &inl, int styl)
+    void sel(int blad, int ry, int kol, const QString &tipe, const QString &v, const QString &inl, int styl)
     {
+        const quint64 k = Waardes::sleutel(blad, ry, kol);
         if (tipe == QLatin1String("s")) {
             bool ok = false;
             const int i = v.trimmed().toInt(&ok);
@@ -326,7 +339,11 @@ private:
         } else if (tipe == QLatin1String("b")) {
             const QString b = v.trimmed();
             bewaar(k, b.isEmpty() ? QString() : b == QLatin1String("1") || b == QLatin1String("true") ? QStringLiteral("True") : QStringLiteral("False"), false);
-        } else if (tipe == QLatin1String("str") || tipe == QLatin1String("e") || tipe == QLatin1String("d")) {
+        } else if (tipe == QLatin1String("e")) {
+            // An error value ("#REF!") is no value of the cell.
+            bewaar(k, v, false);
+            m_uit.nieLeesbaar(blad, ry, kol, v);
+        } else if (tipe == QLatin1String("str") || tipe == QLatin1String("d")) {
             bewaar(k, v, false);
         } else if (!v.isEmpty()) {
             bool ok = false;
@@ -459,9 +476,39 @@ Waardes Waardes::lees(const QString &path, const std::vector<Blok> &blokke, cons
     } else {
         throw Error(Error::NotWorkbook, path);
     }
+    std::sort(uit.m_onleesbaar.begin(), uit.m_onleesbaar.end(), [](const Onleesbaar &a, const Onleesbaar &b) {
+        return std::tie(a.blad, a.row, a.col) < std::tie(b.blad, b.row, b.col);
+    });
     if (vordering)
         vordering(1.0);
     return uit;
+}
+
+std::vector<Waardes::Blok> Waardes::perBlad(const std::vector<Blok> &blokke, int blaaie)
+{
+    std::vector<Blok> uit;
+    const Blok *elke = nullptr;
+    for (const Blok &b : blokke) {
+        if (b.blad == kElkeBlad)
+            elke = &b;
+        else
+            uit.push_back(b);
+    }
+    if (elke)
+        for (int blad = 1; blad <= std::min(blaaie, kHoogstensBlaaie); ++blad)
+            if (std::none_of(uit.begin(), uit.end(), [blad](const Blok &b) { return b.blad == blad; }))
+                uit.push_back({blad, elke->rye, elke->kolomme});
+    return uit;
+}
+
+void Waardes::nieLeesbaar(int blad, int row, int col, const QString &teks)
+{
+    m_onleesbaar.push_back({blad, row, col, teks});
+}
+
+QString Waardes::sheetName(int blad) const
+{
+    return m_name.value(blad - 1);
 }
 
 QString Waardes::text(int blad, int row, int col) const
