@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace toets {
 
@@ -28,6 +30,32 @@ QString ProgramGids()
     if (soffice.isEmpty())
         return soffice;
     return QFileInfo(QFileInfo(soffice).canonicalFilePath()).absolutePath();
+}
+
+// The named sockets that process `pid` holds.
+QStringList Sokke(qint64 pid)
+{
+    QSet<QByteArray> nodusse;
+    const QDir fd(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &n : fd.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char doel[64] = {};
+        const ssize_t lengte = ::readlink(QFile::encodeName(fd.filePath(n)).constData(), doel, sizeof doel - 1);
+        const QByteArray d(doel, lengte > 0 ? lengte : 0);
+        if (d.startsWith("socket:[") && d.endsWith(']'))
+            nodusse.insert(d.mid(8, d.size() - 9));
+    }
+    QStringList paaie;
+    QFile tabel(QStringLiteral("/proc/net/unix"));
+    if (!tabel.open(QIODevice::ReadOnly))
+        return paaie;
+    // Num RefCount Protocol Flags Type St Inode Path; read whole, as a
+    // file of /proc tells no size.
+    for (const QByteArray &ry : tabel.readAll().split('\n')) {
+        const QList<QByteArray> v = ry.simplified().split(' ');
+        if (v.size() >= 8 && nodusse.contains(v[6]) && v[7].startsWith('/'))
+            paaie << QFile::decodeName(v[7]);
+    }
+    return paaie;
 }
 
 QString SofficeMet(const char *biblioteek)
@@ -161,11 +189,15 @@ private:
     void stop()
     {
         if (loop()) {
+            const QStringList sokke = Sokke(m_lo.processId());
             m_lo.terminate();
             if (!m_lo.waitForFinished(30000)) {
                 m_lo.kill();
                 m_lo.waitForFinished();
             }
+            // Ended by a signal, it leaves the socket that calls came in by.
+            for (const QString &s : sokke)
+                QFile::remove(s);
         }
         // The lock of a LibreOffice that is gone: a call of its own would
         // otherwise find the profile in use.
