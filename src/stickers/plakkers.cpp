@@ -217,6 +217,10 @@ void PlakkerBlad::LaaiUitleg()
         if (rs->hasField(veld))
             flxPlak->setText(r, 2, rs->text(veld));
     }
+    // What the suite's other program stored is bounded without a word: the
+    // start-up tells nothing, and a window loaded out of sight would tell it
+    // in its own language.
+    Begrens(false);
 }
 
 double PlakkerBlad::Waarde(int ry) const
@@ -294,56 +298,7 @@ bool PlakkerBlad::PasOpPapier(const Vorm &v)
 
 void PlakkerBlad::PlUitleg()
 {
-    struct Grens {
-        int ry;
-        bool onder; // true: below the bound, false: above it
-        double grens;
-    };
-    static const Grens kGrense[12] = {{Aantal, true, 1},  {Aantal, false, 3}, {Links, true, 0},  {Wydte, true, 3},
-                                      {Regs, true, 0},    {Bo, true, 0},      {Hoog, true, 5},   {Hoog, false, 15},
-                                      {Onder, true, 0},   {Onder, false, 15}, {Bladsy, true, 1}, {Font, true, 5}};
-    // The row takes its bound and the user is told, in the texts given
-    // (%1 what the row held, %2 the row's name, %3 the bound).
-    auto opGrens = [&](const Grens &g, const QString &af, const QString &en) {
-        const QString oud = flxPlak->text(g.ry, 2);
-        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
-        desktop::boodskap(&w, T(af.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
-                                en.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
-    };
-    // A value that is no number is refused: it takes the row's lower bound
-    // and the user is told. (An empty cell counts as 0.)
-    for (const Grens &g : kGrense) {
-        if (!g.onder)
-            continue;
-        QString t = flxPlak->text(g.ry, 2).trimmed();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool getal = t.isEmpty();
-        if (!getal) {
-            const QChar c = t.at(0);
-            getal = c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
-                                    && t.size() > 1 && (t.at(1).isDigit() || (t.at(1) == QLatin1Char('.') && t.size() > 2 && t.at(2).isDigit())));
-        }
-        if (getal)
-            continue;
-        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is nie 'n getal nie; dit is %3 gemaak."),
-                QStringLiteral("\"%1\" for \"%2\" is not a number; it was set to %3."));
-    }
-    for (const Grens &g : kGrense) {
-        const double v = Waarde(g.ry);
-        if (g.onder ? v < g.grens : v > g.grens)
-            flxPlak->setText(g.ry, 2, Desimaal(g.grens));
-    }
-    // Spaces and sizes beyond the paper: no sheet could hold them, and the
-    // test sheet and the preview would work on them for nothing. They take
-    // their bound and the user is told.
-    static const Grens kPapier[5] = {{Links, false, kMaksCm}, {Wydte, false, kMaksCm}, {Regs, false, kMaksCm},
-                                     {Bo, false, kMaksBo},    {Font, false, kMaksFont}};
-    for (const Grens &g : kPapier) {
-        if (!(Waarde(g.ry) > g.grens))
-            continue;
-        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is meer as %3; dit is %3 gemaak."),
-                QStringLiteral("\"%1\" for \"%2\" is more than %3; it was set to %3."));
-    }
+    Begrens(true);
 
     const double aantal = Waarde(Aantal);
     const double links = Waarde(Links);
@@ -371,6 +326,61 @@ void PlakkerBlad::PlUitleg()
     for (int i = 0; i < 3; ++i) {
         Plaas(picS[i], lefts[i], bo1, wd, h);
         Plaas(picS[i + 3], lefts[i], bo2, wd, h);
+    }
+}
+
+void PlakkerBlad::Begrens(bool meld)
+{
+    struct Grens {
+        int ry;
+        bool onder; // true: below the bound, false: above it
+        double grens;
+    };
+    static const Grens kGrense[12] = {{Aantal, true, 1},  {Aantal, false, 3}, {Links, true, 0},  {Wydte, true, 3},
+                                      {Regs, true, 0},    {Bo, true, 0},      {Hoog, true, 5},   {Hoog, false, 15},
+                                      {Onder, true, 0},   {Onder, false, 15}, {Bladsy, true, 1}, {Font, true, 5}};
+    // The row takes its bound and, when `meld`, the user is told in the
+    // texts given (%1 what the row held, %2 the row's name, %3 the bound).
+    auto opGrens = [&](const Grens &g, const QString &af, const QString &en) {
+        const QString oud = flxPlak->text(g.ry, 2);
+        flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+        if (meld)
+            desktop::boodskap(&w, T(af.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens)),
+                                    en.arg(oud, flxPlak->text(g.ry, 0), Desimaal(g.grens))));
+    };
+    // A value that is no number is refused: it takes the row's lower bound.
+    // (An empty cell counts as 0.)
+    for (const Grens &g : kGrense) {
+        if (!g.onder)
+            continue;
+        QString t = flxPlak->text(g.ry, 2).trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool getal = t.isEmpty();
+        if (!getal) {
+            const QChar c = t.at(0);
+            getal = c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.'))
+                                    && t.size() > 1 && (t.at(1).isDigit() || (t.at(1) == QLatin1Char('.') && t.size() > 2 && t.at(2).isDigit())));
+        }
+        if (getal)
+            continue;
+        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is nie 'n getal nie; dit is %3 gemaak."),
+                QStringLiteral("\"%1\" for \"%2\" is not a number; it was set to %3."));
+    }
+    for (const Grens &g : kGrense) {
+        const double v = Waarde(g.ry);
+        if (g.onder ? v < g.grens : v > g.grens)
+            flxPlak->setText(g.ry, 2, Desimaal(g.grens));
+    }
+    // Spaces and sizes beyond the paper: no sheet could hold them, and the
+    // test sheet and the preview would work on them for nothing. They take
+    // their bound.
+    static const Grens kPapier[5] = {{Links, false, kMaksCm}, {Wydte, false, kMaksCm}, {Regs, false, kMaksCm},
+                                     {Bo, false, kMaksBo},    {Font, false, kMaksFont}};
+    for (const Grens &g : kPapier) {
+        if (!(Waarde(g.ry) > g.grens))
+            continue;
+        opGrens(g, QStringLiteral("\"%1\" by \"%2\" is meer as %3; dit is %3 gemaak."),
+                QStringLiteral("\"%1\" for \"%2\" is more than %3; it was set to %3."));
     }
 }
 

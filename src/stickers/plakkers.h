@@ -40,9 +40,11 @@ public:
     QCheckBox *chkTyd = nullptr;
     QProgressBar *pbarPlak = nullptr;
 
-    // Writes the first row of Measure into column 2 of flxPlak.
+    // Writes the first row of Measure into column 2 of flxPlak, each value
+    // held to its range without a message.
     void LaaiUitleg();
-    // Checks the layout values and redraws the preview.
+    // Checks the layout values, telling the user of a value that is no
+    // number or lies beyond the paper, and redraws the preview.
     void PlUitleg();
     // The caption of a list without marks.
     void HerstelMerkKnoppie();
@@ -72,6 +74,11 @@ public:
     static QString PlakFormaat(int aantal, const QString &links, const QString &wydte, const QString &regs);
 
 private:
+    // Holds each layout value to its range: a value that is no number takes
+    // the row's lower bound, one beyond the paper its bound there, each
+    // told to the user when `meld`; one out of range otherwise takes its
+    // bound without a word.
+    void Begrens(bool meld);
     // The layout values as both sheets use them.
     struct Vorm {
         int aantal = 1;     // labels in a label row

@@ -1,60 +1,13 @@
 #pragma once
-// LibreOffice for the workbook tests: workbooks written by LibreOffice
-// itself, headless with a profile of the test's own. A test that needs it
-// skips when LibreOffice Calc is not installed (soffice may be there with
-// the word processor only).
+// Workbooks for LibreOffice to open, as a team manager types them, for the
+// workbook tests that read what LibreOffice writes (support/libreoffice.h).
 
-#include <QDir>
-#include <QFileInfo>
+#include "support/libreoffice.h"
+
 #include <QMap>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 
 namespace toets {
-
-inline QString Soffice()
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        return soffice;
-    const QDir program = QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir();
-    return program.exists(QStringLiteral("libsclo.so")) ? soffice : QString();
-}
-
-// Converts `bron` with LibreOffice into `filter` ("xlsx", "xls:MS Excel 97",
-// "pdf") in folder `uit`; returns the path written ("" when it failed).
-inline QString Omskakel(const QString &bron, const QString &filter, const QString &uit, const QString &profiel)
-{
-    QDir().mkpath(uit);
-    QProcess lo;
-    lo.start(Soffice(), {QStringLiteral("-env:UserInstallation=file://") + profiel, QStringLiteral("--headless"),
-                         QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), uit, bron});
-    if (!lo.waitForFinished(180000))
-        return QString();
-    const QString uitbreiding = filter.section(QLatin1Char(':'), 0, 0);
-    const QString pad = QDir(uit).filePath(QFileInfo(bron).completeBaseName() + QLatin1Char('.') + uitbreiding);
-    return QFileInfo::exists(pad) ? pad : QString();
-}
-
-// Converts many files in one start of LibreOffice (each start takes
-// seconds): the paths written, in the order of `bronne` ("" for a file it
-// did not write).
-inline QStringList OmskakelAlles(const QStringList &bronne, const QString &filter, const QString &uit, const QString &profiel)
-{
-    QDir().mkpath(uit);
-    QProcess lo;
-    lo.start(Soffice(), QStringList{QStringLiteral("-env:UserInstallation=file://") + profiel, QStringLiteral("--headless"),
-                                    QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), uit}
-                            + bronne);
-    lo.waitForFinished(240000);
-    QStringList paaie;
-    for (const QString &bron : bronne) {
-        const QString pad = QDir(uit).filePath(QFileInfo(bron).completeBaseName() + QLatin1Char('.') + filter.section(QLatin1Char(':'), 0, 0));
-        paaie << (QFileInfo::exists(pad) ? pad : QString());
-    }
-    return paaie;
-}
 
 // A spreadsheet as a manager types it, written as a flat ODF spreadsheet
 // for LibreOffice to open: sheets of cells by (row, column) from 1, each

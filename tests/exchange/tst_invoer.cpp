@@ -547,8 +547,7 @@ private slots:
             SkryfSigblad(p, QStringLiteral("span.xls"), ander, taal != 0);
         if (geval == 1) {
             const QString bron = SkryfSigblad(p, QStringLiteral("ander.xls"), ander, taal != 0);
-            const QString uit = Omskakel(bron, QStringLiteral("xlsx"), p.gids().leer(QStringLiteral("lo")),
-                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            const QString uit = Omskakel(bron, QStringLiteral("xlsx"), p.gids().leer(QStringLiteral("lo")));
             QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
             QVERIFY(QFile::remove(bron) && QFile::remove(pad) && QFile::rename(uit, pad));
         }
@@ -621,8 +620,7 @@ private slots:
             SkryfAtlete(wb.sheet(5), {{"102", "14", "Ou2", "Twee", "", {2}}});
         }, taal != 0);
         if (!filter.isEmpty()) {
-            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/") + naam), filter, p.gids().leer(QStringLiteral("lo")),
-                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/") + naam), filter, p.gids().leer(QStringLiteral("lo")));
             QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
             naam = QStringLiteral("bestuurder.") + QFileInfo(uit).suffix();
             QVERIFY(QFile::rename(uit, p.gids().leer(QStringLiteral("Import/") + naam)));

@@ -46,8 +46,7 @@ private slots:
         QVERIFY(p.boodskappe.isEmpty());
         QString naam = QStringLiteral("terug.xls");
         if (!filter.isEmpty()) {
-            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/terug.xls")), filter, p.gids().leer(QStringLiteral("lo")),
-                                         p.gids().leer(QStringLiteral("lo-profiel")));
+            const QString uit = Omskakel(p.gids().leer(QStringLiteral("Import/terug.xls")), filter, p.gids().leer(QStringLiteral("lo")));
             QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
             naam = QStringLiteral("manager.") + QFileInfo(uit).suffix();
             QVERIFY(QFile::rename(uit, p.gids().leer(QStringLiteral("Import/") + naam)));
@@ -353,7 +352,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(sjabloon.fods());
         f.close();
-        const QString uit = Omskakel(bron, filter, p.gids().leer(QStringLiteral("Import")), p.gids().leer(QStringLiteral("lo-profiel")));
+        const QString uit = Omskakel(bron, filter, p.gids().leer(QStringLiteral("Import")));
         QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
         QVERIFY(Kies(p, w, QFileInfo(uit).fileName()));
         Klik(w, "cmdIn");

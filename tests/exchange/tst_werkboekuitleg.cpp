@@ -197,8 +197,7 @@ class TstWerkboekUitleg : public QObject {
                 naamVan[bron] = QString::fromLatin1(g.naam);
             }
             for (auto it = bronne.cbegin(); it != bronne.cend(); ++it) {
-                const QStringList uit = OmskakelAlles(it.value(), it.key(), m_lo.filePath(QStringLiteral("uit")),
-                                                      m_lo.filePath(QStringLiteral("profiel")));
+                const QStringList uit = Omskakel(it.value(), it.key(), m_lo.filePath(QStringLiteral("uit")));
                 for (int j = 0; j < uit.size(); ++j)
                     m_omgeskakel[naamVan[it.value()[j]]] = uit[j];
             }

@@ -1075,8 +1075,7 @@ private slots:
         QFETCH(QString, leer);
         if (toets::Soffice().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("LibreOffice Calc or pdftotext is not installed");
-        const QString uit = toets::Omskakel(QDir(gids).filePath(leer), QStringLiteral("pdf"), pad(QStringLiteral("pdf")),
-                                            pad(QStringLiteral("lo-profiel")));
+        const QString uit = toets::Omskakel(QDir(gids).filePath(leer), QStringLiteral("pdf"), pad(QStringLiteral("pdf")));
         QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {uit});
@@ -1430,7 +1429,7 @@ private slots:
         b[{7, 1}] = toets::FodsTyd(0, 0, 52.4);
         const QString bron = pad(QStringLiteral("getik.fods"));
         writeFile(bron, toets::Fods({QStringLiteral("Een")}, {b}));
-        const QString uit = toets::Omskakel(bron, filter, pad(QStringLiteral("getik-") + filter.left(4)), pad(QStringLiteral("lo-profiel")));
+        const QString uit = toets::Omskakel(bron, filter, pad(QStringLiteral("getik-") + filter.left(4)));
         QVERIFY2(!uit.isEmpty(), "LibreOffice wrote nothing");
         const auto w = workbook::Waardes::lees(uit, {{1, 10, 3}});
         QStringList is;
@@ -1444,8 +1443,7 @@ private slots:
     // LibreOffice reads what we write: the first sheet as csv.
     void libreOfficeReadsIt()
     {
-        const QString soffice = toets::Soffice();
-        if (soffice.isEmpty())
+        if (toets::Soffice().isEmpty())
             QSKIP("LibreOffice Calc is not installed");
         auto wb = Workbook::create({QStringLiteral("Een"), QStringLiteral("Twee")});
         Worksheet &s = wb->sheet(1);
@@ -1456,14 +1454,10 @@ private slots:
         const QString out = pad(QStringLiteral("lo/Vir LO.xls"));
         QDir().mkpath(pad(QStringLiteral("lo")));
         wb->saveAs(out);
-        QProcess lo;
-        lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + pad(QStringLiteral("lo-profiel")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
-                           pad(QStringLiteral("lo")), out});
-        QVERIFY(lo.waitForFinished(240000));
-        const QByteArray csv = fileBytes(pad(QStringLiteral("lo/Vir LO.csv")));
-        QVERIFY2(!csv.isEmpty(), lo.readAllStandardError().constData());
+        const QString uit = toets::Omskakel(out, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), pad(QStringLiteral("lo")));
+        QCOMPARE(uit, pad(QStringLiteral("lo/Vir LO.csv")));
+        const QByteArray csv = fileBytes(uit);
+        QVERIFY(!csv.isEmpty());
         const QList<QByteArray> lines = csv.split('\n');
         QVERIFY(lines.size() >= 4);
         QVERIFY2(lines[0].startsWith("\"Hoër <&> \"\"skool\"\"\""), lines[0].constData());

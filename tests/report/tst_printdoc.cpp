@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/printdoc/dokument.h"
 #include "platform/printdoc/xmlskrywer.h"
+#include "support/libreoffice.h"
 #include "support/werk.h"
 
 #include <QPrinter>
@@ -633,9 +634,8 @@ private slots:
     // this machine): two pages, A4 landscape.
     void libreOfficeMaakOop()
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (soffice.isEmpty())
-            QSKIP("LibreOffice is not installed");
+        if (toets::SofficeWriter().isEmpty())
+            QSKIP("LibreOffice Writer is not installed");
         QTemporaryDir gids;
         const QString pad = gids.filePath("Teamlist.doc");
         Dokument d;
@@ -651,14 +651,8 @@ private slots:
         d.SkryfTeks("Medals\n");
         QVERIFY(d.EindigDokument());
 
-        QProcess p;
-        p.setWorkingDirectory(gids.path());
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + gids.filePath("profiel"),
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                          QStringLiteral("--outdir"), gids.filePath("uit"), pad});
-        QVERIFY(p.waitForFinished(180000));
-        const QString pdf = gids.filePath("uit/Teamlist.pdf");
-        QVERIFY2(QFile::exists(pdf), p.readAllStandardError().constData());
+        const QString pdf = toets::Omskakel(pad, QStringLiteral("pdf"), gids.filePath("uit"));
+        QCOMPARE(pdf, gids.filePath("uit/Teamlist.pdf"));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished());

@@ -9,6 +9,7 @@
 #include "cards/kaarthulp.h"
 #include "sheets/velhulp.h"
 #include "stickers/plakhulp.h"
+#include "support/libreoffice.h"
 #include "teamreports/verslaghulp.h"
 
 #include <QDir>
@@ -61,19 +62,6 @@ Bladsye Woorde(const QString &pdf, QString *fout)
         }
     }
     return b;
-}
-
-// The PDF that LibreOffice makes of a document, in its own profile.
-QString NaPdf(const QString &soffice, const QString &doc, const QString &gids)
-{
-    QProcess p;
-    p.setWorkingDirectory(gids);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(gids + QStringLiteral("/profiel")).toString(),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                      QStringLiteral("--outdir"), gids + QStringLiteral("/lo"), doc});
-    if (!p.waitForFinished(240000))
-        return {};
-    return gids + QStringLiteral("/lo/") + QFileInfo(doc).completeBaseName() + QStringLiteral(".pdf");
 }
 
 // Every word of the program's PDF stands, page by page, within 1 mm of the
@@ -283,9 +271,8 @@ class TstWoordverwerker : public QObject {
 private slots:
     void initTestCase()
     {
-        m_soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (m_soffice.isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed: the exported documents cannot be compared");
+        if (toets::SofficeWriter().isEmpty())
+            QSKIP("LibreOffice Writer is not installed: the exported documents cannot be compared");
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed: the PDFs cannot be compared");
     }
@@ -391,8 +378,8 @@ private slots:
         QVERIFY(d.aantalBladsye() >= 4);
         const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
         QVERIFY(d.skryfPdf(eie));
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        const QString lo = toets::Omskakel(doc, QStringLiteral("pdf"), gids.filePath(QStringLiteral("lo")));
+        QVERIFY2(!lo.isEmpty(), "LibreOffice wrote no PDF");
         Vergelyk(eie, lo);
     }
 
@@ -405,12 +392,10 @@ private:
         QTemporaryDir gids;
         const QString eie = gids.filePath(QStringLiteral("eie.pdf"));
         QVERIFY(report::frmPP()->Vsp().skryfPdf(eie));
-        const QString lo = NaPdf(m_soffice, doc, gids.path());
-        QVERIFY2(QFile::exists(lo), qPrintable(lo));
+        const QString lo = toets::Omskakel(doc, QStringLiteral("pdf"), gids.filePath(QStringLiteral("lo")));
+        QVERIFY2(!lo.isEmpty(), "LibreOffice wrote no PDF");
         Vergelyk(eie, lo);
     }
-
-    QString m_soffice;
 };
 
 QTEST_MAIN(TstWoordverwerker)

@@ -349,8 +349,11 @@ private slots:
             {"gooi", {"Orde / Order", "1", "2", "3", "4", "5", "6", "Beste / Best"}},
             {"hoog", {"Orde / Order", "H1", "H12", "Beste / Best"}},
             {"baan", {"Baan / Lane", "Tyd / Time", "Wind"}}};
-        for (auto it = lo.cbegin(); it != lo.cend(); ++it) {
-            const QString csv = toets::Omskakel(it.value(), "csv", uit, uit + "/profiel");
+        // All three in one call, each read on its own.
+        const QStringList csvs = toets::Omskakel(lo.values(), "csv", uit);
+        int i = 0;
+        for (auto it = lo.cbegin(); it != lo.cend(); ++it, ++i) {
+            const QString csv = csvs.value(i);
             QVERIFY2(!csv.isEmpty(), qPrintable(it.value()));
             QFile l(csv);
             QVERIFY(l.open(QIODevice::ReadOnly));

@@ -69,6 +69,44 @@ private slots:
             QCOMPARE(Waardes(w), (QStringList{"1", "", "3", "", "", "5", "", "1", "5"}));
     }
 
+    // A stored layout that is no number or lies beyond the paper (the
+    // suite's other program writes these files too) is held to its bounds
+    // at start-up without a message, in either language's session; typing
+    // such a value on the tab still tells.
+    void laaiBuiteGrense_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("stel"); // SET clause of the stored row
+        QTest::addColumn<QStringList>("sel");
+        QTest::addColumn<QString>("getik"); // typed into "Aantal" afterwards
+        const QString abc = QStringLiteral("Aantal = 'abc', Links = 1e308, Font = 1e308");
+        const QStringList abcSel{"1", "21", "6", "0.3", "1", "7", "1", "21", "72"};
+        QTest::newRow("afr abc, 1e308") << 0 << abc << abcSel
+                                        << "\"abc\" by \"Aantal/lyn\" is nie 'n getal nie; dit is 1 gemaak.";
+        QTest::newRow("eng abc, 1e308") << 3 << abc << abcSel << "\"abc\" for \"Number/line\" is not a number; it was set to 1.";
+        QTest::newRow("afr every row out") << 0
+                                           << "Aantal = 9, Links = 'x', Wydte = 1e308, Regs = -1, Bo = 1e9, Hoog = 'h', "
+                                              "Onder = 99, Bladsy = 0, Font = 'f'"
+                                           << QStringList{"3", "0", "21", "0", "33", "5", "15", "1", "5"}
+                                           << "\"abc\" by \"Aantal/lyn\" is nie 'n getal nie; dit is 1 gemaak.";
+    }
+    void laaiBuiteGrense()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, stel);
+        QFETCH(QStringList, sel);
+        QFETCH(QString, getik);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal,
+                      [&](Gids &g) { g.sql(QStringLiteral("Tdd10.mdb"), QStringLiteral("UPDATE Measure SET ") + stel); });
+        QVERIFY(p.begin());
+        QVERIFY2(p.boodskappe.isEmpty(), qPrintable(p.tekste().join(QStringLiteral(" | "))));
+        QCOMPARE(p.sigbaar(), taal ? p.eng() : p.afr());
+        for (HoofVenster *w : {p.afr(), p.eng()})
+            QCOMPARE(Waardes(w), sel);
+        Plak(p.sigbaar())->editCell(0, 2, QStringLiteral("abc"));
+        QCOMPARE(p.tekste(), QStringList{getik});
+    }
+
     void grense_data()
     {
         QTest::addColumn<int>("ry");

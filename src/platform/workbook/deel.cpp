@@ -260,13 +260,20 @@ QString setStartTagAttr(const QString &raw, const QString &name, const QString &
     if (raw[end - 1] == QLatin1Char('/'))
         --end;
     QString tag = raw.left(end);
-    const QRegularExpression re(QStringLiteral("\\s%1=\"[^\"]*\"").arg(QRegularExpression::escape(name)));
     const QString attr = QStringLiteral(" %1=\"%2\"").arg(name, esc(value));
-    if (tag.contains(re))
-        tag.replace(re, attr);
-    else
-        tag += attr;
-    return tag + raw.mid(end);
+    // The attribute as written: a blank, the name, "=" and a quoted value.
+    // (A search, not a pattern: this runs for every cell a style is set on.)
+    const QString kop = name + QStringLiteral("=\"");
+    for (qsizetype i = tag.indexOf(kop); i > 0; i = tag.indexOf(kop, i + 1)) {
+        if (!tag[i - 1].isSpace())
+            continue;
+        const qsizetype slot = tag.indexOf(QLatin1Char('"'), i + kop.size());
+        if (slot < 0)
+            break;
+        tag.replace(i - 1, slot + 1 - (i - 1), attr);
+        return tag + raw.mid(end);
+    }
+    return tag + attr + raw.mid(end);
 }
 
 
