@@ -72,7 +72,7 @@ void AtleetBlad::onthouGelees(int pos)
     const qint64 rekord = m_rekords[size_t(pos)];
     for (int r = 1; r < flxAtleet->rows(); ++r)
         if (GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))) == pos)
-            m_lys.Gestoor(rekord, lysSelle(r), atleetNou(rekord), rekord);
+            m_lys.Vul(rekord, lysSelle(r), atleetNou(rekord), rekord);
 }
 
 bool AtleetBlad::gaanNaRekord(int pos)

@@ -95,7 +95,8 @@ public:
         m_rye.clear();
         return hou;
     }
-    // A row read from what is stored.
+    // A row read from what is stored (also after the tab's own save of it:
+    // it shows what is stored).
     void Vul(const Sleutel &k, QStringList gevul, QVariantList gelees = {}, qint64 rekord = -1)
     {
         m_rye.insert(k, Ry{std::move(gevul), std::move(gelees), rekord});
@@ -126,11 +127,6 @@ public:
             it->rekord = g.ry.rekord;
         }
         return selle;
-    }
-    // After the tab's own save of the row: it shows what is stored.
-    void Gestoor(const Sleutel &k, QStringList selle, QVariantList gelees, qint64 rekord = -1)
-    {
-        Vul(k, std::move(selle), std::move(gelees), rekord);
     }
     // After a refused save: the typing stays and now rests on what is
     // stored, so that a second save keeps it.

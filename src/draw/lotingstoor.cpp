@@ -126,7 +126,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
     for (const Ry &y : geskryf) {
         const QString vlak = flxAtlete->text(y.r, kVlak), lopie = flxAtlete->text(y.r, kLopie),
                       baan = flxAtlete->text(y.r, kBaan);
-        m_gelees.Gestoor(y.id, LotingSelle(vlak, lopie, baan),
+        m_gelees.Vul(y.id, LotingSelle(vlak, lopie, baan),
                          {double(GetalHeel(TeksGetal(vlak))), double(GetalHeel(TeksGetal(lopie))),
                           double(GetalHeel(TeksGetal(baan)))});
     }

@@ -532,7 +532,7 @@ void SpanBlad::toonVoorgee(double vrgee)
 {
     txtVrgee->setText(GetalTeks(vrgee));
     if (m_kaste.Eienaar() == w.HuidigeSpan)
-        m_kaste.Gestoor(0, {txtVrgee->text()}, {vrgee});
+        m_kaste.Vul(0, {txtVrgee->text()}, {vrgee});
 }
 
 void SpanBlad::StelVoorgee()
