@@ -65,14 +65,29 @@ void AtleetBlad::keurInskrywingGelees(qint64 ry, const QVariantList &gelees, boo
                skrap ? -1 : int(kInskrywingSkryf.size()) - 1);
 }
 
-void AtleetBlad::onthouGelees(int pos)
+void AtleetBlad::onthouGelees(int pos, bool behouGetik)
 {
-    if (pos < 0 || pos >= int(m_rekords.size()))
+    if (pos < 0 || pos >= int(m_rekords.size()) || !G().dbMeet)
         return;
     const qint64 rekord = m_rekords[size_t(pos)];
-    for (int r = 1; r < flxAtleet->rows(); ++r)
-        if (GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))) == pos)
-            m_lys.Vul(rekord, lysSelle(r), atleetNou(rekord), rekord);
+    auto q = G().dbMeet->openRecordset(QStringLiteral("Select * from Atld30 Where rowid = ?"), {rekord});
+    if (q->isEmpty())
+        return;
+    q->moveFirst();
+    const QVariantList gelees = Velde(*q, kAtleetVelde);
+    for (int r = 1; r < flxAtleet->rows(); ++r) {
+        if (GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))) != pos)
+            continue;
+        if (!behouGetik) {
+            m_lys.Vul(rekord, lysSelle(r), gelees, rekord); // the row as saved
+            continue;
+        }
+        // The list is not filled again: what the user typed in the row stays
+        // typing, now over what the write stored.
+        QStringList gestoor = stoorSelle(*q, GetalHeel(q->number(QStringLiteral("SpanNo"))), pos);
+        gestoor.removeAt(kAbs);
+        m_lys.EieSkryf(rekord, lysSelle(r), gestoor, gelees, rekord);
+    }
 }
 
 bool AtleetBlad::gaanNaRekord(int pos)
@@ -135,13 +150,13 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     return nuut ? rs.rowId() : -1;
 }
 
-void AtleetBlad::stelNuwePosisie(int r, qint64 rowid)
+void AtleetBlad::stelNuwePosisie(int r, qint64 rowid, bool behouGetik)
 {
     if (rowid < 0)
         return;
     m_rekords.push_back(rowid);
     flxAtleet->setText(r, kAbs, QString::number(int(m_rekords.size()) - 1));
-    onthouGelees(int(m_rekords.size()) - 1);
+    onthouGelees(int(m_rekords.size()) - 1, behouGetik);
 }
 
 bool AtleetBlad::spanGestoor(int span, bool nuweAtleet)
@@ -307,6 +322,10 @@ void AtleetBlad::StoorAtleet()
                                      + T(" Niks is gestoor nie.", " Nothing was saved."));
         return;
     }
+    // An athlete moved to another team meanwhile is saved there, never
+    // added here a second time.
+    if (ElDersGeskuif(r))
+        return;
     const int span = GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)));
     if (!spanGestoor(span) || !keurAtleetRy(r))
         return;
@@ -324,6 +343,9 @@ void AtleetBlad::StoorAtleet()
     const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
     int nommer = GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
     int sleutel = m_huidigeAtleet;
+    // The athlete grid's rows are this row's while their owner is its
+    // athlete (his record, or the new row).
+    const bool syne = m_inskr.Eienaar() == ryIdent(r);
 
     qint64 nuweRekord = -1;
     const quint64 sedert = g.dbMeet->changeSeq();
@@ -351,12 +373,12 @@ void AtleetBlad::StoorAtleet()
                 const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
                 // A row the user left as filled writes nothing: what another
                 // hand stored for it since stays.
-                if (m_inskr.Eienaar() == m_huidigeAtleet && !m_inskr.IsGetik(tnom, InskrywingSelle(*ig, i)))
+                if (syne && !m_inskr.IsGetik(tnom, InskrywingSelle(*ig, i)))
                     continue;
                 const QString pbTeks = ig->text(i, kPB);
                 const bool ingeskryf = !pbTeks.isEmpty() || ig->text(i, kMerk) == kX;
                 const PBTyd &pb = pbs[size_t(i)];
-                const auto *getoon = m_inskr.Eienaar() == sleutel ? m_inskr.ry(tnom) : nullptr;
+                const auto *getoon = syne ? m_inskr.ry(tnom) : nullptr;
                 if (getoon && getoon->rekord >= 0) {
                     const qint64 ry = getoon->rekord;
                     keurInskrywingGelees(ry, getoon->gelees, !ingeskryf);

@@ -20,7 +20,10 @@
 #include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using namespace atleet;
 
@@ -258,12 +261,19 @@ int AtleetBlad::rySleutel(int r) const
     return AtleetSleutel(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan))), GetalHeel(TeksGetal(flxAtleet->text(r, kNommer))));
 }
 
-int AtleetBlad::ryVanSleutel(int sleutel) const
+qint64 AtleetBlad::ryIdent(int r) const
 {
-    for (int r = 1; r < flxAtleet->rows(); ++r)
-        if (TeksGetal(flxAtleet->text(r, kAbs)) > -1 && rySleutel(r) == sleutel)
-            return r;
-    return -1;
+    if (r < 1 || r >= flxAtleet->rows())
+        return Tikwerk<int>::kGeen;
+    if (const qint64 rekord = ryRekord(r); rekord >= 0)
+        return rekord;
+    return -qint64(rySleutel(r));
+}
+
+bool AtleetBlad::DieselfdeAtleet(const QVariantList &was, const QVariantList &nou)
+{
+    // Fields 2 and 3 of kAtleetVelde: the name and the surname.
+    return DieselfdeRekord(was, nou, 2, 3);
 }
 
 void AtleetBlad::StelHuidigeAtleet(int sleutel)
@@ -330,35 +340,76 @@ int AtleetBlad::ryVanRekord(qint64 rekord) const
     return -1;
 }
 
+QStringList AtleetBlad::stoorSelle(db::Recordset &rs, int span, int pos) const
+{
+    const int fNommer = rs.field(QStringLiteral("nommer"));
+    const bool nommerOk = rs.integerOk(fNommer) && rs.integer(fNommer) >= 0;
+    QString van = rs.text(QStringLiteral("Van"));
+    if (rs.text(QStringLiteral("Span")).size() > 2)
+        van += QLatin1Char('*');
+    return {rs.text(QStringLiteral("Naam")),
+            van,
+            Kategorie(rs.text(QStringLiteral("SM")), rs.number(QStringLiteral("Oud")), taal()),
+            rs.text(QStringLiteral("Oud")),
+            rs.text(QStringLiteral("Bnom")),
+            QString::number(span),
+            nommerOk ? QString::number(rs.integer(fNommer)) : rs.text(fNommer),
+            QString::number(pos),
+            rs.text(QStringLiteral("ID"))};
+}
+
 void AtleetBlad::VulSpanAtlete(bool behouKeuse)
 {
     Stil stil(m_stil);
     // What the user typed and has not saved: the rows of stored athletes
-    // whose cells differ from the fill, and the new rows. A fill of the same
-    // team puts them back over the rows read again; the selected row is
-    // known by its record (or its place among the new rows).
+    // whose cells differ from the fill, the row whose entries were typed,
+    // and the new rows. A fill of the same team puts them back over the
+    // rows read again, each on the record it was typed for: the selected
+    // row is known by its record (or its place among the new rows), and
+    // the athlete grid's typing goes with the row it belongs to.
+    struct Nuut {
+        QStringList selle;
+        qint64 ident;     // who the row stood for before this fill
+        bool weg = false; // a stored athlete gone meanwhile
+    };
     const bool selfde = m_lys.Eienaar() == w.HuidigeSpan;
+    const int gekiesRy = flxAtleet->row();
+    const int kolom = std::max(flxAtleet->col(), 0);
+    const qint64 inskrEienaar = m_inskr.Eienaar();
     std::vector<std::pair<qint64, QStringList>> getoon;
-    std::vector<QStringList> nuut;
+    std::vector<Nuut> nuut;
     qint64 gekiesRekord = -1;
+    QVariantList gekiesGelees;
     int gekiesNuut = -1;
+    std::optional<Tikwerk<qint64>::Getik> inskrRy;
     for (int r = 1; r < flxAtleet->rows(); ++r) {
         const qint64 rekord = ryRekord(r);
         if (rekord >= 0) {
             getoon.emplace_back(rekord, lysSelle(r));
-            if (r == flxAtleet->row())
+            if (r == gekiesRy) {
                 gekiesRekord = rekord;
+                if (const auto *ry = m_lys.ry(rekord)) {
+                    gekiesGelees = ry->gelees;
+                    // Typing in his entries keeps the row as typing does.
+                    if (selfde && inskrEienaar == rekord && inskrywingsGetik())
+                        inskrRy = Tikwerk<qint64>::Getik{rekord, lysSelle(r), *ry};
+                }
+            }
         } else if (selfde) {
-            if (r == flxAtleet->row())
+            if (r == gekiesRy)
                 gekiesNuut = int(nuut.size());
-            nuut.push_back(flxAtleet->rowCells(r));
+            nuut.push_back({flxAtleet->rowCells(r), ryIdent(r)});
         }
     }
-    const auto getik = m_lys.Begin(w.HuidigeSpan, getoon);
+    auto getik = m_lys.Begin(w.HuidigeSpan, getoon);
+    if (inskrRy && std::none_of(getik.begin(), getik.end(), [&](const auto &t) { return t.sleutel == inskrRy->sleutel; }))
+        getik.push_back(*inskrRy);
 
     w.VolgendeAtleetNo = 1;
     flxAtleet->clearRows();
     m_rekords.clear();
+    m_elders.clear();
+    m_nuutVan.clear();
     m_rsSpanAtlete.reset();
     Globaal &g = G();
     QList<OngeldigeWaarde> ongeldig;
@@ -383,20 +434,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
                 const int nommer = nommerOk ? int(rs.integer(fNommer)) : 0;
                 if (nommer >= w.VolgendeAtleetNo)
                     w.VolgendeAtleetNo = nommer + 1;
-                const double oud = rs.number(QStringLiteral("Oud"));
-                QString van = rs.text(QStringLiteral("Van"));
-                if (rs.text(QStringLiteral("Span")).size() > 2)
-                    van += QLatin1Char('*');
-                const QStringList selle = {rs.text(QStringLiteral("Naam")),
-                                           van,
-                                           Kategorie(rs.text(QStringLiteral("SM")), oud, taal()),
-                                           rs.text(QStringLiteral("Oud")),
-                                           rs.text(QStringLiteral("Bnom")),
-                                           QString::number(w.HuidigeSpan),
-                                           nommerOk ? QString::number(nommer) : rs.text(fNommer),
-                                           QString::number(pos),
-                                           rs.text(QStringLiteral("ID"))};
-                flxAtleet->addItem(selle);
+                flxAtleet->addItem(stoorSelle(rs, w.HuidigeSpan, pos));
                 m_rekords.push_back(rs.rowId());
                 m_lys.Vul(rs.rowId(), lysSelle(flxAtleet->rows() - 1), Velde(rs, kAtleetVelde), rs.rowId());
             }
@@ -405,35 +443,64 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
         Program::instance().meldFout(&w, e);
     }
     // The typed rows over the rows read again: the cells typed stay, the
-    // others show what is stored now. One whose athlete is gone since stays
-    // as a new row, so that its typing is not lost.
+    // others show what is stored now. A record read again as another
+    // athlete (its rowid handed out again) is not the one typed for; one
+    // no longer in the team's list moved to another team (its row stays,
+    // and its save says so) or is gone (its row stays as a new row, so
+    // that its typing is not lost). The athlete grid's typing follows.
+    QHash<qint64, qint64> nuweEienaar; // an owner of the athlete grid's typing -> its row's identity now
     for (const auto &t : getik) {
         const int r = ryVanRekord(t.sleutel);
-        if (r < 0) {
-            QStringList selle = t.selle;
-            selle.insert(kAbs, QStringLiteral("-1"));
-            if (t.sleutel == gekiesRekord)
-                gekiesNuut = int(nuut.size());
-            nuut.push_back(selle);
+        const auto *nou = r >= 1 ? m_lys.ry(t.sleutel) : nullptr;
+        if (nou && DieselfdeAtleet(t.ry.gelees, nou->gelees)) {
+            // A name another hand changed is the athlete's identity: the
+            // save names it once before it writes over it.
+            QStringList selle = m_lys.HouGetik(t, NaamVerander(t.ry.gelees, nou->gelees, 2, 3));
+            selle.insert(kAbs, flxAtleet->text(r, kAbs));
+            for (int c = 0; c < selle.size(); ++c)
+                flxAtleet->setText(r, c, selle[c]);
             continue;
         }
-        QStringList selle = m_lys.HouGetik(t);
-        selle.insert(kAbs, flxAtleet->text(r, kAbs));
-        for (int c = 0; c < selle.size(); ++c)
-            flxAtleet->setText(r, c, selle[c]);
+        const QVariantList elders = nou ? QVariantList() : atleetNou(t.sleutel);
+        if (DieselfdeAtleet(t.ry.gelees, elders)) {
+            m_rekords.push_back(t.sleutel);
+            QStringList selle = m_lys.HouGetik(t);
+            selle.insert(kAbs, QString::number(int(m_rekords.size()) - 1));
+            flxAtleet->addItem(selle);
+            m_elders.insert(t.sleutel, GetalHeel(elders.value(0).toDouble()));
+            continue;
+        }
+        QStringList selle = t.selle;
+        selle.insert(kAbs, QStringLiteral("-1"));
+        m_nuutVan.insert(t.sleutel);
+        if (t.sleutel == gekiesRekord)
+            gekiesNuut = int(nuut.size());
+        nuut.push_back({selle, t.sleutel, true});
     }
-    // New rows after them. A provisional number that an athlete stored
-    // meanwhile took moves on, so that the row never stands for him.
+    // New rows after them, in the team listed. A provisional number that
+    // an athlete stored meanwhile took moves on, so that the row never
+    // stands for him.
     int nuweKeuse = -1;
     for (int i = 0; i < int(nuut.size()); ++i) {
-        QStringList c = nuut[size_t(i)];
+        QStringList c = nuut[size_t(i)].selle;
+        c[kSpan] = QString::number(w.HuidigeSpan);
         if (GetalHeel(TeksGetal(c.value(kNommer))) < w.VolgendeAtleetNo)
             c[kNommer] = QString::number(w.VolgendeAtleetNo);
         w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, GetalHeel(TeksGetal(c.value(kNommer))) + 1);
         flxAtleet->addItem(c);
+        const int r = flxAtleet->rows() - 1;
+        if (nuut[size_t(i)].ident == inskrEienaar) {
+            nuweEienaar.insert(inskrEienaar, ryIdent(r));
+            // His stored entries went with him: what the grid shows is
+            // typing that the row's save stores anew.
+            if (nuut[size_t(i)].weg)
+                m_inskr.AlsNuut({QString(), QString()});
+        }
         if (i == gekiesNuut)
-            nuweKeuse = flxAtleet->rows() - 1;
+            nuweKeuse = r;
     }
+    if (const auto it = nuweEienaar.constFind(inskrEienaar); it != nuweEienaar.cend())
+        m_inskr.SkuifEienaar(inskrEienaar, *it);
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
         w.Meld(OngeldigeWaardeTeks(ongeldig, taal()));
     m_gemeld = ongeldig;
@@ -442,12 +509,18 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     } else {
         int r = 1;
         if (behouKeuse && selfde) {
-            const int gestoor = gekiesRekord >= 0 ? ryVanRekord(gekiesRekord) : -1;
-            const int vorige = gestoor >= 1 ? gestoor : nuweKeuse;
+            // The athlete selected before, by his record: not another one
+            // that took its rowid.
+            int vorige = gekiesRekord >= 0 ? ryVanRekord(gekiesRekord) : -1;
+            if (const auto *ry = vorige >= 1 ? m_lys.ry(gekiesRekord) : nullptr; ry && !DieselfdeAtleet(gekiesGelees, ry->gelees))
+                vorige = -1;
+            if (vorige < 1)
+                vorige = nuweKeuse;
             if (vorige >= 1)
                 r = vorige;
         }
-        flxAtleet->select(r, 0);
+        // The cell the user was in stays the current cell.
+        flxAtleet->select(r, behouKeuse && selfde ? kolom : 0);
         KiesAtleet(r);
     }
     // As the row change of the list would: the entry grids follow the
@@ -581,7 +654,9 @@ void AtleetBlad::VulItems()
             rye.emplace_back(GetalHeel(TeksGetal(gr->text(r, kTnom))), InskrywingSelle(*gr, r));
         return rye;
     };
-    const auto getikA = m_inskr.Begin(m_huidigeAtleet, getoon(ag));
+    // The athlete grid's rows belong to the athlete of the selected row:
+    // his record, or the new row itself.
+    const auto getikA = m_inskr.Begin(ryIdent(flxAtleet->row()), getoon(ag));
     const auto getikR = m_aflos.Begin(w.HuidigeSpan, getoon(rg));
     ag->clearRows();
     rg->clearRows();
@@ -687,8 +762,11 @@ void AtleetBlad::VulItems()
 
     // The athlete's entries. A row not yet stored has none: its key may
     // name an athlete stored meanwhile elsewhere, whose entries are not its.
+    // Nor has a row kept for an athlete moved to another team meanwhile:
+    // his old key may name another athlete now.
     const int ry = flxAtleet->row();
-    const bool gestoor = ry >= 1 && ry < flxAtleet->rows() && TeksGetal(flxAtleet->text(ry, kAbs)) > -1;
+    const bool gestoor = ry >= 1 && ry < flxAtleet->rows() && TeksGetal(flxAtleet->text(ry, kAbs)) > -1
+                         && !m_elders.contains(ryRekord(ry));
     try {
         if (gestoor && g.rsAtld37 && ag->rows() > 1) {
             db::Recordset &rs = *g.rsAtld37;
@@ -716,7 +794,9 @@ void AtleetBlad::VulItems()
         for (int r = 1; r < gr->rows(); ++r)
             if (const int tnom = GetalHeel(TeksGetal(gr->text(r, kTnom))); !t->ry(tnom))
                 t->Vul(tnom, InskrywingSelle(*gr, r));
-    houTerug(ag, m_inskr, getikA);
+    // After this tab's own write of the athlete's entries (the multi-event
+    // registration), what the write changed is not another hand's.
+    houTerug(ag, m_inskr, getikA, std::exchange(m_eieInskrywings, false));
     houTerug(rg, m_aflos, getikR);
     ag->setRedraw(true);
     rg->setRedraw(true);
@@ -742,14 +822,14 @@ QStringList AtleetBlad::InskrywingSelle(const grid::Grid &g, int r)
     return {g.text(r, kPB), g.text(r, kMerk)};
 }
 
-void AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik)
+void AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik, bool eie)
 {
     for (const auto &k : getik) {
         for (int r = 1; r < g->rows(); ++r) {
             if (GetalHeel(TeksGetal(g->text(r, kTnom))) != k.sleutel)
                 continue;
             // The mark as the user left it, counted as a click counts it.
-            const QStringList selle = t.HouGetik(k);
+            const QStringList selle = t.HouGetik(k, false, eie);
             const bool was = g->text(r, kMerk) == kX, is = selle.value(1) == kX;
             if (was != is) {
                 g->setCellFlood(r, kPB, is ? 60 : 30);
@@ -768,10 +848,21 @@ bool AtleetBlad::Getik() const
     for (int r = 1; r < flxAtleet->rows(); ++r)
         if (ryRekord(r) < 0 || m_lys.IsGetik(ryRekord(r), lysSelle(r)))
             return true;
-    for (auto [gr, t] : {std::pair{flxItems[0], &m_inskr}, std::pair{flxItems[1], &m_aflos}})
-        for (int r = 1; r < gr->rows(); ++r)
-            if (t->IsGetik(GetalHeel(TeksGetal(gr->text(r, kTnom))), InskrywingSelle(*gr, r)))
-                return true;
+    if (inskrywingsGetik())
+        return true;
+    grid::Grid *rg = flxItems[1];
+    for (int r = 1; r < rg->rows(); ++r)
+        if (m_aflos.IsGetik(GetalHeel(TeksGetal(rg->text(r, kTnom))), InskrywingSelle(*rg, r)))
+            return true;
+    return false;
+}
+
+bool AtleetBlad::inskrywingsGetik() const
+{
+    grid::Grid *ag = flxItems[0];
+    for (int r = 1; r < ag->rows(); ++r)
+        if (m_inskr.IsGetik(GetalHeel(TeksGetal(ag->text(r, kTnom))), InskrywingSelle(*ag, r)))
+            return true;
     return false;
 }
 

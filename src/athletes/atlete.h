@@ -18,6 +18,7 @@
 #include "data/tikwerk.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <array>
@@ -125,6 +126,15 @@ public:
     static QStringList InskrywingSelle(const grid::Grid &g, int r);
     // Whether the tab holds typing that is not saved.
     bool Getik() const;
+    // The team whose athletes the list's typing is for.
+    qint64 LysEienaar() const { return m_lys.Eienaar(); }
+    // That team took another number (kept as a new team row): the list's
+    // typing goes with it.
+    void SkuifLysEienaar(int van, int na) { m_lys.SkuifEienaar(van, na); }
+    // The user chose the team again: what was typed for it and refused by
+    // a save (athlete rows, entries, relays) is dropped; the next fill
+    // shows what is stored.
+    void LaatGeweierVaar();
 
 private:
     void HervulNaSkrap();
@@ -158,7 +168,7 @@ private:
     // does not take, asks whether they go (those with results separately)
     // and gives the rowids to delete in the save's batch.
     void keurGroep(int r, const QString &sm, std::vector<qint64> &weg);
-    void stelNuwePosisie(int r, qint64 rowid);
+    void stelNuwePosisie(int r, qint64 rowid, bool behouGetik = false);
     // Whether team `span` is stored; when not, says so (the action ends).
     bool spanGestoor(int span, bool nuweAtleet = false);
     // Checks the numbers and texts of list row r before they are stored;
@@ -176,16 +186,27 @@ private:
 
     // The key of list row r as its cells give it (team x 1000 + number).
     int rySleutel(int r) const;
-    // The list row of an athlete key, or -1.
-    int ryVanSleutel(int sleutel) const;
+    // Who list row r stands for, as the owner of the athlete grid's rows:
+    // a stored row its record (rowid), a new row minus its provisional key.
+    // Numbers and rowids are handed out again after a delete: a record read
+    // again is the same athlete only while DieselfdeAtleet says so.
+    qint64 ryIdent(int r) const;
+    static bool DieselfdeAtleet(const QVariantList &was, const QVariantList &nou);
     // Bygewerk for the athlete of list row r, which then follows that
-    // athlete's row. False, with the window's "changed elsewhere" message,
-    // when the athlete is no longer stored as the list showed it.
+    // athlete's row (his record, not his number). False, with a message
+    // naming what happened, when the athlete is gone or moved to another
+    // team meanwhile.
     bool NogGestoor(int &r);
     // The window's message that an athlete (or, with inskrywing, an entry)
     // was changed elsewhere meanwhile (naming the field `veld` where one is
     // known) and nothing was changed.
     void SeElders(bool inskrywing = false, const QString &veld = QString());
+    // The message that the athlete of record `rekord`, read as `was`, is no
+    // longer in this team's list: moved to another team (named), or gone.
+    void SeWeg(qint64 rekord, const QVariantList &was);
+    // List row r stands for an athlete moved to another team meanwhile (its
+    // typing kept on screen): says so and gives true; nothing is written.
+    bool ElDersGeskuif(int r);
     // Fills the list and the grids again, keeping the athlete selected
     // (the first row when it is gone) and what the user typed.
     void HervulBehou();
@@ -201,8 +222,14 @@ private:
     // (empty when it is gone).
     QVariantList atleetNou(qint64 rowid) const;
     // After the tab's own write: list position pos shows what is stored,
-    // and the next write rests on it.
-    void onthouGelees(int pos);
+    // and the next write rests on it. With `behouGetik` (a move, a link, an
+    // unlink), cells the user typed and has not saved stay typing.
+    void onthouGelees(int pos, bool behouGetik = false);
+    // The cells the fill gives a stored athlete (the current row of rs) at
+    // list position pos in team span's list.
+    QStringList stoorSelle(db::Recordset &rs, int span, int pos) const;
+    // Whether the athlete grid holds typing not saved.
+    bool inskrywingsGetik() const;
     // The cells of list row r that tell typing (all but its position).
     QStringList lysSelle(int r) const;
     // The record of list row r, or -1 (a new row).
@@ -210,7 +237,8 @@ private:
     // The list row of record `rekord`, or -1.
     int ryVanRekord(qint64 rekord) const;
     // Puts rows typed before a fill of entry grid g back over it.
-    void houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik);
+    // With `eie`, after this tab's own write of those rows.
+    void houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik, bool eie = false);
     // A write refused because what it rested on was changed elsewhere: the
     // tab shows what is stored now and says so.
     void meldVerander(const db::Error &e);
@@ -231,10 +259,23 @@ private:
     Tikwerk<qint64> m_lys;
     Tikwerk<int> m_inskr;
     Tikwerk<int> m_aflos;
-    int m_kombSleutel = -1; // the key of the athlete that Combine marked
-    // The team move: the record and what was read of it at its first step.
+    // The athlete that Combine marked: his record and what was read of it
+    // (-1: none; kNuweRy: a row never saved).
+    qint64 m_kombRekord = -1;
+    QVariantList m_kombGelees;
+    // The team move: the record, what was read of it and its row as filled
+    // at its first step.
     qint64 m_skuifRekord = -1;
     QVariantList m_skuifGelees;
+    QStringList m_skuifGevul;
+    // Rows kept on screen for athletes moved to another team meanwhile
+    // (their typing not saved): record -> the team they are in now.
+    QHash<qint64, int> m_elders;
+    // The records gone meanwhile whose typing the last fill kept as new rows.
+    QSet<qint64> m_nuutVan;
+    // The athlete grid is filled again after this tab's own write of the
+    // athlete's entries: what changed is its own doing.
+    bool m_eieInskrywings = false;
     Stand m_stand; // what the list shows of the meet file
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

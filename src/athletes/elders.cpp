@@ -9,9 +9,11 @@
 #include "data/codes.h"
 #include "data/databasis.h"
 #include "data/globaal.h"
+#include "data/indekse.h"
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
 #include "platform/grid/grid.h"
+#include "teams/spanne.h"
 
 #include <algorithm>
 
@@ -36,21 +38,32 @@ void AtleetBlad::meldVerander(const db::Error &e)
     const QString tabel = e.detail().section(QLatin1Char('.'), 0, 0).toLower();
     const QString veld = e.detail().section(QLatin1Char('.'), 1);
     const bool inskrywing = tabel.contains(QLatin1String("atld37")) || tabel.contains(QLatin1String("atld28"));
+    // The athlete the write was for, by his record and as he was read.
+    const qint64 rekord = flxAtleet->row() >= 1 ? ryRekord(flxAtleet->row()) : -1;
+    const auto *gelees = rekord >= 0 ? m_lys.ry(rekord) : nullptr;
+    const QVariantList was = gelees ? gelees->gelees : QVariantList();
     try {
         HervulBehou();
     } catch (const db::Error &) {
     }
     // What the user typed stays on screen and rests now on what is stored,
-    // so that a second save keeps it; the rest shows what is stored.
-    const int r = flxAtleet->row();
-    if (const qint64 rekord = r >= 1 ? ryRekord(r) : -1; rekord >= 0)
+    // so that a second save keeps it; the rest shows what is stored. Only
+    // on the athlete it was typed for: a row kept for an athlete gone or
+    // moved meanwhile never rests on another record.
+    if (rekord >= 0 && (m_elders.contains(rekord) || m_nuutVan.contains(rekord)
+                        || !DieselfdeAtleet(was, atleetNou(rekord)))) {
+        SeWeg(rekord, was);
+        return;
+    }
+    if (const int r = ryVanRekord(rekord); rekord >= 0 && r >= 1) {
         m_lys.Herlees(rekord, atleetNou(rekord));
-    if (G().dbMeet) {
-        grid::Grid *ig = flxItems[0];
-        for (int i = 1; i < ig->rows(); ++i) {
-            const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
-            if (const auto *ry = m_inskr.ry(tnom))
-                HerleesInskrywing(m_inskr, QStringLiteral("Atld37"), m_huidigeAtleet, tnom, ry->rekord);
+        if (G().dbMeet && m_inskr.Eienaar() == rekord) {
+            grid::Grid *ig = flxItems[0];
+            for (int i = 1; i < ig->rows(); ++i) {
+                const int tnom = GetalHeel(TeksGetal(ig->text(i, kTnom)));
+                if (const auto *iry = m_inskr.ry(tnom))
+                    HerleesInskrywing(m_inskr, QStringLiteral("Atld37"), rySleutel(r), tnom, iry->rekord);
+            }
         }
     }
     SeElders(inskrywing, veld);
@@ -64,26 +77,79 @@ void AtleetBlad::HervulBehou()
 
 bool AtleetBlad::Bygewerk()
 {
-    if (!G().dbMeet || !m_stand.Verouderd())
+    if (!G().dbMeet)
         return false;
+    // The team grids first: a team gone meanwhile, or another that took its
+    // number, is known there; filling them fills this list as well.
+    const bool spanne = w.spanne().VerfrisSpanne();
+    if (!m_stand.Verouderd())
+        return spanne;
     HervulBehou();
     return true;
 }
 
 bool AtleetBlad::NogGestoor(int &r)
 {
-    const int gekies = rySleutel(r);
-    if (!Bygewerk())
+    const qint64 rekord = ryRekord(r);
+    if (rekord < 0)
+        return true; // a new row: each action says what it does with one
+    const auto *ry = m_lys.ry(rekord);
+    const QVariantList was = ry ? ry->gelees : QVariantList();
+    Bygewerk();
+    // The athlete picked is his record as he was read: not another athlete
+    // that took its rowid or number meanwhile.
+    r = ryVanRekord(rekord);
+    const auto *nou = r >= 1 ? m_lys.ry(rekord) : nullptr;
+    if (nou && !m_elders.contains(rekord) && DieselfdeAtleet(was, nou->gelees))
         return true;
-    r = ryVanSleutel(gekies);
-    if (r >= 1)
-        return true;
-    SeElders();
+    SeWeg(rekord, was);
     return false;
+}
+
+void AtleetBlad::SeWeg(qint64 rekord, const QVariantList &was)
+{
+    const QString naam = was.value(2).toString().trimmed() + QLatin1Char(' ') + was.value(3).toString().trimmed();
+    int span = m_elders.value(rekord, -1);
+    if (span < 0) {
+        const QVariantList nou = atleetNou(rekord);
+        if (DieselfdeAtleet(was, nou) && GetalHeel(nou.value(0).toDouble()) != w.HuidigeSpan)
+            span = GetalHeel(nou.value(0).toDouble());
+    }
+    if (span >= 0 && G().dbMeet) {
+        desktop::boodskap(&w, T("%1 is intussen elders na die span %2 geskuif; kies daardie span om met die atleet te werk. "
+                                "Niks is verander nie.",
+                                "%1 was moved elsewhere to the team %2 meanwhile; choose that team to work with the athlete. "
+                                "Nothing was changed.")
+                                  .arg(naam, GestoordeSpanNaam(*G().dbMeet, span)));
+        return;
+    }
+    // Gone: a row kept for him holds what the user typed.
+    desktop::boodskap(&w, EldersGeskrapTeks(naam, m_nuutVan.contains(rekord), taal()));
+}
+
+bool AtleetBlad::ElDersGeskuif(int r)
+{
+    const qint64 rekord = r >= 1 ? ryRekord(r) : -1;
+    if (rekord < 0 || !m_elders.contains(rekord))
+        return false;
+    const auto *ry = m_lys.ry(rekord);
+    SeWeg(rekord, ry ? ry->gelees : QVariantList());
+    return true;
 }
 
 void AtleetBlad::SeElders(bool inskrywing, const QString &veld)
 {
     desktop::boodskap(&w, inskrywing ? EldersVeranderTeks("Hierdie inskrywing", "This entry", veld, Getik(), taal())
                                      : EldersVeranderTeks("Hierdie atleet", "This athlete", veld, Getik(), taal()));
+}
+
+void AtleetBlad::LaatGeweierVaar()
+{
+    // A row kept for an athlete moved to another team meanwhile holds
+    // typing that no save here takes: it goes too.
+    for (auto it = m_elders.cbegin(); it != m_elders.cend(); ++it)
+        m_lys.Vergeet(it.key());
+    m_lys.LaatGeweierVaar();
+    m_inskr.LaatGeweierVaar();
+    m_aflos.LaatGeweierVaar();
 }

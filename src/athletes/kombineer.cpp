@@ -65,13 +65,18 @@ void AtleetBlad::Kombineer()
 {
     KombRy = flxAtleet->row();
 
-    // The athlete is kept by its key as well: a sort or a refill of the list
-    // moves rows, and Complete must combine the athlete that was marked.
-    m_kombSleutel = -1;
-    if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0)
-        m_kombSleutel = kNuweRy; // a row never saved: its number names nothing stored
-    else if (KombRy >= 1 && KombRy < flxAtleet->rows())
-        m_kombSleutel = rySleutel(KombRy);
+    // The athlete is kept by his record and as he was read: a sort or a
+    // refill of the list moves rows, and Complete must combine the athlete
+    // that was marked, not another that took his number or rowid.
+    m_kombRekord = -1;
+    m_kombGelees.clear();
+    if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0) {
+        m_kombRekord = kNuweRy; // a row never saved: its number names nothing stored
+    } else if (KombRy >= 1 && KombRy < flxAtleet->rows()) {
+        m_kombRekord = ryRekord(KombRy);
+        if (const auto *ry = m_lys.ry(m_kombRekord))
+            m_kombGelees = ry->gelees;
+    }
     fraKombi->show();
     fraKombi->raise();
 }
@@ -86,31 +91,37 @@ void AtleetBlad::VoltooiKombi()
     fraKombi->hide();
     // The row of the athlete that Combine marked, wherever it stands now;
     // none when the list no longer holds that athlete.
-    KombRy = m_kombSleutel == kNuweRy ? 0 : std::max(0, ryVanSleutel(m_kombSleutel));
+    auto ryVanKomb = [&] {
+        const int r = m_kombRekord >= 0 ? ryVanRekord(m_kombRekord) : -1;
+        const auto *ry = r >= 1 ? m_lys.ry(m_kombRekord) : nullptr;
+        return ry && !m_elders.contains(m_kombRekord) && DieselfdeAtleet(m_kombGelees, ry->gelees) ? r : 0;
+    };
+    KombRy = m_kombRekord == kNuweRy ? 0 : ryVanKomb();
     int a = KombRy;
     int b = flxAtleet->row();
-    if (b == a || (a < 1 && m_kombSleutel != kNuweRy) || b < 1)
+    if (b == a || (a < 1 && m_kombRekord != kNuweRy) || b < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet)
         return;
     // Rows that were never saved have nothing stored: their provisional
     // numbers may name athletes stored meanwhile elsewhere.
-    if (m_kombSleutel == kNuweRy || TeksGetal(flxAtleet->text(a, kAbs)) < 0 || TeksGetal(flxAtleet->text(b, kAbs)) < 0) {
+    if (m_kombRekord == kNuweRy || TeksGetal(flxAtleet->text(a, kAbs)) < 0 || TeksGetal(flxAtleet->text(b, kAbs)) < 0) {
         desktop::boodskap(&w, T("Hierdie atleet is nog nie gestoor nie. Stoor eers die atleet en kombineer dan weer.",
                                 "This athlete has not been saved yet. First save the athlete and then combine again."));
         return;
     }
-    // What is stored now: both athletes must still be there.
-    if (const int sleutelB = rySleutel(b); Bygewerk()) {
-        a = ryVanSleutel(m_kombSleutel);
-        b = ryVanSleutel(sleutelB);
-        if (a < 1 || b < 1) {
-            SeElders();
-            return;
-        }
-        KombRy = a;
+    // What is stored now: both athletes must still be the ones picked.
+    if (!NogGestoor(b))
+        return;
+    a = ryVanKomb();
+    if (a < 1) {
+        SeWeg(m_kombRekord, m_kombGelees);
+        return;
     }
+    if (a == b)
+        return;
+    KombRy = a;
     const int posA = GetalHeel(TeksGetal(flxAtleet->text(a, kAbs)));
     const int posB = GetalHeel(TeksGetal(flxAtleet->text(b, kAbs)));
     const bool selfdeLetter = flxAtleet->text(a, kLetter) == flxAtleet->text(b, kLetter);
@@ -189,9 +200,10 @@ void AtleetBlad::VoltooiKombi()
         rs.update();
         t.commit();
     }
-    // What the next write of either rests on.
+    // What the next write of either rests on; what the user typed in
+    // either row and has not saved stays typing.
     for (const int pos : {posA, posB})
-        onthouGelees(pos);
+        onthouGelees(pos, true);
     desktop::boodskap(&w, T("Koppeling is gedoen.", "Linking was done."));
 }
 
@@ -234,6 +246,6 @@ void AtleetBlad::Ontkoppel()
         t.commit();
     }
     for (const int p : geskryf)
-        onthouGelees(p);
+        onthouGelees(p, true);
     desktop::boodskap(&w, T("Ontkoppeling is gedoen.", "Delinking was done."));
 }

@@ -45,10 +45,11 @@ void AtleetBlad::SkraapAtleet()
         VulItems();
         return;
     }
-    // What is stored now is what the question names.
+    // What is stored now is what the question names: the athlete picked,
+    // by his record, never another that took his number meanwhile.
     if (!NogGestoor(r))
         return;
-    const int sleutel = m_huidigeAtleet;
+    const int sleutel = rySleutel(r);
     // Any entry of the athlete with a result (or a result code) refuses the
     // delete, whether the grid shows it or not.
     bool uitslae = false;

@@ -60,6 +60,7 @@ void AtleetBlad::SkuifAtleet()
         m_skuifRekord = pos < int(m_rekords.size()) ? m_rekords[size_t(pos)] : -1;
         const auto *gelees = m_skuifRekord >= 0 ? m_lys.ry(m_skuifRekord) : nullptr;
         m_skuifGelees = gelees ? gelees->gelees : QVariantList();
+        m_skuifGevul = gelees ? gelees->gevul : QStringList();
         return;
     }
 
@@ -112,5 +113,14 @@ void AtleetBlad::SkuifAtleet()
     const int r = flxAtleet->rows();
     flxAtleet->addItem(selle);
     // The new row names the moved record, which the team's query holds now.
-    stelNuwePosisie(r, rekord);
+    // What the user typed in the row and has not saved stays typing: the
+    // row was filled as it was read at the first step, and now shows what
+    // the move stored under the cells typed.
+    QStringList gevul = m_skuifGevul;
+    if (gevul.size() > kNommer) {
+        gevul[kSpan] = SkuifRy[kSpan];
+        gevul[kNommer] = SkuifRy[kNommer];
+    }
+    m_lys.Vul(rekord, gevul, m_skuifGelees, rekord);
+    stelNuwePosisie(r, rekord, true);
 }

@@ -22,11 +22,15 @@ using namespace atleet;
 
 void AtleetBlad::Veelkamp()
 {
-    const int r = flxAtleet->row();
+    int r = flxAtleet->row();
     if (r < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet || !g.rsAtld37)
+        return;
+    // The athlete picked, as stored now: not gone, not moved, not another
+    // that took his number.
+    if (!NogGestoor(r))
         return;
     const int nommer = GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)));
     if (nommerTeGroot(nommer))
@@ -71,6 +75,7 @@ void AtleetBlad::Veelkamp()
     const int span = GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)));
     const bool nuweRy = TeksGetal(flxAtleet->text(r, kAbs)) < 0;
     int nr = nommer;
+    const qint64 eienaar = ryIdent(r);
 
     qint64 nuweRekord = -1;
     {
@@ -134,5 +139,10 @@ void AtleetBlad::Veelkamp()
     w.HuidigeGeslag = geslag;
     StelHuidigeAtleet(AtleetSleutel(span, nr));
     stelNuwePosisie(r, nuweRekord);
+    // The athlete grid's rows belong to the row's athlete, now stored.
+    m_inskr.SkuifEienaar(eienaar, ryIdent(r));
+    // The entries the registration stored are its own: what the user typed
+    // in the athlete grid stays typing over them, resting on what is stored.
+    m_eieInskrywings = true;
     VulItems();
 }

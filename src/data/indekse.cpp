@@ -180,3 +180,9 @@ std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, in
                 uit.push_back({int(rs->integer(QStringLiteral("nommer"))), rs->text(QStringLiteral("Naam"))});
     return uit;
 }
+
+QString GestoordeSpanNaam(db::Database &d, int nommer)
+{
+    const QVariant naam = d.scalar(QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = ? ORDER BY rowid"), {nommer});
+    return naam.isValid() && !naam.isNull() ? naam.toString() : QString::number(nommer);
+}

@@ -78,3 +78,6 @@ struct SpanNaam {
 // which a team workbook finds its team, so it belongs to one team only.
 // In the order of their numbers; read from the file as it stands now.
 std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, int behalwe = -1);
+// The name of stored team `nommer` as the file holds it now; its number
+// when no team has it.
+QString GestoordeSpanNaam(db::Database &d, int nommer);

@@ -28,6 +28,23 @@ bool SelfdeVelde(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+bool SelfdeNaam(const QVariant &a, const QVariant &b)
+{
+    return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool DieselfdeRekord(const QVariantList &was, const QVariantList &nou, int naam1, int naam2)
+{
+    if (nou.isEmpty() || was.isEmpty())
+        return false;
+    return SelfdeNaam(was.value(naam1), nou.value(naam1)) || SelfdeNaam(was.value(naam2), nou.value(naam2));
+}
+
+bool NaamVerander(const QVariantList &was, const QVariantList &nou, int naam1, int naam2)
+{
+    return !SelfdeNaam(was.value(naam1), nou.value(naam1)) || !SelfdeNaam(was.value(naam2), nou.value(naam2));
+}
+
 QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
 {
     if (nou.size() != was.size())
@@ -125,7 +142,23 @@ QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &
     teks += en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
                : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie.");
     if (getik)
-        teks += en ? QStringLiteral(" What you typed is still there: save again to keep it.")
-                   : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou.");
+        teks += en ? QStringLiteral(" What you typed is still there: save again to keep it, or choose the team again to "
+                                    "drop it.")
+                   : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou, of kies die span weer om dit "
+                                    "te laat vaar.");
+    return teks;
+}
+
+QString EldersGeskrapTeks(const QString &wie, bool nuweRy, int taal)
+{
+    const bool en = taal != 0;
+    QString teks = en ? QStringLiteral("%1 was deleted elsewhere meanwhile").arg(wie)
+                      : QStringLiteral("%1 is intussen elders geskrap").arg(wie);
+    teks += nuweRy ? (en ? QStringLiteral("; what you typed for it stays on a new row of its own: save it to store it anew, "
+                                          "or delete that row to drop it.")
+                         : QStringLiteral("; wat jy daarvoor getik het, staan op 'n nuwe ry van sy eie: stoor dit om dit weer "
+                                          "by te voeg, of skraap daardie ry om dit te laat vaar."))
+                   : (en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
+                         : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie."));
     return teks;
 }

@@ -13,16 +13,17 @@
 #include <QHash>
 #include <QStringList>
 #include <QVariantList>
+#include <limits>
 #include <vector>
 
 namespace db { class Database; class Recordset; }
 
 // An entry's identity and the seed time that the entry grids write, then its
-// result: an edit of the seed time rests on the first five, a delete on all.
-// A draw or a result stored since (heat, lane, round of another row) does
-// not stand in the way of a seed time.
-inline const QStringList kInskrywingSkryf = {QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("Uvlak"),
-                                             QStringLiteral("PB1"),    QStringLiteral("PB2"),  QStringLiteral("Pres")};
+// result: an edit of the seed time rests on the first four, a delete on all.
+// A draw or a result stored since (heat, lane, the round a draw moved the
+// entry to) does not stand in the way of a seed time.
+inline const QStringList kInskrywingSkryf = {QStringLiteral("nommer"), QStringLiteral("tnom"), QStringLiteral("PB1"),
+                                             QStringLiteral("PB2"), QStringLiteral("Pres")};
 
 // The fields of the current recordset row.
 QVariantList Velde(db::Recordset &rs, const QStringList &velde);
@@ -39,6 +40,17 @@ void KeurGelees(db::Database &d, const QString &tabel, const QStringList &velde,
 // Whether two readings of a row hold the same values (a row gone reads
 // empty).
 bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
+// Whether two stored names are one name: the same letters whatever their
+// case, blanks around them left out.
+bool SelfdeNaam(const QVariant &a, const QVariant &b);
+// Whether a record read again under the same rowid or number (`nou`, empty
+// when none is stored) is still the one read before (`was`): numbers and
+// rowids are handed out again after a delete, so the record is another one
+// when both its names (fields `naam1` and `naam2` of the readings: an
+// athlete's name and surname, a team's name and abbreviation) differ.
+bool DieselfdeRekord(const QVariantList &was, const QVariantList &nou, int naam1, int naam2);
+// Whether either of those names differs between the readings.
+bool NaamVerander(const QVariantList &was, const QVariantList &nou, int naam1, int naam2);
 // The first of `velde` whose values differ between two readings of a row
 // (in the order of `velde`); empty when none does or the row is gone.
 QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
@@ -52,6 +64,10 @@ QString VeldNaam(const QString &veld, int taal);
 // athlete"), `veld` the stored field found changed (empty: none known),
 // `getik` whether what the user typed is still on screen.
 QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &veld, bool getik, int taal);
+// The message that the record an action was for (`wie`: "Carl Cc", "the
+// team Een") was deleted elsewhere meanwhile; with `nuweRy`, what the user
+// typed for it stays on a row of its own that a save stores anew.
+QString EldersGeskrapTeks(const QString &wie, bool nuweRy, int taal);
 
 // The meet file's standing that a tab shows.
 class Stand {
@@ -73,6 +89,12 @@ public:
         QStringList gevul;
         QVariantList gelees;
         qint64 rekord = -1;
+        // The typing rests on a reading that another hand changed since:
+        // its save is refused (naming the field) until it is read again.
+        bool bots = false;
+        // A save of the typing was refused: choosing its owner again drops
+        // it (LaatGeweierVaar).
+        bool geweier = false;
     };
     // A typed row held over a fill.
     struct Getik {
@@ -81,10 +103,15 @@ public:
         Ry ry;
     };
 
+    // The owner of a tab's rows: the record they belong to (a team, an
+    // athlete, an item), never a number that the meet hands out again.
+    using Eienaar_t = qint64;
+    static constexpr Eienaar_t kGeen = std::numeric_limits<qint64>::min();
+
     // A fill for `eienaar` begins: the rows of `getoon` (key and cells as
     // shown now) that differ from their filling are given back to put over
     // the rows read again; for another owner, nothing is.
-    std::vector<Getik> Begin(int eienaar, const std::vector<std::pair<Sleutel, QStringList>> &getoon)
+    std::vector<Getik> Begin(Eienaar_t eienaar, const std::vector<std::pair<Sleutel, QStringList>> &getoon)
     {
         std::vector<Getik> hou;
         if (eienaar == m_eienaar)
@@ -104,10 +131,13 @@ public:
     // A typed row put back over the fill, after the row read again was
     // given to Vul: gives the cells to show, those the user typed over the
     // others as stored now. Where another hand changed what a typed cell
-    // showed, the row rests on what it was read as before, so that its save
-    // is refused naming the field; else on what is stored now. A row not
-    // read again (gone) rests on its old reading.
-    QStringList HouGetik(const Getik &g)
+    // showed (or, with `bots`, what the row's identity rests on: a name),
+    // the row rests on what it was read as before, so that its save is
+    // refused naming the field; else on what is stored now. A row that
+    // rested on an old reading keeps it. After the tab's own write
+    // (`eie`), what changed is the tab's own doing: the row rests on what is
+    // stored now. A row not read again (gone) rests on its old reading.
+    QStringList HouGetik(const Getik &g, bool bots = false, bool eie = false)
     {
         const auto it = m_rye.find(g.sleutel);
         if (it == m_rye.end()) {
@@ -115,25 +145,60 @@ public:
             return g.selle;
         }
         QStringList selle = it->gevul;
-        bool bots = false;
+        bots = bots || g.ry.bots;
         for (qsizetype c = 0; c < g.selle.size() && c < selle.size(); ++c) {
             if (g.selle[c] == g.ry.gevul.value(c))
                 continue;
             selle[c] = g.selle[c];
-            bots = bots || it->gevul[c] != g.ry.gevul.value(c);
+            bots = bots || (!eie && it->gevul[c] != g.ry.gevul.value(c));
         }
         if (bots) {
             it->gelees = g.ry.gelees;
             it->rekord = g.ry.rekord;
+            it->bots = true;
         }
+        it->geweier = g.ry.geweier;
         return selle;
     }
+    // After the tab's own write of row k (a move, a link, an unlink), which
+    // left the row as `getoon` on screen: `gestoor` the cells a fill would
+    // give the record now, `gelees` what was read of it. A cell the user
+    // typed (it differs from the row's filling) stays typing, now over what
+    // is stored; a cell not typed counts as filled with what it shows. The
+    // write checked the row against its whole reading first, so the typing
+    // rests on the new one.
+    void EieSkryf(const Sleutel &k, const QStringList &getoon, const QStringList &gestoor, QVariantList gelees, qint64 rekord)
+    {
+        QStringList gevul = getoon;
+        bool geweier = false;
+        if (const auto it = m_rye.constFind(k); it != m_rye.cend()) {
+            geweier = it->geweier;
+            for (qsizetype c = 0; c < gevul.size() && c < gestoor.size(); ++c)
+                if (getoon[c] != it->gevul.value(c))
+                    gevul[c] = gestoor[c];
+        }
+        Ry ry{std::move(gevul), std::move(gelees), rekord};
+        ry.geweier = geweier;
+        m_rye.insert(k, std::move(ry));
+    }
+    // The owner's record is gone: its rows are filled again as for a record
+    // not stored (`leeg`: a row's cells without a stored value), so that all
+    // they show is typing that a save stores anew.
+    void AlsNuut(const QStringList &leeg)
+    {
+        for (auto it = m_rye.begin(); it != m_rye.end(); ++it)
+            *it = Ry{leeg, {}, -1};
+    }
     // After a refused save: the typing stays and now rests on what is
-    // stored, so that a second save keeps it.
+    // stored, so that a second save keeps it (or choosing its owner again
+    // drops it).
     void Herlees(const Sleutel &k, QVariantList gelees)
     {
-        if (auto it = m_rye.find(k); it != m_rye.end())
+        if (auto it = m_rye.find(k); it != m_rye.end()) {
             it->gelees = std::move(gelees);
+            it->bots = false;
+            it->geweier = true;
+        }
     }
     // The same for a row that showed no stored record, where one is stored
     // now: the typing rests on that record.
@@ -142,13 +207,40 @@ public:
         if (auto it = m_rye.find(k); it != m_rye.end()) {
             it->gelees = std::move(gelees);
             it->rekord = rekord;
+            it->bots = false;
+            it->geweier = true;
+        }
+    }
+    // The user chose the owner again: the rows whose save was refused are
+    // dropped, so that the next fill shows what is stored for them; gives
+    // their keys.
+    std::vector<Sleutel> LaatGeweierVaar()
+    {
+        std::vector<Sleutel> weg;
+        for (auto it = m_rye.begin(); it != m_rye.end();) {
+            if (it->geweier) {
+                weg.push_back(it.key());
+                it = m_rye.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return weg;
+    }
+    // The typing rests on the reading `gelees` (a row's identity changed
+    // meanwhile: its save is refused naming the field).
+    void HouGelees(const Sleutel &k, QVariantList gelees)
+    {
+        if (auto it = m_rye.find(k); it != m_rye.end()) {
+            it->gelees = std::move(gelees);
+            it->bots = true;
         }
     }
     void Vergeet(const Sleutel &k) { m_rye.remove(k); }
     void Vee()
     {
         m_rye.clear();
-        m_eienaar = -1;
+        m_eienaar = kGeen;
     }
 
     const Ry *ry(const Sleutel &k) const
@@ -162,10 +254,10 @@ public:
         const Ry *r = ry(k);
         return !r || r->gevul != selle;
     }
-    int Eienaar() const { return m_eienaar; }
-    // The owner took another number (a new team renumbered): its typing
-    // goes with it.
-    void SkuifEienaar(int van, int na)
+    Eienaar_t Eienaar() const { return m_eienaar; }
+    // The owner took another number (a new row renumbered, a record gone
+    // kept as a new row): its typing goes with it.
+    void SkuifEienaar(Eienaar_t van, Eienaar_t na)
     {
         if (m_eienaar == van)
             m_eienaar = na;
@@ -173,7 +265,7 @@ public:
 
 private:
     QHash<Sleutel, Ry> m_rye;
-    int m_eienaar = -1;
+    Eienaar_t m_eienaar = kGeen;
 };
 
 // After a refused save: an entry grid row (item `tnom` of athlete or team

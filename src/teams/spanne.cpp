@@ -222,6 +222,7 @@ void SpanBlad::VulSpanne(bool toonEerste)
             getoon.emplace_back(n, QStringList{flxSpan[1]->text(r, 0), flxSpan[1]->text(r, 1)});
     const auto getik = m_name.Begin(0, getoon);
     m_gestoor.clear();
+    m_gelees.clear();
     w.VolgendeSpanNo = 1;
     for (grid::Grid *g : flxSpan)
         g->clearRows();
@@ -248,15 +249,23 @@ void SpanBlad::VulSpanne(bool toonEerste)
                                  nommerOk ? QString::number(nommer) : rs->text(fNommer)};
             for (grid::Grid *g : flxSpan)
                 g->addItem(ry);
-            if (nommerOk)
-                m_name.Vul(int(nommer), ry.mid(0, 2), {rs->value(QStringLiteral("Naam")), rs->value(QStringLiteral("Afkort"))},
-                           rs->rowId());
+            if (nommerOk) {
+                const QVariantList name{rs->value(QStringLiteral("Naam")), rs->value(QStringLiteral("Afkort"))};
+                m_name.Vul(int(nommer), ry.mid(0, 2), name, rs->rowId());
+                if (!m_gelees.contains(int(nommer)))
+                    m_gelees.insert(int(nommer), {rs->rowId(), name});
+            }
             if (eerste && toonEerste)
                 ToonSpan(*rs);
             eerste = false;
         }
     }
     for (const auto &t : getik) {
+        // A name typed for a team whose number another team took meanwhile
+        // is not put on that team (the refill keeps it on a row of its own).
+        const auto nou = m_gelees.constFind(t.sleutel);
+        if (nou == m_gelees.cend() || nou->first != t.ry.rekord || !DieselfdeRekord(t.ry.gelees, nou->second, 0, 1))
+            continue;
         if (const int r = SpanRy(t.sleutel); r >= 1) {
             const QStringList selle = m_name.HouGetik(t);
             flxSpan[1]->setText(r, 0, selle.value(0));
@@ -282,9 +291,17 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     if (!altyd && !m_stand.Verouderd())
         return false;
     // What the grids hold that is not stored: the marks, by grid, and the
-    // rows of new teams not saved yet.
+    // rows of new teams not saved yet; and the stored teams as they were
+    // read, with whether anything typed for them is not saved.
     std::array<QSet<int>, 3> gemerk;
     QList<std::array<QStringList, 3>> nuut;
+    struct Was {
+        qint64 rekord;
+        QVariantList name;
+        std::array<QStringList, 3> selle;
+        bool getik;
+    };
+    QHash<int, Was> was;
     grid::Grid *g1 = flxSpan[1];
     int huidig = w.HuidigeSpan; // the team shown
     for (int r = 1; r < g1->rows(); ++r) {
@@ -292,19 +309,45 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
         for (int i = 0; i < 3; ++i)
             if (r < flxSpan[i]->rows() && flxSpan[i]->text(r, 2) == kX)
                 gemerk[i].insert(nommer);
-        if (!m_gestoor.contains(nommer)) {
-            std::array<QStringList, 3> ry;
-            for (int i = 0; i < 3; ++i)
-                if (r < flxSpan[i]->rows())
-                    ry[i] = QStringList{flxSpan[i]->text(r, 0), flxSpan[i]->text(r, 1), flxSpan[i]->text(r, 2),
-                                        flxSpan[i]->text(r, 3)};
+        std::array<QStringList, 3> ry;
+        for (int i = 0; i < 3; ++i)
+            if (r < flxSpan[i]->rows())
+                ry[i] = QStringList{flxSpan[i]->text(r, 0), flxSpan[i]->text(r, 1), flxSpan[i]->text(r, 2),
+                                    flxSpan[i]->text(r, 3)};
+        if (!m_gestoor.contains(nommer))
             nuut << ry;
-        }
+        else if (const auto g = m_gelees.constFind(nommer); g != m_gelees.cend() && !was.contains(nommer))
+            was.insert(nommer, Was{g->first, g->second, ry, Getik(nommer)});
     }
     const int volgende = w.VolgendeSpanNo;
     VulSpanne(false); // the team shown is shown below
     w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
     m_hernommer.clear();
+    m_wegNuut.clear();
+    // A stored team read again under its number is the same team only
+    // while it is the same record with its name or abbreviation: else it
+    // was deleted (and another may have taken its number). What was typed
+    // for a team gone stays on a new row of its own, as a new team's; a
+    // name another hand changed is the team's identity, named by the save
+    // before it writes.
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        const auto nou = m_gelees.constFind(it.key());
+        const bool dieselfde = nou != m_gelees.cend() && nou->first == it->rekord
+                               && DieselfdeRekord(it->name, nou->second, 0, 1);
+        if (dieselfde) {
+            if (it->getik && NaamVerander(it->name, nou->second, 0, 1))
+                m_name.HouGelees(it.key(), it->name);
+            continue;
+        }
+        if (!it->getik)
+            continue;
+        nuut << it->selle;
+        m_wegNuut.insert(it.key(), it->name.value(0).toString());
+        if (m_kaste.Eienaar() == it.key())
+            m_kaste.AlsNuut({QString()});
+        if (w.atlete().AflosRye().Eienaar() == it.key())
+            w.atlete().AflosRye().AlsNuut({QString(), QString()});
+    }
     for (auto ry : nuut) {
         // A new team whose provisional number a team stored meanwhile took
         // moves on to the next number, with its typing and marks.
@@ -320,6 +363,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
             m_hernommer.insert(was, nommer);
             m_kaste.SkuifEienaar(was, nommer);
             w.atlete().AflosRye().SkuifEienaar(was, nommer);
+            w.atlete().SkuifLysEienaar(was, nommer);
             if (huidig == was)
                 huidig = nommer;
         }
@@ -331,7 +375,8 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
             if (gemerk[i].contains(Getal(flxSpan[i]->text(r, 3))))
                 flxSpan[i]->setText(r, 2, kX);
     // The team shown stays shown where it is stored (its details and
-    // athletes as stored now); else the first team is.
+    // athletes as stored now), or on the row that keeps its typing; else
+    // the first team is.
     const int ry = SpanRy(huidig);
     WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1), ry >= 1);
     return true;
@@ -352,15 +397,28 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
     for (auto *rs : {&gl.rsAtld20, &gl.rsAtld28, &gl.rsAtld30, &gl.rsAtld37})
         if (*rs)
             (*rs)->tryRequery();
+    const int getoon = span ? span : w.HuidigeSpan;
+    // The team the write was for, as it was read: gone meanwhile when its
+    // number now holds another team or none.
+    const auto was = m_gestoor.contains(getoon) ? m_gelees.value(getoon) : std::pair<qint64, QVariantList>{-1, {}};
     Hanteer([&] {
         VerfrisSpanne(true);
-        const int ry = SpanRy(span ? span : w.HuidigeSpan);
+        const int nommer = m_hernommer.value(getoon, getoon);
+        const int ry = SpanRy(nommer);
         if (ry >= 1 && ry != flxSpan[1]->row())
             WysSpanOral(ry);
     });
     cmdNSpan->show();
     cmdSSkraap->show();
-    const bool getik = Getik(span ? span : w.HuidigeSpan);
+    if (eenSpan && was.first >= 0) {
+        const auto nou = m_gelees.constFind(getoon);
+        if (nou == m_gelees.cend() || nou->first != was.first || !DieselfdeRekord(was.second, nou->second, 0, 1)) {
+            const QString naam = T("Die span ", "The team ") + was.second.value(0).toString().trimmed();
+            desktop::boodskap(&w, EldersGeskrapTeks(naam, m_wegNuut.contains(getoon), taal()));
+            return;
+        }
+    }
+    const bool getik = Getik(getoon);
     desktop::boodskap(&w, eenSpan ? EldersVeranderTeks("Hierdie span", "This team", veld, getik, taal())
                                   : EldersVeranderTeks("'n Span", "A team", veld, getik, taal()));
 }
@@ -373,7 +431,12 @@ void SpanBlad::KiesSpan(int index)
         return;
     // What another window or copy stored since the grids were filled is
     // shown first; the clicked team keeps its place where it is stored.
+    // Choosing the team shown again drops the typing whose save was refused
+    // (its name, details, relays, athletes and entries): they show what is
+    // stored. Other typing stays, as through every refill.
     const int gekliek = Getal(g->text(ry, 3));
+    if (gekliek == w.HuidigeSpan)
+        LaatGeweierVaar(gekliek);
     bool weg = false;
     Hanteer([&] {
         if (VerfrisSpanne()) {
@@ -407,6 +470,30 @@ void SpanBlad::KiesSpan(int index)
         w.atlete().VulItems();
         VulPlakAtlete();
     });
+}
+
+void SpanBlad::LaatGeweierVaar(int span)
+{
+    m_kaste.LaatGeweierVaar();
+    w.atlete().LaatGeweierVaar();
+    for (const int n : m_name.LaatGeweierVaar()) {
+        // The name and abbreviation as stored, in every grid; the next fill
+        // takes them as filled.
+        const int r = SpanRy(n);
+        const QVariantList stoor = G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld20"),
+                                                           {QStringLiteral("Naam"), QStringLiteral("Afkort")},
+                                                           m_gelees.value(n).first)
+                                              : QVariantList();
+        if (r < 1 || stoor.size() < 2)
+            continue;
+        for (grid::Grid *g : flxSpan)
+            if (r < g->rows())
+                for (int c = 0; c < 2; ++c)
+                    g->setText(r, c, stoor[c].toString());
+        m_name.Vul(n, {stoor[0].toString(), stoor[1].toString()}, stoor, m_gelees.value(n).first);
+    }
+    // The boxes show what is stored for the team at the fill that follows.
+    Q_UNUSED(span);
 }
 
 void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)

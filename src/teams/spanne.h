@@ -12,6 +12,7 @@
 #include <QSet>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 struct PBTyd;
@@ -136,8 +137,11 @@ private:
     // `veld`: the stored field found changed, named in the message.
     void EldersVerander(int span, bool eenSpan, const QString &veld = QString());
     // Whether the tab holds typing not saved for team `span`: its name or
-    // abbreviation, its boxes, its relays.
+    // abbreviation, its boxes, its relays, its athletes.
     bool Getik(int span) const;
+    // The user chose team `span` again: what was typed for it and refused
+    // by a save is dropped; it shows what is stored.
+    void LaatGeweierVaar(int span);
     // The row of flxSpan(1) with team number `span`, or -1.
     int SpanRy(int span) const;
     void bou();
@@ -151,6 +155,14 @@ private:
     // The new rows the last refill moved to another number (a team stored
     // meanwhile took theirs): old number -> new.
     QHash<int, int> m_hernommer;
+    // The stored teams as the last fill read them, by number: the record
+    // and its name and abbreviation. A number (and a rowid) is handed out
+    // again after a delete: a team read again is the same one only while
+    // DieselfdeRekord says so.
+    QHash<int, std::pair<qint64, QVariantList>> m_gelees;
+    // The teams gone meanwhile (deleted, or another took their number)
+    // whose typing the last refill kept on a new row: old number -> name.
+    QHash<int, QString> m_wegNuut;
     // The damaged stored values the last fill reported (each fill with
     // others reports them once).
     QList<OngeldigeWaarde> m_gemeld;

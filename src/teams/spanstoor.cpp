@@ -185,27 +185,29 @@ void SpanBlad::StoorSpan()
 
     // The abbreviation is the key by which a team workbook finds its team:
     // one that another team holds is refused, before the write and again
-    // inside it.
+    // inside it once the team's number is settled. A new team is not yet
+    // any stored team: every team that holds it counts, also one stored
+    // meanwhile under the number the new row was given.
     QString ander;
-    auto afkortVry = [&] {
+    auto afkortVry = [&](int behalwe) {
         const std::vector<SpanNaam> s =
-            gl.dbMeet ? SpanneMetAfkort(*gl.dbMeet, SnyTeks(SonderBlanke(afkort), 6), span) : std::vector<SpanNaam>{};
+            gl.dbMeet ? SpanneMetAfkort(*gl.dbMeet, SnyTeks(SonderBlanke(afkort), 6), behalwe) : std::vector<SpanNaam>{};
         if (!s.empty())
             ander = s.front().naam;
         return s.empty();
     };
+    const bool gestoor = m_gestoor.contains(span);
 
     auto skryf = [&] {
         if (!gl.dbMeet || !gl.rsAtld20 || !gl.rsAtld28)
             throw db::Error(db::Error::Missing, gl.gMeetDB, QString());
         db::Transaction t(*gl.dbMeet);
-        if (!afkortVry())
-            return;
 
-        // The team row: edited when stored, else added under its number.
+        // The team row: edited when stored, else added under its number. A
+        // new row is never a team stored meanwhile under its number.
         auto &rs = *gl.rsAtld20;
         bool gevind = false;
-        for (bool ry = Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
+        for (bool ry = gestoor && Eerste(rs); ry && !rs.eof(); rs.moveNext()) {
             if (IsSpan(rs, span)) {
                 gevind = true;
                 break;
@@ -215,7 +217,6 @@ void SpanBlad::StoorSpan()
             // Written only while the stored team and the relays typed are
             // what the tab showed when the typing began.
             keurSpanGelees(span, rs.rowId());
-            rs.edit();
         } else if (m_gestoor.contains(span)) {
             // Stored when the grids were filled, gone since.
             throw db::Error(db::Error::Changed, gl.gMeetDB, QStringLiteral("Atld20 nommer ") + QString::number(span));
@@ -228,8 +229,14 @@ void SpanBlad::StoorSpan()
                     QStringLiteral("SELECT MAX(nommer) FROM Atld20 WHERE nommer BETWEEN 0 AND ?"), {kMaksSpanNo});
                 span = GetalHeel(TeksGetal(hoogste.toString())) + 1;
             }
+        }
+        if (!afkortVry(gevind ? span : -1))
+            return;
+        if (!gevind) {
             rs.addNew();
             rs.setValue(QStringLiteral("nommer"), span);
+        } else {
+            rs.edit();
         }
         rs.setValue(QStringLiteral("Naam"), SnyTeks(SonderBlanke(naam), 25));
         rs.setValue(QStringLiteral("Afkort"), SnyTeks(SonderBlanke(afkort), 6));
@@ -289,7 +296,7 @@ void SpanBlad::StoorSpan()
     };
 
     try {
-        if (afkortVry())
+        if (afkortVry(gestoor ? span : -1))
             skryf();
     } catch (const db::Error &e) {
         // Nothing was written: the recordsets read the stored rows again
@@ -422,7 +429,8 @@ bool SpanBlad::Getik(int span) const
         for (int ry = 1; ry < aflos->rows(); ++ry)
             if (aflosse.IsGetik(GetalHeel(TeksGetal(aflos->text(ry, 12))), AtleetBlad::InskrywingSelle(*aflos, ry)))
                 return true;
-    return false;
+    // The athletes tab's typing for the team's athletes.
+    return w.atlete().LysEienaar() == span && w.atlete().Getik();
 }
 
 void SpanBlad::SkraapSpan()

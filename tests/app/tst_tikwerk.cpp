@@ -281,8 +281,8 @@ private slots:
         const QString daarna = Waarde(p.gids(), QStringLiteral("SELECT Tel || '|' || Vrgee FROM Atld20 WHERE nommer = 20")).toString();
         const QString aflos = QStringLiteral("SELECT COUNT(*) || '|' || IFNULL(MAX(PB2), '') FROM Atld28 WHERE nommer = 20");
         const QString aflosDaarna = Waarde(p.gids(), aflos).toString();
-        // The athletes tab and the draw tab read the meet again.
-        KiesAtleet(w, QStringLiteral("Carl"));
+        // The draw tab reads the meet again; the teams tab still shows what
+        // it read.
         Kies100(w);
         Kas(w, "txtEpos")->setText(QStringLiteral("een@skool.example"));
         const QString epos = QStringLiteral("SELECT IFNULL(Epos, '') FROM Atld20 WHERE nommer = 20");

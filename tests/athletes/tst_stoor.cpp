@@ -347,7 +347,8 @@ private slots:
     }
 
     // A save whose athlete row is gone (deleted in the other window) writes
-    // nothing at all: not the entries either.
+    // nothing at all: not the entries either. The entries typed for her
+    // stay on a new row of her own, which the window names.
     void saveAllOrNothing()
     {
         ProgramLoop p(suite::Inhoud::Voorbeeld, 0, Data);
@@ -370,14 +371,17 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         p.vee();
         Knop(a, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Hierdie atleet is intussen elders verander; die skerm wys nou wat "
-                                                       "gestoor is. Niks is verander nie.")});
+        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Anri Botha is intussen elders geskrap; wat jy daarvoor getik het, "
+                                                       "staan op 'n nuwe ry van sy eie: stoor dit om dit weer by te voeg, of "
+                                                       "skraap daardie ry om dit te laat vaar.")});
         QCOMPARE(Inskrywings(p.gids(), sleutel), 0);
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         QCOMPARE(a->Besig, 0);
-        // The window shows what is stored: the athlete is gone from its list.
-        QCOMPARE(Kolom(Lys(a), 0).count(QStringLiteral("Anri")), 1);
-        QVERIFY(!Kolom(g, 0).contains(QStringLiteral("26.10")));
+        // The stored athletes show as stored; the row selected is the new
+        // row that holds the entry typed for the athlete gone.
+        QCOMPARE(Kolom(Lys(a), 0).count(QStringLiteral("Anri")), 2);
+        QCOMPARE(Lys(a)->text(Lys(a)->row(), 7), QStringLiteral("-1"));
+        QCOMPARE(g->text(i, 0), QStringLiteral("26.10"));
     }
 
     void unsavedRowDelete_data()
@@ -416,8 +420,10 @@ private slots:
         QTest::addColumn<int>("taal");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("teks");
-        const QString bly[2] = {QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou."),
-                                QStringLiteral(" What you typed is still there: save again to keep it.")};
+        const QString bly[2] = {QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou, of kies die span "
+                                               "weer om dit te laat vaar."),
+                                QStringLiteral(" What you typed is still there: save again to keep it, or choose the team "
+                                               "again to drop it.")};
         const auto atleet = [&](int t, const QString &veld) {
             return (t == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander%1; die skerm wys nou wat gestoor is. "
                                             "Niks is verander nie.")
@@ -443,7 +449,14 @@ private slots:
         for (int t : {0, 3}) {
             const char *tl = t ? "eng" : "afr";
             QTest::addRow("%s name", tl) << t << naam << atleet(t, t ? QStringLiteral("Name") : QStringLiteral("Naam"));
-            QTest::addRow("%s athlete gone", tl) << t << weg << atleet(t, QString());
+            QTest::addRow("%s athlete gone", tl) << t << weg
+                                                 << (t ? QStringLiteral("Jan Nel was deleted elsewhere meanwhile; what you typed "
+                                                                        "for it stays on a new row of its own: save it to store "
+                                                                        "it anew, or delete that row to drop it.")
+                                                       : QStringLiteral("Jan Nel is intussen elders geskrap; wat jy daarvoor "
+                                                                        "getik het, staan op 'n nuwe ry van sy eie: stoor dit om "
+                                                                        "dit weer by te voeg, of skraap daardie ry om dit te laat "
+                                                                        "vaar."));
             QTest::addRow("%s typed entry", tl) << t << pb << inskrywing(t, QStringLiteral("PB"));
             QTest::addRow("%s entered meanwhile", tl) << t << ingeskryf
                                                       << inskrywing(t, t ? QStringLiteral("Event") : QStringLiteral("Item"));

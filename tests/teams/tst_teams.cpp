@@ -914,9 +914,11 @@ private slots:
         // A refused save that names the field, with what the user typed kept.
         const auto veldVerander = [taal](const QString &veld) {
             return (taal ? QStringLiteral("This team was changed elsewhere meanwhile (%1); the window now shows what is "
-                                          "stored. Nothing was changed. What you typed is still there: save again to keep it.")
+                                          "stored. Nothing was changed. What you typed is still there: save again to keep it, "
+                                          "or choose the team again to drop it.")
                          : QStringLiteral("Hierdie span is intussen elders verander (%1); die skerm wys nou wat gestoor is. "
-                                          "Niks is verander nie. Wat jy getik het, staan nog: stoor weer om dit te hou."))
+                                          "Niks is verander nie. Wat jy getik het, staan nog: stoor weer om dit te hou, of "
+                                          "kies die span weer om dit te laat vaar."))
                 .arg(veld);
         };
         const int spanne = ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20"));
@@ -943,10 +945,15 @@ private slots:
             QCOMPARE(ander.sql(kMeet, QStringLiteral("SELECT Tel || '|' || Kleure FROM Atld20 WHERE nommer = 1")).toString(),
                      QStringLiteral("999|Rooi"));
         } else if (pad == QLatin1String("save, team deleted")) {
+            const QString naam = ander.sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 1")).toString();
             ander.sql(kMeet, QStringLiteral("DELETE FROM Atld20 WHERE nommer = 1"));
             Knop(w, "cmdSStoor")->click();
             QCOMPARE(p.boodskappe.size(), 1);
-            QCOMPARE(p.boodskappe[0].text, verander);
+            QCOMPARE(p.boodskappe[0].text, (taal ? QStringLiteral("The team %1 was deleted elsewhere meanwhile; the window now "
+                                                                  "shows what is stored. Nothing was changed.")
+                                                 : QStringLiteral("Die span %1 is intussen elders geskrap; die skerm wys nou "
+                                                                  "wat gestoor is. Niks is verander nie."))
+                                               .arg(naam));
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 1")), 0);
             QCOMPARE(RyVan(Span(w, 1), 1), -1);
         } else if (pad == QLatin1String("new team, number taken")) {
