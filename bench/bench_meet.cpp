@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "app/venster.h"
 #include "athletes/atlete.h"
+#include "data/codes.h"
 #include "data/globaal.h"
 #include "data/suitebou.h"
 #include "draw/loting.h"
@@ -34,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -126,9 +128,28 @@ QString SkryfWerkboek(const QString &gids, int n)
     return naam;
 }
 
+// The reference of the click after another copy's commit: a bare query of
+// one team's athletes, every row stepped through.
+double KaalSpanAtlete(QSqlDatabase &d, int span)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery q(d);
+    q.prepare(QStringLiteral("SELECT * FROM Atld30 WHERE SpanNo = ? ORDER BY SM, Van, Naam, Oud"));
+    q.addBindValue(span);
+    q.exec();
+    int n = 0;
+    while (q.next())
+        n += q.value(0).toInt() >= 0 ? 1 : 0;
+    return n >= 0 ? Ms(t) : 0;
+}
+
 struct Uitslag {
     int atlete = 0, inskrywings = 0;
     double atleetMed = 0, atleetMaks = 0, spanMed = 0, spanMaks = 0;
+    // The first athlete click after another connection's commit, and its
+    // reference.
+    double naElders = 0, naEldersMaks = 0, naEldersKaal = 0;
     double plakPerAtleet = 0;
     int plakAtlete = 0;
     double invoer = 0, invoerKaal = 0;
@@ -183,6 +204,36 @@ Uitslag Meet(const QString &basis, int perSpan, bool loot, QTextStream &out)
     }
     u.atleetMed = Mediaan(atleetTye);
     u.atleetMaks = Grootste(atleetTye);
+
+    // The first athlete click after another copy of the program (a second
+    // connection on the file) committed a change to an athlete of another
+    // team: the window takes in what is stored, then shows the athlete.
+    {
+        const QString naam = QStringLiteral("ander_bench");
+        std::vector<double> tye, kaal;
+        {
+            QSqlDatabase ander = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+            ander.setDatabaseName(gids + QStringLiteral("/Tdd00.mdb"));
+            ander.open();
+            const int span = int(TeksGetal(spanne->text(spanne->rows() / 2, 3)));
+            for (int i = 0; i < 15; ++i) {
+                QSqlQuery q(ander);
+                q.prepare(QStringLiteral("UPDATE Atld30 SET ID = ? WHERE SpanNo = 1 AND nommer = 1"));
+                q.addBindValue(QStringLiteral("B%1").arg(i));
+                q.exec();
+                t.start();
+                lys->clickCell(1 + i % std::max(1, std::min(lys->rows() - 1, 60)), 0);
+                w->repaint();
+                tye.push_back(Ms(t));
+                kaal.push_back(KaalSpanAtlete(ander, span));
+            }
+            ander.close();
+        }
+        QSqlDatabase::removeDatabase(naam);
+        u.naElders = Mediaan(tye);
+        u.naEldersMaks = Grootste(tye);
+        u.naEldersKaal = Mediaan(kaal);
+    }
 
     // The sticker sheet of three whole teams, with the times on.
     PlakkerBlad &p = w->plakkers();
@@ -340,6 +391,9 @@ int main(int argc, char **argv)
     };
     ry(QStringLiteral("Athlete click, median ms"), &Uitslag::atleetMed);
     ry(QStringLiteral("Athlete click, largest ms"), &Uitslag::atleetMaks);
+    ry(QStringLiteral("Click after another copy's commit"), &Uitslag::naElders);
+    ry(QStringLiteral("  the same, largest ms"), &Uitslag::naEldersMaks);
+    ry(QStringLiteral("Reference: bare team query, ms"), &Uitslag::naEldersKaal);
     ry(QStringLiteral("Team click, median ms"), &Uitslag::spanMed);
     ry(QStringLiteral("Team click, largest ms"), &Uitslag::spanMaks);
     ry(QStringLiteral("Stickers, ms per athlete"), &Uitslag::plakPerAtleet);
@@ -373,6 +427,11 @@ int main(int argc, char **argv)
     out << '\n';
     out << Doel(QStringLiteral("Athlete and team click at 16,000, repaint included: median under 20 ms, largest under 50 ms"),
                 u[2].atleetMed < 20 && u[2].atleetMaks < 50 && u[2].spanMed < 20 && u[2].spanMaks < 50);
+    out << Doel(QStringLiteral("First athlete click after another copy's commit at 16,000: median under 50 ms (%1 ms, "
+                               "x%2 of a bare query of the team's athletes)")
+                    .arg(u[2].naElders, 0, 'f', 1)
+                    .arg(u[2].naEldersKaal > 0 ? u[2].naElders / u[2].naEldersKaal : 0, 0, 'f', 0),
+                u[2].naElders < 50);
     out << Doel(QStringLiteral("Stickers per athlete flat within x1.5 (1,000 -> 16,000)"),
                 u[0].plakPerAtleet > 0 && u[2].plakPerAtleet / u[0].plakPerAtleet <= 1.5);
     out << Doel(QStringLiteral("Import of one 25-athlete workbook flat within x1.3 from 1,000 to 64,000 athletes: x%1 "

@@ -435,7 +435,8 @@ void SpanBlad::KiesSpan(int index)
     // (its name, details, relays, athletes and entries): they show what is
     // stored. Other typing stays, as through every refill.
     const int gekliek = Getal(g->text(ry, 3));
-    if (gekliek == w.HuidigeSpan)
+    const bool selfde = gekliek == w.HuidigeSpan;
+    if (selfde)
         LaatGeweierVaar(gekliek);
     bool weg = false;
     Hanteer([&] {
@@ -466,7 +467,9 @@ void SpanBlad::KiesSpan(int index)
         // A row without a stored team (a new one) shows empty details.
         if (!SoekEnToonSpan(w.HuidigeSpan))
             VeeSpan(w.HuidigeSpan);
-        w.atlete().VulSpanAtlete();
+        // The team shown chosen again keeps the athlete selected, and with
+        // him what was typed in his entries.
+        w.atlete().VulSpanAtlete(selfde && w.HuidigeSpan == gekliek);
         w.atlete().VulItems();
         VulPlakAtlete();
     });
