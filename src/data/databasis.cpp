@@ -420,10 +420,16 @@ quint64 MeetStand()
     } else if (nou != weergawe && nou >= 0) {
         weergawe = nou;
         ++elders;
-        for (auto *rs : {&g.rsAtld00, &g.rsAtld20, &g.rsAtld28, &g.rsAtld30, &g.rsAtld37, &g.rsAtld40,
-                         &g.rsAtld60, &g.rsAtld61, &g.rsAtld95})
+        // The small tables are read again now. The teams' athletes and
+        // entries are read as they are used: a look-up of one team or
+        // athlete reads that one's rows alone, a walk over them all reads
+        // every row.
+        for (auto *rs : {&g.rsAtld00, &g.rsAtld20, &g.rsAtld40, &g.rsAtld60, &g.rsAtld61, &g.rsAtld95})
             if (*rs && (*rs)->isOpen())
                 (*rs)->tryRequery();
+        for (auto *rs : {&g.rsAtld28, &g.rsAtld30, &g.rsAtld37})
+            if (*rs && (*rs)->isOpen())
+                (*rs)->noteForeignChanges();
         LeesByeenkoms();
     }
     return elders + g.dbMeet->writeCount();
@@ -432,4 +438,14 @@ quint64 MeetStand()
 void NeemStoorIn()
 {
     MeetStand();
+    // A document reads the meet whole: every row as stored now, read once.
+    Globaal &g = G();
+    for (auto *rs : {&g.rsAtld28, &g.rsAtld30, &g.rsAtld37})
+        if (*rs && (*rs)->isOpen()) {
+            try {
+                (*rs)->takeInForeignChanges();
+            } catch (const db::Error &) {
+                // The file cannot be read now: the next use reads it.
+            }
+        }
 }

@@ -111,10 +111,7 @@ std::vector<int> InskrywingsVanInOrde(int sleutel)
 
 void NaLaaste(db::Recordset &rs)
 {
-    if (rs.isEmpty())
-        return;
-    rs.moveLast();
-    rs.moveNext();
+    rs.moveAfterLast();
 }
 
 HouPlek::HouPlek(db::Recordset *rs) : m_rs(rs && rs->isOpen() ? rs : nullptr)

@@ -509,8 +509,10 @@ void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
     Globaal &g = G();
     if (!g.dbMeet)
         return;
+    // The team's athletes by the look-up: the list order's recordset is not
+    // walked (nor read whole again after another copy's commit).
     db::Recordset *lysOrde = AtleteInLysOrde();
-    if (!lysOrde || !Eerste(*lysOrde))
+    if (!lysOrde)
         return;
     auto &rs = *lysOrde;
     for (int posisie : AtleteVan(span)) {

@@ -170,6 +170,8 @@ void Recordset::load()
         m_loadWrites = m_db->writeCount(m_table.toLower());
         m_loadDataVersion = m_db->dataVersion();
     }
+    m_foreign = false;
+    m_freshKeys.clear();
 }
 
 void Recordset::dropKeyIndexes()
@@ -284,7 +286,13 @@ bool Recordset::rowBefore(const Row &a, const Row &b) const
 
 void Recordset::sortPositions(std::vector<int> &positions, const std::vector<int> &fields)
 {
-    sync();
+    // The positions come from a look-up: only when one of their rows is
+    // not of a key read since another connection's commits is every row
+    // read again (and the positions would no longer hold).
+    syncOwn();
+    for (int p : positions)
+        if (m_foreign && m_open && !freshRow(p))
+            sync();
     for (int f : fields)
         if (f < 0 || f >= int(m_fields.size()))
             throw Error(Error::NoField, m_db->path(), m_table);
@@ -302,9 +310,58 @@ void Recordset::sortPositions(std::vector<int> &positions, const std::vector<int
     });
 }
 
+void Recordset::sync(quint64 upto)
+{
+    syncOwn(upto);
+    if (m_foreign && m_open)
+        requery();
+}
+
+void Recordset::syncAt(int pos)
+{
+    syncOwn();
+    if (m_foreign && m_open && !freshRow(pos))
+        requery();
+}
+
+bool Recordset::freshRow(int pos) const
+{
+    if (pos < 0 || pos >= int(m_rows.size()))
+        return false;
+    const Row &r = m_rows[size_t(pos)];
+    for (auto it = m_freshKeys.cbegin(); it != m_freshKeys.cend(); ++it)
+        if (it.value().contains(keyOf(r.values[size_t(it.key())])))
+            return true;
+    return false;
+}
+
+void Recordset::noteForeignChanges()
+{
+    if (!m_open)
+        return;
+    m_foreign = true;
+    m_freshKeys.clear();
+    // The recordset takes those commits in by itself: as far as they go,
+    // opening the text again would give nothing else.
+    if (m_writable)
+        m_loadDataVersion = m_db->dataVersion();
+}
+
+void Recordset::takeInForeignChanges()
+{
+    if (m_foreign && m_open)
+        requery();
+}
+
+void Recordset::moveAfterLast()
+{
+    m_mode = None;
+    m_pos = int(m_rows.size());
+}
+
 // Takes in what other recordsets of the file have changed in this table
 // since this one last looked (up to sequence number upto).
-void Recordset::sync(quint64 upto)
+void Recordset::syncOwn(quint64 upto)
 {
     if (m_stale && m_open) {
         requery();
@@ -474,13 +531,13 @@ void Recordset::movePrevious()
 
 int Recordset::absolutePosition()
 {
-    sync();
+    syncAt(m_pos);
     return (m_pos >= 0 && m_pos < int(m_rows.size())) ? m_pos : -1;
 }
 
 void Recordset::setAbsolutePosition(int pos)
 {
-    sync();
+    syncAt(pos);
     if (pos < 0 || pos >= int(m_rows.size()))
         noRow();
     m_pos = pos;
@@ -539,7 +596,7 @@ void Recordset::noRow() const
 
 Recordset::Row &Recordset::current()
 {
-    sync();
+    syncAt(m_pos);
     if (!m_open || m_pos < 0 || m_pos >= int(m_rows.size()))
         noRow();
     return m_rows[m_pos];
@@ -637,10 +694,11 @@ void Recordset::setKeyFields(const QStringList &names)
 void Recordset::requery()
 {
     const int pos = m_pos;
+    const bool naLaaste = m_pos >= int(m_rows.size());
     m_mode = None;
     load();
     m_stale = false;
-    m_pos = std::clamp(pos, 0, int(m_rows.size()));
+    m_pos = naLaaste ? int(m_rows.size()) : std::clamp(pos, 0, int(m_rows.size()));
 }
 
 bool Recordset::tryRequery() noexcept
@@ -657,6 +715,8 @@ bool Recordset::tryRequery() noexcept
 void Recordset::close()
 {
     m_open = false;
+    m_foreign = false;
+    m_freshKeys.clear();
     m_rows.clear();
     m_byRowId.clear();
     dropKeyIndexes();

@@ -25,6 +25,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -136,8 +137,21 @@ public:
     bool unchanged();
 
     // Reads the rows again from the SQL text (the added rows take their
-    // places in its order), keeping the position where it can.
+    // places in its order), keeping the position where it can (a recordset
+    // after its last row stays after its last row).
     void requery();
+    // Another connection has committed to the file: the rows held may
+    // differ from the file anywhere. Nothing is read now. The next use that
+    // walks, counts, seeks, sorts by the whole or writes reads every row
+    // again; a look-up by key (positionsOf) reads only that key's rows
+    // first, and the rows of keys so read are used by position (their
+    // fields, their identity) without reading the others.
+    void noteForeignChanges();
+    // What noteForeignChanges() left to read is read now, every row.
+    void takeInForeignChanges();
+    // Leaves the recordset after its last row (EOF), as a walk over every
+    // row leaves it, without reading it again.
+    void moveAfterLast();
     // The same for an error path: never throws. When the file cannot be
     // read now (another program holds it locked), the recordset keeps the
     // rows it has, reads them again on its next use and returns false.
@@ -162,7 +176,19 @@ private:
         std::vector<QVariant> values;
     };
     void load();
+    // Takes in what was written to the file since the rows were read: this
+    // connection's changes, and another's (every row read again).
     void sync(quint64 upto = ~quint64(0));
+    // The same for a use of the row at position pos alone: another
+    // connection's changes are read only when that row is not of a key
+    // read since they were noted.
+    void syncAt(int pos);
+    // This connection's changes alone.
+    void syncOwn(quint64 upto = ~quint64(0));
+    bool freshRow(int pos) const;
+    // The rows whose whole-number field lies in lo..hi read again (the body
+    // of refreshKeyRange once the changes before are taken in).
+    void readKeyRange(int field, qint64 lo, qint64 hi);
     void dropKeyIndexes();
     bool parseOrder();
     void refreshRows(const std::vector<qint64> &rowids);
@@ -241,6 +267,10 @@ private:
     quint64 m_loads = 0; // reads of every row
     quint64 m_loadWrites = 0;
     qint64 m_loadDataVersion = 0;
+    // Another connection's commits noted and not read; the keys read since,
+    // by field.
+    bool m_foreign = false;
+    QHash<int, QSet<qint64>> m_freshKeys;
 };
 
 } // namespace db

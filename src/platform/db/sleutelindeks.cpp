@@ -102,7 +102,19 @@ int Recordset::posOfRowId(qint64 rowid)
 
 std::vector<int> Recordset::positionsOf(int field, qint64 key)
 {
-    sync();
+    syncOwn();
+    if (m_foreign && m_open && !m_freshKeys.value(field).contains(key)) {
+        if (field < 0 || field >= int(m_fields.size()))
+            throw Error(Error::NoField, m_db->path(), m_table);
+        // Another connection's commits: this key's rows alone are read
+        // again (or every row, where the text's order is not known).
+        if (!m_writable || !m_orderKnown || m_outOfOrder) {
+            requery();
+        } else {
+            readKeyRange(field, key, key);
+            m_freshKeys[field].insert(key);
+        }
+    }
     KeyIndex &ix = keyIndex(field);
     if (!ix.rows.contains(key))
         return {};
@@ -133,8 +145,14 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
         requery();
         return;
     }
+    readKeyRange(field, lo, hi);
+}
+
+void Recordset::readKeyRange(int field, qint64 lo, qint64 hi)
+{
     m_seenSeq = m_db->changeSeq();
     const int pos = m_pos;
+    const bool naLaaste = m_pos >= int(m_rows.size());
     m_mode = None;
 
     // The rows that leave, from the field's key index (built once, then
@@ -188,7 +206,7 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     auto before = [this](const Row &a, const Row &b) { return rowBefore(a, b); };
     std::sort(fresh.begin(), fresh.end(), before);
     if (weg.empty() && fresh.empty()) {
-        m_pos = std::clamp(pos, 0, int(m_rows.size()));
+        m_pos = naLaaste ? int(m_rows.size()) : std::clamp(pos, 0, int(m_rows.size()));
         return;
     }
 
@@ -294,7 +312,7 @@ void Recordset::refreshKeyRange(int field, qint64 lo, qint64 hi, quint64 since)
     // takes them in at once.
     if (m_moves.size() >= 32)
         settleMoves();
-    m_pos = std::clamp(pos, 0, int(m_rows.size()));
+    m_pos = naLaaste ? int(m_rows.size()) : std::clamp(pos, 0, int(m_rows.size()));
 }
 
 void Recordset::rebuildIndex()
