@@ -180,3 +180,17 @@ std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, in
                 uit.push_back({int(rs->integer(QStringLiteral("nommer"))), rs->text(QStringLiteral("Naam"))});
     return uit;
 }
+
+std::vector<SpanNaam> SpanneMetNaam(db::Database &d, const QString &naam, int behalwe)
+{
+    std::vector<SpanNaam> uit;
+    const QString sleutel = naam.simplified().toCaseFolded();
+    if (sleutel.isEmpty())
+        return uit;
+    auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Naam FROM Atld20 WHERE nommer <> ? ORDER BY nommer"), {behalwe});
+    if (rs->recordCount() > 0)
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            if (rs->text(QStringLiteral("Naam")).simplified().toCaseFolded() == sleutel)
+                uit.push_back({int(rs->integer(QStringLiteral("nommer"))), rs->text(QStringLiteral("Naam"))});
+    return uit;
+}

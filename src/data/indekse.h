@@ -78,3 +78,7 @@ struct SpanNaam {
 // which a team workbook finds its team, so it belongs to one team only.
 // In the order of their numbers; read from the file as it stands now.
 std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, int behalwe = -1);
+// The stored teams, other than team `behalwe`, whose name is `naam`: the
+// blanks around and between the words ignored, letters in any case. In
+// the order of their numbers; read from the file as it stands now.
+std::vector<SpanNaam> SpanneMetNaam(db::Database &d, const QString &naam, int behalwe = -1);
