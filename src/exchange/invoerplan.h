@@ -52,7 +52,7 @@ struct InvoerPlan {
     int span = 0;
     bool nuweSpan = false;
     QString spanNaam; // the stored name of the team found
-    SpanNaam naamVan; // another stored team whose name the workbook gives (C5); none: number 0
+    SpanNaam naamVan; // another stored team whose name the workbook gives; none: number 0
     // One athlete row of the workbook, in the order of the sheet's rows.
     struct Atleet {
         bool bestaan = false;     // an athlete the team already has

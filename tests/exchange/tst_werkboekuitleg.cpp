@@ -35,8 +35,9 @@ enum Wysiging {
     // the fax's row deleted, the manager (C7) typed as a formula that joins
     // two texts in the cell formatted as text. On the relay sheet: a row
     // for a note inserted at 10 (the age-25 row moves to 23), the age rows
-    // sorted from 25 down.
-    SpanRy7, SpanRy6, FaksWeg, TeksFormule, AflosNota, AflosGesorteer
+    // sorted from 25 down. On the boys' sheet: Jan's ID (E, formatted as
+    // text) as a formula over a cell far to the right.
+    SpanRy7, SpanRy6, FaksWeg, TeksFormule, AflosNota, AflosGesorteer, IdFormule
 };
 
 struct UitlegGeval {
@@ -80,6 +81,8 @@ const UitlegGeval kRye[] = {
     {"afr relay note row at 10, xls", 0, AflosNota, "xls:MS Excel 97"},
     {"eng relay note row at 10, xlsx", 3, AflosNota, "xlsx"},
     {"eng relay rows sorted, xls", 3, AflosGesorteer, "xls:MS Excel 97"},
+    {"afr ID formula, xls", 0, IdFormule, "xls:MS Excel 97"},
+    {"eng ID formula, xls", 3, IdFormule, "xls:MS Excel 97"},
 };
 
 // A sheet with a column inserted before `kol`, headed `kop` in row 2 and
@@ -203,6 +206,12 @@ void Wysig(FodsWerkboek &wb, Wysiging wysiging, bool en)
     case AflosGesorteer:
         SkuifRye(wb.blaaie[2], [](int r) { return r <= 22 ? 25 - r : r; });
         break;
+    case IdFormule: {
+        const int jan = RyVan(seuns, QStringLiteral("Jan"));
+        seuns[{jan, 89}] = seuns.value({jan, 5});
+        seuns[{jan, 5}] = FodsFormule(QStringLiteral("[.CK%1]").arg(jan), true);
+        break;
+    }
     }
 }
 
@@ -381,8 +390,9 @@ private slots:
     // rows are read by their ages wherever they stand: a note's row or
     // sorted rows withdraw no relay. The manager typed as a formula that
     // joins texts, which "MS Excel 97" keeps as the number 0, is named as
-    // unreadable; xlsx keeps its text, which is stored. After every import
-    // the team, its details, athletes, entries and relays are compared.
+    // unreadable; xlsx keeps its text, which is stored. So is an ID typed
+    // as a formula in its column formatted as text. After every import the
+    // team, its details, athletes, entries and relays are compared.
     void movedRows_data()
     {
         QTest::addColumn<int>("taal");
@@ -401,6 +411,10 @@ private slots:
                          "sheet \"Team\", cell C7 (a formula for a text, with the number 0 kept as its result)");
             if (g.wysiging == TeksFormule && !xls)
                 bestuurder = QStringLiteral("Mnr. Formule");
+            // Jan's row: Piet and Koos stand above him.
+            if (g.wysiging == IdFormule)
+                waar = t("werkblad \"Manlik\", sel E5 ('n formule vir 'n teks, met die getal 0 as sy uitslag gestoor)",
+                         "sheet \"Male\", cell E5 (a formula for a text, with the number 0 kept as its result)");
             QTest::newRow(g.naam) << g.taal << waar << bestuurder;
         }
     }

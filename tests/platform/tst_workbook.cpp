@@ -1274,7 +1274,8 @@ private slots:
     }
 
     // Text formulas that LibreOffice saved as "MS Excel 97" in cells
-    // formatted as text: it keeps the number 0 for them, with no text. A
+    // formatted as text (data/teksformules.xls, written by LibreOffice from
+    // data/teksformules.fods): it keeps the number 0 for them, with no text. A
     // number kept for a formula whose last token joins texts, is a text
     // or calls a text function (a shared formula's too) cannot be read;
     // the same formula in a cell of the general format keeps its text, and
