@@ -182,4 +182,17 @@ QString GestoordeSpanNaam(db::Database &d, int nommer)
 {
     const QVariant naam = d.scalar(QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = ? ORDER BY rowid"), {nommer});
     return naam.isValid() && !naam.isNull() ? naam.toString() : QString::number(nommer);
+
+std::vector<SpanNaam> SpanneMetNaam(db::Database &d, const QString &naam, int behalwe)
+{
+    std::vector<SpanNaam> uit;
+    const QString sleutel = naam.simplified().toCaseFolded();
+    if (sleutel.isEmpty())
+        return uit;
+    auto rs = d.openRecordset(QStringLiteral("SELECT nommer, Naam FROM Atld20 WHERE nommer <> ? ORDER BY nommer"), {behalwe});
+    if (rs->recordCount() > 0)
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            if (rs->text(QStringLiteral("Naam")).simplified().toCaseFolded() == sleutel)
+                uit.push_back({int(rs->integer(QStringLiteral("nommer"))), rs->text(QStringLiteral("Naam"))});
+    return uit;
 }

@@ -81,3 +81,7 @@ std::vector<SpanNaam> SpanneMetAfkort(db::Database &d, const QString &afkort, in
 // The name of stored team `nommer` as the file holds it now; its number
 // when no team has it.
 QString GestoordeSpanNaam(db::Database &d, int nommer);
+// The stored teams, other than team `behalwe`, whose name is `naam`: the
+// blanks around and between the words ignored, letters in any case. In
+// the order of their numbers; read from the file as it stands now.
+std::vector<SpanNaam> SpanneMetNaam(db::Database &d, const QString &naam, int behalwe = -1);

@@ -353,21 +353,23 @@ bool InvoerBlad::Kontroleer()
             desktop::boodskap(&w, onleesbaar);
             return false;
         }
-        const QString naam = EenReelTeks(wb.text(k.blaaie.span, 5, 3));
+        const QString naam = EenReelTeks(wb.text(k.blaaie.span, k.blaaie.besonderhede[kEersteDetail], 3));
         if (naam.isEmpty()) {
             stelOngeldig();
             return false;
         }
         // The abbreviation finds the team: without one a workbook would
         // take the place of another team without one.
-        k.afkort = EenReelTeks(wb.text(k.blaaie.span, 6, 3));
+        const int afkortRy = k.blaaie.besonderhede[kEersteDetail + 1];
+        k.afkort = EenReelTeks(wb.text(k.blaaie.span, afkortRy, 3));
         if (k.afkort.trimmed().isEmpty()) {
             stelOngeldig();
-            desktop::boodskap(&w, T("Die werkboek het nie 'n afkorting vir die span nie (werkblad %1, sel C6). Tik die span se "
-                                    "afkorting in C6 en kontroleer dit weer.",
-                                    "The workbook has no abbreviation for the team (worksheet %1, cell C6). Type the team's "
-                                    "abbreviation in C6 and check it again.")
-                                      .arg(k.blaaie.span));
+            desktop::boodskap(&w, T("Die werkboek het nie 'n afkorting vir die span nie (werkblad %1, sel C%2). Tik die span se "
+                                    "afkorting in C%2 en kontroleer dit weer.",
+                                    "The workbook has no abbreviation for the team (worksheet %1, cell C%2). Type the team's "
+                                    "abbreviation in C%2 and check it again.")
+                                      .arg(k.blaaie.span)
+                                      .arg(afkortRy));
             return false;
         }
         k.seuns = LysAtlete(wb, k.blaaie.seuns);
@@ -459,6 +461,30 @@ bool InvoerBlad::VoerIn()
         const InvoerPlan plan = Beplan(d, sb, keuring, afkort, byvoeg, taal());
         if (!plan.fout.isEmpty())
             return einde(plan.fout + QLatin1Char(' ') + nietsIn);
+        // The abbreviation finds the team; a workbook that names its team
+        // otherwise may be another team's (an old workbook of a team whose
+        // abbreviation has since gone to this one): it renames the team
+        // and takes its place only when the user says so.
+        const QString naam = sb.span[kEersteDetail].trimmed();
+        if (!plan.nuweSpan && !naam.isEmpty() && naam.simplified().toCaseFolded() != plan.spanNaam.simplified().toCaseFolded()) {
+            QString vra = T("Die afkorting \"%1\" van die werkboek behoort aan die span \"%2\" (nommer %3), maar die werkboek "
+                            "noem sy span \"%4\".",
+                            "The workbook's abbreviation \"%1\" belongs to the team \"%2\" (number %3), but the workbook "
+                            "names its team \"%4\".")
+                              .arg(afkort, plan.spanNaam.trimmed(), QString::number(plan.span), naam);
+            if (plan.naamVan.nommer != 0)
+                vra += QLatin1Char(' ')
+                       + T("\"%1\" is die naam van 'n ander span (nommer %2): die werkboek kan dié span s'n wees.",
+                           "\"%1\" is the name of another team (number %2): the workbook may be that team's.")
+                             .arg(plan.naamVan.naam.trimmed(), QString::number(plan.naamVan.nommer));
+            vra += QLatin1Char(' ')
+                   + T("As u voortgaan, word die werkboek op \"%1\" ingevoer, wat dan die naam \"%2\" kry. Wil u voortgaan?",
+                       "If you continue, the workbook is imported onto \"%1\", which then gets the name \"%2\". Do you want "
+                       "to continue?")
+                         .arg(plan.spanNaam.trimmed(), naam);
+            if (desktop::boodskap(&w, vra, desktop::Knoppies::YesNo) != desktop::Antwoord::Yes)
+                return einde(QString());
+        }
         if (plan.uitslae > 0
             && desktop::boodskap(&w,
                                  T("Hierdie invoer verwyder %1 inskrywings wat reeds uitslae het. Wil u voortgaan?",

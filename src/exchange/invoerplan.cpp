@@ -57,15 +57,18 @@ bool SelIs(const QString &sel, const QVariant &gestoor, double maks, bool heel)
     return g.ok() && g.waarde == gestoor.toDouble();
 }
 
-// Whether a relay item has a cell on sheet 3.
-bool AflosSel(int tnom)
+// Whether a relay item has a cell on sheet 3: a relay column of its kind
+// and sex in a row of its age (`oue`: the ages of the sheet's rows). An
+// entry whose age has no row on the sheet (a row deleted, its age typed
+// over) is one the workbook cannot show: it stays.
+bool AflosSel(int tnom, const std::set<double> &oue)
 {
     const Globaal &g = G();
     const int x = g.vindItem(tnom);
     if (x >= g.gAantItems)
         return false;
     const ItemRy &it = g.gItem[size_t(x)];
-    if (it.Oud < 6 || it.Oud > 25 || (it.SM != QLatin1String("S") && it.SM != QLatin1String("M")))
+    if (it.Oud < 6 || it.Oud > 25 || (it.SM != QLatin1String("S") && it.SM != QLatin1String("M")) || !oue.count(it.Oud))
         return false;
     const int laaste = it.SM == QLatin1String("S") ? kLaasteAflosKolS : kLaasteAflosKolM;
     for (int c = kEersteAflosKol; c <= laaste; ++c)
@@ -124,8 +127,7 @@ Keuring Keur(const Sigblad &sb, int taal)
     }
     // The relays' seed times that the import would store, as the team form
     // checks a typed one.
-    for (int r = 3; r <= 22; ++r) {
-        const AflosRy &a = sb.aflos[size_t(r)];
+    for (const AflosRy &a : sb.aflos) {
         const double oud = TeksGetal(a.C);
         int laaste = 0;
         if (!a.D.isEmpty() && OudRy(g.gItemKolomM, oud) != 0)
@@ -137,7 +139,7 @@ Keuring Keur(const Sigblad &sb, int taal)
             if (!tyd.ok())
                 k.foute << T(taal, "werkblad %1, ry %2, kolom %3: ", "worksheet %1, row %2, column %3: ")
                                    .arg(sb.blaaie.aflos)
-                                   .arg(r)
+                                   .arg(a.ry)
                                    .arg(workbook::KolomLetters(kol))
                                + GetalFoutTeks(tyd.getal, T(taal, "Die PB", "The PB"), 0, kMaksPB, taal);
         }
@@ -168,6 +170,7 @@ void VindSpan(db::Database &d, const QString &afkort, InvoerPlan &p, int taal)
     p.nuweSpan = spanne.empty();
     if (!p.nuweSpan) {
         p.span = spanne.front().nommer;
+        p.spanNaam = spanne.front().naam;
         return;
     }
     auto rs = d.openRecordset(QStringLiteral("SELECT nommer FROM Atld20"));
@@ -194,6 +197,13 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
     if (!p.fout.isEmpty())
         return p;
     const int span = p.span;
+    // A team stored under the workbook's name other than the one its
+    // abbreviation finds: the workbook may be another team's.
+    if (!p.nuweSpan) {
+        const std::vector<SpanNaam> name = SpanneMetNaam(d, sb.span[size_t(kEersteDetail)], span);
+        if (!name.empty())
+            p.naamVan = name.front();
+    }
 
     // Relay entries: worksheet 3 alone decides them.
     {
@@ -210,9 +220,11 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
                 bestaan[int(rs->integer(QStringLiteral("tnom")))].push_back(
                     {rs->integer(QStringLiteral("rowid")), rs->text(QStringLiteral("PB1")), rs->integer(QStringLiteral("uitslag")) != 0});
         std::set<int> geclaim;
-        for (int r = 3; r <= 22; ++r) {
-            const AflosRy &a = sb.aflos[size_t(r)];
+        std::set<double> oue; // the ages that have a row on the sheet
+        for (const AflosRy &a : sb.aflos) {
             const double oud = TeksGetal(a.C);
+            if (OudRy(g.gItemKolomM, oud) != 0)
+                oue.insert(oud);
             for (int pass = 0; pass < 2; ++pass) {
                 if ((pass == 0 ? a.D : a.E).isEmpty())
                     continue;
@@ -245,7 +257,7 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
             }
         }
         for (const auto &[tnom, rye] : bestaan)
-            if (!geclaim.count(tnom) && AflosSel(tnom))
+            if (!geclaim.count(tnom) && AflosSel(tnom, oue))
                 for (const Ry &ry : rye) {
                     p.wegAflosse.push_back(ry.id);
                     p.uitslae += ry.uitslag ? 1 : 0;

@@ -12,6 +12,7 @@
 // keep theirs too. Entries that the workbook cannot show (items outside its
 // columns) stay.
 
+#include "data/indekse.h"
 #include "exchange/spansigblad.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ Keuring Keur(const Sigblad &sb, int taal);
 struct InvoerPlan {
     int span = 0;
     bool nuweSpan = false;
+    QString spanNaam; // the stored name of the team found
+    SpanNaam naamVan; // another stored team whose name the workbook gives; none: number 0
     // One athlete row of the workbook, in the order of the sheet's rows.
     struct Atleet {
         bool bestaan = false;     // an athlete the team already has
@@ -79,7 +82,8 @@ struct InvoerPlan {
 // with the same abbreviation (`afkort`, as stored: its first 6 characters,
 // blanks around it and the case of its letters ignored), else a new team
 // numbered above the highest. An abbreviation that two stored teams share
-// is refused (`fout`), naming them.
+// is refused (`fout`), naming them. Relay entries the workbook cannot show
+// (no row of their age on sheet 3) stay.
 InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QString &afkort, bool byvoeg, int taal);
 
 // Writes a plan: the team record, what goes, the relay entries, the

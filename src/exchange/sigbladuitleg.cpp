@@ -4,6 +4,7 @@
 #include "platform/workbook/workbook.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace spansigblad {
 
@@ -76,7 +77,8 @@ Uitleg LeesUitleg(const QStringList &sjablone)
     Uitleg u;
     for (const QString &pad : sjablone) {
         try {
-            const workbook::Waardes w = workbook::Waardes::lees(pad, {{workbook::Waardes::kElkeBlad, 2, kSjabloonKolomme}});
+            const workbook::Waardes w =
+                workbook::Waardes::lees(pad, {{workbook::Waardes::kElkeBlad, kLaasteDetail, kSjabloonKolomme}});
             if (w.sheetCount() < kSjabloonBlad.back())
                 continue;
             Uitleg::Sjabloon s;
@@ -87,6 +89,8 @@ Uitleg LeesUitleg(const QStringList &sjablone)
                 for (int c = 1; c <= kKopKolomme[size_t(d)]; ++c)
                     s.koppe[size_t(d)].push_back(w.text(blad, 2, c));
             }
+            for (int r = kEersteDetail; r <= kLaasteDetail; ++r)
+                s.etikette[size_t(r)] = w.text(kSjabloonBlad[0], r, 2);
             u.sjablone.push_back(s);
         } catch (const workbook::Error &) {
             // A template that cannot be read says nothing of the layout.
@@ -193,34 +197,120 @@ Vorm KeurVorm(const workbook::Waardes &w, const Uitleg &u, int taal)
                              is.isEmpty() ? T(taal, "leeg", "empty") : QLatin1Char('"') + is + QLatin1Char('"'),
                              beste->koppe[size_t(d)][size_t(verskil - 1)].trimmed()));
     }
+
+    // The team details by their labels in column B, in either template's
+    // words: a row the manager inserted among them (his coach) is passed
+    // over. A label that is gone or stands twice leaves its detail
+    // without a row to read.
+    const int span = v.blaaie.span;
+    std::array<std::vector<int>, kLaasteDetail + 1> rye;
+    auto detail = [&](const QString &etiket) {
+        for (int d = kEersteDetail; d <= kLaasteDetail; ++d)
+            for (const Uitleg::Sjabloon *s : orde)
+                if (!Sleutel(s->etikette[size_t(d)]).isEmpty() && etiket == Sleutel(s->etikette[size_t(d)]))
+                    return d;
+        return 0;
+    };
+    for (int r = 1; r <= kLaasteAtleetRy; ++r) {
+        const QString etiket = Sleutel(w.text(span, r, 2));
+        if (const int d = etiket.isEmpty() ? 0 : detail(etiket))
+            rye[size_t(d)].push_back(r);
+    }
+    for (int d = kEersteDetail; d <= kLaasteDetail; ++d) {
+        QString etiket;
+        for (const Uitleg::Sjabloon *s : orde)
+            if (etiket.isEmpty())
+                etiket = s->etikette[size_t(d)].trimmed();
+        const std::vector<int> &r = rye[size_t(d)];
+        if (etiket.isEmpty()) {
+            // Templates without labels: the template's row.
+            v.blaaie.besonderhede[size_t(d)] = d;
+            continue;
+        }
+        if (r.empty())
+            return fout(T(taal,
+                          "Werkblad %1: geen ry het die etiket \"%2\" in kolom B nie (die sjabloon s'n staan in B%3). Die ry "
+                          "is geskrap of sy etiket is verander, sodat die span se besonderhede nie by hul etikette gelees kan "
+                          "word nie.",
+                          "Sheet %1: no row has the label \"%2\" in column B (the template has it in B%3). The row was "
+                          "deleted or its label changed, so that the team's details cannot be read by their labels.")
+                            .arg(BladNaam(w, span), etiket, QString::number(d)));
+        if (r.size() > 1)
+            return fout(T(taal,
+                          "Werkblad %1, rye %2 en %3: albei het die etiket \"%4\" in kolom B, sodat die span se besonderhede "
+                          "nie by hul etikette gelees kan word nie.",
+                          "Sheet %1, rows %2 and %3: both have the label \"%4\" in column B, so that the team's details "
+                          "cannot be read by their labels.")
+                            .arg(BladNaam(w, span), QString::number(r[0]), QString::number(r[1]), etiket));
+        v.blaaie.besonderhede[size_t(d)] = r.front();
+    }
     return v;
 }
 
 QString Onleesbaar(const workbook::Waardes &w, const Blaaie &b, int taal)
 {
-    // The cells the check and the import read: C5 to C15 of the team
-    // details, C3 to Q22 of the relays, the athlete rows to column CG.
-    auto gelees = [&](const workbook::Waardes::Onleesbaar &o) {
+    using Sel = workbook::Waardes::Onleesbaar;
+    // The cells the check and the import read: the team details in C
+    // beside their labels, C to Q of the relay rows, the athlete rows to
+    // column CG.
+    auto detail = [&](int row, int col) {
+        return col == 3 && std::find(b.besonderhede.begin() + kEersteDetail, b.besonderhede.end(), row) != b.besonderhede.end();
+    };
+    auto gelees = [&](const Sel &o) {
         if (o.blad == b.span)
-            return o.col == 3 && o.row >= 5 && o.row <= 15;
+            return detail(o.row, o.col);
         if (o.blad == b.aflos)
-            return o.row >= 3 && o.row <= 22 && o.col >= 3 && o.col <= kLaasteAflosKolS;
+            return o.row >= 3 && o.row <= kLaasteAtleetRy && o.col >= 3 && o.col <= kLaasteAflosKolS;
         if (o.blad == b.seuns || o.blad == b.dogters)
             return o.row >= 3 && o.row <= kLaasteAtleetRy && o.col <= kSjabloonKolomme;
         return false;
     };
+    std::vector<Sel> lys;
+    for (const Sel &o : w.onleesbaar())
+        if (gelees(o))
+            lys.push_back(o);
+    // A team detail, a name and an ID are texts (the template formats the
+    // details and the IDs so): a formula's number in such a cell formatted
+    // as text is no value a manager gave it, but what a program kept for a
+    // text formula it saved without its text (LibreOffice's "MS Excel 97"
+    // keeps 0 then). A number typed or pasted as a value reads as it shows.
+    auto getalVirTeks = [&](int blad, int ry, int kol) {
+        if (w.isFormula(blad, ry, kol) && w.isNumber(blad, ry, kol) && w.hasTextFormat(blad, ry, kol)
+            && std::none_of(lys.begin(), lys.end(), [&](const Sel &o) { return o.blad == blad && o.row == ry && o.col == kol; }))
+            lys.push_back({blad, ry, kol, w.text(blad, ry, kol), Sel::GetalVirTeks});
+    };
+    for (int r = kEersteDetail; r <= kLaasteDetail; ++r)
+        getalVirTeks(b.span, b.besonderhede[size_t(r)], 3);
+    for (int blad : {b.seuns, b.dogters})
+        for (int ry = 3; ry <= kLaasteAtleetRy; ++ry)
+            for (int kol = 3; kol <= 5; ++kol)
+                getalVirTeks(blad, ry, kol);
+    std::sort(lys.begin(), lys.end(), [](const Sel &x, const Sel &y) {
+        return std::tie(x.blad, x.row, x.col) < std::tie(y.blad, y.row, y.col);
+    });
     QStringList selle;
     int meer = 0;
-    for (const workbook::Waardes::Onleesbaar &o : w.onleesbaar()) {
-        if (!gelees(o))
-            continue;
+    for (const Sel &o : lys) {
         if (selle.size() >= 10) {
             ++meer;
             continue;
         }
+        QString wat;
+        switch (o.soort) {
+        case Sel::Foutwaarde:
+            wat = o.teks;
+            break;
+        case Sel::SonderUitslag:
+            wat = T(taal, "'n formule sonder sy uitslag", "a formula without its result");
+            break;
+        case Sel::GetalVirTeks:
+            wat = T(taal, "'n formule vir 'n teks, met die getal %1 as sy uitslag gestoor",
+                    "a formula for a text, with the number %1 kept as its result")
+                      .arg(o.teks);
+            break;
+        }
         selle << T(taal, "werkblad %1, sel %2 (%3)", "sheet %1, cell %2 (%3)")
-                     .arg(BladNaam(w, o.blad), workbook::SelVerwysing(o.row, o.col),
-                          o.teks.isEmpty() ? T(taal, "'n formule sonder sy uitslag", "a formula without its result") : o.teks);
+                     .arg(BladNaam(w, o.blad), workbook::SelVerwysing(o.row, o.col), wat);
     }
     if (selle.isEmpty())
         return QString();

@@ -76,15 +76,21 @@ Sigblad SigbladUit(const workbook::Waardes &w, const Blaaie &blaaie, const Atlee
 {
     Sigblad sb;
     sb.blaaie = blaaie;
-    for (int r = 5; r <= 15; ++r)
-        sb.span[size_t(r)] = w.text(blaaie.span, r, 3);
-    for (int r = 3; r <= 22; ++r) {
-        AflosRy &a = sb.aflos[size_t(r)];
+    for (int r = kEersteDetail; r <= kLaasteDetail; ++r)
+        sb.span[size_t(r)] = w.text(blaaie.span, blaaie.besonderhede[size_t(r)], 3);
+    for (int r = 3; r <= kLaasteAtleetRy; ++r) {
+        AflosRy a;
+        a.ry = r;
         a.C = w.text(blaaie.aflos, r, 3);
         a.D = w.text(blaaie.aflos, r, 4);
         a.E = w.text(blaaie.aflos, r, 5);
-        for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c)
+        bool inhoud = !a.C.isEmpty() || !a.D.isEmpty() || !a.E.isEmpty();
+        for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c) {
             a.sel[size_t(c)] = w.text(blaaie.aflos, r, c);
+            inhoud = inhoud || !a.sel[size_t(c)].isEmpty();
+        }
+        if (inhoud)
+            sb.aflos.push_back(a);
     }
     LeesAtlete(w, blaaie.seuns, seuns, sb.seuns);
     LeesAtlete(w, blaaie.dogters, dogters, sb.dogters);

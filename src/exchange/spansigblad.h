@@ -43,11 +43,21 @@ constexpr int kEersteAflosKol = 6;
 constexpr int kLaasteAflosKolS = 17;
 constexpr int kLaasteAflosKolM = 16;
 
+// The team details of sheet 2, by the template's rows: 5 the name, 6 the
+// abbreviation, 7 the manager, ... 15 the e-mail address. Each stands in
+// column C beside its label in column B.
+constexpr int kEersteDetail = 5;
+constexpr int kLaasteDetail = 15;
+
 // Where the parts of a team workbook stand: the positions of its team
 // details sheet (the template's sheet 2), its relay sheet (3) and its
-// male (4) and female (5) athlete sheets.
+// male (4) and female (5) athlete sheets; and the rows of the team
+// details, found by their labels (a manager may insert a row for his
+// coach or delete the fax): detail r (5..15, as in the template) stands
+// in row `besonderhede[r]`.
 struct Blaaie {
     int span = 2, aflos = 3, seuns = 4, dogters = 5;
+    std::array<int, kLaasteDetail + 1> besonderhede{0, 0, 0, 0, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     bool operator==(const Blaaie &) const = default;
 };
 
@@ -76,16 +86,20 @@ struct AtleetRy {
     std::array<bool, kInvoerKolomme + 1> items{};
     bool leeg() const { return B.isEmpty(); } // no age: not imported
 };
-// One relay row of sheet 3 (columns C, D, E and the cells F to Q).
+// One relay row of sheet 3 (columns C, D, E and the cells F to Q). The
+// rows are taken by the age in their column C wherever they stand (a
+// manager may insert a row for a note, or sort them): every row from 3 to
+// the last row read that holds anything in C to Q.
 struct AflosRy {
+    int ry = 0;
     QString C, D, E;
     std::array<QString, kLaasteAflosKolS + 1> sel;
 };
 // What the import reads of a workbook, whole, before anything is written.
 struct Sigblad {
     Blaaie blaaie;
-    std::array<QString, 16> span; // C1..C15 of sheet 2
-    std::array<AflosRy, 23> aflos; // rows 3..22
+    std::array<QString, kLaasteDetail + 1> span; // the team details 5..15 (column C beside their labels)
+    std::vector<AflosRy> aflos;                  // top down
     std::vector<AtleetRy> seuns, dogters;
 };
 // One reading of a team workbook that serves the check, the item-count

@@ -228,7 +228,7 @@ bool InvoerBlad::VoerUit()
         s2.setText(5, 3, naam);
         s2.setText(6, 3, afkort);
         {
-            // The team's details, C7 to C15, as the import reads them.
+            // The team's details, C7 to C15 beside their labels in the template.
             auto rs = d.openRecordset(QStringLiteral("SELECT Bestuurder, Adres1, Adres2, Plek, Pkode, Tel, Fax, Self, Epos "
                                                      "FROM Atld20 WHERE nommer = ?"),
                                       {span});

@@ -87,6 +87,8 @@ private slots:
         Globaal &g = G();
         g.rsAtld20->moveFirst();
         const QString afkort = g.rsAtld20->text(QStringLiteral("Afkort")).trimmed();
+        // The team's own name: a workbook that renames its team is asked about.
+        const QString spanNaam = g.rsAtld20->text(QStringLiteral("Naam"));
         VergelykMetLeer(); // every recordset in use, and its key index built
         w->atlete().VulItems();
 
@@ -94,7 +96,7 @@ private slots:
         for (const QString &span : {afkort, QStringLiteral("NUUT")}) {
             const QString naam = QStringLiteral("w%1.xls").arg(++n);
             SkryfSigblad(p, naam, [&](workbook::Workbook &wb) {
-                SkryfSpan(wb, QStringLiteral("Span ") + span, span);
+                SkryfSpan(wb, span == afkort ? spanNaam : QStringLiteral("Span ") + span, span);
                 SkryfAtlete(wb.sheet(4), {{"1", "13", "Aaron", "Zulu", "", {1, 10}},
                                           {"2", "14", "mia", "de Wet", "", {1}},
                                           {"3", "12", "Jan", "", "", {1}}});

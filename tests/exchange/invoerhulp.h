@@ -98,9 +98,12 @@ inline FodsWerkboek FodsVan(const QString &werkboek)
     return f;
 }
 // A formula cell as a manager types it; LibreOffice works out its result.
-inline QString FodsFormule(const QString &formule)
+// `teksFormaat`: in a cell formatted as text, as the template formats the
+// team details and IDs.
+inline QString FodsFormule(const QString &formule, bool teksFormaat = false)
 {
-    return QStringLiteral("<table:table-cell table:formula=\"=%1\"/>").arg(formule.toHtmlEscaped());
+    return QStringLiteral("<table:table-cell%1 table:formula=\"=%2\"/>")
+        .arg(teksFormaat ? QStringLiteral(" table:style-name=\"ceT\"") : QString(), formule.toHtmlEscaped());
 }
 
 inline InvoerBlad &Invoer(HoofVenster *w) { return w->invoer(); }

@@ -63,6 +63,8 @@ inline QByteArray Fods(const QStringList &name, const QList<FodsBlad> &blaaie)
         "<style:style style:name=\"ceM\" style:family=\"table-cell\" style:data-style-name=\"NM\"/>"
         "<style:style style:name=\"ceU\" style:family=\"table-cell\" style:data-style-name=\"NU\"/>"
         "<style:style style:name=\"ceD\" style:family=\"table-cell\" style:data-style-name=\"ND\"/>"
+        "<number:text-style style:name=\"NT\"><number:text-content/></number:text-style>"
+        "<style:style style:name=\"ceT\" style:family=\"table-cell\" style:data-style-name=\"NT\"/>"
         "</office:automatic-styles><office:body><office:spreadsheet>");
     for (int b = 0; b < blaaie.size(); ++b) {
         x += QStringLiteral("<table:table table:name=\"%1\">").arg(name.value(b, QStringLiteral("Blad%1").arg(b + 1)));

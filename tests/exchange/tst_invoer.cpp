@@ -96,15 +96,18 @@ void SkryfBreed(const QString &sjabloon, const QString &pad, int kolomme, const 
     };
     auto teks = [](const QString &t) { return " t=\"inlineStr\"><is><t>" + t.toHtmlEscaped().toUtf8() + "</t></is>"; };
     const auto sj = workbook::Workbook::open(sjabloon);
-    // The template's rows 1 and 2 of a sheet.
+    // The template's rows 1 and 2 of a sheet; of the team sheet its rows
+    // to 15 with the details' labels, the name and abbreviation filled.
     auto koppe = [&](int blad) {
         QByteArray x;
         workbook::Worksheet &s = sj->sheet(blad);
         const int kolomme = s.lastColumn();
-        for (int r = 1; r <= 2; ++r) {
+        for (int r = 1; r <= (blad == 2 ? 15 : 2); ++r) {
             x += "<row r=\"" + QByteArray::number(r) + "\">";
-            for (int c = 1; c <= kolomme; ++c)
-                if (!s.text(r, c).isEmpty())
+            for (int c = 1; c <= std::max(kolomme, 3); ++c)
+                if (blad == 2 && c == 3 && (r == 5 || r == 6))
+                    x += sel(r, c, teks(r == 5 ? QStringLiteral("Breed") : QStringLiteral("BRD")));
+                else if (!s.text(r, c).isEmpty())
                     x += sel(r, c, teks(s.text(r, c)));
             x += "</row>";
         }
@@ -132,11 +135,7 @@ void SkryfBreed(const QString &sjabloon, const QString &pad, int kolomme, const 
         rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
                 "Target=\"worksheets/sheet" + n + ".xml\"/>";
         dele.push_back({"xl/worksheets/sheet" + n + ".xml",
-                        kop + koppe(i)
-                            + (i == 2 ? "<row r=\"5\">" + sel(5, 3, teks(QStringLiteral("Breed"))) + "</row><row r=\"6\">"
-                                            + sel(6, 3, teks(QStringLiteral("BRD"))) + "</row>" + stert
-                               : i >= 4 ? atlete
-                                        : stert)});
+                        kop + koppe(i) + (i >= 4 ? atlete : stert)});
     }
     dele.push_back({"xl/workbook.xml", boek + "</sheets></workbook>"});
     dele.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
@@ -280,7 +279,12 @@ private slots:
         QVERIFY(Kies(p, w, QStringLiteral("ou.xls")));
         Kry<QRadioButton>(w, QStringLiteral("optImpOv(%1)").arg(byvoeg ? 0 : 1))->setChecked(true);
         Klik(w, "cmdIn");
-        QVERIFY(p.boodskappe.isEmpty());
+        // The workbook names the team its abbreviation finds otherwise: the
+        // rename is asked first (answered Yes), naming both.
+        QCOMPARE(p.boodskappe.size(), 1);
+        const QString stoor = span == 5 ? QStringLiteral("\"Ou Span\"") : QStringLiteral("\"Ander\"");
+        QVERIFY2(p.boodskappe[0].text.contains(stoor) && p.boodskappe[0].text.contains(QStringLiteral("\"Vernuwe\"")),
+                 qPrintable(p.boodskappe[0].text));
         QCOMPARE(Kry<QLabel>(w, QStringLiteral("lblMet"))->text(),
                  byvoeg ? w->T("Data word bygevoeg.", "Data is added.") : w->T("Data word oorskryf.", "Data is replaced."));
 
@@ -669,8 +673,9 @@ private slots:
                                             "BEGIN SELECT RAISE(ABORT, 'geweier'); END"));
         });
         HoofVenster *w = taal ? p.eng() : p.afr();
+        // Team 5's own name: nothing is asked before the failure.
         const QString pad = SkryfSigblad(p, QStringLiteral("fout.xls"), [&](workbook::Workbook &wb) {
-            SkryfSpan(wb, QStringLiteral("Fout"), QStringLiteral("OS"));
+            SkryfSpan(wb, QStringLiteral("Ou Span"), QStringLiteral("OS"));
             wb.sheet(3).setText(10, 4, QStringLiteral("x"));
             wb.sheet(3).setText(10, 6, QStringLiteral("x"));
             SkryfAtlete(wb.sheet(4), {{"", "13", "Jan", "Botha", "", {1}}, {"", "13", "Piet", "Nel", "", {1}}});

@@ -412,6 +412,80 @@ private slots:
         QCOMPARE(p.gids().tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld37 WHERE nommer = 5009")), 1);
     }
 
+    // Team 5's workbook exported with "OS"; since then the secretary gave
+    // team 5 another abbreviation and "OS" to team 7. The old workbook's
+    // abbreviation finds team 7, whose name differs from the workbook's:
+    // the import asks first, naming both teams (and that the workbook's
+    // name is team 5's). No imports nothing; Yes imports onto team 7, as
+    // the abbreviation finds it, renamed. Team 5 keeps what it has.
+    void otherTeamAskedFirst_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("afr no") << 0 << false;
+        QTest::newRow("eng no") << 3 << false;
+        QTest::newRow("afr yes") << 0 << true;
+        QTest::newRow("eng yes") << 3 << true;
+    }
+    void otherTeamAskedFirst()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ja);
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        VoerUit(w, p, QStringLiteral("ou"));
+        p.gids().sql(kMeet, QStringLiteral("UPDATE Atld20 SET Afkort = 'OU' WHERE nommer = 5"));
+        p.gids().sql(kMeet, QStringLiteral("UPDATE Atld20 SET Afkort = 'OS' WHERE nommer = 7"));
+        QVERIFY(Kies(p, w, QStringLiteral("ou.xls")));
+        const QStringList voor = Alles(p);
+        auto span5 = [&] {
+            return Rye(p, QStringLiteral("SELECT * FROM Atld20 WHERE nommer = 5"))
+                   + Rye(p, QStringLiteral("SELECT * FROM Atld30 WHERE SpanNo = 5 ORDER BY nommer"))
+                   + Rye(p, QStringLiteral("SELECT * FROM Atld37 WHERE nommer > 5000 AND nommer < 6000 ORDER BY nommer, tnom, Uvlak"))
+                   + Rye(p, QStringLiteral("SELECT * FROM Atld28 WHERE nommer = 5 ORDER BY tnom, Uvlak"));
+        };
+        const QStringList vyfVoor = span5();
+        p.vee();
+        p.antwoord = ja ? desktop::Antwoord::Yes : desktop::Antwoord::No;
+        Klik(w, "cmdIn");
+        QVERIFY(!p.boodskappe.isEmpty());
+        QCOMPARE(p.boodskappe[0].text,
+                 w->T("Die afkorting \"OS\" van die werkboek behoort aan die span \"Ander\" (nommer 7), maar die werkboek noem "
+                      "sy span \"Ou Span\". \"Ou Span\" is die naam van 'n ander span (nommer 5): die werkboek kan dié span s'n "
+                      "wees. As u voortgaan, word die werkboek op \"Ander\" ingevoer, wat dan die naam \"Ou Span\" kry. Wil u "
+                      "voortgaan?",
+                      "The workbook's abbreviation \"OS\" belongs to the team \"Ander\" (number 7), but the workbook names its "
+                      "team \"Ou Span\". \"Ou Span\" is the name of another team (number 5): the workbook may be that team's. "
+                      "If you continue, the workbook is imported onto \"Ander\", which then gets the name \"Ou Span\". Do you "
+                      "want to continue?"));
+        QCOMPARE(p.boodskappe[0].knoppies, desktop::Knoppies::YesNo);
+        if (!ja) {
+            QCOMPARE(p.boodskappe.size(), 1);
+            QCOMPARE(Alles(p), voor);
+            return;
+        }
+        QCOMPARE(p.tekste().mid(1), QStringList{w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
+                                                    "Rows without an age were skipped: worksheet 4 (Male), row 4.")});
+        QCOMPARE(span5(), vyfVoor);
+        // Team 7 under team 5's name and details, with the workbook's
+        // athletes, entries and relays in place of its own.
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Naam, Afkort, Vrgee, Bestuurder, Tel, Epos FROM Atld20 WHERE nommer = 7")),
+                 QStringList{QStringLiteral("7|Ou Span|OS|1|Mnr Bestuurder|012 345 6789|os@skool.co.za")});
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, Naam, Van, SM, Oud, Bnom, ID FROM Atld30 WHERE SpanNo = 7 ORDER BY nommer")),
+                 (QStringList{QStringLiteral("1|Piet|Smit|S|13|104|"), QStringLiteral("2|Jan|Botha|S|13|101|0801015000087"),
+                              QStringLiteral("3|Anri|Venter|M|14|102|")}));
+        QCOMPARE(Rye(p, QStringLiteral("SELECT nommer, tnom, Pres, PB1 FROM Atld37 WHERE nommer > 7000 AND nommer < 8000 "
+                                       "ORDER BY nommer, tnom")),
+                 (QStringList{QStringLiteral("7001|%1|0|0").arg(N(2, "S", 13)), QStringLiteral("7002|%1|0|0").arg(N(1, "S", 13)),
+                              QStringLiteral("7002|%1|0|0").arg(N(42, "S", 13)), QStringLiteral("7003|%1|0|0").arg(N(3, "M", 14))}));
+        QStringList aflosse = Rye(p, QStringLiteral("SELECT tnom, PB1, PB2 FROM Atld28 WHERE nommer = 7"));
+        aflosse.sort();
+        QStringList verwag{QStringLiteral("%1|52.4|52.4").arg(N(17, "S", 13)), QStringLiteral("%1|3:45.2|225.2").arg(N(19, "S", 13)),
+                           QStringLiteral("%1|0|0").arg(N(17, "M", 13)), QStringLiteral("%1|1:03:45|3825").arg(N(65, "S", 25))};
+        verwag.sort();
+        QCOMPARE(aflosse, verwag);
+    }
+
     // Numbers out of range or of the wrong kind: refused with the sheet,
     // row and column named, and nothing imported.
     void numbersRefused_data()

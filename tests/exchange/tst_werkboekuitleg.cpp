@@ -1,8 +1,11 @@
 // Team workbooks whose manager changed them in LibreOffice, written by
 // LibreOffice as xlsx and as "MS Excel 97" xls: columns inserted or
-// deleted, a sheet dragged, formula cells, rows added, deleted and sorted.
-// The sheets are found by their names and titles and the columns by the
-// template's headings; what would land on the wrong item or sex is refused.
+// deleted, a sheet dragged, formula cells, rows added, deleted and sorted;
+// rows inserted and deleted among the team details and the relay rows.
+// The sheets are found by their names and titles, the columns by the
+// template's headings, the team details by their labels and the relay rows
+// by their ages; what would land on the wrong item, sex or detail is
+// refused.
 
 #include "support/program.h"
 #include "exchange/invoerhulp.h"
@@ -26,7 +29,16 @@ namespace {
 // with an error value in a name cell; and on the boys' sheet an athlete
 // added, Piet's row deleted (the rows below moving up) and the rows sorted
 // the other way round.
-enum Wysiging { KolomVoorE, KolomVoorF, KolomWeg, AflosKolom, BladGesleep, Formules, FormuleFout, RyBy, RyWeg, Gesorteer };
+enum Wysiging {
+    KolomVoorE, KolomVoorF, KolomWeg, AflosKolom, BladGesleep, Formules, FormuleFout, RyBy, RyWeg, Gesorteer,
+    // On the team details sheet: a row for the coach inserted at 7 or at 6,
+    // the fax's row deleted, the manager (C7) typed as a formula that joins
+    // two texts in the cell formatted as text. On the relay sheet: a row
+    // for a note inserted at 10 (the age-25 row moves to 23), the age rows
+    // sorted from 25 down. On the boys' sheet: Jan's ID (E, formatted as
+    // text) as a formula over a cell far to the right.
+    SpanRy7, SpanRy6, FaksWeg, TeksFormule, AflosNota, AflosGesorteer, IdFormule
+};
 
 struct UitlegGeval {
     const char *naam;
@@ -55,6 +67,22 @@ const UitlegGeval kUitleg[] = {
     {"eng row deleted, xls", 3, RyWeg, "xls:MS Excel 97"},
     {"eng rows sorted, xlsx", 3, Gesorteer, "xlsx"},
     {"afr rows sorted, xls", 0, Gesorteer, "xls:MS Excel 97"},
+};
+const UitlegGeval kRye[] = {
+    {"afr coach row at 7, xls", 0, SpanRy7, "xls:MS Excel 97"},
+    {"eng coach row at 7, xlsx", 3, SpanRy7, "xlsx"},
+    {"eng row at 6, xls", 3, SpanRy6, "xls:MS Excel 97"},
+    {"afr row at 6, xlsx", 0, SpanRy6, "xlsx"},
+    {"eng fax row deleted, xls", 3, FaksWeg, "xls:MS Excel 97"},
+    {"afr fax row deleted, xlsx", 0, FaksWeg, "xlsx"},
+    {"afr text formula, xls", 0, TeksFormule, "xls:MS Excel 97"},
+    {"eng text formula, xls", 3, TeksFormule, "xls:MS Excel 97"},
+    {"eng text formula, xlsx", 3, TeksFormule, "xlsx"},
+    {"afr relay note row at 10, xls", 0, AflosNota, "xls:MS Excel 97"},
+    {"eng relay note row at 10, xlsx", 3, AflosNota, "xlsx"},
+    {"eng relay rows sorted, xls", 3, AflosGesorteer, "xls:MS Excel 97"},
+    {"afr ID formula, xls", 0, IdFormule, "xls:MS Excel 97"},
+    {"eng ID formula, xls", 3, IdFormule, "xls:MS Excel 97"},
 };
 
 // A sheet with a column inserted before `kol`, headed `kop` in row 2 and
@@ -157,6 +185,33 @@ void Wysig(FodsWerkboek &wb, Wysiging wysiging, bool en)
         SkuifRye(seuns, [laaste](int r) { return laaste + 3 - r; });
         break;
     }
+    case SpanRy7:
+    case SpanRy6: {
+        const int ry = wysiging == SpanRy7 ? 7 : 6;
+        SkuifRye(wb.blaaie[1], [ry](int r) { return r < ry ? r : r + 1; });
+        wb.blaaie[1][{ry, 2}] = FodsTeks(t("Afrigter", "Coach"));
+        wb.blaaie[1][{ry, 3}] = FodsTeks(QStringLiteral("Mnr Afrigter"));
+        break;
+    }
+    case FaksWeg:
+        SkuifRye(wb.blaaie[1], [](int r) { return r < 13 ? r : r == 13 ? 0 : r - 1; });
+        break;
+    case TeksFormule:
+        wb.blaaie[1][{7, 3}] = FodsFormule(QStringLiteral("\"Mnr. \"&\"Formule\""), true);
+        break;
+    case AflosNota:
+        SkuifRye(wb.blaaie[2], [](int r) { return r < 10 ? r : r + 1; });
+        wb.blaaie[2][{10, 3}] = FodsTeks(t("Let wel: die aflosse begin om 14:00", "Note: the relays start at 14:00"));
+        break;
+    case AflosGesorteer:
+        SkuifRye(wb.blaaie[2], [](int r) { return r <= 22 ? 25 - r : r; });
+        break;
+    case IdFormule: {
+        const int jan = RyVan(seuns, QStringLiteral("Jan"));
+        seuns[{jan, 89}] = seuns.value({jan, 5});
+        seuns[{jan, 5}] = FodsFormule(QStringLiteral("[.CK%1]").arg(jan), true);
+        break;
+    }
     }
 }
 
@@ -186,7 +241,9 @@ class TstWerkboekUitleg : public QObject {
             QMap<QString, QStringList> bronne; // by filter
             QMap<QString, QString> naamVan;    // source -> case
             int i = 0;
-            for (const UitlegGeval &g : kUitleg) {
+            std::vector<UitlegGeval> gevalle(std::begin(kUitleg), std::end(kUitleg));
+            gevalle.insert(gevalle.end(), std::begin(kRye), std::end(kRye));
+            for (const UitlegGeval &g : gevalle) {
                 FodsWerkboek wb = uitvoer[g.taal ? 1 : 0];
                 Wysig(wb, g.wysiging, g.taal != 0);
                 const QString bron = m_lo.filePath(QStringLiteral("geval%1.fods").arg(i++));
@@ -323,6 +380,78 @@ private slots:
                 kom << r;
         QVERIFY2(pas(gaan, weg), qPrintable(gaan.join(QLatin1Char('\n'))));
         QVERIFY2(pas(kom, by), qPrintable(kom.join(QLatin1Char('\n'))));
+    }
+
+    // Team 5's export (every detail filled, a relay entry of age 25 on the
+    // relay sheet's last row) with rows inserted or deleted as its manager
+    // does in LibreOffice. The team details are read by their labels: a
+    // coach's row inserted at 7 or 6 is passed over and the team stays as
+    // it was; a deleted label (the fax) is refused, naming it. The relay
+    // rows are read by their ages wherever they stand: a note's row or
+    // sorted rows withdraw no relay. The manager typed as a formula that
+    // joins texts, which "MS Excel 97" keeps as the number 0, is named as
+    // unreadable; xlsx keeps its text, which is stored. So is an ID typed
+    // as a formula in its column formatted as text. After every import the
+    // team, its details, athletes, entries and relays are compared.
+    void movedRows_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("waar");       // what the check's message names ("" passes)
+        QTest::addColumn<QString>("bestuurder"); // the manager stored ("" as before)
+        for (const UitlegGeval &g : kRye) {
+            const bool en = g.taal != 0;
+            auto t = [en](const char *af, const char *eng) { return QString::fromUtf8(en ? eng : af); };
+            QString waar, bestuurder;
+            const bool xls = QString::fromLatin1(g.filter).startsWith(QLatin1String("xls:"));
+            if (g.wysiging == FaksWeg)
+                waar = t("Werkblad \"Span\": geen ry het die etiket \"Faks\" in kolom B nie (die sjabloon s'n staan in B13).",
+                         "Sheet \"Team\": no row has the label \"Fax\" in column B (the template has it in B13).");
+            if (g.wysiging == TeksFormule && xls)
+                waar = t("werkblad \"Span\", sel C7 ('n formule vir 'n teks, met die getal 0 as sy uitslag gestoor)",
+                         "sheet \"Team\", cell C7 (a formula for a text, with the number 0 kept as its result)");
+            if (g.wysiging == TeksFormule && !xls)
+                bestuurder = QStringLiteral("Mnr. Formule");
+            // Jan's row: Piet and Koos stand above him.
+            if (g.wysiging == IdFormule)
+                waar = t("werkblad \"Manlik\", sel E5 ('n formule vir 'n teks, met die getal 0 as sy uitslag gestoor)",
+                         "sheet \"Male\", cell E5 (a formula for a text, with the number 0 kept as its result)");
+            QTest::newRow(g.naam) << g.taal << waar << bestuurder;
+        }
+    }
+    void movedRows()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, waar);
+        QFETCH(QString, bestuurder);
+        if (Soffice().isEmpty())
+            QSKIP("LibreOffice Calc is not installed");
+        const QString lo = Omgeskakel(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(!lo.isEmpty(), "LibreOffice wrote nothing");
+        ProgramLoop p(suite::Inhoud::Leeg, taal, Spanne);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        const QString naam = QStringLiteral("bestuurder.") + QFileInfo(lo).suffix();
+        QVERIFY(QFile::copy(lo, p.gids().leer(QStringLiteral("Import/") + naam)));
+        const QStringList voor = Alles(p);
+        QVERIFY(voor.contains(QStringLiteral("5|Ou Span|OS|S|0.8|Rooi|Straat 1|Buurt|Pretoria|0081|012 345 6789|082 123 4567|"
+                                             "012 1|Mnr Bestuurder|os@skool.co.za|")));
+        const bool geldig = Kies(p, w, naam);
+        if (!waar.isEmpty()) {
+            QVERIFY(!geldig);
+            QCOMPARE(p.boodskappe.size(), 1);
+            QVERIFY2(p.boodskappe[0].text.contains(waar), qPrintable(p.boodskappe[0].text));
+            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+            QCOMPARE(Alles(p), voor);
+            return;
+        }
+        QVERIFY2(geldig, qPrintable(p.tekste().join(QLatin1Char('\n'))));
+        Klik(w, "cmdIn");
+        // Koos, without an age, is named where he stands; nothing is asked.
+        QCOMPARE(p.tekste(), QStringList{w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
+                                              "Rows without an age were skipped: worksheet 4 (Male), row 4.")});
+        QStringList verwag = voor;
+        if (!bestuurder.isEmpty())
+            verwag.replaceInStrings(QStringLiteral("|Mnr Bestuurder|"), QLatin1Char('|') + bestuurder + QLatin1Char('|'));
+        QCOMPARE(Alles(p), verwag);
     }
 };
 

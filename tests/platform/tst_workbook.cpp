@@ -1224,33 +1224,85 @@ private slots:
         }
     }
 
-    // Formula cells give the result the file keeps; an error value, or a
-    // formula without a result, is a cell that cannot be read, never an
-    // empty one.
+    // Formula cells give the result the file keeps; an error value, a
+    // formula without a result, or a number kept for a formula that gives
+    // a text (it joins texts, it is a text constant, it calls a text
+    // function) is a cell that cannot be read, never an empty one or that
+    // number. The cell tells that it holds a formula, and whether its
+    // format is text.
     void valueReaderFormulaCells_data()
     {
+        using O = workbook::Waardes::Onleesbaar;
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("tekst");
-        QTest::addColumn<bool>("leesbaar");
-        QTest::newRow("number") << "<c r=\"A1\"><f>B1+1</f><v>14</v></c>" << "14" << true;
-        QTest::newRow("text") << "<c r=\"A1\" t=\"str\"><f>CK3</f><v>Jan</v></c>" << "Jan" << true;
-        QTest::newRow("empty text") << "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>" << "" << true;
-        QTest::newRow("error value") << "<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>" << "#DIV/0!" << false;
-        QTest::newRow("no result kept") << "<c r=\"A1\"><f>B1</f></c>" << "" << false;
+        QTest::addColumn<int>("soort"); // -1: readable
+        QTest::addColumn<bool>("teksFormaat");
+        QTest::newRow("number") << "<c r=\"A1\"><f>B1+1</f><v>14</v></c>" << "14" << -1 << false;
+        QTest::newRow("text") << "<c r=\"A1\" t=\"str\"><f>CK3</f><v>Jan</v></c>" << "Jan" << -1 << false;
+        QTest::newRow("empty text") << "<c r=\"A1\" t=\"str\"><f>\"\"</f><v></v></c>" << "" << -1 << false;
+        QTest::newRow("error value") << "<c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>" << "#DIV/0!" << int(O::Foutwaarde) << false;
+        QTest::newRow("no result kept") << "<c r=\"A1\"><f>B1</f></c>" << "" << int(O::SonderUitslag) << false;
+        QTest::newRow("texts joined, 0 kept") << "<c r=\"A1\" s=\"4\"><f>\"Mnr. \"&amp;\"Formule\"</f><v>0</v></c>" << "0"
+                                              << int(O::GetalVirTeks) << true;
+        QTest::newRow("texts joined, text kept") << "<c r=\"A1\" s=\"4\" t=\"str\"><f>\"Mnr. \"&amp;\"Formule\"</f><v>Mnr. Formule</v></c>"
+                                                 << "Mnr. Formule" << -1 << true;
+        QTest::newRow("text constant, 0 kept") << "<c r=\"A1\"><f>(\"Mnr\")</f><v>0</v></c>" << "0" << int(O::GetalVirTeks) << false;
+        QTest::newRow("text function, 0 kept") << "<c r=\"A1\" t=\"n\"><f>_xlfn.CONCAT(B1,\"x\")</f><v>0</v></c>" << "0"
+                                               << int(O::GetalVirTeks) << false;
+        QTest::newRow("texts compared") << "<c r=\"A1\"><f>\"a\"&amp;B1=\"ab\"</f><v>1</v></c>" << "1" << -1 << false;
+        QTest::newRow("& inside a text") << "<c r=\"A1\"><f>LEN(\"a&amp;b\")+0</f><v>3</v></c>" << "3" << -1 << false;
+        QTest::newRow("number in a text cell") << "<c r=\"A1\" s=\"4\"><f>B1+1</f><v>14</v></c>" << "14" << -1 << true;
     }
     void valueReaderFormulaCells()
     {
         QFETCH(QString, cell);
         QFETCH(QString, tekst);
-        QFETCH(bool, leesbaar);
+        QFETCH(int, soort);
+        QFETCH(bool, teksFormaat);
         const auto w = workbook::Waardes::lees(eenSel(cell), {{1, 2, 3}});
         QCOMPARE(w.text(1, 1, 1), tekst);
-        QCOMPARE(w.onleesbaar().size(), size_t(leesbaar ? 0 : 1));
-        if (!leesbaar) {
+        QCOMPARE(w.onleesbaar().size(), size_t(soort < 0 ? 0 : 1));
+        if (soort >= 0) {
             QCOMPARE(w.onleesbaar()[0].row, 1);
             QCOMPARE(w.onleesbaar()[0].col, 1);
             QCOMPARE(w.onleesbaar()[0].teks, tekst);
+            QCOMPARE(int(w.onleesbaar()[0].soort), soort);
         }
+        QCOMPARE(w.isFormula(1, 1, 1), !tekst.isEmpty());
+        QCOMPARE(w.hasTextFormat(1, 1, 1), teksFormaat);
+        QVERIFY(!w.isFormula(1, 1, 26));
+    }
+
+    // Text formulas that LibreOffice saved as "MS Excel 97" in cells
+    // formatted as text (data/teksformules.xls, written by LibreOffice from
+    // data/teksformules.fods): it keeps the number 0 for them, with no text. A
+    // number kept for a formula whose last token joins texts, is a text
+    // or calls a text function (a shared formula's too) cannot be read;
+    // the same formula in a cell of the general format keeps its text, and
+    // a formula that gives a number or refers to a cell reads as its
+    // number, telling that it is a formula in a cell formatted as text.
+    void legacyTextFormulaKeptNumber()
+    {
+        using O = workbook::Waardes::Onleesbaar;
+        const QString src = QFINDTESTDATA("data/teksformules.xls");
+        QVERIFY(!src.isEmpty());
+        const auto w = workbook::Waardes::lees(src, {{1, 3, 6}});
+        QStringList onleesbaar;
+        for (const O &o : w.onleesbaar())
+            onleesbaar << QStringLiteral("%1 %2 %3").arg(workbook::SelVerwysing(o.row, o.col), o.teks).arg(int(o.soort));
+        const QString g = QString::number(int(O::GetalVirTeks));
+        // A1 ="Mnr. "&"Formule" (shared with A2 and A3), C1 =LEFT("Mnr. Formule";3), E1 ="Mnr".
+        QCOMPARE(onleesbaar, (QStringList{"A1 0 " + g, "C1 0 " + g, "E1 0 " + g, "A2 0 " + g, "A3 0 " + g}));
+        QCOMPARE(w.text(1, 1, 2), QStringLiteral("Mnr. Formule"));
+        QVERIFY(w.isFormula(1, 1, 2) && !w.hasTextFormat(1, 1, 2) && !w.isNumber(1, 1, 2));
+        // D1 =1+2 and F1 =B1 (whose text it did not keep).
+        for (const auto &[kol, teks] : {std::pair<int, const char *>{4, "3"}, {6, "0"}}) {
+            QCOMPARE(w.text(1, 1, kol), QLatin1String(teks));
+            QVERIFY(w.isFormula(1, 1, kol) && w.hasTextFormat(1, 1, kol) && w.isNumber(1, 1, kol));
+        }
+        // B2: the number 81 as a value.
+        QCOMPARE(w.text(1, 2, 2), QStringLiteral("81"));
+        QVERIFY(!w.isFormula(1, 2, 2));
     }
 
     // A file larger than a team workbook can be is refused before it is

@@ -432,4 +432,119 @@ QString tydTeks(const QString &hhmmss)
     return QStringLiteral("%1:%2").arg(m).arg(p[2]);
 }
 
+namespace {
+
+// The functions whose result is a text, by name and by their number in the
+// legacy format's function table.
+struct TeksFunksie {
+    const char *naam;
+    int nommer;
+};
+constexpr TeksFunksie kTeksFunksies[] = {
+    {"DOLLAR", 13},  {"FIXED", 14},   {"REPT", 30},         {"MID", 31},         {"TEXT", 48},
+    {"CHAR", 111},   {"LOWER", 112},  {"UPPER", 113},       {"PROPER", 114},     {"LEFT", 115},
+    {"RIGHT", 116},  {"TRIM", 118},   {"REPLACE", 119},     {"SUBSTITUTE", 120}, {"T", 130},
+    {"CLEAN", 162},  {"CONCATENATE", 336}, {"CONCAT", -1},  {"TEXTJOIN", -1},
+};
+
+// The end of a quoted piece that starts at i ("..." or '...', the quote
+// doubled inside it), or -1 when it does not end.
+qsizetype kwotaEinde(QStringView f, qsizetype i)
+{
+    const QChar q = f[i];
+    for (++i; i < f.size(); ++i)
+        if (f[i] == q) {
+            if (i + 1 < f.size() && f[i + 1] == q)
+                ++i;
+            else
+                return i;
+        }
+    return -1;
+}
+
+// The bracket that closes the one at i, or -1.
+qsizetype hakieEinde(QStringView f, qsizetype i)
+{
+    int diepte = 0;
+    for (; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            i = kwotaEinde(f, i);
+            if (i < 0)
+                return -1;
+        } else if (c == QLatin1Char('(')) {
+            ++diepte;
+        } else if (c == QLatin1Char(')') && --diepte == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool teksFunksie(QStringView naam)
+{
+    QString n = naam.trimmed().toString().toUpper();
+    if (n.startsWith(QLatin1String("_XLFN.")))
+        n = n.mid(6);
+    for (const TeksFunksie &t : kTeksFunksies)
+        if (n == QLatin1String(t.naam))
+            return true;
+    return false;
+}
+
+bool teksFunksie(int biffNommer)
+{
+    for (const TeksFunksie &t : kTeksFunksies)
+        if (t.nommer >= 0 && t.nommer == biffNommer)
+            return true;
+    return false;
+}
+
+bool teksFormule(QStringView formule)
+{
+    QStringView f = formule.trimmed();
+    if (f.startsWith(QLatin1Char('=')))
+        f = f.mid(1).trimmed();
+    // Brackets around the whole formula say nothing of its result.
+    while (f.size() >= 2 && f.front() == QLatin1Char('(') && hakieEinde(f, 0) == f.size() - 1)
+        f = f.mid(1, f.size() - 2).trimmed();
+    if (f.isEmpty())
+        return false;
+    // The operations outside brackets and strings: a comparison gives a
+    // truth value; else "&", which binds more loosely than arithmetic,
+    // gives a text.
+    bool en = false, vergelyk = false;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            i = kwotaEinde(f, i);
+            if (i < 0)
+                return false;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('{')) {
+            const qsizetype e = c == QLatin1Char('(') ? hakieEinde(f, i) : f.indexOf(QLatin1Char('}'), i);
+            if (e < 0)
+                return false;
+            i = e;
+        } else if (c == QLatin1Char('&')) {
+            en = true;
+        } else if (c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            vergelyk = true;
+        }
+    }
+    if (vergelyk)
+        return false;
+    if (en)
+        return true;
+    // One text constant.
+    if (f.front() == QLatin1Char('"'))
+        return kwotaEinde(f, 0) == f.size() - 1;
+    // One call of a text function.
+    const qsizetype oop = f.indexOf(QLatin1Char('('));
+    if (oop > 0 && hakieEinde(f, oop) == f.size() - 1)
+        return teksFunksie(f.left(oop));
+    return false;
+}
+
 } // namespace workbook::deel

@@ -118,4 +118,17 @@ QString selTeks(double v, const Formaat &f);
 // A time of the legacy reader ("HH:MM:SS") in the same form.
 QString tydTeks(const QString &hhmmss);
 
+// Whether a formula (as an xlsx <f> element holds it, with or without its
+// "=") always gives a text: its last operation joins texts ("&" outside
+// brackets and strings, with no comparison after it), it is a text
+// constant, or it is a call of a function whose result is a text
+// (CONCATENATE, TEXT, LEFT, ...). A number kept as the result of such a
+// formula cannot be its value. False when it cannot tell.
+bool teksFormule(QStringView formule);
+// Whether a function of the spreadsheet programs gives a text, by its name
+// ("LEFT", "_xlfn.CONCAT") or by its number in the legacy format's
+// function table (115 for LEFT).
+bool teksFunksie(QStringView naam);
+bool teksFunksie(int biffNommer);
+
 } // namespace workbook::deel

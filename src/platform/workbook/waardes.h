@@ -103,14 +103,25 @@ public:
     // Whether the cell holds a number shown as a number (not as a time,
     // a date or text).
     bool isNumber(int blad, int row, int col) const;
+    // Whether the cell holds a formula (its text is the result the file
+    // keeps), and whether its number format is text ("@"; of a legacy
+    // workbook known for its formula cells only). False for an empty cell.
+    bool isFormula(int blad, int row, int col) const;
+    bool hasTextFormat(int blad, int row, int col) const;
 
     // A cell of the blocks whose value cannot be read as a value: an error
-    // value ("#REF!", the text it gives) or a formula whose result the
-    // file does not hold in a form that can be read (""). Such a cell is
-    // never taken for an empty one.
+    // value ("#REF!", the text it gives), a formula whose result the file
+    // does not hold in a form that can be read (""), or a formula that
+    // gives a text (it joins texts, it is a text constant, it calls a text
+    // function) whose kept result is a number (the number's text: the
+    // result of a program that kept no text for it, not the formula's
+    // value). Such a cell is never taken for an empty one or for its
+    // number.
     struct Onleesbaar {
+        enum Soort { Foutwaarde, SonderUitslag, GetalVirTeks };
         int blad, row, col;
         QString teks;
+        Soort soort = Foutwaarde;
     };
     // In the order of sheet, row and column.
     const std::vector<Onleesbaar> &onleesbaar() const { return m_onleesbaar; }
@@ -118,6 +129,8 @@ public:
     struct Sel {
         QString teks;
         bool getal = false;
+        bool formule = false;
+        bool teksFormaat = false;
     };
     static quint64 sleutel(int blad, int row, int col)
     {
@@ -129,7 +142,7 @@ public:
 private:
     friend class XlsxLeser;
     friend class XlsLeser;
-    void nieLeesbaar(int blad, int row, int col, const QString &teks);
+    void nieLeesbaar(int blad, int row, int col, const QString &teks, Onleesbaar::Soort soort);
     int m_blaaie = 0;
     QStringList m_name;
     std::unordered_map<quint64, Sel> m_selle;

@@ -252,14 +252,108 @@ QString FoutKode(int kode)
 
 // The stored result of a formula cell: a number under its cell's format,
 // a text, a boolean, an error value (`fout`), or none that can be read
-// (`onleesbaar`: a text result without its STRING record, say).
+// (`onleesbaar`: a text result without its STRING record, say). A number
+// kept for a formula that gives a text (`getalVirTeks`) is no value of
+// the formula.
 struct BiffFormule {
     QString teks;
     double waarde = 0; // a number result
     bool getal = false;
     bool fout = false;
     bool onleesbaar = false;
+    bool getalVirTeks = false;
+    bool teksFormaat = false; // the cell's number format is text
 };
+
+// What the last operation of a formula's tokens (BIFF8 "parsed
+// expression") gives: a text (it joins texts, it is a text constant, it
+// calls a text function), something else or unknown, or the tokens are
+// those of a shared formula whose first cell `meester` names.
+struct Tokens {
+    enum Uitkoms { Onbekend, Teks, Gedeel } uitkoms = Onbekend;
+    std::pair<int, int> meester; // row, column from 0
+};
+Tokens LeesTokens(const QByteArray &rgce)
+{
+    Tokens t;
+    int laaste = -1;       // the last token that computes, by its base code
+    int funksie = -1;      // its function number, for a function call
+    for (qint64 i = 0; i < rgce.size();) {
+        const int ptg = uchar(rgce[qsizetype(i)]);
+        ++i;
+        int grootte = 0;
+        const int basis = ptg >= 0x20 ? 0x20 | (ptg & 0x1F) : ptg;
+        if (ptg == 0x01) { // tExp: the cell of a shared formula
+            if (i == 1 && rgce.size() >= 5) {
+                t.uitkoms = Tokens::Gedeel;
+                t.meester = {u16(rgce, 1), u16(rgce, 3)};
+            }
+            return t;
+        }
+        if (ptg >= 0x03 && ptg <= 0x16) {
+            // Operators, brackets (0x15: only how it is shown), a missing
+            // argument.
+            if (ptg != 0x15)
+                laaste = ptg;
+            continue;
+        }
+        switch (basis) {
+        case 0x17: { // tStr: characters, then a flag, then the text
+            if (i + 2 > rgce.size())
+                return t;
+            const int tekens = uchar(rgce[qsizetype(i)]);
+            const bool wyd = (uchar(rgce[qsizetype(i + 1)]) & 0x01) != 0;
+            grootte = 2 + tekens * (wyd ? 2 : 1);
+            laaste = basis;
+            break;
+        }
+        case 0x19: { // tAttr: spaces, volatile, control flow; a SUM of one range
+            if (i + 3 > rgce.size())
+                return t;
+            const int soort = uchar(rgce[qsizetype(i)]);
+            grootte = 3 + ((soort & 0x04) ? 2 * (u16(rgce, i + 1) + 1) : 0);
+            if (soort & 0x10) {
+                laaste = 0x21;
+                funksie = 4;
+            }
+            i += grootte;
+            continue;
+        }
+        case 0x1C: case 0x1D: grootte = 1; break;
+        case 0x1E: grootte = 2; break;
+        case 0x1F: grootte = 8; break;
+        case 0x20: grootte = 7; break;
+        case 0x21: // tFunc
+            if (i + 2 > rgce.size())
+                return t;
+            funksie = u16(rgce, i) & 0x7FFF;
+            grootte = 2;
+            break;
+        case 0x22: // tFuncVar
+            if (i + 3 > rgce.size())
+                return t;
+            funksie = u16(rgce, i + 1) & 0x7FFF;
+            grootte = 3;
+            break;
+        case 0x23: case 0x24: case 0x2A: case 0x2C: grootte = 4; break;
+        case 0x25: case 0x2B: case 0x2D: grootte = 8; break;
+        case 0x26: case 0x27: case 0x28: grootte = 6; break;
+        case 0x29: case 0x2E: case 0x2F: grootte = 2; break;
+        case 0x39: case 0x3A: case 0x3C: grootte = 6; break;
+        case 0x3B: case 0x3D: grootte = 10; break;
+        default:
+            return t; // a token not known here: no claim
+        }
+        if (basis != 0x26 && basis != 0x27 && basis != 0x28 && basis != 0x29 && basis != 0x2E && basis != 0x2F)
+            laaste = basis;
+        i += grootte;
+        if (i > rgce.size())
+            return t;
+    }
+    const bool teks = laaste == 0x08 || laaste == 0x17 || ((laaste == 0x21 || laaste == 0x22) && teksFunksie(funksie));
+    t.uitkoms = teks ? Tokens::Teks : Tokens::Onbekend;
+    return t;
+}
 
 // What one walk over a sheet's records gives beside libfreexl: the numbers
 // of its cells as the file stores them (NUMBER, RK and MULRK records; freexl
@@ -272,6 +366,12 @@ struct BiffBlad {
     std::map<std::pair<int, int>, BiffFormule> formules;
 };
 
+// A shared formula (SHRFMLA): its range and whether it gives a text.
+struct GedeeldeFormule {
+    int ry1, ry2, kol1, kol2;
+    bool teks;
+};
+
 BiffBlad LeesBiffBlad(const QByteArray &w, const BiffGlobaal &g, int blad)
 {
     BiffBlad uit;
@@ -281,6 +381,10 @@ BiffBlad LeesBiffBlad(const QByteArray &w, const BiffGlobaal &g, int blad)
     // A formula whose text result comes in the next STRING record.
     std::optional<std::pair<int, int>> wag;
     std::vector<QByteArray> teks; // the STRING record and its CONTINUE records
+    // Cells with a number result whose tokens are a shared formula's, by
+    // the formula's first cell; the shared formulas that follow.
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> deelGetalle;
+    std::vector<GedeeldeFormule> gedeel;
     auto klaarTeks = [&] {
         if (!wag)
             return;
@@ -333,6 +437,14 @@ BiffBlad LeesBiffBlad(const QByteArray &w, const BiffGlobaal &g, int blad)
                 f.teks = std::isfinite(v) ? selTeks(v, formaat) : QString();
                 f.getal = formaat.soort == Formaat::Getal || formaat.soort == Formaat::Teks;
                 f.onleesbaar = f.teks.isEmpty();
+                // A number kept for a formula that gives a text: what a
+                // program wrote that did not work the formula out.
+                if (g.biff8 && lengte >= 22) {
+                    const Tokens t = LeesTokens(w.mid(qsizetype(d + 22), std::min<int>(u16(w, d + 20), lengte - 22)));
+                    f.getalVirTeks = t.uitkoms == Tokens::Teks;
+                    if (t.uitkoms == Tokens::Gedeel)
+                        deelGetalle.push_back({plek, t.meester});
+                }
             } else {
                 switch (uchar(w[qsizetype(d + 6)])) {
                 case 0: // a text, in the STRING record that follows
@@ -351,11 +463,26 @@ BiffBlad LeesBiffBlad(const QByteArray &w, const BiffGlobaal &g, int blad)
                     f.onleesbaar = true;
                 }
             }
+            if (lengte >= 6) {
+                const int xf = u16(w, d + 4);
+                f.teksFormaat = xf < int(g.formate.size()) && g.formate[size_t(xf)].soort == Formaat::Teks;
+            }
             uit.formules[plek] = f;
+        } else if (tipe == 0x04BC && lengte >= 10 && g.biff8) {
+            // SHRFMLA: rows, columns, then the tokens of the shared formula.
+            const Tokens t = LeesTokens(w.mid(qsizetype(d + 10), std::min<int>(u16(w, d + 8), lengte - 10)));
+            gedeel.push_back({u16(w, d), u16(w, d + 2), uchar(w[qsizetype(d + 4)]), uchar(w[qsizetype(d + 5)]),
+                              t.uitkoms == Tokens::Teks});
         }
         return tipe != 0x000A;
     });
     klaarTeks();
+    for (const auto &[plek, meester] : deelGetalle)
+        for (const GedeeldeFormule &s : gedeel)
+            if (meester.first >= s.ry1 && meester.first <= s.ry2 && meester.second >= s.kol1 && meester.second <= s.kol2) {
+                uit.formules[plek].getalVirTeks = s.teks;
+                break;
+            }
     return uit;
 }
 
@@ -464,9 +591,12 @@ void XlsLeser::lees(const QString &path, const std::vector<Waardes::Blok> &gevra
             if (plek.first >= int(rye) || plek.second >= int(kolomme))
                 continue;
             if (f.fout || f.onleesbaar)
-                uit.nieLeesbaar(b.blad, plek.first + 1, plek.second + 1, f.teks);
+                uit.nieLeesbaar(b.blad, plek.first + 1, plek.second + 1, f.teks,
+                                f.fout ? Waardes::Onleesbaar::Foutwaarde : Waardes::Onleesbaar::SonderUitslag);
+            else if (f.getalVirTeks)
+                uit.nieLeesbaar(b.blad, plek.first + 1, plek.second + 1, f.teks, Waardes::Onleesbaar::GetalVirTeks);
             if (!uit.m_selle.count(Waardes::sleutel(b.blad, plek.first + 1, plek.second + 1)))
-                bewaar(plek.first, plek.second, {f.teks, f.getal});
+                bewaar(plek.first, plek.second, {f.teks, f.getal, true, f.teksFormaat});
         }
     }
 }

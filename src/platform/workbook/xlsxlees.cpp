@@ -237,21 +237,30 @@ private:
             throw Error(Error::Damaged, m_path, QStringLiteral("styles"));
     }
 
-    void bewaar(quint64 k, const QString &teks, bool getal)
+    void bewaar(quint64 k, const QString &teks, bool getal, bool formule = false, bool teksFormaat = false)
     {
         if (teks.isEmpty())
             return;
         m_begroting.tekens(teks.size());
-        m_uit.m_selle[k] = {teks, getal};
+        m_uit.m_selle[k] = {teks, getal, formule, teksFormaat};
+    }
+
+    // The number format of a cell's style.
+    Formaat formaat(int styl) const
+    {
+        return styl >= 0 && styl < int(m_formate.size()) ? m_formate[size_t(styl)] : Formaat();
     }
 
     void leesBlad(const QString &deel, const Waardes::Blok &b)
     {
-        enum Vang { Niks, V, T } vang = Niks;
+        enum Vang { Niks, V, T, F } vang = Niks;
         bool inData = false, inSel = false, inIs = false;
         bool formule = false, hetV = false; // the cell has a formula, a stored value
         int rph = 0, ry = 0, kol = 0, laasteKol = 0, styl = -1;
-        QString tipe, v, inl;
+        QString tipe, v, inl, f, fsi;
+        // The text of each shared formula by its index: the cells that
+        // share it hold only the index.
+        std::unordered_map<QString, QString> gedeeldeFormules;
         stroom(deel, [&](QXmlStreamReader &x, QXmlStreamReader::TokenType t) {
             if (t == QXmlStreamReader::StartElement) {
                 const auto n = x.name();
@@ -284,6 +293,8 @@ private:
                         styl = s.isEmpty() ? -1 : s.toInt();
                         v.clear();
                         inl.clear();
+                        f.clear();
+                        fsi.clear();
                         formule = hetV = false;
                     }
                 } else if (inSel && n == QLatin1String("v")) {
@@ -291,6 +302,9 @@ private:
                     hetV = true;
                 } else if (inSel && n == QLatin1String("f")) {
                     formule = true;
+                    vang = F;
+                    if (x.attributes().value(QLatin1String("t")) == QLatin1String("shared"))
+                        fsi = x.attributes().value(QLatin1String("si")).toString();
                 } else if (inSel && n == QLatin1String("is")) {
                     inIs = true;
                 } else if (inSel && n == QLatin1String("rPh")) {
@@ -303,21 +317,34 @@ private:
                     v += x.text();
                 else if (vang == T)
                     inl += x.text();
-                m_begroting.stuk(qint64(v.size() + inl.size()), deel);
+                else if (vang == F)
+                    f += x.text();
+                m_begroting.stuk(qint64(v.size() + inl.size() + f.size()), deel);
             } else if (t == QXmlStreamReader::EndElement) {
                 const auto n = x.name();
                 if (n == QLatin1String("v") || n == QLatin1String("t")) {
                     vang = Niks;
+                } else if (n == QLatin1String("f")) {
+                    vang = Niks;
+                    if (!fsi.isEmpty()) {
+                        if (f.trimmed().isEmpty())
+                            f = gedeeldeFormules[fsi];
+                        else
+                            gedeeldeFormules[fsi] = f;
+                    }
                 } else if (n == QLatin1String("rPh")) {
                     --rph;
                 } else if (n == QLatin1String("is")) {
                     inIs = false;
                 } else if (n == QLatin1String("c") && inSel) {
                     inSel = false;
-                    sel(b.blad, ry, kol, tipe, v, inl, styl);
-                    // A formula whose result the file does not keep.
+                    sel(b.blad, ry, kol, tipe, v, inl, styl, formule);
+                    // A formula whose result the file does not keep, or
+                    // whose kept number cannot be the text it gives.
                     if (formule && !hetV && tipe != QLatin1String("inlineStr"))
-                        m_uit.nieLeesbaar(b.blad, ry, kol, QString());
+                        m_uit.nieLeesbaar(b.blad, ry, kol, QString(), Waardes::Onleesbaar::SonderUitslag);
+                    else if (formule && hetV && (tipe.isEmpty() || tipe == QLatin1String("n")) && teksFormule(f))
+                        m_uit.nieLeesbaar(b.blad, ry, kol, m_uit.text(b.blad, ry, kol), Waardes::Onleesbaar::GetalVirTeks);
                 } else if (n == QLatin1String("sheetData")) {
                     return false;
                 }
@@ -326,34 +353,36 @@ private:
         });
     }
 
-    void sel(int blad, int ry, int kol, const QString &tipe, const QString &v, const QString &inl, int styl)
+    void sel(int blad, int ry, int kol, const QString &tipe, const QString &v, const QString &inl, int styl, bool formule)
     {
         const quint64 k = Waardes::sleutel(blad, ry, kol);
+        const Formaat f = formaat(styl);
+        const bool teks = f.soort == Formaat::Teks;
         if (tipe == QLatin1String("s")) {
             bool ok = false;
             const int i = v.trimmed().toInt(&ok);
             if (ok && i >= 0)
-                m_gedeel[i].push_back(k);
+                m_gedeel[i].push_back({k, teks});
         } else if (tipe == QLatin1String("inlineStr")) {
-            bewaar(k, inl, false);
+            bewaar(k, inl, false, formule, teks);
         } else if (tipe == QLatin1String("b")) {
             const QString b = v.trimmed();
-            bewaar(k, b.isEmpty() ? QString() : b == QLatin1String("1") || b == QLatin1String("true") ? QStringLiteral("True") : QStringLiteral("False"), false);
+            bewaar(k, b.isEmpty() ? QString() : b == QLatin1String("1") || b == QLatin1String("true") ? QStringLiteral("True") : QStringLiteral("False"),
+                   false, formule, teks);
         } else if (tipe == QLatin1String("e")) {
             // An error value ("#REF!") is no value of the cell.
-            bewaar(k, v, false);
-            m_uit.nieLeesbaar(blad, ry, kol, v);
+            bewaar(k, v, false, formule, teks);
+            m_uit.nieLeesbaar(blad, ry, kol, v, Waardes::Onleesbaar::Foutwaarde);
         } else if (tipe == QLatin1String("str") || tipe == QLatin1String("d")) {
-            bewaar(k, v, false);
+            bewaar(k, v, false, formule, teks);
         } else if (!v.isEmpty()) {
             bool ok = false;
             const double d = v.trimmed().toDouble(&ok);
             if (!ok) {
-                bewaar(k, v, false);
+                bewaar(k, v, false, formule, teks);
                 return;
             }
-            const Formaat f = styl >= 0 && styl < int(m_formate.size()) ? m_formate[size_t(styl)] : Formaat();
-            bewaar(k, selTeks(d, f), f.soort == Formaat::Getal || f.soort == Formaat::Teks);
+            bewaar(k, selTeks(d, f), f.soort == Formaat::Getal || teks, formule, teks);
         }
     }
 
@@ -389,8 +418,8 @@ private:
                 } else if (n == QLatin1String("rPh")) {
                     --rph;
                 } else if (n == QLatin1String("si") && nodig) {
-                    for (quint64 k : m_gedeel[indeks])
-                        bewaar(k, teks, false);
+                    for (const auto &[k, teksFormaat] : m_gedeel[indeks])
+                        bewaar(k, teks, false, false, teksFormaat);
                     if (indeks >= hoogste)
                         return false;
                 }
@@ -406,7 +435,7 @@ private:
     qint64 m_totaal = 1;  // unpacked bytes of the parts to stream, for the progress
     qint64 m_gestroom = 0;
     std::vector<Formaat> m_formate;
-    std::unordered_map<int, std::vector<quint64>> m_gedeel;
+    std::unordered_map<int, std::vector<std::pair<quint64, bool>>> m_gedeel; // cells by string, with their text format
 };
 
 Begroting::Begroting(const QString &path, Vordering vordering) : m_path(path), m_vordering(std::move(vordering))
@@ -501,9 +530,9 @@ std::vector<Waardes::Blok> Waardes::perBlad(const std::vector<Blok> &blokke, int
     return uit;
 }
 
-void Waardes::nieLeesbaar(int blad, int row, int col, const QString &teks)
+void Waardes::nieLeesbaar(int blad, int row, int col, const QString &teks, Onleesbaar::Soort soort)
 {
-    m_onleesbaar.push_back({blad, row, col, teks});
+    m_onleesbaar.push_back({blad, row, col, teks, soort});
 }
 
 QString Waardes::sheetName(int blad) const
@@ -521,6 +550,18 @@ bool Waardes::isNumber(int blad, int row, int col) const
 {
     const auto it = m_selle.find(sleutel(blad, row, col));
     return it != m_selle.end() && it->second.getal;
+}
+
+bool Waardes::isFormula(int blad, int row, int col) const
+{
+    const auto it = m_selle.find(sleutel(blad, row, col));
+    return it != m_selle.end() && it->second.formule;
+}
+
+bool Waardes::hasTextFormat(int blad, int row, int col) const
+{
+    const auto it = m_selle.find(sleutel(blad, row, col));
+    return it != m_selle.end() && it->second.teksFormaat;
 }
 
 } // namespace workbook
