@@ -182,6 +182,7 @@ QString GestoordeSpanNaam(db::Database &d, int nommer)
 {
     const QVariant naam = d.scalar(QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = ? ORDER BY rowid"), {nommer});
     return naam.isValid() && !naam.isNull() ? naam.toString() : QString::number(nommer);
+}
 
 std::vector<SpanNaam> SpanneMetNaam(db::Database &d, const QString &naam, int behalwe)
 {
