@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -48,6 +49,18 @@ public:
     void PlUitleg();
     // The caption of a list without marks.
     void HerstelMerkKnoppie();
+    // Fills flxAplk with the athletes of team `span`, unmarked, the mark
+    // button in its unmarked state (the team's choice, an athlete deleted
+    // or merged). `naAtleetVerandering`: the category as the list shows it
+    // after an athlete was deleted (the English window writes the age, not
+    // "U/" and the age + 1).
+    void VulLys(int span, bool naAtleetVerandering = false);
+    // The list takes in what is stored (every NeemStoorIn runs it): each
+    // row shows its athlete as his record is stored now, found by the
+    // record, not the key it was filled with (moved to another team,
+    // renumbered, renamed), with its mark kept. A row whose athlete was
+    // deleted stays as it was; the sticker sheet names it.
+    void NeemIn();
 
     // The leading number of a layout value (row of flxPlak); a decimal
     // comma reads as a point.
@@ -105,4 +118,20 @@ private:
     QStringList PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks);
     QHash<int, QString> ItemTye();
     QString SpanLyn(int span);
+
+    // What each row of flxAplk shows (row r at r - 1): the athlete's record
+    // (Atld30 row identity), the key and the name the row shows, and
+    // whether the record is gone. Rows that do not match it (the list
+    // changed otherwise) are taken as they stand.
+    struct LysRy {
+        qint64 rekord = -1;
+        qint64 sleutel = 0;
+        QString naam;
+        bool weg = false;
+    };
+    std::vector<LysRy> m_lys;
+    bool m_naVerandering = false;
+    quint64 m_stand = 0; // the meet file's standing the rows show (0: read them)
+    // The record of list row r, when the list's rows are those it names.
+    const LysRy *lysRy(int r) const;
 };
