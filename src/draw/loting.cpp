@@ -367,8 +367,13 @@ LotingBlad::LotingBlad(HoofVenster &venster) : Blad(venster)
     stelLysKolomme();
     // The documents read the draw list of the current item: before one is
     // built, the list takes in what is stored (unless it holds a draw not
-    // stored).
-    NeemOokIn(this, [this] { Verfris(); });
+    // stored). Only in the window shown: a load sets the program-wide values
+    // of the current item, and the hidden window's list is read again when
+    // it is shown.
+    NeemOokIn(this, [this] {
+        if (w.isVisible())
+            Verfris();
+    });
 }
 
 LotingBlad::~LotingBlad() = default;

@@ -4,6 +4,7 @@
 // marks, the sticker sheet and opening it in the word processor.
 
 #include "app/blad.h"
+#include "data/tikwerk.h"
 
 #include <QList>
 #include <QHash>
@@ -131,7 +132,8 @@ private:
     };
     std::vector<LysRy> m_lys;
     bool m_naVerandering = false;
-    quint64 m_stand = 0; // the meet file's standing the rows show (0: read them)
+    Stand m_stand;          // what the rows show of the meet file, once read again
+    bool m_gelees = false;  // the rows were read again since the list was filled
     // The record of list row r, when the list's rows are those it names.
     const LysRy *lysRy(int r) const;
 };

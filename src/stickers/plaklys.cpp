@@ -5,7 +5,6 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
-#include "data/databasis.h"
 #include "data/globaal.h"
 #include "data/indekse.h"
 #include "platform/db/database.h"
@@ -45,7 +44,7 @@ void PlakkerBlad::VulLys(int span, bool naAtleetVerandering)
     flxAplk->clearRows();
     m_lys.clear();
     m_naVerandering = naAtleetVerandering;
-    m_stand = 0;
+    m_gelees = false;
     if (!G().dbMeet)
         return;
     db::Recordset *lysOrde = AtleteInLysOrde();
@@ -77,10 +76,7 @@ const PlakkerBlad::LysRy *PlakkerBlad::lysRy(int r) const
 
 void PlakkerBlad::NeemIn()
 {
-    if (!G().dbMeet || m_lys.empty())
-        return;
-    const quint64 stand = MeetStand();
-    if (stand == m_stand)
+    if (!G().dbMeet || m_lys.empty() || (m_gelees && !m_stand.Verouderd()))
         return;
     try {
         db::Recordset *rs = AtleteInLysOrde();
@@ -114,7 +110,8 @@ void PlakkerBlad::NeemIn()
             y.sleutel = sleutel;
             y.naam = naam;
         }
-        m_stand = stand;
+        m_stand.Gewys();
+        m_gelees = true;
     } catch (const db::Error &e) {
         desktop::fout(&w, e.message(taal()));
     }
