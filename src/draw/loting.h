@@ -127,9 +127,9 @@ public:
     // When the meet file was written since the list was loaded, loads the
     // current item again, unless the list holds a draw not stored yet (it
     // stays until it is stored, or the user draws or loads anew). Every
-    // NeemStoorIn runs it, so that a document read from the list (the cards
-    // of the current item, the timekeeper and wind sheets) prints what is
-    // stored now, or the draw the user shows.
+    // NeemStoorIn runs it in the window shown, so that a document read from
+    // the list (the cards of the current item, the timekeeper and wind
+    // sheets) prints what is stored now, or the draw the user shows.
     void Verfris();
     // Whether the draw list shows a round, heat or lane it was not loaded
     // with (a draw not stored).
