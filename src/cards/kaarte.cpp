@@ -295,8 +295,9 @@ void KaartBlad::stringTabel(const QString &formaat, const QStringList &kop, cons
 void KaartBlad::DrukKaarte()
 {
     // The headings' meet data and records as stored now, also what another
-    // copy stored since. The current item's draw list stays as the tab shows
-    // it: a draw shown and not yet stored is what its cards print.
+    // copy stored since, and the current item's draw list with them (the
+    // draw tab reads it again): a draw shown and not yet stored stays, and
+    // is what its cards print.
     NeemStoorIn();
     LotingBlad &l = w.loting();
     grid::Grid *lys = l.flxILys;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
+#include <vector>
 
 QString MetSkuinstreep(const QString &folder)
 {
@@ -435,6 +437,27 @@ quint64 MeetStand()
     return elders + g.dbMeet->writeCount();
 }
 
+namespace {
+
+struct NeemStap {
+    QPointer<QObject> eienaar;
+    std::function<void()> stap;
+};
+
+std::vector<NeemStap> &NeemStappe()
+{
+    static std::vector<NeemStap> stappe;
+    return stappe;
+}
+
+} // namespace
+
+void NeemOokIn(QObject *eienaar, std::function<void()> stap)
+{
+    if (eienaar && stap)
+        NeemStappe().push_back({eienaar, std::move(stap)});
+}
+
 void NeemStoorIn()
 {
     MeetStand();
@@ -448,4 +471,18 @@ void NeemStoorIn()
                 // The file cannot be read now: the next use reads it.
             }
         }
+    static bool besig = false;
+    if (besig)
+        return;
+    besig = true;
+    struct Klaar {
+        ~Klaar() { besig = false; }
+    } klaar;
+    auto &stappe = NeemStappe();
+    std::erase_if(stappe, [](const NeemStap &s) { return s.eienaar.isNull(); });
+    // A step may add steps (a window built meanwhile): they run from the next call.
+    const std::vector<NeemStap> nou = stappe;
+    for (const NeemStap &s : nou)
+        if (!s.eienaar.isNull())
+            s.stap();
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+class QObject;
 
 // gProgGids from a folder: the folder with one closing "/".
 QString MetSkuinstreep(const QString &folder);
@@ -45,5 +48,12 @@ void BouKolomTabelle();
 quint64 MeetStand();
 // Before a document, list or analysis is built: what another connection
 // committed since the last look is taken in (the kept-open recordsets and the
-// meet options read again), so that it shows what is stored now.
+// meet options read again), then every step given to NeemOokIn runs, so that
+// it shows what is stored now.
 void NeemStoorIn();
+// A step that every NeemStoorIn runs after the recordsets, while `eienaar`
+// lives, in the order given: a list of a window that documents read (not
+// only the kept-open recordsets) takes in what is stored by its own rule,
+// keeping what the user made of it. A step handles its own failures and
+// does not throw; one that calls NeemStoorIn again does not run twice.
+void NeemOokIn(QObject *eienaar, std::function<void()> stap);

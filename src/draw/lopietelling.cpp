@@ -6,7 +6,12 @@
 
 #include "app/venster.h"
 #include "data/codes.h"
+#include "data/globaal.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/grid/grid.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +47,13 @@ int LotingBlad::GelooteLopies() const
 
 QString LotingBlad::RyNaam(const grid::Grid &f, int r)
 {
-    const QString naam = (f.text(r, kNaam) + QLatin1Char(' ') + f.text(r, kVan)).simplified();
-    const QString span = f.text(r, kSpan).simplified();
+    return RyNaam(QStringList{f.text(r, kNaam), f.text(r, kVan), f.text(r, kSpan)});
+}
+
+QString LotingBlad::RyNaam(const QStringList &selle)
+{
+    const QString naam = (selle.value(kNaam) + QLatin1Char(' ') + selle.value(kVan)).simplified();
+    const QString span = selle.value(kSpan).simplified();
     return span.isEmpty() ? naam : naam + QStringLiteral(" (") + span + QLatin1Char(')');
 }
 
@@ -64,6 +74,63 @@ QStringList LotingBlad::NieGeloot() const
         if (!IsVanVlak(f, r, m_vlak) || LopieVan(f, r) >= 1)
             continue;
         name << RyNaam(f, r);
+    }
+    // A list read from what is stored holds every entry that a load gives;
+    // one that holds the user's draw may miss the entries stored since.
+    if (OngestoordeLoting())
+        name << NieInLys();
+    return name;
+}
+
+QStringList LotingBlad::NieInLys() const
+{
+    Globaal &g = G();
+    if (!m_gelaai || !g.dbMeet || w.HuidigeItemRy < 1 || w.HuidigeItemRy >= flxILys->rows())
+        return {};
+    db::Database &d = *g.dbMeet;
+    const grid::Grid &f = *flxAtlete;
+    QSet<qint64> inLys;
+    for (int r = 1; r < f.rows(); ++r) {
+        bool ok = false;
+        const qint64 id = f.text(r, kVerwysing).trimmed().toLongLong(&ok);
+        if (ok)
+            inLys.insert(id);
+    }
+    // First the row identities of the item's entries alone: the item is
+    // read as a load reads it only when one of them is not in the list (or
+    // a load now might read the other table).
+    bool lees = m_bron == Bron::Geen;
+    if (!lees) {
+        QSqlQuery q(d.sql());
+        const QString sql = m_bron == Bron::Aflos ? QStringLiteral("SELECT rowid FROM Atld28 WHERE Tnom = ?")
+                                                  : QStringLiteral("SELECT rowid FROM Atld37 WHERE Tnom = ?");
+        if (!d.prepare(q, sql))
+            d.fail(q, sql);
+        q.addBindValue(m_tnom);
+        if (!d.run(q))
+            d.fail(q, QString());
+        bool enige = false;
+        while (!lees && q.next()) {
+            enige = true;
+            lees = !inLys.contains(q.value(0).toLongLong());
+        }
+        q.finish();
+        if (m_bron == Bron::Individueel)
+            lees = lees || !enige;
+        else if (!lees)
+            lees = d.scalar(QStringLiteral("SELECT count(*) FROM Atld37 WHERE Tnom = ?"), {m_tnom}).toLongLong() > 0;
+    }
+    if (!lees)
+        return {};
+    const ItemRye nou = leesItemRye(d, nullptr);
+    QStringList name;
+    for (const QStringList &c : nou.rye) {
+        const qint64 id = c.value(kVerwysing).toLongLong();
+        if (inLys.contains(id))
+            continue;
+        if (!IsVlakTeks(c.value(kVlak), m_vlak) && (m_alleVlakke != 1 || nou.vas.contains(id)))
+            continue;
+        name << RyNaam(c);
     }
     return name;
 }

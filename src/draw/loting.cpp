@@ -365,6 +365,15 @@ LotingBlad::LotingBlad(HoofVenster &venster) : Blad(venster)
     bouBlad();
     stelTekste();
     stelLysKolomme();
+    // The documents read the draw list of the current item: before one is
+    // built, the list takes in what is stored (unless it holds a draw not
+    // stored). Only in the window shown: a load sets the program-wide values
+    // of the current item, and the hidden window's list is read again when
+    // it is shown.
+    NeemOokIn(this, [this] {
+        if (w.isVisible())
+            Verfris();
+    });
 }
 
 LotingBlad::~LotingBlad() = default;
@@ -790,7 +799,26 @@ void LotingBlad::LeesLoting()
     db::Database &d = *g.dbMeet;
     m_stand.Gewys();
     m_gelees.Begin(m_tnom, {});
+    ItemRye item = leesItemRye(d, &m_gelees);
+    m_bron = item.bron;
+    rsItemInskr = std::move(item.inskr);
+    rsItemAflos = std::move(item.aflos);
+    m_vas = std::move(item.vas);
+    std::vector<QStringList> &rye = item.rye;
+    const int n = int(rye.size());
+    if (n >= 2)
+        SorteerLotingOrde(rye);
+    SkryfRye(flxAtlete, rye);
+    lblAantal->setText(QString::number(n));
+    telLopies(true);
+    if (n >= 2)
+        flxAtlete->select(1, 0);
+}
 
+LotingBlad::ItemRye LotingBlad::leesItemRye(db::Database &d, Tikwerk<qint64> *onthou) const
+{
+    ItemRye uit;
+    std::vector<QStringList> &rye = uit.rye;
     // Teams and athletes by number: the first in each table's own order. A
     // run over all marked items reads them once (the user changes nothing
     // while it runs); a run of cards reads every item's entries once too.
@@ -801,7 +829,7 @@ void LotingBlad::LeesLoting()
     if (gelees) {
         inskr = kas->inskrywings.van(m_tnom);
     } else {
-        rsItemInskr = d.openRecordset(kItemInskr, {m_tnom});
+        uit.inskr = d.openRecordset(kItemInskr, {m_tnom});
     }
     if (!kas) {
         eie = std::make_unique<Kas>();
@@ -834,7 +862,6 @@ void LotingBlad::LeesLoting()
     // One entry of the list: the athlete's (or team's) row, when its round
     // is taken and its athlete and team are known. The fields as a
     // recordset's texts: row identity, key, round, heat, lane, PB1, PB2.
-    std::vector<QStringList> rye;
     struct Velde {
         qint64 ry, nommer;
         QString uvlak, been, baan, pb1, pb2;
@@ -844,12 +871,13 @@ void LotingBlad::LeesLoting()
     // an entry there already or another entry that goes there first.
     QSet<qint64> inRondte;
     auto merkVas = [&](const Velde &e, double pres) {
-        m_gelees.Vul(e.ry, LotingSelle(e.uvlak, e.been, e.baan),
-                     {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
+        if (onthou)
+            onthou->Vul(e.ry, LotingSelle(e.uvlak, e.been, e.baan),
+                        {TeksGetal(e.uvlak), TeksGetal(e.been), TeksGetal(e.baan)});
         if (m_alleVlakke != 1 || IsVlakTeks(e.uvlak, m_vlak))
             return;
         if (pres != 0 || inRondte.contains(e.nommer))
-            m_vas.insert(e.ry);
+            uit.vas.insert(e.ry);
         else
             inRondte.insert(e.nommer);
     };
@@ -905,40 +933,33 @@ void LotingBlad::LeesLoting()
         }
     };
 
-    const bool individueleInskrywings = gelees ? inskr.first != inskr.second : rsItemInskr->recordCount() > 0;
+    const bool individueleInskrywings = gelees ? inskr.first != inskr.second : uit.inskr->recordCount() > 0;
     if (individueleInskrywings) {
         // A relay item whose number has individual entries lists nothing.
         if (!IsAflosTipe(m_tipe)) {
-            m_bron = Bron::Individueel;
+            uit.bron = Bron::Individueel;
             if (gelees) {
                 rye.reserve(size_t(inskr.second - inskr.first));
                 for (const Kas::Inskrywing *e = inskr.first; e != inskr.second; ++e)
                     individueel(uitLys(kas->inskrywings, *e));
             } else {
-                rye.reserve(size_t(rsItemInskr->recordCount()));
-                leesStel(*rsItemInskr, individueel);
+                rye.reserve(size_t(uit.inskr->recordCount()));
+                leesStel(*uit.inskr, individueel);
             }
         }
     } else {
         // No individual entries at all: the item's relay entries, team by team.
-        m_bron = Bron::Aflos;
+        uit.bron = Bron::Aflos;
         if (gelees) {
             const auto [begin, einde] = kas->aflosse.van(m_tnom);
             for (const Kas::Inskrywing *e = begin; e != einde; ++e)
                 aflos(uitLys(kas->aflosse, *e));
         } else {
-            rsItemAflos = d.openRecordset(kItemAflos, {m_tnom});
-            leesStel(*rsItemAflos, aflos);
+            uit.aflos = d.openRecordset(kItemAflos, {m_tnom});
+            leesStel(*uit.aflos, aflos);
         }
     }
-    const int n = int(rye.size());
-    if (n >= 2)
-        SorteerLotingOrde(rye);
-    SkryfRye(flxAtlete, rye);
-    lblAantal->setText(QString::number(n));
-    telLopies(true);
-    if (n >= 2)
-        flxAtlete->select(1, 0);
+    return uit;
 }
 
 void LotingBlad::klikAtlete()

@@ -24,7 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 namespace grid { class Grid; }
-namespace db { class Recordset; }
+namespace db { class Database; class Recordset; }
 
 // Where the draw of one item places its athletes, worked out apart from the
 // grid so that the methods can be tried on plain data.
@@ -126,7 +126,10 @@ public:
     void LeesLoting();
     // When the meet file was written since the list was loaded, loads the
     // current item again, unless the list holds a draw not stored yet (it
-    // stays until it is stored, or the user draws or loads anew).
+    // stays until it is stored, or the user draws or loads anew). Every
+    // NeemStoorIn runs it in the window shown, so that a document read from
+    // the list (the cards of the current item, the timekeeper and wind
+    // sheets) prints what is stored now, or the draw the user shows.
     void Verfris();
     // Whether the draw list shows a round, heat or lane it was not loaded
     // with (a draw not stored).
@@ -148,7 +151,9 @@ public:
     // nothing is written. An entry that belongs to another athlete or team
     // since the load (moved, merged) refuses the whole store: the user is
     // told which and the item is read again. Rows whose entry was deleted
-    // since the load are named after the store.
+    // since the load are named after the store; so are the entries stored
+    // since the load that the list does not hold (NieInLys), which the draw
+    // gives no heat or lane, and the item is read again to show them.
     void StoorLoting();
     // Deletes the cursor row's entry after a question (cmdSkraap(1)).
     void SkraapUitLoting();
@@ -211,8 +216,15 @@ public:
     // its whole part, at most kMaksBaan; 0 for none (below 1, no number).
     static int LopieVan(const grid::Grid &f, int r);
     // The rows of the loaded item's own round that have no heat (entered
-    // since the draw, or never drawn), as "first name surname (team)".
+    // since the draw, or never drawn), as "first name surname (team)"; for a
+    // list that holds a draw not stored, also the entries stored since its
+    // load that it does not hold (NieInLys).
     QStringList NieGeloot() const;
+    // The entries of the loaded item that a load now would list and the
+    // draw list does not hold (stored since it was loaded), as "first name
+    // surname (team)": those of the item's round and, with every round
+    // listed, those that the draw would place in it.
+    QStringList NieInLys() const;
     // The item of item-list row ry as messages name it: item name, age
     // group, round and programme number ("100m S-17 Udn (7)").
     QString ItemNaam(int ry) const;
@@ -263,6 +275,7 @@ private:
     struct StoorUitslag {
         bool gestoor = true;
         QString boodskap;
+        bool herlees = false; // the list lacks entries stored since its load
     };
     StoorUitslag skryfLoting();
     // Loads the current item again with this window's lanes of the last
@@ -273,8 +286,20 @@ private:
     // Round, heat and lane as the typing record compares them: as numbers.
     static QStringList LotingSelle(const QString &vlak, const QString &lopie, const QString &baan);
     // Row r of the draw grid f as messages name it: "first name surname
-    // (team)".
+    // (team)"; the same of a row's cells.
     static QString RyNaam(const grid::Grid &f, int r);
+    static QString RyNaam(const QStringList &selle);
+    // The rows a load of the loaded item (its number, round, type and the
+    // rounds listed) gives from what is stored now, unsorted; where they
+    // came from, the item's recordsets read and the entries that stay in
+    // their own round. `onthou` (the load's) notes each row as read.
+    struct ItemRye {
+        std::vector<QStringList> rye;
+        Bron bron = Bron::Geen;
+        std::unique_ptr<db::Recordset> inskr, aflos;
+        QSet<qint64> vas;
+    };
+    ItemRye leesItemRye(db::Database &d, Tikwerk<qint64> *onthou) const;
     // The names of a list as messages give them: at most 15, then "and n
     // more", in language taal.
     static QString NaamLys(const QStringList &name, int taal);

@@ -77,6 +77,9 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                          .arg(ItemNaam(w.HuidigeItemRy), NaamLys(verander, taal()));
         return u;
     }
+    // Entries stored since the load that the list does not hold get no
+    // heat or lane from this draw: they are named after the store.
+    const QStringList nuut = NieInLys();
 
     // Write: one statement for every row whose entry is there.
     QSqlQuery q(d.sql());
@@ -141,6 +144,15 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
                        "The rest of the draw was stored.")
                          .arg(NaamLys(weg, taal()), ItemNaam(w.HuidigeItemRy));
+    if (!nuut.isEmpty()) {
+        u.boodskap += QString(u.boodskap.isEmpty() ? "" : "\n")
+                      + T("Die inskrywings van %1 is gestoor sedert %2 gelaai is en staan nie in die loting nie: hulle "
+                          "het geen uitdun of baan nie. Loot die item weer om hulle te plaas.",
+                          "The entries of %1 were stored since %2 was loaded and are not in the draw: they have no "
+                          "heat or lane. Draw the item again to place them.")
+                            .arg(NaamLys(nuut, taal()), ItemNaam(w.HuidigeItemRy));
+        u.herlees = true;
+    }
     return u;
 }
 
@@ -158,6 +170,9 @@ void LotingBlad::StoorLoting()
             LeesLoting();
         } else if (!u.boodskap.isEmpty()) {
             desktop::boodskap(&w, u.boodskap);
+            // The entries named are shown with the stored draw.
+            if (u.herlees)
+                leesWeer();
         }
     } catch (const db::Error &e) {
         desktop::fout(&w, e.message(taal()));

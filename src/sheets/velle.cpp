@@ -449,7 +449,7 @@ QString VelBlad::tydRekord(int tnom, int tipe) const
 
 void VelBlad::Tydkaart()
 {
-    NeemStoorIn(); // the meet data, lanes and records as stored now
+    NeemStoorIn(); // the meet data, lanes, records and the current item's draw list as stored now
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)
@@ -556,7 +556,7 @@ void VelBlad::Tydkaart()
 
 void VelBlad::Windkaart()
 {
-    NeemStoorIn(); // the meet data and lanes as stored now
+    NeemStoorIn(); // the meet data, lanes and the current item's draw list as stored now
     LotingBlad &l = w.loting();
     grid::Grid *f = l.flxILys;
     if (f->rows() < 2)

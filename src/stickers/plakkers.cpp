@@ -95,6 +95,9 @@ QString PasInEtiket(const QString &teks, const printdoc::uitleg::Maat &m, double
 PlakkerBlad::PlakkerBlad(HoofVenster &venster) : Blad(venster)
 {
     QWidget *b = w.blad(5);
+    // The sticker sheet reads the list: before any document is built, it
+    // takes in what is stored.
+    NeemOokIn(this, [this] { NeemIn(); });
 
     // --- the athlete list -------------------------------------------------
     flxAplk = Noem(new grid::Grid(b), QStringLiteral("flxAplk"));
@@ -516,32 +519,6 @@ void PlakkerBlad::BouBlad(const Vorm &v, const QList<QStringList> &plakkers)
 }
 
 // ---------------------------------------------------------------------------
-// Marks
-
-void PlakkerBlad::HerstelMerkKnoppie()
-{
-    cmdPMerk->setText(T("Merk Atlete", "Mark Athletes"));
-}
-
-void PlakkerBlad::MerkPlakAtleet()
-{
-    const int r = flxAplk->row();
-    if (r < 1 || r >= flxAplk->rows())
-        return;
-    flxAplk->setText(r, 2, flxAplk->text(r, 2).isEmpty() ? QStringLiteral("x") : QString());
-}
-
-void PlakkerBlad::MerkAlleAtlete()
-{
-    if (flxAplk->rows() < 2)
-        return;
-    const bool merk = cmdPMerk->text() == T("Merk Atlete", "Mark Athletes");
-    for (int r = 1; r < flxAplk->rows(); ++r)
-        flxAplk->setText(r, 2, merk ? QStringLiteral("x") : QString());
-    cmdPMerk->setText(merk ? T("Verwyder Merke", "Unmark all") : T("Merk Atlete", "Mark Athletes"));
-}
-
-// ---------------------------------------------------------------------------
 // Sticker sheet
 
 QString PlakkerBlad::StickerLeer()
@@ -642,7 +619,9 @@ QStringList PlakkerBlad::PlakkerLyne(int ry, const QString &spanLyn, const QHash
 
 void PlakkerBlad::DrukPlakkers()
 {
-    NeemStoorIn(); // the listed athletes, their teams and entries as stored now
+    // The listed athletes (found by their records), their teams and entries
+    // as stored now.
+    NeemStoorIn();
     if (flxAplk->rows() < 2)
         return;
     const Vorm v = LeesVorm();
@@ -665,10 +644,17 @@ void PlakkerBlad::DrukPlakkers()
         };
         const QHash<int, QString> tye = ItemTye();
         QList<QStringList> plakkers;
+        QStringList weg; // marked athletes deleted since the list was filled
         for (int i = 1; i < flxAplk->rows(); ++i) {
             pbarPlak->setValue(i);
-            if (!flxAplk->text(i, 2).isEmpty())
-                plakkers << PlakkerLyne(i, spanLyn(i), tye, v.maksLyne());
+            if (flxAplk->text(i, 2).isEmpty())
+                continue;
+            const LysRy *y = lysRy(i);
+            const QStringList lyne = y && y->weg ? QStringList() : PlakkerLyne(i, spanLyn(i), tye, v.maksLyne());
+            if (lyne.isEmpty())
+                weg << flxAplk->text(i, 0).simplified();
+            else
+                plakkers << lyne;
         }
 
         printdoc::Dokument &vsp = report::Vsp();
@@ -678,6 +664,10 @@ void PlakkerBlad::DrukPlakkers()
         vsp.UitvoerLeer(QString());
         pbarPlak->setVisible(false);
         report::WysFrmPP();
+        if (!weg.isEmpty())
+            desktop::boodskap(&w, T("Hierdie gemerkte atlete is intussen geskrap en het geen plakker nie: ",
+                                    "These marked athletes were deleted meanwhile and have no sticker: ")
+                                      + weg.join(QStringLiteral(", ")) + QLatin1Char('.'));
     } catch (const db::Error &e) {
         report::Vsp().UitvoerLeer(QString());
         pbarPlak->setVisible(false);

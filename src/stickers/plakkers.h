@@ -4,6 +4,7 @@
 // marks, the sticker sheet and opening it in the word processor.
 
 #include "app/blad.h"
+#include "data/tikwerk.h"
 
 #include <QList>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -48,6 +50,20 @@ public:
     void PlUitleg();
     // The caption of a list without marks.
     void HerstelMerkKnoppie();
+    // Fills flxAplk with the athletes of team `span`, unmarked, the mark
+    // button in its unmarked state (the team's choice, an athlete deleted
+    // or merged). `naAtleetVerandering`: the category as the list shows it
+    // after an athlete was deleted (the English window writes the age, not
+    // "U/" and the age + 1).
+    // With `behouMerke` (the same team shown again after a write), the
+    // athletes marked stay marked, found by their records.
+    void VulLys(int span, bool naAtleetVerandering = false, bool behouMerke = false);
+    // The list takes in what is stored (every NeemStoorIn runs it): each
+    // row shows its athlete as his record is stored now, found by the
+    // record, not the key it was filled with (moved to another team,
+    // renumbered, renamed), with its mark kept. A row whose athlete was
+    // deleted stays as it was; the sticker sheet names it.
+    void NeemIn();
 
     // The leading number of a layout value (row of flxPlak); a decimal
     // comma reads as a point.
@@ -105,4 +121,22 @@ private:
     QStringList PlakkerLyne(int ry, const QString &spanLyn, const QHash<int, QString> &tye, int maks);
     QHash<int, QString> ItemTye();
     QString SpanLyn(int span);
+
+    // What each row of flxAplk shows (row r at r - 1): the athlete's record
+    // (Atld30 row identity), the key and the name the row shows, and
+    // whether the record is gone. Rows that do not match it (the list
+    // changed otherwise) are taken as they stand.
+    struct LysRy {
+        qint64 rekord = -1;
+        qint64 sleutel = 0;
+        QString naam;
+        QVariantList wie; // the record's name and surname as read
+        bool weg = false;
+    };
+    std::vector<LysRy> m_lys;
+    bool m_naVerandering = false;
+    Stand m_stand;          // what the rows show of the meet file, once read again
+    bool m_gelees = false;  // the rows were read again since the list was filled
+    // The record of list row r, when the list's rows are those it names.
+    const LysRy *lysRy(int r) const;
 };

@@ -499,38 +499,11 @@ void SpanBlad::LaatGeweierVaar(int span)
     Q_UNUSED(span);
 }
 
-void SpanBlad::VulPlakAtlete(bool naAtleetVerandering)
+void SpanBlad::VulPlakAtlete(bool naAtleetVerandering, bool behouMerke)
 {
-    w.plakkers().HerstelMerkKnoppie();
-    grid::Grid *lys = w.plakkers().flxAplk;
-    lys->clearRows();
+    // The stickers tab fills its list with the team of its team grid.
     const int ry = flxSpan[2]->row();
-    const int span = ry >= 1 ? Getal(flxSpan[2]->text(ry, 3)) : 0;
-    Globaal &g = G();
-    if (!g.dbMeet)
-        return;
-    // The team's athletes by the look-up: the list order's recordset is not
-    // walked (nor read whole again after another copy's commit).
-    db::Recordset *lysOrde = AtleteInLysOrde();
-    if (!lysOrde)
-        return;
-    auto &rs = *lysOrde;
-    for (int posisie : AtleteVan(span)) {
-        rs.setAbsolutePosition(posisie);
-        const QString sm = rs.text(QStringLiteral("SM"));
-        const qint64 oud = rs.integer(QStringLiteral("Oud"));
-        QString kat;
-        if (en() && !naAtleetVerandering)
-            kat = (sm == QLatin1String("S") ? QStringLiteral("B - U/") : QStringLiteral("G - U/")) + QString::number(oud + 1);
-        else if (en())
-            kat = (sm == QLatin1String("S") ? QStringLiteral("B - ") : QStringLiteral("G - ")) + QString::number(oud);
-        else
-            kat = (sm == QLatin1String("S") ? QStringLiteral("S - ") : QStringLiteral("D - ")) + QString::number(oud);
-        const qint64 sleutel = qint64(span) * 1000 + rs.integer(QStringLiteral("nommer"));
-        lys->addItem({rs.text(QStringLiteral("Naam")) + QLatin1Char(' ') + rs.text(QStringLiteral("Van")), kat, QString(),
-                      QString::number(sleutel), QString::number(posisie)});
-    }
-    NaLaaste(rs);
+    w.plakkers().VulLys(ry >= 1 ? Getal(flxSpan[2]->text(ry, 3)) : 0, naAtleetVerandering, behouMerke);
 }
 
 void SpanBlad::WysSpanOral(int ry, bool behouKeuse)
@@ -542,7 +515,8 @@ void SpanBlad::WysSpanOral(int ry, bool behouKeuse)
     if (ry < 1 || !SoekEnToonSpan(w.HuidigeSpan))
         VeeSpan(ry < 1 ? 0 : w.HuidigeSpan);
     w.atlete().VulSpanAtlete(behouKeuse);
-    VulPlakAtlete();
+    // The same team shown again keeps the stickers the user marked.
+    VulPlakAtlete(false, behouKeuse);
 }
 
 // ---------------------------------------------------------------------------

@@ -62,7 +62,9 @@ public:
     // After an athlete is deleted or merged, the English window writes the
     // category as "B - " or "G - " and the age itself; the team selection
     // writes "B - U/" or "G - U/" and the age plus one.
-    void VulPlakAtlete(bool naAtleetVerandering = false);
+    // With `behouMerke` (the same team shown again after a write) the
+    // athletes marked stay marked.
+    void VulPlakAtlete(bool naAtleetVerandering = false, bool behouMerke = false);
 
     // The click on a row of flxSpan(index): selects that team everywhere.
     void KiesSpan(int index);

@@ -3,6 +3,8 @@
 
 #include "lotinghulp.h"
 
+#include "athletes/atleethulp.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -65,6 +67,8 @@ private slots:
     void alleVlakkeFinaal();
     void elders_data();
     void elders();
+    void nuweInskrywing_data();
+    void nuweInskrywing();
 };
 
 void TstLotingStoor::stoorEnHerlaai_data()
@@ -550,6 +554,78 @@ void TstLotingStoor::elders()
     QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"),
                           QStringLiteral("SELECT count(*) FROM Atld37 WHERE nommer = 1001 AND Been = 7 AND Baan = 7")),
              1);
+}
+
+void TstLotingStoor::nuweInskrywing_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>("eie"); // entered on this window's athletes tab, else by another copy
+    QTest::addColumn<QString>("boodskap");
+    const QString af = QStringLiteral(
+        "Die inskrywings van Carl Cc (T1) is gestoor sedert 100m S- 17 Udn (1) gelaai is en staan nie in die loting "
+        "nie: hulle het geen uitdun of baan nie. Loot die item weer om hulle te plaas.");
+    const QString en = QStringLiteral(
+        "The entries of Carl Cc (T1) were stored since 100m B- 17 Ht (1) was loaded and are not in the draw: they have "
+        "no heat or lane. Draw the item again to place them.");
+    QTest::newRow("afr, other copy") << 0 << false << af;
+    QTest::newRow("afr, this window") << 0 << true << af;
+    QTest::newRow("eng, other copy") << 3 << false << en;
+    QTest::newRow("eng, this window") << 3 << true << en;
+}
+
+// An athlete entered for the round after its draw was shown: the store of
+// that draw leaves him without a heat or lane. It says so, naming him, and
+// the list is read again, the draw stored and him without a heat.
+void TstLotingStoor::nuweInskrywing()
+{
+    QFETCH(int, taal);
+    QFETCH(bool, eie);
+    QFETCH(QString, boodskap);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, [](toets::Gids &g) {
+        Meet(g);
+        Atleet(g, 1, 9, QStringLiteral("Carl"), QStringLiteral("Cc"));
+        // The entry grids list the items of the meet's ages.
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("DELETE FROM Atld00"));
+        g.sql(QStringLiteral("Tdd00.mdb"), QStringLiteral("INSERT INTO Atld00 (Opm, Plek, Datum, MinGrens, MaxGrens, AtItems) "
+                                                          "VALUES ('Toets', 'Baan', '2027-03-14', 8, 25, 4)"));
+    });
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    QCOMPARE(Lys(w)->rows(), 16);
+    const QMap<int, Gestoor> geloot = LysAlsGestoor(w);
+    if (eie) {
+        hulp::KiesSpan(w, 1);
+        hulp::KiesAtleet(w, QStringLiteral("Carl"));
+        hulp::Klik(hulp::Items(w), hulp::RyVanItem(hulp::Items(w), Item100()));
+        hulp::Knop(w, QStringLiteral("cmdStoor(0)"))->click();
+    } else {
+        Inskryf(p.gids(), AtleetSleutel(1, 9), Item100(), 3);
+    }
+    QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"), QStringLiteral("SELECT count(*) FROM Atld37 WHERE nommer = 1009 AND "
+                                                                      "tnom = ? AND Uvlak = 3"),
+                          {Item100()}),
+             1);
+    // The item's mark ticked: the draw shown stays.
+    ILys(w)->clickCell(1, 0);
+    QCOMPARE(Lys(w)->rows(), 16);
+    p.vee();
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(p.tekste(), QStringList{boodskap});
+    QCOMPARE(w->Besig, 0);
+    // The draw shown is stored, Carl without a heat; the list shows it.
+    auto na = LeesInskrywings(QStringLiteral("Atld37"), Item100());
+    QCOMPARE(na.take(1009), (Gestoor{0, 0, 3}));
+    QCOMPARE(na, geloot);
+    QCOMPARE(Lys(w)->rows(), 17);
+    QCOMPARE(LysAlsGestoor(w), LeesInskrywings(QStringLiteral("Atld37"), Item100()));
+    // Drawn again, the draw stores with him.
+    p.vee();
+    Druk(w, QStringLiteral("cmdLoot"));
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(p.tekste(), QStringList());
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), LysAlsGestoor(w));
+    QVERIFY(LysAlsGestoor(w).value(1009).been >= 1);
 }
 
 QTEST_MAIN(TstLotingStoor)

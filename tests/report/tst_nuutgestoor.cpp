@@ -197,15 +197,21 @@ void TstNuutGestoor::dokument()
 void TstNuutGestoor::getoondeLoting_data()
 {
     QTest::addColumn<int>("taal");
-    QTest::newRow("afr") << 0;
-    QTest::newRow("eng") << 3;
+    QTest::addColumn<bool>("inskrywing");
+    QTest::newRow("afr") << 0 << false;
+    QTest::newRow("eng") << 3 << false;
+    QTest::newRow("afr, an entry stored since") << 0 << true;
+    QTest::newRow("eng, an entry stored since") << 3 << true;
 }
 
 // A draw shown and not yet stored is what the current item's card prints,
-// also when another copy stored a draw of the item meanwhile.
+// and it stays on the draw tab, also when another copy stored a draw of the
+// item meanwhile; an entry stored since the draw was shown is named as the
+// cards name every entry without a heat.
 void TstNuutGestoor::getoondeLoting()
 {
     QFETCH(int, taal);
+    QFETCH(bool, inskrywing);
     toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
     HoofVenster *w = taal ? p.eng() : p.afr();
     kt::Bane(w, QStringLiteral("8"));
@@ -218,11 +224,24 @@ void TstNuutGestoor::getoondeLoting()
                       + QLatin1Char(':') + kt::Lys(w)->text(r, 0);
     getoon.sort();
     QCOMPARE(getoon.size(), 3);
+    QStringList lys;
+    for (int r = 1; r < kt::Lys(w)->rows(); ++r)
+        lys << kt::Lys(w)->rowCells(r).join(QLatin1Char('|'));
     p.vee();
     p.gids().sql(kMeet, QStringLiteral("UPDATE Atld37 SET Been = Baan"));
+    if (inskrywing) {
+        sv::Atleet(p.gids(), 2, 2, QStringLiteral("Laat"), QStringLiteral("Inskrywer"), QStringLiteral("S"), 17);
+        sv::Inskryf(p.gids(), 2002, Item100(), 0, 0, 0);
+    }
     w->kaarte().cmdVertoon->click();
-    QCOMPARE(p.tekste(), QStringList());
+    QCOMPARE(p.tekste(), inskrywing ? QStringList{kt::NieGeloot(taal, {kt::L(w).ItemNaam(1) + QStringLiteral(
+                                                                          ": Laat Inskrywer (BET)")})}
+                                    : QStringList());
     QCOMPARE(kt::Gedruk(3, 0), getoon);
+    QStringList nou;
+    for (int r = 1; r < kt::Lys(w)->rows(); ++r)
+        nou << kt::Lys(w)->rowCells(r).join(QLatin1Char('|'));
+    QCOMPARE(nou, lys);
 }
 
 QTEST_MAIN(TstNuutGestoor)

@@ -494,6 +494,80 @@ private slots:
         QCOMPARE(t[0].teks(1, 2), QStringLiteral("A|B;C (X)"));
     }
 
+    // Another copy moves, renumbers or deletes a marked athlete after the
+    // list was filled: with no click in between, every marked athlete gets
+    // his sticker as he is stored now (found by his record, not the key the
+    // list was filled with), one deleted is named, never a blank label; the
+    // marks stay.
+    void gemerkElders_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("verandering");
+        QTest::addColumn<QString>("jan"); // Jan Botha's sticker, "" when deleted
+        QTest::addColumn<QString>("sleutel"); // his key in the list after
+        for (int taal : {0, 3}) {
+            const QString items = taal ? QStringLiteral("100m (B-13)|Long Jump (B-13)")
+                                       : QStringLiteral("100m (S-13)|Verspring (S-13)");
+            const char *t = taal ? "eng" : "afr";
+            QTest::addRow("%s moved", t) << taal << "skuif" << "Jan Botha|Blou (BL)|" + items << "2002";
+            QTest::addRow("%s renumbered", t) << taal << "hernommer" << "Jan Botha|Rooi (RD)|" + items << "1007";
+            QTest::addRow("%s deleted", t) << taal << "skrap" << QString() << "1001";
+        }
+    }
+    void gemerkElders()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, verandering);
+        QFETCH(QString, jan);
+        QFETCH(QString, sleutel);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, {"1", "0.5", "6", "0.3", "1", "5", "0", "4", "10"}); // one sticker a row, 5 lines
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
+        Gids &g = p.gids();
+        if (verandering == QLatin1String("skuif")) {
+            g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET SpanNo = 2, nommer = 2 WHERE SpanNo = 1 AND nommer = 1"));
+            g.sql(kMeet, QStringLiteral("UPDATE Atld37 SET nommer = 2002 WHERE nommer = 1001"));
+        } else if (verandering == QLatin1String("hernommer")) {
+            g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET nommer = 7 WHERE SpanNo = 1 AND nommer = 1"));
+            g.sql(kMeet, QStringLiteral("UPDATE Atld37 SET nommer = 1007 WHERE nommer = 1001"));
+        } else {
+            g.sql(kMeet, QStringLiteral("DELETE FROM Atld37 WHERE nommer = 1001"));
+            g.sql(kMeet, QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = 1 AND nommer = 1"));
+        }
+        p.vee();
+        Knop(w, "cmdPDruk")->click();
+        QCOMPARE(p.tekste(), jan.isEmpty() ? QStringList{taal ? QStringLiteral("These marked athletes were deleted "
+                                                                               "meanwhile and have no sticker: Jan Botha.")
+                                                              : QStringLiteral("Hierdie gemerkte atlete is intussen geskrap "
+                                                                               "en het geen plakker nie: Jan Botha.")}
+                                           : QStringList());
+        // The stickers in list order, each as its lines that hold text.
+        const auto t = Dok().tabelle(0);
+        QCOMPARE(t.size(), 1);
+        const QStringList kol = Kolom(t[0], 2);
+        QStringList plakkers;
+        for (int r = 0; r + 5 < kol.size(); r += 6) {
+            QStringList lyne;
+            for (int j = r; j < r + 5; ++j)
+                if (!kol[j].trimmed().isEmpty())
+                    lyne << kol[j];
+            plakkers << lyne.join(QLatin1Char('|'));
+        }
+        QStringList verwag{QStringLiteral("Sara Smit|Rooi (RD)|") + (taal ? "100m (W-25)" : "100m (V-25)"),
+                           QStringLiteral("Anna Venter|Rooi (RD)")};
+        if (!jan.isEmpty())
+            verwag << jan;
+        verwag << QStringLiteral("Piet Nel|Rooi (RD)|") + (taal ? "100m (B-19)|100m (M-25)" : "100m (S-19)|100m (M-25)");
+        QCOMPARE(plakkers, verwag);
+        QCOMPARE(kol.size(), verwag.size() * 6 + 1);
+        // The marks stay; the list names Jan's record as it stands.
+        QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
+        QCOMPARE(Aplk(w)->text(AtleetRy(w, QStringLiteral("Jan Botha")), 3), sleutel);
+    }
+
     void geenAtlete()
     {
         ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
