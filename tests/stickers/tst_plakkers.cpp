@@ -4,6 +4,9 @@
 
 #include "plakhulp.h"
 
+#include "app/program.h"
+#include "athletes/atlete.h"
+
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QtTest>
@@ -512,6 +515,9 @@ private slots:
             QTest::addRow("%s moved", t) << taal << "skuif" << "Jan Botha|Blou (BL)|" + items << "2002";
             QTest::addRow("%s renumbered", t) << taal << "hernommer" << "Jan Botha|Rooi (RD)|" + items << "1007";
             QTest::addRow("%s deleted", t) << taal << "skrap" << QString() << "1001";
+            // Deleted, and another athlete stored under his number and
+            // his record's rowid: not Jan.
+            QTest::addRow("%s replaced", t) << taal << "vervang" << QString() << "1001";
         }
     }
     void gemerkElders()
@@ -534,8 +540,13 @@ private slots:
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET nommer = 7 WHERE SpanNo = 1 AND nommer = 1"));
             g.sql(kMeet, QStringLiteral("UPDATE Atld37 SET nommer = 1007 WHERE nommer = 1001"));
         } else {
+            const QVariant rowid = g.sql(kMeet, QStringLiteral("SELECT rowid FROM Atld30 WHERE SpanNo = 1 AND nommer = 1"));
             g.sql(kMeet, QStringLiteral("DELETE FROM Atld37 WHERE nommer = 1001"));
             g.sql(kMeet, QStringLiteral("DELETE FROM Atld30 WHERE SpanNo = 1 AND nommer = 1"));
+            if (verandering == QLatin1String("vervang"))
+                g.sql(kMeet, QStringLiteral("INSERT INTO Atld30 (rowid, SpanNo, nommer, Naam, Van, SM, Oud) "
+                                            "VALUES (?, 1, 1, 'Dan', 'Dd', 'S', 13)"),
+                      {rowid});
         }
         p.vee();
         Knop(w, "cmdPDruk")->click();
@@ -566,6 +577,35 @@ private slots:
         // The marks stay; the list names Jan's record as it stands.
         QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
         QCOMPARE(Aplk(w)->text(AtleetRy(w, QStringLiteral("Jan Botha")), 3), sleutel);
+    }
+
+    // The marks stay when the team shown is filled again after another
+    // copy's write: at the next athlete click, and at the language switch.
+    void merkeNaHervul_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("wissel");
+        for (int taal : {0, 3})
+            for (bool wissel : {false, true})
+                QTest::addRow("%s, %s", taal ? "eng" : "afr", wissel ? "language switch" : "athlete click") << taal << wissel;
+    }
+    void merkeNaHervul()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, wissel);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        QVERIFY(KiesSpan(w, 1));
+        Merk(w, {QStringLiteral("Jan Botha"), QStringLiteral("Sara Smit")});
+        const QString merke = Kol2(w);
+        p.gids().sql(kMeet, QStringLiteral("UPDATE Atld30 SET ID = '99' WHERE SpanNo = 2"));
+        if (wissel) {
+            Program::instance().wisselTaal(w);
+            Program::instance().wisselTaal(taal ? p.afr() : p.eng());
+        } else {
+            w->atlete().flxAtleet->clickCell(1, 0);
+        }
+        QCOMPARE(Kol2(w), merke);
     }
 
     void geenAtlete()
