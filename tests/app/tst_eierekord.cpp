@@ -6,6 +6,7 @@
 // both language windows; the second copy of the program is a second
 // connection on the same file.
 
+#include "app/tikhulp.h"
 #include "athletes/atleethulp.h"
 #include "draw/lotinghulp.h"
 
@@ -18,12 +19,10 @@
 
 using namespace toets;
 using namespace hulp;
+using namespace tik;
 
 namespace {
 
-const QString kMeet = QStringLiteral("Tdd00.mdb");
-int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
-int Item100() { return T(1, "S", 13); }
 
 // Team "Een" (20) with Bert Bb and Carl Cc, Carl the last athlete row and
 // number; Bert entered for the 100m's heats. Team "Twee" (21), the last
@@ -40,26 +39,8 @@ void Een(Gids &g)
     Inskrywing(g, AtleetSleutel(kSpan, 1), Item100(), 0, 3, QStringLiteral("12.50"), 12.5);
 }
 
-HoofVenster *Venster(ProgramLoop &p, int taal) { return taal ? p.eng() : p.afr(); }
 HoofVenster *Ander(ProgramLoop &p, int taal) { return taal ? p.afr() : p.eng(); }
 bool En(int taal) { return taal != 0; }
-
-// A click on team `span` in team grid `i` (0 athletes tab, 1 teams tab).
-void KliekSpan(HoofVenster *w, int span, int i = 0)
-{
-    grid::Grid *g = w->spanne().flxSpan[size_t(i)];
-    for (int r = 1; r < g->rows(); ++r)
-        if (int(TeksGetal(g->text(r, 3))) == span)
-            return g->clickCell(r, 0);
-    QFAIL("team not listed");
-}
-
-QString Stoor(ProgramLoop &p, HoofVenster *w, const char *knop = "cmdStoor(0)")
-{
-    p.vee();
-    Knop(w, QString::fromLatin1(knop))->click();
-    return p.tekste().join(QLatin1Char('|'));
-}
 
 // The language switched and back: both windows take in what is stored.
 void Wissel(ProgramLoop &p, int taal)
@@ -106,13 +87,6 @@ QString Geskuif(int taal, const QString &wie, const QString &span)
                      : QStringLiteral("%1 is intussen elders na die span %2 geskuif; kies daardie span om met die atleet te "
                                       "werk. Niks is verander nie."))
         .arg(wie, span);
-}
-
-void Tale()
-{
-    QTest::addColumn<int>("taal");
-    QTest::newRow("afr") << 0;
-    QTest::newRow("eng") << 3;
 }
 
 QString Veld(ProgramLoop &p, const char *veld, const QString &naam)
@@ -236,7 +210,7 @@ private slots:
         QFETCH(int, taal);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
         Lys(w)->editCell(Ry(w, QStringLiteral("Carl")), 8, QStringLiteral("C-1"));
         p.gids().sql(kMeet, QStringLiteral("UPDATE Atld30 SET SpanNo = ?, nommer = 2 WHERE Naam = 'Carl'"), {kSpan2});
@@ -249,7 +223,7 @@ private slots:
         QCOMPARE(p.tekste(), QStringList{Geskuif(taal, QStringLiteral("Carl Cc"), QStringLiteral("Twee"))});
         QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl'")), 1);
         QCOMPARE(Veld(p, "ID", QStringLiteral("Carl")), QString());
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         QCOMPARE(Ry(w, QStringLiteral("Carl")), -1);
     }
 
@@ -272,7 +246,7 @@ private slots:
         QFETCH(bool, wissel);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         const int r = NuweRy(w);
         Lys(w)->editCell(r, 0, QStringLiteral("Koos"));
         Lys(w)->editCell(r, 1, QStringLiteral("Kk"));
@@ -284,7 +258,7 @@ private slots:
         if (wissel)
             Wissel(p, taal);
         else
-            KliekSpan(w, kSpan);
+            KliekSpan(w, kSpan, 0);
         const int koos = Ry(w, QStringLiteral("Koos"));
         QVERIFY(koos > 0);
         QCOMPARE(Lys(w)->row(), koos);
@@ -321,13 +295,13 @@ private slots:
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Span = ' 20002' WHERE Naam = 'Bert'"));
         });
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
         Lys(w)->editCell(Ry(w, QStringLiteral("Carl")), 8, QStringLiteral("C-1"));
         p.vee();
         if (skuif) {
             Knop(w, QStringLiteral("cmdTeamMove"))->click();
-            KliekSpan(w, kSpan2);
+            KliekSpan(w, kSpan2, 0);
             Knop(w, QStringLiteral("cmdTeamMove"))->click();
             QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl' AND SpanNo = ?"), {kSpan2}), 1);
         } else {
@@ -362,7 +336,7 @@ private slots:
         QFETCH(int, rooster);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
         p.gids().sql(kMeet, QStringLiteral("UPDATE Atld30 SET Van = 'Cx' WHERE Naam = 'Carl'"));
         const int r = Ry(w, QStringLiteral("Carl"));
@@ -458,7 +432,7 @@ private slots:
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Span = ' 20001' WHERE Naam = 'Carl'"));
         });
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
         if (knop == QLatin1String("cmdKVoltooi"))
             Knop(w, QStringLiteral("cmdKomb"))->click(); // Carl marked first
@@ -493,7 +467,7 @@ private slots:
         QFETCH(bool, eie);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
-        KliekSpan(w, kSpan);
+        KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Bert"));
         if (eie) {
             Lys(w)->editCell(Ry(w, QStringLiteral("Bert")), 8, QStringLiteral("B-1"));

@@ -4,6 +4,7 @@
 // showed: on one desk, and with a second copy (a second connection on the
 // same file) writing meanwhile; in both language windows.
 
+#include "app/tikhulp.h"
 #include "athletes/atleethulp.h"
 #include "draw/lotinghulp.h"
 
@@ -16,12 +17,10 @@
 
 using namespace toets;
 using namespace hulp;
+using namespace tik;
 
 namespace {
 
-const QString kMeet = QStringLiteral("Tdd00.mdb");
-int T(int kind, const char *sm, int oud) { return suite::ItemNommer(kind, QString::fromLatin1(sm), oud); }
-int Item100() { return T(1, "S", 13); }
 int Aflos() { return T(17, "S", 13); }
 
 // Team "Een" with Bert Bb and Carl Cc; Bert entered for the 100m, the team
@@ -42,18 +41,7 @@ void Een(Gids &g)
           {kSpan, Aflos()});
 }
 
-HoofVenster *Venster(ProgramLoop &p, int taal) { return taal ? p.eng() : p.afr(); }
-grid::Grid *Spanne(HoofVenster *w) { return Kry<grid::Grid>(w, QStringLiteral("flxSpan(1)")); }
 QLineEdit *Kas(HoofVenster *w, const char *naam) { return Kry<QLineEdit>(w, QString::fromLatin1(naam)); }
-
-// A click on team `span` in the teams tab's grid.
-void KliekSpan(HoofVenster *w, int span)
-{
-    for (int r = 1; r < Spanne(w)->rows(); ++r)
-        if (int(TeksGetal(Spanne(w)->text(r, 3))) == span)
-            return Spanne(w)->clickCell(r, 0);
-    QFAIL("team not listed");
-}
 
 int RelayRy(HoofVenster *w)
 {
@@ -76,23 +64,9 @@ void LootEnStoor(HoofVenster *w)
     lt::Druk(w, QStringLiteral("cmdStoor(1)"));
 }
 
-QString Stoor(ProgramLoop &p, HoofVenster *w, const char *knop = "cmdStoor(0)")
-{
-    p.vee();
-    Knop(w, QString::fromLatin1(knop))->click();
-    return p.tekste().join(QLatin1Char('|'));
-}
-
 QString Van(ProgramLoop &p, int nommer)
 {
     return Waarde(p.gids(), QStringLiteral("SELECT Van FROM Atld30 WHERE SpanNo = ? AND nommer = ?"), {kSpan, nommer}).toString();
-}
-
-void Tale()
-{
-    QTest::addColumn<int>("taal");
-    QTest::newRow("afr") << 0;
-    QTest::newRow("eng") << 3;
 }
 
 } // namespace
@@ -366,16 +340,16 @@ private slots:
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
         Knop(w, QStringLiteral("cmdNSpan"))->click();
-        const int ry = Spanne(w)->rows() - 1;
-        const int nommer = int(TeksGetal(Spanne(w)->text(ry, 3)));
-        Spanne(w)->editCell(ry, 0, QStringLiteral("Twee"));
-        Spanne(w)->editCell(ry, 1, QStringLiteral("TWE"));
+        const int ry = w->spanne().flxSpan[1]->rows() - 1;
+        const int nommer = int(TeksGetal(w->spanne().flxSpan[1]->text(ry, 3)));
+        w->spanne().flxSpan[1]->editCell(ry, 0, QStringLiteral("Twee"));
+        w->spanne().flxSpan[1]->editCell(ry, 1, QStringLiteral("TWE"));
         Kas(w, "txtTel")->setText(QStringLiteral("222"));
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort) VALUES (?, 'Ander', 'AND')"), {nommer});
-        Spanne(w)->clickCell(ry, 0);
-        const int r = Spanne(w)->row();
-        QCOMPARE(Spanne(w)->text(r, 0), QStringLiteral("Twee"));
-        QVERIFY(int(TeksGetal(Spanne(w)->text(r, 3))) != nommer);
+        w->spanne().flxSpan[1]->clickCell(ry, 0);
+        const int r = w->spanne().flxSpan[1]->row();
+        QCOMPARE(w->spanne().flxSpan[1]->text(r, 0), QStringLiteral("Twee"));
+        QVERIFY(int(TeksGetal(w->spanne().flxSpan[1]->text(r, 3))) != nommer);
         QCOMPARE(Kas(w, "txtTel")->text(), QStringLiteral("222"));
         QCOMPARE(Stoor(p, w, "cmdSStoor"), QString());
         QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Naam = 'Twee' AND Tel = '222' AND nommer <> ?"),

@@ -215,6 +215,28 @@ void Wysig(FodsWerkboek &wb, Wysiging wysiging, bool en)
     }
 }
 
+// Checks the workbook `naam` of the Import folder. Where `waar` names what
+// is wrong, it is refused: one message naming it, the import button off,
+// nothing stored changed (all as `voor`). Else it passes and is imported
+// (`ingevoer`).
+void KeurEnVoerIn(ProgramLoop &p, HoofVenster *w, const QString &naam, const QString &waar, const QStringList &voor,
+                  bool &ingevoer)
+{
+    ingevoer = false;
+    const bool geldig = Kies(p, w, naam);
+    if (!waar.isEmpty()) {
+        QVERIFY(!geldig);
+        QCOMPARE(p.boodskappe.size(), 1);
+        QVERIFY2(p.boodskappe[0].text.contains(waar), qPrintable(p.boodskappe[0].text));
+        QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
+        QCOMPARE(Alles(p), voor);
+        return;
+    }
+    QVERIFY2(geldig, qPrintable(p.tekste().join(QLatin1Char('\n'))));
+    Klik(w, "cmdIn");
+    ingevoer = true;
+}
+
 } // namespace
 
 class TstWerkboekUitleg : public QObject {
@@ -349,17 +371,10 @@ private slots:
         const QString naam = QStringLiteral("bestuurder.") + QFileInfo(lo).suffix();
         QVERIFY(QFile::copy(lo, p.gids().leer(QStringLiteral("Import/") + naam)));
         const QStringList voor = Alles(p);
-        const bool geldig = Kies(p, w, naam);
-        if (!waar.isEmpty()) {
-            QVERIFY(!geldig);
-            QCOMPARE(p.boodskappe.size(), 1);
-            QVERIFY2(p.boodskappe[0].text.contains(waar), qPrintable(p.boodskappe[0].text));
-            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
-            QCOMPARE(Alles(p), voor);
+        bool ingevoer = false;
+        KeurEnVoerIn(p, w, naam, waar, voor, ingevoer);
+        if (!ingevoer)
             return;
-        }
-        QVERIFY2(geldig, qPrintable(p.tekste().join(QLatin1Char('\n'))));
-        Klik(w, "cmdIn");
         QCOMPARE(p.tekste(), boodskappe);
         // The rows that went and came, each by its start; nothing else
         // changed.
@@ -434,17 +449,10 @@ private slots:
         const QStringList voor = Alles(p);
         QVERIFY(voor.contains(QStringLiteral("5|Ou Span|OS|S|0.8|Rooi|Straat 1|Buurt|Pretoria|0081|012 345 6789|082 123 4567|"
                                              "012 1|Mnr Bestuurder|os@skool.co.za|")));
-        const bool geldig = Kies(p, w, naam);
-        if (!waar.isEmpty()) {
-            QVERIFY(!geldig);
-            QCOMPARE(p.boodskappe.size(), 1);
-            QVERIFY2(p.boodskappe[0].text.contains(waar), qPrintable(p.boodskappe[0].text));
-            QVERIFY(!Kry<QPushButton>(w, QStringLiteral("cmdIn"))->isEnabled());
-            QCOMPARE(Alles(p), voor);
+        bool ingevoer = false;
+        KeurEnVoerIn(p, w, naam, waar, voor, ingevoer);
+        if (!ingevoer)
             return;
-        }
-        QVERIFY2(geldig, qPrintable(p.tekste().join(QLatin1Char('\n'))));
-        Klik(w, "cmdIn");
         // Koos, without an age, is named where he stands; nothing is asked.
         QCOMPARE(p.tekste(), QStringList{w->T("Rye sonder ouderdom is oorgeslaan: werkblad 4 (Manlik), ry 4.",
                                               "Rows without an age were skipped: worksheet 4 (Male), row 4.")});
