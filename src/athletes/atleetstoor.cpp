@@ -324,7 +324,7 @@ void AtleetBlad::StoorAtleet()
     }
     // An athlete moved to another team meanwhile is saved there, never
     // added here a second time.
-    if (ElDersGeskuif(r))
+    if (EldersGeskuif(r))
         return;
     const int span = GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)));
     if (!spanGestoor(span) || !keurAtleetRy(r))

@@ -9,9 +9,11 @@
 // G().gHuidigeAtleet for the rest of the program) and its own entry grids,
 // so that a save in one window never writes through the other's list.
 //
-// atlete.cpp holds the layout, the athlete list, the entry grids, saving and
-// deleting; veelkamp.cpp the multi-event registration; kombineer.cpp
-// combining, linking and unlinking; skuif.cpp the move to another team.
+// atlete.cpp holds the layout and the entry grids; atleetlys.cpp the athlete
+// list; atleetstoor.cpp saving, skraap.cpp deleting; elders.cpp what another
+// hand changed meanwhile; veelkamp.cpp the multi-event registration;
+// kombineer.cpp combining, linking and unlinking; skuif.cpp the move to
+// another team.
 
 #include "app/blad.h"
 #include "data/codes.h"
@@ -206,7 +208,7 @@ private:
     void SeWeg(qint64 rekord, const QVariantList &was);
     // List row r stands for an athlete moved to another team meanwhile (its
     // typing kept on screen): says so and gives true; nothing is written.
-    bool ElDersGeskuif(int r);
+    bool EldersGeskuif(int r);
     // Fills the list and the grids again, keeping the athlete selected
     // (the first row when it is gone) and what the user typed.
     void HervulBehou();

@@ -127,7 +127,7 @@ void AtleetBlad::SeWeg(qint64 rekord, const QVariantList &was)
     desktop::boodskap(&w, EldersGeskrapTeks(naam, m_nuutVan.contains(rekord), taal()));
 }
 
-bool AtleetBlad::ElDersGeskuif(int r)
+bool AtleetBlad::EldersGeskuif(int r)
 {
     const qint64 rekord = r >= 1 ? ryRekord(r) : -1;
     if (rekord < 0 || !m_elders.contains(rekord))

@@ -437,7 +437,7 @@ void SpanBlad::KiesSpan(int index)
     const int gekliek = Getal(g->text(ry, 3));
     const bool selfde = gekliek == w.HuidigeSpan;
     if (selfde)
-        LaatGeweierVaar(gekliek);
+        LaatGeweierVaar();
     bool weg = false;
     Hanteer([&] {
         if (VerfrisSpanne()) {
@@ -475,7 +475,7 @@ void SpanBlad::KiesSpan(int index)
     });
 }
 
-void SpanBlad::LaatGeweierVaar(int span)
+void SpanBlad::LaatGeweierVaar()
 {
     m_kaste.LaatGeweierVaar();
     w.atlete().LaatGeweierVaar();
@@ -496,7 +496,6 @@ void SpanBlad::LaatGeweierVaar(int span)
         m_name.Vul(n, {stoor[0].toString(), stoor[1].toString()}, stoor, m_gelees.value(n).first);
     }
     // The boxes show what is stored for the team at the fill that follows.
-    Q_UNUSED(span);
 }
 
 void SpanBlad::VulPlakAtlete(bool naAtleetVerandering, bool behouMerke)

@@ -141,9 +141,9 @@ private:
     // Whether the tab holds typing not saved for team `span`: its name or
     // abbreviation, its boxes, its relays, its athletes.
     bool Getik(int span) const;
-    // The user chose team `span` again: what was typed for it and refused
-    // by a save is dropped; it shows what is stored.
-    void LaatGeweierVaar(int span);
+    // The user chose the team shown again: what was typed for it and
+    // refused by a save is dropped; it shows what is stored.
+    void LaatGeweierVaar();
     // The row of flxSpan(1) with team number `span`, or -1.
     int SpanRy(int span) const;
     void bou();
