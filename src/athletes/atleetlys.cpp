@@ -176,7 +176,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     // no longer in the team's list moved to another team (its row stays,
     // and its save says so) or is gone (its row stays as a new row, so
     // that its typing is not lost). The athlete grid's typing follows.
-    QHash<qint64, qint64> nuweEienaar; // an owner of the athlete grid's typing -> its row's identity now
+    std::optional<qint64> nuweEienaar; // the athlete grid's owner's row, where it was kept
     for (const auto &t : getik) {
         const int r = ryVanRekord(t.sleutel);
         const auto *nou = r >= 1 ? m_lys.ry(t.sleutel) : nullptr;
@@ -218,7 +218,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
         flxAtleet->addItem(c);
         const int r = flxAtleet->rows() - 1;
         if (nuut[size_t(i)].ident == inskrEienaar) {
-            nuweEienaar.insert(inskrEienaar, ryIdent(r));
+            nuweEienaar = ryIdent(r);
             // His stored entries went with him: what the grid shows is
             // typing that the row's save stores anew.
             if (nuut[size_t(i)].weg)
@@ -227,8 +227,8 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
         if (i == gekiesNuut)
             nuweKeuse = r;
     }
-    if (const auto it = nuweEienaar.constFind(inskrEienaar); it != nuweEienaar.cend())
-        m_inskr.SkuifEienaar(inskrEienaar, *it);
+    if (nuweEienaar)
+        m_inskr.SkuifEienaar(inskrEienaar, *nuweEienaar);
     if (!ongeldig.isEmpty() && ongeldig != m_gemeld)
         w.Meld(OngeldigeWaardeTeks(ongeldig, taal()));
     m_gemeld = ongeldig;

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using namespace atleet;
 
@@ -295,7 +294,7 @@ bool AtleetBlad::nommerTeGroot(int nommer)
 
 // --- entry grids -----------------------------------------------------------------
 
-void AtleetBlad::VulItems()
+void AtleetBlad::VulItems(bool naEieSkryf)
 {
     Globaal &g = G();
     grid::Grid *ag = flxItems[0];
@@ -450,9 +449,7 @@ void AtleetBlad::VulItems()
         for (int r = 1; r < gr->rows(); ++r)
             if (const int tnom = GetalHeel(TeksGetal(gr->text(r, kTnom))); !t->ry(tnom))
                 t->Vul(tnom, InskrywingSelle(*gr, r));
-    // After this tab's own write of the athlete's entries (the multi-event
-    // registration), what the write changed is not another hand's.
-    houTerug(ag, m_inskr, getikA, std::exchange(m_eieInskrywings, false));
+    houTerug(ag, m_inskr, getikA, naEieSkryf);
     houTerug(rg, m_aflos, getikR);
     ag->setRedraw(true);
     rg->setRedraw(true);

@@ -72,8 +72,11 @@ public:
     // listed). A fill for the team listed keeps what the user typed and has
     // not saved: new rows and typed rows of stored athletes.
     void VulSpanAtlete(bool behouKeuse = false);
-    // Rebuilds both entry grids for the selected team and athlete.
-    void VulItems();
+    // Rebuilds both entry grids for the selected team and athlete. After
+    // this tab's own write of the athlete's entries (`naEieSkryf`: the
+    // multi-event registration), what the write changed is not another
+    // hand's: the typing rests on what is stored.
+    void VulItems(bool naEieSkryf = false);
 
     // Selects athlete-list row r (the selection values and lblNaam).
     void KiesAtleet(int r);
@@ -275,9 +278,6 @@ private:
     QHash<qint64, int> m_elders;
     // The records gone meanwhile whose typing the last fill kept as new rows.
     QSet<qint64> m_nuutVan;
-    // The athlete grid is filled again after this tab's own write of the
-    // athlete's entries: what changed is its own doing.
-    bool m_eieInskrywings = false;
     Stand m_stand; // what the list shows of the meet file
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

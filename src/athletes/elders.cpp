@@ -50,13 +50,13 @@ void AtleetBlad::meldVerander(const db::Error &e)
     // so that a second save keeps it; the rest shows what is stored. Only
     // on the athlete it was typed for: a row kept for an athlete gone or
     // moved meanwhile never rests on another record.
-    if (rekord >= 0 && (m_elders.contains(rekord) || m_nuutVan.contains(rekord)
-                        || !DieselfdeAtleet(was, atleetNou(rekord)))) {
+    const QVariantList nou = rekord >= 0 ? atleetNou(rekord) : QVariantList();
+    if (rekord >= 0 && (m_elders.contains(rekord) || m_nuutVan.contains(rekord) || !DieselfdeAtleet(was, nou))) {
         SeWeg(rekord, was);
         return;
     }
     if (const int r = ryVanRekord(rekord); rekord >= 0 && r >= 1) {
-        m_lys.Herlees(rekord, atleetNou(rekord));
+        m_lys.Herlees(rekord, nou);
         if (G().dbMeet && m_inskr.Eienaar() == rekord) {
             grid::Grid *ig = flxItems[0];
             for (int i = 1; i < ig->rows(); ++i) {

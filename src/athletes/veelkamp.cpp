@@ -143,6 +143,5 @@ void AtleetBlad::Veelkamp()
     m_inskr.SkuifEienaar(eienaar, ryIdent(r));
     // The entries the registration stored are its own: what the user typed
     // in the athlete grid stays typing over them, resting on what is stored.
-    m_eieInskrywings = true;
-    VulItems();
+    VulItems(true);
 }

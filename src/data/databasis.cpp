@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <array>
 #include <vector>
 
 QString MetSkuinstreep(const QString &folder)
@@ -404,6 +405,17 @@ void BouKolomTabelle()
     }
 }
 
+namespace {
+
+// The recordsets of the teams' athletes, entries and relays: large, read
+// again as they are used after another connection's commit.
+std::array<std::unique_ptr<db::Recordset> *, 3> Grotes(Globaal &g)
+{
+    return {&g.rsAtld28, &g.rsAtld30, &g.rsAtld37};
+}
+
+} // namespace
+
 quint64 MeetStand()
 {
     // What other connections committed moves SQLite's data version of this
@@ -429,7 +441,7 @@ quint64 MeetStand()
         for (auto *rs : {&g.rsAtld00, &g.rsAtld20, &g.rsAtld40, &g.rsAtld60, &g.rsAtld61, &g.rsAtld95})
             if (*rs && (*rs)->isOpen())
                 (*rs)->tryRequery();
-        for (auto *rs : {&g.rsAtld28, &g.rsAtld30, &g.rsAtld37})
+        for (auto *rs : Grotes(g))
             if (*rs && (*rs)->isOpen())
                 (*rs)->noteForeignChanges();
         LeesByeenkoms();
@@ -463,7 +475,7 @@ void NeemStoorIn()
     MeetStand();
     // A document reads the meet whole: every row as stored now, read once.
     Globaal &g = G();
-    for (auto *rs : {&g.rsAtld28, &g.rsAtld30, &g.rsAtld37})
+    for (auto *rs : Grotes(g))
         if (*rs && (*rs)->isOpen()) {
             try {
                 (*rs)->takeInForeignChanges();

@@ -28,10 +28,16 @@ bool SelfdeVelde(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
+namespace {
+
+// Whether two stored names are one name: the same letters whatever their
+// case, blanks around them left out.
 bool SelfdeNaam(const QVariant &a, const QVariant &b)
 {
     return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
 }
+
+} // namespace
 
 bool DieselfdeRekord(const QVariantList &was, const QVariantList &nou, int naam1, int naam2)
 {

@@ -40,9 +40,6 @@ void KeurGelees(db::Database &d, const QString &tabel, const QStringList &velde,
 // Whether two readings of a row hold the same values (a row gone reads
 // empty).
 bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
-// Whether two stored names are one name: the same letters whatever their
-// case, blanks around them left out.
-bool SelfdeNaam(const QVariant &a, const QVariant &b);
 // Whether a record read again under the same rowid or number (`nou`, empty
 // when none is stored) is still the one read before (`was`): numbers and
 // rowids are handed out again after a delete, so the record is another one
@@ -205,10 +202,8 @@ public:
     void Herlees(const Sleutel &k, QVariantList gelees, qint64 rekord)
     {
         if (auto it = m_rye.find(k); it != m_rye.end()) {
-            it->gelees = std::move(gelees);
             it->rekord = rekord;
-            it->bots = false;
-            it->geweier = true;
+            Herlees(k, std::move(gelees));
         }
     }
     // The user chose the owner again: the rows whose save was refused are

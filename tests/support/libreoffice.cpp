@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -170,9 +169,8 @@ private:
                              QStringLiteral("--norestore"), QStringLiteral("--nologo"), hou});
             if (!m_lo.waitForStarted(kMaksMs))
                 return false;
-            QElapsedTimer t;
-            t.start();
-            while (!QFileInfo::exists(slot()) && !m_lo.waitForFinished(50) && t.elapsed() < kMaksMs) {
+            // Polled every 50 ms, at most as often as kMaksMs allows.
+            for (int n = 0; n < kMaksMs / 50 && !QFileInfo::exists(slot()) && !m_lo.waitForFinished(50); ++n) {
             }
             if (loop() && QFileInfo::exists(slot())) {
                 qAddPostRoutine([] { self().stop(); });

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSet>
 #include <QSqlRecord>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -290,9 +291,8 @@ void Recordset::sortPositions(std::vector<int> &positions, const std::vector<int
     // not of a key read since another connection's commits is every row
     // read again (and the positions would no longer hold).
     syncOwn();
-    for (int p : positions)
-        if (m_foreign && m_open && !freshRow(p))
-            sync();
+    if (m_foreign && m_open && !std::all_of(positions.begin(), positions.end(), [this](int p) { return freshRow(p); }))
+        sync();
     for (int f : fields)
         if (f < 0 || f >= int(m_fields.size()))
             throw Error(Error::NoField, m_db->path(), m_table);
