@@ -478,6 +478,11 @@ private slots:
         Lys(w)->clickCell(Ry(w, QStringLiteral("Carl")), 1);
         QCOMPARE(Lys(w)->row(), Ry(w, QStringLiteral("Carl")));
         QCOMPARE(Lys(w)->col(), 1);
+        // What is typed then lands in the cell clicked: the surname.
+        Lys(w)->editCell(Lys(w)->row(), Lys(w)->col(), QStringLiteral("Coetzee"));
+        QCOMPARE(Stoor(p, w), QString());
+        QCOMPARE(Veld(p, "Van", QStringLiteral("Carl")), QStringLiteral("Coetzee"));
+        QCOMPARE(Veld(p, "Naam", QStringLiteral("Carl")), QStringLiteral("Carl"));
     }
 
     // A new team typed "Twee"/"TWE"-like while another copy stores a team
