@@ -9,7 +9,7 @@
 set -euo pipefail
 MODE="${1:-test}"
 PKGS=(build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite libzip-dev
-      libfreexl-dev libcurl4-openssl-dev fonts-dejavu-core pkg-config)
+      libfreexl-dev libcurl4-openssl-dev libsqlite3-dev fonts-dejavu-core pkg-config)
 case "$MODE" in
   run)
     # The word processor and spreadsheet program that the program opens its

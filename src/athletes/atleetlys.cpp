@@ -38,10 +38,15 @@ qint64 AtleetBlad::ryIdent(int r) const
     return -qint64(rySleutel(r));
 }
 
-bool AtleetBlad::DieselfdeAtleet(const QVariantList &was, const QVariantList &nou)
+Rekordstaat AtleetBlad::AtleetNou(qint64 rekord, const Tikwerk<qint64>::Ry &was, const QVariantList &nou)
 {
     // Fields 2 and 3 of kAtleetVelde: the name and the surname.
-    return DieselfdeRekord(was, nou, 2, 3);
+    return RekordNou(QStringLiteral("Atld30"), rekord, was.volg, was.gelees, nou, 2, 3);
+}
+
+QString AtleetBlad::AtleetNaam(const QVariantList &gelees)
+{
+    return gelees.value(2).toString().trimmed() + QLatin1Char(' ') + gelees.value(3).toString().trimmed();
 }
 
 // --- athlete list -------------------------------------------------------------
@@ -107,7 +112,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     std::vector<std::pair<qint64, QStringList>> getoon;
     std::vector<Nuut> nuut;
     qint64 gekiesRekord = -1;
-    QVariantList gekiesGelees;
+    Tikwerk<qint64>::Ry gekiesGelees;
     int gekiesNuut = -1;
     std::optional<Tikwerk<qint64>::Getik> inskrRy;
     for (int r = 1; r < flxAtleet->rows(); ++r) {
@@ -117,7 +122,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
             if (r == gekiesRy) {
                 gekiesRekord = rekord;
                 if (const auto *ry = m_lys.ry(rekord)) {
-                    gekiesGelees = ry->gelees;
+                    gekiesGelees = *ry;
                     // Typing in his entries keeps the row as typing does.
                     if (selfde && inskrEienaar == rekord && inskrywingsGetik())
                         inskrRy = Tikwerk<qint64>::Getik{rekord, lysSelle(r), *ry};
@@ -138,6 +143,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     m_rekords.clear();
     m_elders.clear();
     m_nuutVan.clear();
+    m_gese.clear();
     m_rsSpanAtlete.reset();
     Globaal &g = G();
     QList<OngeldigeWaarde> ongeldig;
@@ -171,36 +177,40 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
         Program::instance().meldFout(&w, e);
     }
     // The typed rows over the rows read again: the cells typed stay, the
-    // others show what is stored now. A record read again as another
-    // athlete (its rowid handed out again) is not the one typed for; one
-    // no longer in the team's list moved to another team (its row stays,
-    // and its save says so) or is gone (its row stays as a new row, so
-    // that its typing is not lost). The athlete grid's typing follows.
+    // others show what is stored now. A record is the one typed for while
+    // its rowid is stored and this program did not delete it: a name
+    // another connection changed is shown, and the save names the record
+    // as stored now before it writes. One no longer in the team's list
+    // moved to another team (its row stays, and its save says so); one gone
+    // keeps its typing on a new row of its own, which is said now. The
+    // athlete grid's typing follows.
     std::optional<qint64> nuweEienaar; // the athlete grid's owner's row, where it was kept
+    QStringList weg;
     for (const auto &t : getik) {
         const int r = ryVanRekord(t.sleutel);
         const auto *nou = r >= 1 ? m_lys.ry(t.sleutel) : nullptr;
-        if (nou && DieselfdeAtleet(t.ry.gelees, nou->gelees)) {
-            // A name another hand changed is the athlete's identity: the
-            // save names it once before it writes over it.
-            QStringList selle = m_lys.HouGetik(t, NaamVerander(t.ry.gelees, nou->gelees, 2, 3));
+        const QVariantList stoor = nou ? nou->gelees : atleetNou(t.sleutel);
+        const Rekordstaat staat = AtleetNou(t.sleutel, t.ry, stoor);
+        if (nou && staat != Rekordstaat::Weg) {
+            QStringList selle = m_lys.HouGetik(t, staat == Rekordstaat::Elders);
             selle.insert(kAbs, flxAtleet->text(r, kAbs));
             for (int c = 0; c < selle.size(); ++c)
                 flxAtleet->setText(r, c, selle[c]);
             continue;
         }
-        const QVariantList elders = nou ? QVariantList() : atleetNou(t.sleutel);
-        if (DieselfdeAtleet(t.ry.gelees, elders)) {
+        if (staat != Rekordstaat::Weg) {
             m_rekords.push_back(t.sleutel);
             QStringList selle = m_lys.HouGetik(t);
             selle.insert(kAbs, QString::number(int(m_rekords.size()) - 1));
             flxAtleet->addItem(selle);
-            m_elders.insert(t.sleutel, GetalHeel(elders.value(0).toDouble()));
+            m_elders.insert(t.sleutel, GetalHeel(stoor.value(0).toDouble()));
             continue;
         }
         QStringList selle = t.selle;
         selle.insert(kAbs, QStringLiteral("-1"));
         m_nuutVan.insert(t.sleutel);
+        m_gese.insert(t.sleutel);
+        weg << AtleetNaam(t.ry.gelees);
         if (t.sleutel == gekiesRekord)
             gekiesNuut = int(nuut.size());
         nuut.push_back({selle, t.sleutel, true});
@@ -240,7 +250,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
             // The athlete selected before, by his record: not another one
             // that took its rowid.
             int vorige = gekiesRekord >= 0 ? ryVanRekord(gekiesRekord) : -1;
-            if (const auto *ry = vorige >= 1 ? m_lys.ry(gekiesRekord) : nullptr; ry && !DieselfdeAtleet(gekiesGelees, ry->gelees))
+            if (vorige >= 1 && AtleetNou(gekiesRekord, gekiesGelees, atleetNou(gekiesRekord)) == Rekordstaat::Weg)
                 vorige = -1;
             if (vorige < 1)
                 vorige = nuweKeuse;
@@ -254,6 +264,9 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     // As the row change of the list would: the entry grids follow the
     // athlete now selected (or show no athlete's items for an empty team).
     VulItems();
+    // Typing moved onto a row of its own is said as it happens.
+    if (!weg.isEmpty())
+        desktop::boodskap(&w, EldersGeskrapTeks(weg.join(QStringLiteral(", ")), true, taal()));
 }
 
 void AtleetBlad::KiesAtleet(int r)

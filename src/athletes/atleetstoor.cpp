@@ -305,11 +305,13 @@ void AtleetBlad::keurGroep(int r, const QString &sm, std::vector<qint64> &weg)
 void AtleetBlad::StoorAtleet()
 {
     BesigVlag besig(w.Besig);
-    const int r = flxAtleet->row();
+    int r = flxAtleet->row();
     if (r < 1)
         return;
     Globaal &g = G();
     if (!g.dbMeet || !g.rsAtld37)
+        return;
+    if (!NeemEieIn(r))
         return;
     if (nommerTeGroot(GetalHeel(TeksGetal(flxAtleet->text(r, kNommer)))))
         return;

@@ -194,21 +194,31 @@ private:
     // Who list row r stands for, as the owner of the athlete grid's rows:
     // a stored row its record (rowid), a new row minus its provisional key.
     // Numbers and rowids are handed out again after a delete: a record read
-    // again is the same athlete only while DieselfdeAtleet says so.
+    // again is the same athlete only while AtleetNou says so.
     qint64 ryIdent(int r) const;
-    static bool DieselfdeAtleet(const QVariantList &was, const QVariantList &nou);
+    // What became of athlete record `rekord`, read as `was`, now stored as
+    // `nou` (RekordNou).
+    static Rekordstaat AtleetNou(qint64 rekord, const Tikwerk<qint64>::Ry &was, const QVariantList &nou);
+    // "Name Surname" of a reading of kAtleetVelde.
+    static QString AtleetNaam(const QVariantList &gelees);
     // Bygewerk for the athlete of list row r, which then follows that
     // athlete's row (his record, not his number). False, with a message
     // naming what happened, when the athlete is gone or moved to another
     // team meanwhile.
     bool NogGestoor(int &r);
+    // Before a save of list row r: what this program itself wrote to the
+    // row's athlete since the list showed him (in the other window) is
+    // taken in first, so that the save neither refuses it nor writes over
+    // it; r follows his row. False when that write deleted him (the fill
+    // kept the typing on a row of its own and said so): nothing is saved.
+    bool NeemEieIn(int &r);
     // The window's message that an athlete (or, with inskrywing, an entry)
     // was changed elsewhere meanwhile (naming the field `veld` where one is
     // known) and nothing was changed.
     void SeElders(bool inskrywing = false, const QString &veld = QString());
     // The message that the athlete of record `rekord`, read as `was`, is no
     // longer in this team's list: moved to another team (named), or gone.
-    void SeWeg(qint64 rekord, const QVariantList &was);
+    void SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was);
     // List row r stands for an athlete moved to another team meanwhile (its
     // typing kept on screen): says so and gives true; nothing is written.
     bool EldersGeskuif(int r);
@@ -267,7 +277,7 @@ private:
     // The athlete that Combine marked: his record and what was read of it
     // (-1: none; kNuweRy: a row never saved).
     qint64 m_kombRekord = -1;
-    QVariantList m_kombGelees;
+    Tikwerk<qint64>::Ry m_kombGelees;
     // The team move: the record, what was read of it and its row as filled
     // at its first step.
     qint64 m_skuifRekord = -1;
@@ -278,6 +288,8 @@ private:
     QHash<qint64, int> m_elders;
     // The records gone meanwhile whose typing the last fill kept as new rows.
     QSet<qint64> m_nuutVan;
+    // Of those, the ones whose new row the last fill has said.
+    QSet<qint64> m_gese;
     Stand m_stand; // what the list shows of the meet file
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

@@ -41,7 +41,7 @@ void AtleetBlad::meldVerander(const db::Error &e)
     // The athlete the write was for, by his record and as he was read.
     const qint64 rekord = flxAtleet->row() >= 1 ? ryRekord(flxAtleet->row()) : -1;
     const auto *gelees = rekord >= 0 ? m_lys.ry(rekord) : nullptr;
-    const QVariantList was = gelees ? gelees->gelees : QVariantList();
+    const Tikwerk<qint64>::Ry was = gelees ? *gelees : Tikwerk<qint64>::Ry{};
     try {
         HervulBehou();
     } catch (const db::Error &) {
@@ -51,7 +51,8 @@ void AtleetBlad::meldVerander(const db::Error &e)
     // on the athlete it was typed for: a row kept for an athlete gone or
     // moved meanwhile never rests on another record.
     const QVariantList nou = rekord >= 0 ? atleetNou(rekord) : QVariantList();
-    if (rekord >= 0 && (m_elders.contains(rekord) || m_nuutVan.contains(rekord) || !DieselfdeAtleet(was, nou))) {
+    const Rekordstaat staat = rekord >= 0 ? AtleetNou(rekord, was, nou) : Rekordstaat::Weg;
+    if (rekord >= 0 && (m_elders.contains(rekord) || m_nuutVan.contains(rekord) || staat == Rekordstaat::Weg)) {
         SeWeg(rekord, was);
         return;
     }
@@ -65,6 +66,13 @@ void AtleetBlad::meldVerander(const db::Error &e)
                     HerleesInskrywing(m_inskr, QStringLiteral("Atld37"), rySleutel(r), tnom, iry->rekord);
             }
         }
+    }
+    // A name another connection changed: the message names the record as
+    // stored now, so that the second save is the user's choice.
+    if (staat == Rekordstaat::Elders) {
+        desktop::boodskap(&w, NaamVeranderTeks(AtleetNaam(was.gelees), AnderVelde(kAtleetVelde, nou, was.gelees),
+                                               AtleetNaam(nou), Getik(), taal()));
+        return;
     }
     SeElders(inskrywing, veld);
 }
@@ -88,31 +96,58 @@ bool AtleetBlad::Bygewerk()
     return true;
 }
 
+bool AtleetBlad::NeemEieIn(int &r)
+{
+    const qint64 rekord = ryRekord(r);
+    const auto *ry = rekord >= 0 ? m_lys.ry(rekord) : nullptr;
+    if (!ry || !G().dbMeet
+        || G().dbMeet->ownWrite(QStringLiteral("Atld30"), rekord, ry->volg) == db::Database::OwnWrite::None)
+        return true;
+    try {
+        HervulBehou();
+    } catch (const db::Error &e) {
+        wysFout(e);
+        return false;
+    }
+    r = flxAtleet->row();
+    return r >= 1 && ryRekord(r) == rekord;
+}
+
 bool AtleetBlad::NogGestoor(int &r)
 {
     const qint64 rekord = ryRekord(r);
     if (rekord < 0)
         return true; // a new row: each action says what it does with one
     const auto *ry = m_lys.ry(rekord);
-    const QVariantList was = ry ? ry->gelees : QVariantList();
+    const Tikwerk<qint64>::Ry was = ry ? *ry : Tikwerk<qint64>::Ry{};
     Bygewerk();
-    // The athlete picked is his record as he was read: not another athlete
-    // that took its rowid or number meanwhile.
+    // The athlete picked is his record: not another athlete that took its
+    // rowid after this program deleted him, and not one moved away.
     r = ryVanRekord(rekord);
-    const auto *nou = r >= 1 ? m_lys.ry(rekord) : nullptr;
-    if (nou && !m_elders.contains(rekord) && DieselfdeAtleet(was, nou->gelees))
+    const QVariantList nou = atleetNou(rekord);
+    const Rekordstaat staat = AtleetNou(rekord, was, nou);
+    if (r < 1 || m_elders.contains(rekord) || staat == Rekordstaat::Weg) {
+        SeWeg(rekord, was);
+        return false;
+    }
+    if (staat == Rekordstaat::Dieselfde)
         return true;
-    SeWeg(rekord, was);
+    // Another connection changed his names since the list showed him: the
+    // button does nothing this time and names him as stored now, which the
+    // list shows; pressed again, it acts on him.
+    m_lys.Herlees(rekord, nou);
+    desktop::boodskap(&w, NaamVeranderTeks(AtleetNaam(was.gelees), AnderVelde(kAtleetVelde, nou, was.gelees), AtleetNaam(nou),
+                                           false, taal()));
     return false;
 }
 
-void AtleetBlad::SeWeg(qint64 rekord, const QVariantList &was)
+void AtleetBlad::SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was)
 {
-    const QString naam = was.value(2).toString().trimmed() + QLatin1Char(' ') + was.value(3).toString().trimmed();
+    const QString naam = AtleetNaam(was.gelees);
     int span = m_elders.value(rekord, -1);
     if (span < 0) {
         const QVariantList nou = atleetNou(rekord);
-        if (DieselfdeAtleet(was, nou) && GetalHeel(nou.value(0).toDouble()) != w.HuidigeSpan)
+        if (AtleetNou(rekord, was, nou) != Rekordstaat::Weg && GetalHeel(nou.value(0).toDouble()) != w.HuidigeSpan)
             span = GetalHeel(nou.value(0).toDouble());
     }
     if (span >= 0 && G().dbMeet) {
@@ -123,7 +158,10 @@ void AtleetBlad::SeWeg(qint64 rekord, const QVariantList &was)
                                   .arg(naam, GestoordeSpanNaam(*G().dbMeet, span)));
         return;
     }
-    // Gone: a row kept for him holds what the user typed.
+    // Gone: a row kept for him holds what the user typed; the fill that
+    // kept it said so already.
+    if (m_gese.contains(rekord))
+        return;
     desktop::boodskap(&w, EldersGeskrapTeks(naam, m_nuutVan.contains(rekord), taal()));
 }
 
@@ -133,7 +171,7 @@ bool AtleetBlad::EldersGeskuif(int r)
     if (rekord < 0 || !m_elders.contains(rekord))
         return false;
     const auto *ry = m_lys.ry(rekord);
-    SeWeg(rekord, ry ? ry->gelees : QVariantList());
+    SeWeg(rekord, ry ? *ry : Tikwerk<qint64>::Ry{});
     return true;
 }
 

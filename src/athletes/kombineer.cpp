@@ -69,13 +69,13 @@ void AtleetBlad::Kombineer()
     // refill of the list moves rows, and Complete must combine the athlete
     // that was marked, not another that took his number or rowid.
     m_kombRekord = -1;
-    m_kombGelees.clear();
+    m_kombGelees = {};
     if (KombRy >= 1 && KombRy < flxAtleet->rows() && TeksGetal(flxAtleet->text(KombRy, kAbs)) < 0) {
         m_kombRekord = kNuweRy; // a row never saved: its number names nothing stored
     } else if (KombRy >= 1 && KombRy < flxAtleet->rows()) {
         m_kombRekord = ryRekord(KombRy);
         if (const auto *ry = m_lys.ry(m_kombRekord))
-            m_kombGelees = ry->gelees;
+            m_kombGelees = *ry;
     }
     fraKombi->show();
     fraKombi->raise();
@@ -94,7 +94,10 @@ void AtleetBlad::VoltooiKombi()
     auto ryVanKomb = [&] {
         const int r = m_kombRekord >= 0 ? ryVanRekord(m_kombRekord) : -1;
         const auto *ry = r >= 1 ? m_lys.ry(m_kombRekord) : nullptr;
-        return ry && !m_elders.contains(m_kombRekord) && DieselfdeAtleet(m_kombGelees, ry->gelees) ? r : 0;
+        return ry && !m_elders.contains(m_kombRekord)
+                       && AtleetNou(m_kombRekord, m_kombGelees, atleetNou(m_kombRekord)) != Rekordstaat::Weg
+                   ? r
+                   : 0;
     };
     KombRy = m_kombRekord == kNuweRy ? 0 : ryVanKomb();
     int a = KombRy;
@@ -117,6 +120,19 @@ void AtleetBlad::VoltooiKombi()
     a = ryVanKomb();
     if (a < 1) {
         SeWeg(m_kombRekord, m_kombGelees);
+        return;
+    }
+    // The athlete marked, renamed by another connection since he was
+    // marked: named as stored now, and combined at the next Complete.
+    if (const QVariantList nou = atleetNou(m_kombRekord);
+        AtleetNou(m_kombRekord, m_kombGelees, nou) == Rekordstaat::Elders) {
+        desktop::boodskap(&w, NaamVeranderTeks(AtleetNaam(m_kombGelees.gelees), AnderVelde(kAtleetVelde, nou, m_kombGelees.gelees),
+                                               AtleetNaam(nou), false, taal()));
+        if (const auto *ry = m_lys.ry(m_kombRekord))
+            m_kombGelees = *ry;
+        m_kombGelees.gelees = nou;
+        m_kombGelees.volg = EieVolg();
+        fraKombi->show();
         return;
     }
     if (a == b)

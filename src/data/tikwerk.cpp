@@ -39,16 +39,34 @@ bool SelfdeNaam(const QVariant &a, const QVariant &b)
 
 } // namespace
 
-bool DieselfdeRekord(const QVariantList &was, const QVariantList &nou, int naam1, int naam2)
+Rekordstaat RekordNou(const QString &tabel, qint64 rekord, quint64 volg, const QVariantList &was, const QVariantList &nou,
+                      int naam1, int naam2)
 {
-    if (nou.isEmpty() || was.isEmpty())
-        return false;
-    return SelfdeNaam(was.value(naam1), nou.value(naam1)) || SelfdeNaam(was.value(naam2), nou.value(naam2));
+    const auto &d = G().dbMeet;
+    const auto eie = d && rekord >= 0 ? d->ownWrite(tabel, rekord, volg) : db::Database::OwnWrite::None;
+    if (rekord < 0 || nou.isEmpty() || eie == db::Database::OwnWrite::Ended)
+        return Rekordstaat::Weg;
+    if (eie == db::Database::OwnWrite::Updated || was.isEmpty())
+        return Rekordstaat::Dieselfde;
+    const bool naam = SelfdeNaam(was.value(naam1), nou.value(naam1)) && SelfdeNaam(was.value(naam2), nou.value(naam2));
+    return naam ? Rekordstaat::Dieselfde : Rekordstaat::Elders;
 }
 
-bool NaamVerander(const QVariantList &was, const QVariantList &nou, int naam1, int naam2)
+quint64 EieVolg()
 {
-    return !SelfdeNaam(was.value(naam1), nou.value(naam1)) || !SelfdeNaam(was.value(naam2), nou.value(naam2));
+    const auto &d = G().dbMeet;
+    return d ? d->ownSeq() : 0;
+}
+
+QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
+{
+    QStringList ander;
+    if (nou.size() != was.size())
+        return ander;
+    for (qsizetype i = 0; i < nou.size() && i < velde.size(); ++i)
+        if (!SelfdeVelde({nou[i]}, {was[i]}))
+            ander << velde[i];
+    return ander;
 }
 
 QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
@@ -131,12 +149,33 @@ void HerleesInskrywing(Tikwerk<int> &t, const QString &tabel, int nommer, int tn
     if (rekord < 0) {
         const QVariant id = d->scalar(
             QStringLiteral("Select Max(rowid) from %1 Where nommer = ? And tnom = ?").arg(tabel), {nommer, tnom});
-        if (!id.isValid() || id.isNull())
+        if (!id.isValid() || id.isNull()) {
+            t.Weier(tnom);
             return;
+        }
         rekord = id.toLongLong();
     }
     t.Herlees(tnom, StoorVelde(*d, tabel, kInskrywingSkryf, rekord), rekord);
 }
+
+namespace {
+
+// The close of a refused write's message: nothing changed, and where the
+// typing is still on screen, how to keep or drop it.
+QString NiksVerander(bool getik, int taal)
+{
+    const bool en = taal != 0;
+    QString teks = en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
+                      : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie.");
+    if (getik)
+        teks += en ? QStringLiteral(" What you typed is still there: save again to keep it, or choose the team again to "
+                                    "drop it.")
+                   : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou, of kies die span weer om dit "
+                                    "te laat vaar.");
+    return teks;
+}
+
+} // namespace
 
 QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &veld, bool getik, int taal)
 {
@@ -145,14 +184,21 @@ QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &
     teks += en ? QStringLiteral(" was changed elsewhere meanwhile") : QStringLiteral(" is intussen elders verander");
     if (!veld.isEmpty())
         teks += QStringLiteral(" (") + VeldNaam(veld, taal) + QLatin1Char(')');
-    teks += en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
-               : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie.");
-    if (getik)
-        teks += en ? QStringLiteral(" What you typed is still there: save again to keep it, or choose the team again to "
-                                    "drop it.")
-                   : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou, of kies die span weer om dit "
-                                    "te laat vaar.");
-    return teks;
+    return teks + NiksVerander(getik, taal);
+}
+
+QString NaamVeranderTeks(const QString &wie, const QStringList &velde, const QString &nou, bool getik, int taal)
+{
+    const bool en = taal != 0;
+    QStringList name;
+    for (const QString &v : velde)
+        if (const QString n = VeldNaam(v, taal); !name.contains(n))
+            name << n;
+    QString teks = wie + (en ? QStringLiteral(" was changed elsewhere meanwhile") : QStringLiteral(" is intussen elders verander"));
+    if (!name.isEmpty())
+        teks += QStringLiteral(" (") + name.join(QStringLiteral(", ")) + QLatin1Char(')');
+    teks += (en ? QStringLiteral(" and is now %1") : QStringLiteral(" en is nou %1")).arg(nou);
+    return teks + NiksVerander(getik, taal);
 }
 
 QString EldersGeskrapTeks(const QString &wie, bool nuweRy, int taal)

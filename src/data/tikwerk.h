@@ -40,14 +40,28 @@ void KeurGelees(db::Database &d, const QString &tabel, const QStringList &velde,
 // Whether two readings of a row hold the same values (a row gone reads
 // empty).
 bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
-// Whether a record read again under the same rowid or number (`nou`, empty
-// when none is stored) is still the one read before (`was`): numbers and
-// rowids are handed out again after a delete, so the record is another one
-// when both its names (fields `naam1` and `naam2` of the readings: an
-// athlete's name and surname, a team's name and abbreviation) differ.
-bool DieselfdeRekord(const QVariantList &was, const QVariantList &nou, int naam1, int naam2);
-// Whether either of those names differs between the readings.
-bool NaamVerander(const QVariantList &was, const QVariantList &nou, int naam1, int naam2);
+// What became of a record that a tab read (as `was`, when this program's
+// own writes stood at `volg`) and reads again under its rowid (`nou`, empty
+// when that rowid holds nothing now). Identity rests on what this program
+// itself wrote (the meet file's record of its own writes), never on names,
+// which are what users correct most: rowids and numbers are handed out
+// again after a delete, so
+// - Weg: the rowid holds nothing now, or this program deleted the record
+//   (in either window) since, whatever took the rowid after;
+// - Dieselfde: unchanged, or changed by this program;
+// - Elders: still stored under its rowid, with a name (fields `naam1` and
+//   `naam2`: an athlete's name and surname, a team's name and
+//   abbreviation) that another connection changed. Nothing proves that it
+//   is the record the user worked on: nothing is written to it, and no
+//   button acts on it, until the user has seen it as stored now.
+enum class Rekordstaat { Dieselfde, Elders, Weg };
+Rekordstaat RekordNou(const QString &tabel, qint64 rekord, quint64 volg, const QVariantList &was, const QVariantList &nou,
+                      int naam1, int naam2);
+// Where this program's own writes to the meet file stand now (the `volg` of
+// a reading taken now).
+quint64 EieVolg();
+// The fields of `velde` whose values differ between two readings.
+QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
 // The first of `velde` whose values differ between two readings of a row
 // (in the order of `velde`); empty when none does or the row is gone.
 QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
@@ -61,6 +75,11 @@ QString VeldNaam(const QString &veld, int taal);
 // athlete"), `veld` the stored field found changed (empty: none known),
 // `getik` whether what the user typed is still on screen.
 QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &veld, bool getik, int taal);
+// The message that a write or an action was refused because another
+// connection changed the names of its record (Rekordstaat::Elders): `wie`
+// names it as the tab read it ("Carl Cc", "The team Twee"), `velde` the
+// stored fields that differ, `nou` the record as stored now.
+QString NaamVeranderTeks(const QString &wie, const QStringList &velde, const QString &nou, bool getik, int taal);
 // The message that the record an action was for (`wie`: "Carl Cc", "the
 // team Een") was deleted elsewhere meanwhile; with `nuweRy`, what the user
 // typed for it stays on a row of its own that a save stores anew.
@@ -86,6 +105,8 @@ public:
         QStringList gevul;
         QVariantList gelees;
         qint64 rekord = -1;
+        // Where this program's own writes stood when `gelees` was read.
+        quint64 volg = EieVolg();
         // The typing rests on a reading that another hand changed since:
         // its save is refused (naming the field) until it is read again.
         bool bots = false;
@@ -152,6 +173,7 @@ public:
         if (bots) {
             it->gelees = g.ry.gelees;
             it->rekord = g.ry.rekord;
+            it->volg = g.ry.volg;
             it->bots = true;
         }
         it->geweier = g.ry.geweier;
@@ -193,6 +215,7 @@ public:
     {
         if (auto it = m_rye.find(k); it != m_rye.end()) {
             it->gelees = std::move(gelees);
+            it->volg = EieVolg();
             it->bots = false;
             it->geweier = true;
         }
@@ -205,6 +228,14 @@ public:
             it->rekord = rekord;
             Herlees(k, std::move(gelees));
         }
+    }
+    // After a refused save of a row that shows no stored record, none
+    // stored meanwhile either: the typing stays, and choosing its owner
+    // again drops it.
+    void Weier(const Sleutel &k)
+    {
+        if (auto it = m_rye.find(k); it != m_rye.end())
+            it->geweier = true;
     }
     // The user chose the owner again: the rows whose save was refused are
     // dropped, so that the next fill shows what is stored for them; gives
@@ -224,10 +255,11 @@ public:
     }
     // The typing rests on the reading `gelees` (a row's identity changed
     // meanwhile: its save is refused naming the field).
-    void HouGelees(const Sleutel &k, QVariantList gelees)
+    void HouGelees(const Sleutel &k, QVariantList gelees, quint64 volg)
     {
         if (auto it = m_rye.find(k); it != m_rye.end()) {
             it->gelees = std::move(gelees);
+            it->volg = volg;
             it->bots = true;
         }
     }

@@ -132,6 +132,7 @@ private:
         QString naam;
         QVariantList wie; // the record's name and surname as read
         bool weg = false;
+        quint64 volg = EieVolg(); // this program's own writes when `wie` was read
     };
     std::vector<LysRy> m_lys;
     bool m_naVerandering = false;

@@ -65,13 +65,17 @@ void PlakkerBlad::VulLys(int span, bool naAtleetVerandering, bool behouMerke)
         const qint64 sleutel = qint64(span) * 1000 + rs.integer(QStringLiteral("nommer"));
         const QString naam = Naam(rs);
         const QVariantList wie{rs.value(QStringLiteral("Naam")), rs.value(QStringLiteral("Van"))};
+        // A mark stays with its record through every correction of its
+        // names; not with another athlete that took the rowid after this
+        // program deleted the one marked.
         const bool merk = std::any_of(gemerk.begin(), gemerk.end(), [&](const LysRy &g) {
-            return g.rekord == rs.rowId() && DieselfdeRekord(g.wie, wie, 0, 1);
+            return g.rekord == rs.rowId()
+                   && RekordNou(QStringLiteral("Atld30"), g.rekord, g.volg, g.wie, wie, 0, 1) != Rekordstaat::Weg;
         });
         flxAplk->addItem({naam, Kategorie(rs.text(QStringLiteral("SM")), rs.integer(QStringLiteral("Oud")), en(),
                                           naAtleetVerandering),
                           merk ? QStringLiteral("x") : QString(), QString::number(sleutel), QString::number(posisie)});
-        m_lys.push_back({rs.rowId(), sleutel, naam, wie, false});
+        m_lys.push_back({rs.rowId(), sleutel, naam, wie, false, EieVolg()});
     }
     NaLaaste(rs);
     if (!gemerk.empty())
@@ -110,14 +114,15 @@ void PlakkerBlad::NeemIn()
             const qint64 sleutel = rs->integer(QStringLiteral("SpanNo")) * 1000 + rs->integer(QStringLiteral("nommer"));
             const QString naam = Naam(*rs);
             const QVariantList wie{rs->value(QStringLiteral("Naam")), rs->value(QStringLiteral("Van"))};
-            // A record identity that the file gave again to a new athlete
-            // (the deleted one's was the highest, and his number too) is
-            // another athlete: neither his name nor his surname.
-            if (!DieselfdeRekord(y.wie, wie, 0, 1)) {
+            // A rowid that this program gave again after it deleted the
+            // athlete is another athlete; a name corrected (here or by
+            // another copy) is the same athlete, printed as stored now.
+            if (RekordNou(QStringLiteral("Atld30"), y.rekord, y.volg, y.wie, wie, 0, 1) == Rekordstaat::Weg) {
                 y.weg = true;
                 continue;
             }
             y.wie = wie;
+            y.volg = EieVolg();
             flxAplk->setText(r, 0, naam);
             flxAplk->setText(r, 1, Kategorie(rs->text(QStringLiteral("SM")), rs->integer(QStringLiteral("Oud")), en(),
                                              m_naVerandering));

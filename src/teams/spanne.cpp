@@ -253,7 +253,7 @@ void SpanBlad::VulSpanne(bool toonEerste)
                 const QVariantList name{rs->value(QStringLiteral("Naam")), rs->value(QStringLiteral("Afkort"))};
                 m_name.Vul(int(nommer), ry.mid(0, 2), name, rs->rowId());
                 if (!m_gelees.contains(int(nommer)))
-                    m_gelees.insert(int(nommer), {rs->rowId(), name});
+                    m_gelees.insert(int(nommer), Gelees{rs->rowId(), name, EieVolg()});
             }
             if (eerste && toonEerste)
                 ToonSpan(*rs);
@@ -263,8 +263,7 @@ void SpanBlad::VulSpanne(bool toonEerste)
     for (const auto &t : getik) {
         // A name typed for a team whose number another team took meanwhile
         // is not put on that team (the refill keeps it on a row of its own).
-        const auto nou = m_gelees.constFind(t.sleutel);
-        if (nou == m_gelees.cend() || nou->first != t.ry.rekord || !DieselfdeRekord(t.ry.gelees, nou->second, 0, 1))
+        if (SpanNou(t.sleutel, Gelees{t.ry.rekord, t.ry.gelees, t.ry.volg}) == Rekordstaat::Weg)
             continue;
         if (const int r = SpanRy(t.sleutel); r >= 1) {
             const QStringList selle = m_name.HouGetik(t);
@@ -296,8 +295,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     std::array<QSet<int>, 3> gemerk;
     QList<std::array<QStringList, 3>> nuut;
     struct Was {
-        qint64 rekord;
-        QVariantList name;
+        Gelees gelees;
         std::array<QStringList, 3> selle;
         bool getik;
     };
@@ -317,32 +315,32 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
         if (!m_gestoor.contains(nommer))
             nuut << ry;
         else if (const auto g = m_gelees.constFind(nommer); g != m_gelees.cend() && !was.contains(nommer))
-            was.insert(nommer, Was{g->first, g->second, ry, Getik(nommer)});
+            was.insert(nommer, Was{*g, ry, Getik(nommer)});
     }
     const int volgende = w.VolgendeSpanNo;
     VulSpanne(false); // the team shown is shown below
     w.VolgendeSpanNo = std::max(w.VolgendeSpanNo, volgende);
     m_hernommer.clear();
     m_wegNuut.clear();
-    // A stored team read again under its number is the same team only
-    // while it is the same record with its name or abbreviation: else it
-    // was deleted (and another may have taken its number). What was typed
-    // for a team gone stays on a new row of its own, as a new team's; a
-    // name another hand changed is the team's identity, named by the save
-    // before it writes.
+    // A stored team read again under its number is the same team while
+    // its record is stored there and this program did not delete it: else
+    // it was deleted (and another may have taken its number). What was
+    // typed for a team gone stays on a new row of its own, as a new team's,
+    // which is said now; a name another connection changed is shown, and
+    // the save names the team as stored now before it writes.
+    QStringList weg;
     for (auto it = was.cbegin(); it != was.cend(); ++it) {
-        const auto nou = m_gelees.constFind(it.key());
-        const bool dieselfde = nou != m_gelees.cend() && nou->first == it->rekord
-                               && DieselfdeRekord(it->name, nou->second, 0, 1);
-        if (dieselfde) {
-            if (it->getik && NaamVerander(it->name, nou->second, 0, 1))
-                m_name.HouGelees(it.key(), it->name);
+        const Rekordstaat staat = SpanNou(it.key(), it->gelees);
+        if (staat != Rekordstaat::Weg) {
+            if (it->getik && staat == Rekordstaat::Elders)
+                m_name.HouGelees(it.key(), it->gelees.name, it->gelees.volg);
             continue;
         }
         if (!it->getik)
             continue;
         nuut << it->selle;
-        m_wegNuut.insert(it.key(), it->name.value(0).toString());
+        m_wegNuut.insert(it.key(), it->gelees.name.value(0).toString());
+        weg << it->gelees.name.value(0).toString().trimmed();
         if (m_kaste.Eienaar() == it.key())
             m_kaste.AlsNuut({QString()});
         if (w.atlete().AflosRye().Eienaar() == it.key())
@@ -379,7 +377,40 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     // the first team is.
     const int ry = SpanRy(huidig);
     WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1), ry >= 1);
+    m_wegGese = !weg.isEmpty();
+    if (!weg.isEmpty())
+        desktop::boodskap(&w, EldersGeskrapTeks(T("Die span ", "The team ") + weg.join(QStringLiteral(", ")), true, taal()));
     return true;
+}
+
+namespace {
+
+// A team as its name and abbreviation name it: "Twee Skool (TSK)".
+QString SpanMetAfkorting(const QVariantList &name)
+{
+    return name.value(0).toString().trimmed() + QStringLiteral(" (") + name.value(1).toString().trimmed() + QLatin1Char(')');
+}
+
+} // namespace
+
+bool SpanBlad::NeemEieIn()
+{
+    const int span = w.HuidigeSpan;
+    const auto *ry = m_name.ry(span);
+    if (!ry || ry->rekord < 0 || !G().dbMeet
+        || G().dbMeet->ownWrite(QStringLiteral("Atld20"), ry->rekord, ry->volg) == db::Database::OwnWrite::None)
+        return true;
+    Hanteer([&] { VerfrisSpanne(true); });
+    return !m_wegNuut.contains(span) && SpanRy(span) >= 1;
+}
+
+Rekordstaat SpanBlad::SpanNou(int nommer, const Gelees &was) const
+{
+    // Team numbers are never changed: the team read under another number
+    // is not this one.
+    const auto nou = m_gelees.constFind(nommer);
+    const bool daar = nou != m_gelees.cend() && nou->rekord == was.rekord;
+    return RekordNou(QStringLiteral("Atld20"), was.rekord, was.volg, was.name, daar ? nou->name : QVariantList(), 0, 1);
 }
 
 int SpanBlad::SpanRy(int span) const
@@ -400,7 +431,11 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
     const int getoon = span ? span : w.HuidigeSpan;
     // The team the write was for, as it was read: gone meanwhile when its
     // number now holds another team or none.
-    const auto was = m_gestoor.contains(getoon) ? m_gelees.value(getoon) : std::pair<qint64, QVariantList>{-1, {}};
+    // The reading the typing rests on, where the name row holds it.
+    Gelees was = m_gestoor.contains(getoon) ? m_gelees.value(getoon) : Gelees{};
+    if (const auto *n = m_name.ry(getoon); n && n->rekord >= 0 && was.rekord >= 0)
+        was = Gelees{n->rekord, n->gelees, n->volg};
+    m_wegGese = false;
     Hanteer([&] {
         VerfrisSpanne(true);
         const int nommer = m_hernommer.value(getoon, getoon);
@@ -410,11 +445,19 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
     });
     cmdNSpan->show();
     cmdSSkraap->show();
-    if (eenSpan && was.first >= 0) {
-        const auto nou = m_gelees.constFind(getoon);
-        if (nou == m_gelees.cend() || nou->first != was.first || !DieselfdeRekord(was.second, nou->second, 0, 1)) {
-            const QString naam = T("Die span ", "The team ") + was.second.value(0).toString().trimmed();
-            desktop::boodskap(&w, EldersGeskrapTeks(naam, m_wegNuut.contains(getoon), taal()));
+    const QString naam = T("Die span ", "The team ") + was.name.value(0).toString().trimmed();
+    if (eenSpan && was.rekord >= 0) {
+        const Rekordstaat staat = SpanNou(getoon, was);
+        if (staat == Rekordstaat::Weg) {
+            // The refill that kept its typing on a row of its own said so.
+            if (!m_wegGese)
+                desktop::boodskap(&w, EldersGeskrapTeks(naam, m_wegNuut.contains(getoon), taal()));
+            return;
+        }
+        if (staat == Rekordstaat::Elders) {
+            const QVariantList nou = m_gelees.value(getoon).name;
+            desktop::boodskap(&w, NaamVeranderTeks(naam, AnderVelde({QStringLiteral("Naam"), QStringLiteral("Afkort")}, nou, was.name),
+                                                   SpanMetAfkorting(nou), Getik(getoon), taal()));
             return;
         }
     }
@@ -485,7 +528,7 @@ void SpanBlad::LaatGeweierVaar()
         const int r = SpanRy(n);
         const QVariantList stoor = G().dbMeet ? StoorVelde(*G().dbMeet, QStringLiteral("Atld20"),
                                                            {QStringLiteral("Naam"), QStringLiteral("Afkort")},
-                                                           m_gelees.value(n).first)
+                                                           m_gelees.value(n).rekord)
                                               : QVariantList();
         if (r < 1 || stoor.size() < 2)
             continue;
@@ -493,7 +536,7 @@ void SpanBlad::LaatGeweierVaar()
             if (r < g->rows())
                 for (int c = 0; c < 2; ++c)
                     g->setText(r, c, stoor[c].toString());
-        m_name.Vul(n, {stoor[0].toString(), stoor[1].toString()}, stoor, m_gelees.value(n).first);
+        m_name.Vul(n, {stoor[0].toString(), stoor[1].toString()}, stoor, m_gelees.value(n).rekord);
     }
     // The boxes show what is stored for the team at the fill that follows.
 }

@@ -157,14 +157,29 @@ private:
     // The new rows the last refill moved to another number (a team stored
     // meanwhile took theirs): old number -> new.
     QHash<int, int> m_hernommer;
-    // The stored teams as the last fill read them, by number: the record
-    // and its name and abbreviation. A number (and a rowid) is handed out
-    // again after a delete: a team read again is the same one only while
-    // DieselfdeRekord says so.
-    QHash<int, std::pair<qint64, QVariantList>> m_gelees;
+    // The stored teams as the last fill read them, by number: the record,
+    // its name and abbreviation, and where this program's own writes stood
+    // then. A number (and a rowid) is handed out again after a delete: a
+    // team read again is the same one only while RekordNou says so.
+    struct Gelees {
+        qint64 rekord = -1;
+        QVariantList name;
+        quint64 volg = 0;
+    };
+    QHash<int, Gelees> m_gelees;
+    // What became of team `nommer`, read as `was`, as the last fill read it.
+    Rekordstaat SpanNou(int nommer, const Gelees &was) const;
+    // Before a save of the team shown: what this program itself wrote to it
+    // since the grids showed it (in the other window) is taken in first, so
+    // that the save neither refuses it nor writes over it. False when that
+    // write deleted the team (the refill kept the typing on a row of its
+    // own and said so): nothing is saved.
+    bool NeemEieIn();
     // The teams gone meanwhile (deleted, or another took their number)
     // whose typing the last refill kept on a new row: old number -> name.
     QHash<int, QString> m_wegNuut;
+    // The last refill said which teams' typing it kept on rows of their own.
+    bool m_wegGese = false;
     // The damaged stored values the last fill reported (each fill with
     // others reports them once).
     QList<OngeldigeWaarde> m_gemeld;

@@ -126,6 +126,8 @@ bool SpanBlad::KeurInvoer(double &vrgee, std::vector<PBTyd> &pbs)
 
 void SpanBlad::StoorSpan()
 {
+    if (!NeemEieIn())
+        return;
     grid::Grid *g = flxSpan[1];
     const int r = g->row();
     if (r < 1 || r >= g->rows())

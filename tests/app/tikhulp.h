@@ -45,4 +45,34 @@ inline void Tale()
     QTest::newRow("eng") << 3;
 }
 
+// The message that a save or button was refused because another copy
+// changed the names of its record: `wie` as the window read it, `nou` as
+// stored now, `velde` the fields that differ (default: an athlete's name,
+// surname and bib number).
+inline QString Hernoem(int taal, const QString &wie, const QString &nou, bool getik, const QString &velde = QString())
+{
+    const bool en = taal != 0;
+    QString t = (en ? QStringLiteral("%1 was changed elsewhere meanwhile (%2) and is now %3; the window now shows what is "
+                                     "stored. Nothing was changed.")
+                    : QStringLiteral("%1 is intussen elders verander (%2) en is nou %3; die skerm wys nou wat gestoor is. "
+                                     "Niks is verander nie."))
+                    .arg(wie,
+                         !velde.isEmpty() ? velde
+                         : en             ? QStringLiteral("Name, Surname, Number")
+                                          : QStringLiteral("Naam, Van, Nommer"),
+                         nou);
+    if (getik)
+        t += en ? QStringLiteral(" What you typed is still there: save again to keep it, or choose the team again to drop it.")
+                : QStringLiteral(" Wat jy getik het, staan nog: stoor weer om dit te hou, of kies die span weer om dit te "
+                                 "laat vaar.");
+    return t;
+}
+
+// The same for a team: its name and abbreviation changed.
+inline QString SpanHernoem(int taal, const QString &wie, const QString &nou, bool getik)
+{
+    return Hernoem(taal, (taal ? QStringLiteral("The team ") : QStringLiteral("Die span ")) + wie, nou, getik,
+                   taal ? QStringLiteral("Name, Abbreviation") : QStringLiteral("Naam, Afkorting"));
+}
+
 } // namespace tik

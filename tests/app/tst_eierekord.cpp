@@ -64,22 +64,6 @@ void DanVirCarl(ProgramLoop &p)
     QCOMPARE(Rowid(p, QStringLiteral("Naam = 'Dan'")), rowid);
 }
 
-QString Geskrap(int taal, const QString &wie, bool nuweRy)
-{
-    if (nuweRy)
-        return En(taal) ? QStringLiteral("%1 was deleted elsewhere meanwhile; what you typed for it stays on a new row of its "
-                                         "own: save it to store it anew, or delete that row to drop it.")
-                                .arg(wie)
-                        : QStringLiteral("%1 is intussen elders geskrap; wat jy daarvoor getik het, staan op 'n nuwe ry van "
-                                         "sy eie: stoor dit om dit weer by te voeg, of skraap daardie ry om dit te laat vaar.")
-                              .arg(wie);
-    return En(taal) ? QStringLiteral("%1 was deleted elsewhere meanwhile; the window now shows what is stored. Nothing was "
-                                     "changed.")
-                            .arg(wie)
-                    : QStringLiteral("%1 is intussen elders geskrap; die skerm wys nou wat gestoor is. Niks is verander nie.")
-                          .arg(wie);
-}
-
 QString Geskuif(int taal, const QString &wie, const QString &span)
 {
     return (En(taal) ? QStringLiteral("%1 was moved elsewhere to the team %2 meanwhile; choose that team to work with the "
@@ -102,10 +86,11 @@ class TstEieRekord : public QObject {
     Q_OBJECT
 private slots:
     // Carl's ID or surname typed; another copy deletes him and stores Dan
-    // under his number and rowid. With a click first the typing stays on a
-    // new row of Carl's own and Dan's row shows Dan as stored; with the
-    // save at once it is refused, naming Carl. Nothing is written to Dan;
-    // the new row's save adds Carl again with what was typed.
+    // under his number and rowid. Nothing the program wrote tells that from
+    // a correction of his names: with a click first or not, the row shows
+    // Dan as stored with the typing over him, and the save is refused once,
+    // naming the record as stored now. Nothing is written to Dan until a
+    // second save, the user's choice; nobody is stored twice.
     void nommerWeerUitgedeel_data()
     {
         QTest::addColumn<int>("taal");
@@ -131,36 +116,32 @@ private slots:
         Lys(w)->editCell(Ry(w, QStringLiteral("Carl")), kolom, getik);
         DanVirCarl(p);
         if (klik) {
+            p.vee();
             KiesAtleet(w, QStringLiteral("Bert"));
-            QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Dan")), kolom), kolom == 8 ? QString() : QStringLiteral("Dd"));
-            const int carl = Ry(w, QStringLiteral("Carl"));
-            QVERIFY(carl > 0);
-            QCOMPARE(Lys(w)->text(carl, kolom), getik);
-            QCOMPARE(Lys(w)->text(carl, 7), QStringLiteral("-1"));
-            // Dan's row saved as shown leaves him as stored.
+            QCOMPARE(p.tekste(), QStringList());
             KiesAtleet(w, QStringLiteral("Dan"));
-            QCOMPARE(Stoor(p, w), QString());
-        } else {
-            QCOMPARE(Stoor(p, w), Geskrap(taal, QStringLiteral("Carl Cc"), true));
-            QCOMPARE(Lys(w)->text(Lys(w)->row(), 0), QStringLiteral("Carl"));
-            QCOMPARE(Lys(w)->text(Lys(w)->row(), 7), QStringLiteral("-1"));
         }
+        if (klik) {
+            QCOMPARE(Lys(w)->row(), Ry(w, QStringLiteral("Dan")));
+            QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Dan")), kolom), getik);
+        }
+        QCOMPARE(Stoor(p, w), Hernoem(taal, QStringLiteral("Carl Cc"), QStringLiteral("Dan Dd"), true));
+        QCOMPARE(Lys(w)->row(), Ry(w, QStringLiteral("Dan")));
         QCOMPARE(Veld(p, "ID", QStringLiteral("Dan")), QString());
         QCOMPARE(Veld(p, "Van", QStringLiteral("Dan")), QStringLiteral("Dd"));
-        // Carl's row stores him again, with what was typed, under a number
-        // of his own.
-        KiesAtleet(w, QStringLiteral("Carl"));
+        QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Dan")), kolom), getik);
+        // Saved again, as the message offers: the typed cell on Dan's
+        // record, no Carl stored anew.
         QCOMPARE(Stoor(p, w), QString());
-        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl' AND SpanNo = ? AND nommer = 3"),
-                     {kSpan}),
-                 1);
-        QCOMPARE(Veld(p, kolom == 8 ? "ID" : "Van", QStringLiteral("Carl")), getik);
-        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = ?"), {kSpan}), 3);
+        QCOMPARE(Veld(p, kolom == 8 ? "ID" : "Van", QStringLiteral("Dan")), getik);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl'")), 0);
+        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = ?"), {kSpan}), 2);
     }
 
     // Team Twee's e-mail typed; another copy deletes Twee and stores Drie,
-    // which takes its number (and rowid). Drie keeps what it stored; the
-    // typing stays on a new team row of Twee's own, which the save stores.
+    // which takes its number and rowid: the same record for all the
+    // program can tell. The save is refused once, naming the team as stored
+    // now; the second writes the e-mail to it. No team is stored twice.
     void spanNommerWeerUitgedeel_data()
     {
         QTest::addColumn<int>("taal");
@@ -184,21 +165,16 @@ private slots:
         p.gids().sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee) VALUES (?, 'Drie', 'DRI', 1)"),
                      {kSpan2});
         QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT rowid FROM Atld20 WHERE nommer = ?"), {kSpan2}), rowid);
-        const QString boodskap = Geskrap(taal, (En(taal) ? QStringLiteral("The team ") : QStringLiteral("Die span "))
-                                                   + QStringLiteral("Twee"),
-                                         true);
-        if (wissel) {
+        if (wissel)
             Wissel(p, taal);
-            QCOMPARE(Stoor(p, w, "cmdSStoor"), QString());
-        } else {
-            QCOMPARE(Stoor(p, w, "cmdSStoor"), boodskap);
-            QCOMPARE(Kry<QLineEdit>(w, QStringLiteral("txtEpos"))->text(), QStringLiteral("twee@skool.example"));
-            QCOMPARE(Stoor(p, w, "cmdSStoor"), QString());
-        }
+        QCOMPARE(Stoor(p, w, "cmdSStoor"), SpanHernoem(taal, QStringLiteral("Twee"), QStringLiteral("Drie (DRI)"), true));
+        QCOMPARE(Kry<QLineEdit>(w, QStringLiteral("txtEpos"))->text(), QStringLiteral("twee@skool.example"));
         QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT IFNULL(Epos, '') FROM Atld20 WHERE Naam = 'Drie'")).toString(), QString());
-        QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT nommer || '|' || Afkort || '|' || Epos FROM Atld20 WHERE Naam = 'Twee'"))
+        QCOMPARE(Stoor(p, w, "cmdSStoor"), QString());
+        QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT nommer || '|' || Afkort || '|' || Epos FROM Atld20 WHERE Naam = 'Drie'"))
                      .toString(),
-                 QStringLiteral("22|TWE|twee@skool.example"));
+                 QStringLiteral("21|DRI|twee@skool.example"));
+        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE Naam = 'Twee'")), 0);
     }
 
     // Carl's ID typed in team Een; another copy moves him to team Twee.
@@ -413,8 +389,9 @@ private slots:
     }
 
     // Carl picked; another copy deletes him and stores Dan under his
-    // number and rowid. Delete, the team move, unlink and combine say that
-    // Carl is gone and touch nobody; Dan stays as stored.
+    // number and rowid. Delete, the team move, unlink and combine do
+    // nothing this time and name the record as stored now; Dan stays as
+    // stored.
     void knoppieOpAnder_data()
     {
         QTest::addColumn<int>("taal");
@@ -445,7 +422,7 @@ private slots:
         }
         p.vee();
         Knop(w, knop)->click();
-        QCOMPARE(p.tekste(), QStringList{Geskrap(taal, QStringLiteral("Carl Cc"), false)});
+        QCOMPARE(p.tekste(), QStringList{Hernoem(taal, QStringLiteral("Carl Cc"), QStringLiteral("Dan Dd"), false)});
         QCOMPARE(Waarde(p.gids(), dan).toString(), voor);
         QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = ?"), {kSpan}), 2);
         QCOMPARE(w->SkuifStap, 0);

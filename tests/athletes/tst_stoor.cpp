@@ -424,14 +424,6 @@ private slots:
                                                "weer om dit te laat vaar."),
                                 QStringLiteral(" What you typed is still there: save again to keep it, or choose the team "
                                                "again to drop it.")};
-        const auto atleet = [&](int t, const QString &veld) {
-            return (t == 0 ? QStringLiteral("Hierdie atleet is intussen elders verander%1; die skerm wys nou wat gestoor is. "
-                                            "Niks is verander nie.")
-                           : QStringLiteral("This athlete was changed elsewhere meanwhile%1; the window now shows what is "
-                                            "stored. Nothing was changed."))
-                       .arg(veld.isEmpty() ? QString() : QStringLiteral(" (") + veld + QLatin1Char(')'))
-                   + bly[t ? 1 : 0];
-        };
         const auto inskrywing = [&](int t, const QString &veld) {
             return (t == 0 ? QStringLiteral("Hierdie inskrywing is intussen elders verander (%1); die skerm wys nou wat "
                                             "gestoor is. Niks is verander nie.")
@@ -448,7 +440,14 @@ private slots:
                                       .arg(T(2, "S", 13));
         for (int t : {0, 3}) {
             const char *tl = t ? "eng" : "afr";
-            QTest::addRow("%s name", tl) << t << naam << atleet(t, t ? QStringLiteral("Name") : QStringLiteral("Naam"));
+            // A name is what names the record: the message names it as
+            // stored now.
+            QTest::addRow("%s name", tl) << t << naam
+                                         << (t ? QStringLiteral("Jan Nel was changed elsewhere meanwhile (Name) and is now Johan "
+                                                                "Nel; the window now shows what is stored. Nothing was changed.")
+                                               : QStringLiteral("Jan Nel is intussen elders verander (Naam) en is nou Johan Nel; "
+                                                                "die skerm wys nou wat gestoor is. Niks is verander nie."))
+                                                + bly[t ? 1 : 0];
             QTest::addRow("%s athlete gone", tl) << t << weg
                                                  << (t ? QStringLiteral("Jan Nel was deleted elsewhere meanwhile; what you typed "
                                                                         "for it stays on a new row of its own: save it to store "

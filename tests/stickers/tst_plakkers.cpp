@@ -516,8 +516,10 @@ private slots:
             QTest::addRow("%s renumbered", t) << taal << "hernommer" << "Jan Botha|Rooi (RD)|" + items << "1007";
             QTest::addRow("%s deleted", t) << taal << "skrap" << QString() << "1001";
             // Deleted, and another athlete stored under his number and
-            // his record's rowid: not Jan.
-            QTest::addRow("%s replaced", t) << taal << "vervang" << QString() << "1001";
+            // his record's rowid by another copy: nothing the program wrote
+            // tells that from a correction of both his names, so the mark
+            // stays on the record, printed as stored now.
+            QTest::addRow("%s replaced", t) << taal << "vervang" << QStringLiteral("Dan Dd|Rooi (RD)") << "1001";
         }
     }
     void gemerkElders()
@@ -576,7 +578,8 @@ private slots:
         QCOMPARE(kol.size(), verwag.size() * 6 + 1);
         // The marks stay; the list names Jan's record as it stands.
         QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
-        QCOMPARE(Aplk(w)->text(AtleetRy(w, QStringLiteral("Jan Botha")), 3), sleutel);
+        const QString wie = verandering == QLatin1String("vervang") ? QStringLiteral("Dan Dd") : QStringLiteral("Jan Botha");
+        QCOMPARE(Aplk(w)->text(AtleetRy(w, wie), 3), sleutel);
     }
 
     // The marks stay when the team shown is filled again after another

@@ -993,10 +993,19 @@ private slots:
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo <> 1")), ander30);
             QCOMPARE(RyVan(Span(w, 1), 1), -1);
         } else if (pad == QLatin1String("delete, team changed")) {
+            const QVariantList was = {ander.sql(kMeet, QStringLiteral("SELECT Naam FROM Atld20 WHERE nommer = 1")),
+                                      ander.sql(kMeet, QStringLiteral("SELECT Afkort FROM Atld20 WHERE nommer = 1"))};
             ander.sql(kMeet, QStringLiteral("UPDATE Atld20 SET Naam = 'Hernoem' WHERE nommer = 1"));
             Knop(w, "cmdSSkraap")->click();
             QCOMPARE(p.boodskappe.size(), 2);
-            QCOMPARE(p.boodskappe[1].text, verander);
+            // The team's name is what names it: the message names it as
+            // stored now.
+            QCOMPARE(p.boodskappe[1].text,
+                     (taal ? QStringLiteral("The team %1 was changed elsewhere meanwhile (Name) and is now Hernoem (%2); the "
+                                            "window now shows what is stored. Nothing was changed.")
+                           : QStringLiteral("Die span %1 is intussen elders verander (Naam) en is nou Hernoem (%2); die skerm "
+                                            "wys nou wat gestoor is. Niks is verander nie."))
+                         .arg(was[0].toString(), was[1].toString()));
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = 1")), 1);
             QCOMPARE(ander.tel(kMeet, QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE SpanNo = 1")), atlete1);
             QCOMPARE(Span(w, 1)->text(RyVan(Span(w, 1), 1), 0), QStringLiteral("Hernoem"));

@@ -189,6 +189,7 @@ std::shared_ptr<Database> Database::open(const QString &path)
     std::shared_ptr<Database> d(new Database(path));
     openConnection(d->m_connection, path);
     d->m_open = true;
+    d->watchOwnWrites(true);
     QSqlQuery q(d->sql());
     if (!d->run(q, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         const QString t = q.lastError().text();
@@ -204,6 +205,7 @@ std::shared_ptr<Database> Database::create(const QString &path)
     std::shared_ptr<Database> d(new Database(path));
     openConnection(d->m_connection, path);
     d->m_open = true;
+    d->watchOwnWrites(true);
     return d;
 }
 
@@ -211,6 +213,7 @@ void Database::close()
 {
     if (!m_open)
         return;
+    watchOwnWrites(false);
     m_open = false;
     {
         QSqlDatabase d = QSqlDatabase::database(m_connection, false);
@@ -440,6 +443,7 @@ void Database::commit()
         rollback();
         fail(q, QString());
     }
+    settleOwnWrites(true);
 }
 
 void Database::rollback()
@@ -452,6 +456,7 @@ void Database::rollback()
     }
     QSqlQuery q(sql());
     q.exec(QStringLiteral("ROLLBACK"));
+    settleOwnWrites(false);
     for (const QString &t : std::as_const(m_tablesInBatch))
         noteChange(t, 0, Change::All, nullptr);
     m_tablesInBatch.clear();

@@ -123,6 +123,19 @@ public:
     // Changes from sequence number `from` on; `lost` when some of them
     // are no longer kept.
     const Change *changesFrom(quint64 from, size_t &count, bool &lost) const;
+    // --- what this connection itself wrote, row by row ---
+    // A reading of a row taken at ownSeq() is judged by what this
+    // connection (this program, either window) did to that row after it:
+    // nothing, changed it, or ended it (deleted it, or stored a row under
+    // its rowid, so the one read had gone). Writes of a batch that was
+    // rolled back count as never made. Other connections' commits are not
+    // here: only PRAGMA data_version tells of them.
+    enum class OwnWrite { None, Updated, Ended };
+    quint64 ownSeq() const { return m_ownSeq; }
+    OwnWrite ownWrite(const QString &table, qint64 rowid, quint64 since) const;
+    // Called by SQLite's update hook for each row this connection writes.
+    void noteOwnWrite(int op, const char *table, qint64 rowid);
+
     [[noreturn]] void fail(const class QSqlQuery &q, const QString &what) const;
     // Runs a query (prepared, or the text given). While another program
     // holds the file locked it tries again for a few seconds, each wait
@@ -141,6 +154,25 @@ private:
     void noteWrite(const QString &sqlText);
     void noteWrite(const QString &table, bool whole);
     bool probeer(const class QSqlQuery &q, const std::function<bool()> &stap) const;
+    void watchOwnWrites(bool on);
+    // Keeps (at the outermost commit, or at once outside a batch) or drops
+    // (at a rollback) the rows written since the batch began.
+    void settleOwnWrites(bool keep);
+    struct OwnRow {
+        quint64 updated = 0; // the last change, 0: none
+        quint64 ended = 0;   // the last delete or insert, 0: none
+    };
+    struct OwnPending {
+        QString table;
+        qint64 rowid;
+        bool ended;
+        quint64 seq;
+    };
+    QHash<QString, QHash<qint64, OwnRow>> m_own;
+    std::vector<OwnPending> m_ownPending;
+    quint64 m_ownSeq = 0;
+    QByteArray m_ownTable; // the last table the hook named, and its key
+    QString m_ownKey;
     QString m_path;
     QString m_connection;
     bool m_open = false;
