@@ -611,6 +611,68 @@ private slots:
         QCOMPARE(Kol2(w), merke);
     }
 
+    // One desk: all four of team Rooi marked, then Jan Botha's names
+    // corrected on the athletes tab of the same window (typed in the wrong
+    // columns and swapped, or renamed) and saved. With or without a click
+    // on another athlete before printing, every marked athlete has his
+    // sticker, Jan's as stored now, the marks stay, and nothing is said.
+    void eieRegstel_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<bool>("ruil");
+        QTest::addColumn<bool>("klik");
+        for (int taal : {0, 3})
+            for (bool ruil : {true, false})
+                for (bool klik : {false, true})
+                    QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", ruil ? "swapped" : "renamed",
+                                  klik ? "athlete clicked" : "printed at once")
+                        << taal << ruil << klik;
+    }
+    void eieRegstel()
+    {
+        QFETCH(int, taal);
+        QFETCH(bool, ruil);
+        QFETCH(bool, klik);
+        ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
+        HoofVenster *w = taal ? p.eng() : p.afr();
+        Tik(w, {"1", "0.5", "6", "0.3", "1", "5", "0", "4", "10"});
+        QVERIFY(KiesSpan(w, 1));
+        Knop(w, "cmdPMerk")->click();
+        QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
+        grid::Grid *lys = w->atlete().flxAtleet;
+        auto ry = [&](const QString &naam) {
+            for (int r = 1; r < lys->rows(); ++r)
+                if (lys->text(r, 0) == naam)
+                    return r;
+            return -1;
+        };
+        const QString naam = ruil ? QStringLiteral("Botha") : QStringLiteral("Johan");
+        const QString van = ruil ? QStringLiteral("Jan") : QStringLiteral("Bota");
+        lys->clickCell(ry(QStringLiteral("Jan")), 0);
+        const int r = ry(QStringLiteral("Jan"));
+        lys->editCell(r, 0, naam);
+        lys->editCell(r, 1, van);
+        p.vee();
+        Knop(w, "cmdStoor(0)")->click();
+        QCOMPARE(p.tekste(), QStringList());
+        if (klik)
+            lys->clickCell(ry(QStringLiteral("Piet")), 0);
+        Knop(w, "cmdPDruk")->click();
+        QCOMPARE(p.tekste(), QStringList());
+        QCOMPARE(Kol2(w), QStringLiteral("xxxx"));
+        const auto t = Dok().tabelle(0);
+        QCOMPARE(t.size(), 1);
+        const QStringList kol = Kolom(t[0], 2);
+        QStringList name;
+        for (int i = 0; i + 5 < kol.size(); i += 6)
+            name << kol[i];
+        name.sort();
+        QStringList verwag{QStringLiteral("Anna Venter"), naam + QLatin1Char(' ') + van, QStringLiteral("Piet Nel"),
+                           QStringLiteral("Sara Smit")};
+        verwag.sort();
+        QCOMPARE(name, verwag);
+    }
+
     void geenAtlete()
     {
         ProgramLoop p(suite::Inhoud::Leeg, 0, Meet);
