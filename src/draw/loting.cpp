@@ -1184,6 +1184,7 @@ void LotingBlad::LootAlles()
     m_baneGemeld = false;
     QSet<int> gesien;
     QStringList nie; // rows a store passed over (their entry was deleted)
+    bool herlees = false; // the last item stored is not what its list shows
     try {
         m_kas = std::make_unique<Kas>();
         m_kas->leesSpanne(*G().dbMeet);
@@ -1203,12 +1204,14 @@ void LotingBlad::LootAlles()
             if (!isGemerk(r) || eerder)
                 continue;
             KiesItem(r);
+            herlees = false;
             if (flxAtlete->rows() > 1 && Loot()) {
                 const StoorUitslag u = skryfLoting();
                 if (!u.gestoor)
                     throw u; // the run is one batch: nothing of it is stored
                 if (!u.boodskap.isEmpty())
                     nie << u.boodskap;
+                herlees = u.herlees;
             }
             w.Besig = 1;
         }
@@ -1216,14 +1219,20 @@ void LotingBlad::LootAlles()
         if (!nie.isEmpty())
             desktop::boodskap(&w, nie.join(QLatin1Char('\n')));
     } catch (const db::Error &e) {
+        herlees = false; // nothing was stored: the list holds the draw shown
         desktop::fout(&w, e.message(taal())
                                   + T(" Niks van hierdie lootrondte is gestoor nie.", " Nothing of this draw run was stored."));
     } catch (const StoorUitslag &u) {
+        herlees = false;
         desktop::boodskap(&w, u.boodskap + QLatin1Char(' ')
                                   + T("Niks van hierdie lootrondte is gestoor nie.", "Nothing of this draw run was stored."));
     }
     m_kas.reset();
     m_stil = false;
+    // The current item's list shows its stored draw, without the rows its
+    // store passed over.
+    if (herlees)
+        leesWeer();
     w.Besig = 0;
     pbarLoot->hide();
 }

@@ -153,7 +153,9 @@ public:
     // told which and the item is read again. Rows whose entry was deleted
     // since the load are named after the store; so are the entries stored
     // since the load that the list does not hold (NieInLys), which the draw
-    // gives no heat or lane, and the item is read again to show them.
+    // gives no heat or lane. Where a row was not stored or an entry is
+    // missing, the item is read again: the list shows the stored draw, so
+    // that the documents read it as stored (Verfris).
     void StoorLoting();
     // Deletes the cursor row's entry after a question (cmdSkraap(1)).
     void SkraapUitLoting();
@@ -275,7 +277,9 @@ private:
     struct StoorUitslag {
         bool gestoor = true;
         QString boodskap;
-        bool herlees = false; // the list lacks entries stored since its load
+        // The list is not what the store left stored (rows passed over,
+        // entries stored since its load): it is read again.
+        bool herlees = false;
     };
     StoorUitslag skryfLoting();
     // Loads the current item again with this window's lanes of the last

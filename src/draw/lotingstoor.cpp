@@ -144,15 +144,19 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
                        "The entry of %1 was deleted since %2 was loaded; its row was not stored. "
                        "The rest of the draw was stored.")
                          .arg(NaamLys(weg, taal()), ItemNaam(w.HuidigeItemRy));
-    if (!nuut.isEmpty()) {
+    if (!nuut.isEmpty())
         u.boodskap += QString(u.boodskap.isEmpty() ? "" : "\n")
                       + T("Die inskrywings van %1 is gestoor sedert %2 gelaai is en staan nie in die loting nie: hulle "
                           "het geen uitdun of baan nie. Loot die item weer om hulle te plaas.",
                           "The entries of %1 were stored since %2 was loaded and are not in the draw: they have no "
                           "heat or lane. Draw the item again to place them.")
                             .arg(NaamLys(nuut, taal()), ItemNaam(w.HuidigeItemRy));
-        u.herlees = true;
-    }
+    // A row passed over (its entry gone, or kept in its own round) still
+    // shows the heat and lane of the draw, which nothing stored holds; an
+    // entry stored since the load is not in the list at all. Either way the
+    // list is not what is stored: it is read again, so that it shows the
+    // stored draw and holds nothing of the user's.
+    u.herlees = !weg.isEmpty() || !bly.isEmpty() || !nuut.isEmpty();
     return u;
 }
 
@@ -168,9 +172,11 @@ void LotingBlad::StoorLoting()
             if (m_gelaai)
                 G().gBanePerLopie = m_bane;
             LeesLoting();
-        } else if (!u.boodskap.isEmpty()) {
-            desktop::boodskap(&w, u.boodskap);
-            // The entries named are shown with the stored draw.
+        } else {
+            if (!u.boodskap.isEmpty())
+                desktop::boodskap(&w, u.boodskap);
+            // The list shows what the store left stored: the rows it passed
+            // over leave it, the entries named are shown with the stored draw.
             if (u.herlees)
                 leesWeer();
         }
