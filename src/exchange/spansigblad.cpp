@@ -88,11 +88,8 @@ std::vector<AflosRy> LeesAflosRye(const workbook::Waardes &w, const Blaaie &blaa
         }
         if (!inhoud)
             continue;
-        const QString b = sleutel(w.text(blad, r, 2));
-        if (!b.isEmpty() && b != dogters && b == seuns)
-            a.etiket = 0;
-        else if (!b.isEmpty() && b == dogters && b != seuns)
-            a.etiket = 1;
+        if (const QString b = sleutel(w.text(blad, r, 2)); !b.isEmpty())
+            a.etiket = b == seuns ? 0 : b == dogters ? 1 : -1;
         rye.push_back(a);
     }
     return rye;
