@@ -10,6 +10,7 @@
 #include "platform/grid/grid.h"
 #include "platform/leer/veiligskryf.h"
 #include "platform/workbook/waardes.h"
+#include "exchange/aflosrye.h"
 #include "exchange/invoerplan.h"
 #include "exchange/sigbladuitleg.h"
 #include "exchange/spansigblad.h"
@@ -378,6 +379,13 @@ bool InvoerBlad::Kontroleer()
         if (const QString sonder = MerkeSonderAtleet(wb, k.blaaie, k.seuns, k.dogters, taal()); !sonder.isEmpty()) {
             stelOngeldig();
             desktop::boodskap(&w, sonder);
+            return false;
+        }
+        // One relay of one sex has one row: two rows of it would enter it
+        // twice, and leave unclear which of them withdraws it.
+        if (const QString dubbel = DubbelAflosse(wb, k.blaaie, taal()); !dubbel.isEmpty()) {
+            stelOngeldig();
+            desktop::boodskap(&w, dubbel);
             return false;
         }
         flxSpnImp->setRows(0);

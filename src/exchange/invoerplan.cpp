@@ -1,5 +1,7 @@
 #include "exchange/invoerplan.h"
 
+#include "exchange/aflosrye.h"
+
 #include "data/codes.h"
 #include "data/databasis.h"
 #include "data/indekse.h"
@@ -57,26 +59,6 @@ bool SelIs(const QString &sel, const QVariant &gestoor, double maks, bool heel)
     return g.ok() && g.waarde == gestoor.toDouble();
 }
 
-// Whether a relay item has a cell on sheet 3: a relay column of its kind
-// and sex in a row of its age (`oue`: the ages of the sheet's rows). An
-// entry whose age has no row on the sheet (a row deleted, its age typed
-// over) is one the workbook cannot show: it stays.
-bool AflosSel(int tnom, const std::set<double> &oue)
-{
-    const Globaal &g = G();
-    const int x = g.vindItem(tnom);
-    if (x >= g.gAantItems)
-        return false;
-    const ItemRy &it = g.gItem[size_t(x)];
-    if (it.Oud < 6 || it.Oud > 25 || (it.SM != QLatin1String("S") && it.SM != QLatin1String("M")) || !oue.count(it.Oud))
-        return false;
-    const int laaste = it.SM == QLatin1String("S") ? kLaasteAflosKolS : kLaasteAflosKolM;
-    for (int c = kEersteAflosKol; c <= laaste; ++c)
-        if (ItemKolomKaart(c + 60) == it.besk)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void EenReel(Sigblad &sb)
@@ -128,7 +110,7 @@ Keuring Keur(const Sigblad &sb, int taal)
     // The relays' seed times that the import would store, as the team form
     // checks a typed one.
     for (const AflosRy &a : sb.aflos) {
-        const double oud = TeksGetal(a.C);
+        const double oud = AflosOud(a).value_or(0);
         int laaste = 0;
         if (!a.D.isEmpty() && OudRy(g.gItemKolomM, oud) != 0)
             laaste = kLaasteAflosKolS;
@@ -191,7 +173,6 @@ bool Dieselfde(const QString &sel, const QVariant &gestoor, double maks, bool he
 
 InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QString &afkort, bool byvoeg, int taal)
 {
-    const Globaal &g = G();
     InvoerPlan p;
     VindSpan(d, afkort, p, taal);
     if (!p.fout.isEmpty())
@@ -219,45 +200,42 @@ InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QS
             for (rs->moveFirst(); !rs->eof(); rs->moveNext())
                 bestaan[int(rs->integer(QStringLiteral("tnom")))].push_back(
                     {rs->integer(QStringLiteral("rowid")), rs->text(QStringLiteral("PB1")), rs->integer(QStringLiteral("uitslag")) != 0});
+        // One relay of one sex has one row (aflosrye.h): rows that are the
+        // row of one relay are refused, so that no entry is made twice.
+        const AflosIndeling ind = DeelIn(sb.aflos);
+        if (!ind.dubbel.empty()) {
+            p.fout = DubbelTeks(ind, sb.aflos, sb.aflosBlad, taal);
+            return p;
+        }
         std::set<int> geclaim;
-        std::set<double> oue; // the ages that have a row on the sheet
-        for (const AflosRy &a : sb.aflos) {
-            const double oud = TeksGetal(a.C);
-            if (OudRy(g.gItemKolomM, oud) != 0)
-                oue.insert(oud);
-            for (int pass = 0; pass < 2; ++pass) {
-                if ((pass == 0 ? a.D : a.E).isEmpty())
-                    continue;
-                const QString sm = pass == 0 ? QStringLiteral("S") : QStringLiteral("M");
-                const Globaal::KolomTabel &tabel = pass == 0 ? g.gItemKolomM : g.gItemKolomV;
-                const int i = OudRy(tabel, oud);
-                if (i == 0)
-                    continue;
-                const int laaste = pass == 0 ? kLaasteAflosKolS : kLaasteAflosKolM;
-                for (int kol = kEersteAflosKol; kol <= laaste; ++kol) {
-                    const QString sel = a.sel[size_t(kol)];
-                    if (sel.isEmpty())
+        for (size_t r = 0; r < sb.aflos.size(); ++r) {
+            for (const auto &lys : ind.rye[r].items) {
+                for (const auto &[kol, tnom] : lys) {
+                    // An item is entered once, however many cells reach it.
+                    if (!geclaim.insert(tnom).second)
                         continue;
+                    const QString sel = sb.aflos[r].sel[size_t(kol)];
                     const PBTyd tyd = KeurPBTyd(sel, true, taal, std::numeric_limits<int>::max()).pb;
                     const QString pb1 = SnyTeks(tyd.PB1, kMaksTeks);
                     const double pb2 = tyd.PB2;
-                    for (int tnom : KatalogusItems(tabel[size_t(i)][size_t(kol + 60)], sm, oud)) {
-                        const auto b = bestaan.find(tnom);
-                        if (b != bestaan.end() && geclaim.insert(tnom).second) {
-                            // Kept with its heats and results; its seed time
-                            // changes only when the cell no longer shows it.
-                            const QString ou = b->second.front().pb1;
-                            if ((ou.size() > 2 ? ou : QStringLiteral("x")) != sel && ou != pb1)
-                                p.aflosse.push_back({tnom, pb1, pb2, b->second.front().id});
-                        } else {
-                            p.aflosse.push_back({tnom, pb1, pb2, -1});
-                        }
+                    const auto b = bestaan.find(tnom);
+                    if (b != bestaan.end()) {
+                        // Kept with its heats and results; its seed time
+                        // changes only when the cell no longer shows it.
+                        const QString ou = b->second.front().pb1;
+                        if ((ou.size() > 2 ? ou : QStringLiteral("x")) != sel && ou != pb1)
+                            p.aflosse.push_back({tnom, pb1, pb2, b->second.front().id});
+                    } else {
+                        p.aflosse.push_back({tnom, pb1, pb2, -1});
                     }
                 }
             }
         }
+        // An entry goes only when its own row (its age and sex) no longer
+        // marks it; one without such a row on the sheet (a row deleted, its
+        // age typed over) is one the workbook cannot show: it stays.
         for (const auto &[tnom, rye] : bestaan)
-            if (!geclaim.count(tnom) && AflosSel(tnom, oue))
+            if (!geclaim.count(tnom) && ind.EieRy(tnom))
                 for (const Ry &ry : rye) {
                     p.wegAflosse.push_back(ry.id);
                     p.uitslae += ry.uitslag ? 1 : 0;

@@ -83,7 +83,8 @@ struct InvoerPlan {
 // blanks around it and the case of its letters ignored), else a new team
 // numbered above the highest. An abbreviation that two stored teams share
 // is refused (`fout`), naming them. Relay entries the workbook cannot show
-// (no row of their age on sheet 3) stay.
+// (no row of their age and sex on sheet 3) stay; two rows of one relay are
+// refused (`fout`), naming them (aflosrye.h).
 InvoerPlan Beplan(db::Database &d, const Sigblad &sb, const Keuring &k, const QString &afkort, bool byvoeg, int taal);
 
 // Writes a plan: the team record, what goes, the relay entries, the

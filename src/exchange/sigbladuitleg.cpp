@@ -1,5 +1,7 @@
 #include "exchange/sigbladuitleg.h"
 
+#include "exchange/aflosrye.h"
+
 #include "platform/workbook/waardes.h"
 #include "platform/workbook/workbook.h"
 
@@ -285,16 +287,12 @@ QString Onleesbaar(const workbook::Waardes &w, const Blaaie &b, int taal)
         for (int ry = 3; ry <= kLaasteAtleetRy; ++ry)
             for (int kol = 3; kol <= 5; ++kol)
                 getalVirTeks(blad, ry, kol);
-    std::sort(lys.begin(), lys.end(), [](const Sel &x, const Sel &y) {
-        return std::tie(x.blad, x.row, x.col) < std::tie(y.blad, y.row, y.col);
-    });
-    QStringList selle;
-    int meer = 0;
+    struct Genoem {
+        int blad, row, col;
+        QString wat;
+    };
+    std::vector<Genoem> genoem;
     for (const Sel &o : lys) {
-        if (selle.size() >= 10) {
-            ++meer;
-            continue;
-        }
         QString wat;
         switch (o.soort) {
         case Sel::Foutwaarde:
@@ -309,8 +307,37 @@ QString Onleesbaar(const workbook::Waardes &w, const Blaaie &b, int taal)
                       .arg(o.teks);
             break;
         }
+        genoem.push_back({o.blad, o.row, o.col, wat});
+    }
+    // The age of a relay row with marks or relay cells: one that is no
+    // number ("U13", "O/13", empty) gives the row no relays, and would
+    // leave its marks unread and the relays of its age without their row.
+    {
+        const std::vector<AflosRy> rye = LeesAflosRye(w, b);
+        for (size_t i : DeelIn(rye).sonderOuderdom) {
+            const AflosRy &a = rye[i];
+            if (std::any_of(lys.begin(), lys.end(), [&](const Sel &o) { return o.blad == b.aflos && o.row == a.ry && o.col == 3; }))
+                continue;
+            genoem.push_back({b.aflos, a.ry, 3,
+                              a.C.trimmed().isEmpty()
+                                  ? T(taal, "geen ouderdom by die ry se aflosmerke nie", "no age beside the row's relay marks")
+                                  : T(taal, "die ouderdom \"%1\" van die ry se aflosse is nie 'n getal nie",
+                                      "the age \"%1\" of the row's relays is not a number")
+                                        .arg(a.C.trimmed())});
+        }
+    }
+    std::sort(genoem.begin(), genoem.end(), [](const Genoem &x, const Genoem &y) {
+        return std::tie(x.blad, x.row, x.col) < std::tie(y.blad, y.row, y.col);
+    });
+    QStringList selle;
+    int meer = 0;
+    for (const Genoem &o : genoem) {
+        if (selle.size() >= 10) {
+            ++meer;
+            continue;
+        }
         selle << T(taal, "werkblad %1, sel %2 (%3)", "sheet %1, cell %2 (%3)")
-                     .arg(BladNaam(w, o.blad), workbook::SelVerwysing(o.row, o.col), wat);
+                     .arg(BladNaam(w, o.blad), workbook::SelVerwysing(o.row, o.col), o.wat);
     }
     if (selle.isEmpty())
         return QString();

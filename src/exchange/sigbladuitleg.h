@@ -54,7 +54,8 @@ Vorm KeurVorm(const workbook::Waardes &w, const Uitleg &u, int taal);
 // The cells the import reads that hold no readable value (an error value,
 // a formula without its result, a number kept for a formula that gives a
 // text, a formula's number in a team detail, name or ID formatted as
-// text), named by sheet and cell; "" when none.
+// text, the age of a relay row with marks or relay cells that is no
+// number), named by sheet and cell; "" when none.
 QString Onleesbaar(const workbook::Waardes &w, const Blaaie &b, int taal);
 
 // The rows of the athlete sheets with item marks and no athlete, named by

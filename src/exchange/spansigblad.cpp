@@ -67,6 +67,34 @@ void LeesAtlete(const workbook::Waardes &w, int blad, const AtleetLys &lys, std:
 
 } // namespace
 
+std::vector<AflosRy> LeesAflosRye(const workbook::Waardes &w, const Blaaie &blaaie)
+{
+    const int blad = blaaie.aflos;
+    // The sexes by the sheet's own headings of D and E, as a person reads
+    // them: blanks and the case of the letters do not count.
+    auto sleutel = [](const QString &t) { return t.simplified().toCaseFolded(); };
+    const QString seuns = sleutel(w.text(blad, 2, 4)), dogters = sleutel(w.text(blad, 2, 5));
+    std::vector<AflosRy> rye;
+    for (int r = 3; r <= kLaasteAtleetRy; ++r) {
+        AflosRy a;
+        a.ry = r;
+        a.C = w.text(blad, r, 3);
+        a.D = w.text(blad, r, 4);
+        a.E = w.text(blad, r, 5);
+        bool inhoud = !a.C.isEmpty() || !a.D.isEmpty() || !a.E.isEmpty();
+        for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c) {
+            a.sel[size_t(c)] = w.text(blad, r, c);
+            inhoud = inhoud || !a.sel[size_t(c)].isEmpty();
+        }
+        if (!inhoud)
+            continue;
+        if (const QString b = sleutel(w.text(blad, r, 2)); !b.isEmpty())
+            a.etiket = b == seuns ? 0 : b == dogters ? 1 : -1;
+        rye.push_back(a);
+    }
+    return rye;
+}
+
 workbook::Waardes LeesWerkboek(const QString &pad, const workbook::Vordering &vordering)
 {
     return workbook::Waardes::lees(pad, {{workbook::Waardes::kElkeBlad, kLaasteAtleetRy, kSjabloonKolomme}}, vordering);
@@ -78,20 +106,8 @@ Sigblad SigbladUit(const workbook::Waardes &w, const Blaaie &blaaie, const Atlee
     sb.blaaie = blaaie;
     for (int r = kEersteDetail; r <= kLaasteDetail; ++r)
         sb.span[size_t(r)] = w.text(blaaie.span, blaaie.besonderhede[size_t(r)], 3);
-    for (int r = 3; r <= kLaasteAtleetRy; ++r) {
-        AflosRy a;
-        a.ry = r;
-        a.C = w.text(blaaie.aflos, r, 3);
-        a.D = w.text(blaaie.aflos, r, 4);
-        a.E = w.text(blaaie.aflos, r, 5);
-        bool inhoud = !a.C.isEmpty() || !a.D.isEmpty() || !a.E.isEmpty();
-        for (int c = kEersteAflosKol; c <= kLaasteAflosKolS; ++c) {
-            a.sel[size_t(c)] = w.text(blaaie.aflos, r, c);
-            inhoud = inhoud || !a.sel[size_t(c)].isEmpty();
-        }
-        if (inhoud)
-            sb.aflos.push_back(a);
-    }
+    sb.aflos = LeesAflosRye(w, blaaie);
+    sb.aflosBlad = QLatin1Char('"') + w.sheetName(blaaie.aflos) + QLatin1Char('"');
     LeesAtlete(w, blaaie.seuns, seuns, sb.seuns);
     LeesAtlete(w, blaaie.dogters, dogters, sb.dogters);
     return sb;

@@ -89,17 +89,24 @@ struct AtleetRy {
 // One relay row of sheet 3 (columns C, D, E and the cells F to Q). The
 // rows are taken by the age in their column C wherever they stand (a
 // manager may insert a row for a note, or sort them): every row from 3 to
-// the last row read that holds anything in C to Q.
+// the last row read that holds anything in C to Q. Column B may name the
+// row's sex with the sheet's own heading of D (boys) or E (girls), as the
+// export names the two rows of an age whose boys and girls it writes apart
+// (aflosrye.h).
 struct AflosRy {
     int ry = 0;
     QString C, D, E;
     std::array<QString, kLaasteAflosKolS + 1> sel;
+    int etiket = -1; // the sex B names: 0 boys, 1 girls, -1 none
 };
+// The relay rows of a reading, top down.
+std::vector<AflosRy> LeesAflosRye(const workbook::Waardes &w, const Blaaie &blaaie);
 // What the import reads of a workbook, whole, before anything is written.
 struct Sigblad {
     Blaaie blaaie;
     std::array<QString, kLaasteDetail + 1> span; // the team details 5..15 (column C beside their labels)
     std::vector<AflosRy> aflos;                  // top down
+    QString aflosBlad;                           // the relay sheet's name, quoted, for messages
     std::vector<AtleetRy> seuns, dogters;
 };
 // One reading of a team workbook that serves the check, the item-count

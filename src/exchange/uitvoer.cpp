@@ -65,7 +65,9 @@ void AflosInskrywings(db::Database &d, int span, AflosSelle &seuns, AflosSelle &
 // Sheet 3: each age's row gets its mark (D boys, E girls) and its cells.
 // Boys and girls of one age share the row when their cells are the same;
 // otherwise the girls take a row of an age without relays, its age
-// rewritten. False when no such row was left.
+// rewritten, and column B names the sex of each of the two rows with the
+// sheet's heading of its mark's column, so that each is read back as its
+// sex's row alone (aflosrye.h). False when no such row was left.
 bool SkryfAflosse(workbook::Worksheet &s, const AflosSelle &seuns, const AflosSelle &dogters)
 {
     std::map<int, int> ryVan; // age -> row
@@ -83,7 +85,7 @@ bool SkryfAflosse(workbook::Worksheet &s, const AflosSelle &seuns, const AflosSe
         for (const auto &[c, t] : selle)
             s.setText(r, c, t);
     };
-    bool alles = true;
+    bool alles = true, etikette = false;
     for (const auto &[oud, selle] : seuns) {
         const auto r = ryVan.find(oud);
         if (r == ryVan.end()) {
@@ -106,10 +108,16 @@ bool SkryfAflosse(workbook::Worksheet &s, const AflosSelle &seuns, const AflosSe
             vry.pop_back();
             s.setNumber(ry, 3, oud);
             skryf(ry, 5, selle);
+            s.setText(r->second, 2, s.text(2, 4));
+            s.setText(ry, 2, s.text(2, 5));
+            etikette = true;
         } else {
             alles = false;
         }
     }
+    // Room for the names beside the ages.
+    if (etikette)
+        s.setColumnWidth(2, 9);
     return alles;
 }
 

@@ -335,10 +335,8 @@ private slots:
                 s.setText(22, 17, QStringLiteral("x"));
                 // No marks: nothing, whatever the cells hold.
                 s.setText(12, 6, QStringLiteral("x"));
-                // Age U13 (0) and 30: nothing.
-                s.setText(13, 3, QStringLiteral("U13"));
-                s.setText(13, 4, QStringLiteral("x"));
-                s.setText(13, 6, QStringLiteral("x"));
+                // Age 30: nothing. (An age that is no number, U13, is named
+                // by the check: tst_aflosblad.)
                 s.setNumber(14, 3, 30);
                 s.setText(14, 4, QStringLiteral("x"));
                 s.setText(14, 6, QStringLiteral("x"));
