@@ -56,11 +56,11 @@ QVariant Rowid(ProgramLoop &p, const QString &waar, const QVariantList &params =
 
 // Another copy deletes Carl and stores Dan, who takes his number and (the
 // last row) his rowid.
-void DanVirCarl(ProgramLoop &p)
+void DanVirCarl(ProgramLoop &p, const QString &van = QStringLiteral("Dd"))
 {
     const QVariant rowid = Rowid(p, QStringLiteral("Naam = 'Carl'"));
     p.gids().sql(kMeet, QStringLiteral("DELETE FROM Atld30 WHERE Naam = 'Carl'"));
-    Atleet(p.gids(), kSpan, 2, QStringLiteral("Dan"), QStringLiteral("Dd"), QStringLiteral("S"), 13, 13);
+    Atleet(p.gids(), kSpan, 2, QStringLiteral("Dan"), van, QStringLiteral("S"), 13, 13);
     QCOMPARE(Rowid(p, QStringLiteral("Naam = 'Dan'")), rowid);
 }
 
@@ -96,25 +96,31 @@ private slots:
         QTest::addColumn<int>("taal");
         QTest::addColumn<int>("kolom");
         QTest::addColumn<bool>("klik");
+        QTest::addColumn<QString>("van"); // Dan's surname: another, or Carl's own
         for (int taal : {0, 3})
             for (int kolom : {8, 1})
                 for (bool klik : {true, false})
-                    QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", kolom == 8 ? "ID" : "surname",
-                                  klik ? "click first" : "save at once")
-                        << taal << kolom << klik;
+                    for (const char *van : {"Dd", "Cc"}) {
+                        if (kolom == 1 && QLatin1String(van) == QLatin1String("Cc"))
+                            continue;
+                        QTest::addRow("%s, %s, %s, Dan %s", taal ? "eng" : "afr", kolom == 8 ? "ID" : "surname",
+                                      klik ? "click first" : "save at once", van)
+                            << taal << kolom << klik << QString::fromLatin1(van);
+                    }
     }
     void nommerWeerUitgedeel()
     {
         QFETCH(int, taal);
         QFETCH(int, kolom);
         QFETCH(bool, klik);
+        QFETCH(QString, van);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
         HoofVenster *w = Venster(p, taal);
         KiesSpan(w, kSpan);
         KiesAtleet(w, QStringLiteral("Carl"));
         const QString getik = kolom == 8 ? QStringLiteral("C-1") : QStringLiteral("Coetzee");
         Lys(w)->editCell(Ry(w, QStringLiteral("Carl")), kolom, getik);
-        DanVirCarl(p);
+        DanVirCarl(p, van);
         if (klik) {
             p.vee();
             KiesAtleet(w, QStringLiteral("Bert"));
@@ -125,10 +131,11 @@ private slots:
             QCOMPARE(Lys(w)->row(), Ry(w, QStringLiteral("Dan")));
             QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Dan")), kolom), getik);
         }
-        QCOMPARE(Stoor(p, w), Hernoem(taal, QStringLiteral("Carl Cc"), QStringLiteral("Dan Dd"), true));
+        const QString velde = van == QLatin1String("Dd") ? QString() : taal ? QStringLiteral("Name, Number") : QStringLiteral("Naam, Nommer");
+        QCOMPARE(Stoor(p, w), Hernoem(taal, QStringLiteral("Carl Cc"), QStringLiteral("Dan ") + van, true, velde));
         QCOMPARE(Lys(w)->row(), Ry(w, QStringLiteral("Dan")));
         QCOMPARE(Veld(p, "ID", QStringLiteral("Dan")), QString());
-        QCOMPARE(Veld(p, "Van", QStringLiteral("Dan")), QStringLiteral("Dd"));
+        QCOMPARE(Veld(p, "Van", QStringLiteral("Dan")), van);
         QCOMPARE(Lys(w)->text(Ry(w, QStringLiteral("Dan")), kolom), getik);
         // Saved again, as the message offers: the typed cell on Dan's
         // record, no Carl stored anew.
