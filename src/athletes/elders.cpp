@@ -135,7 +135,8 @@ bool AtleetBlad::NogGestoor(int &r)
     // Another connection changed his names since the list showed him: the
     // button does nothing this time and names him as stored now, which the
     // list shows; pressed again, it acts on him.
-    m_lys.Herlees(rekord, nou);
+    if (const auto *ry = m_lys.ry(rekord); ry && ry->bots)
+        m_lys.Herlees(rekord, nou); // typing that rested on the old reading
     desktop::boodskap(&w, NaamVeranderTeks(AtleetNaam(was.gelees), AnderVelde(kAtleetVelde, nou, was.gelees), AtleetNaam(nou),
                                            false, taal()));
     return false;

@@ -128,10 +128,8 @@ void AtleetBlad::VoltooiKombi()
         AtleetNou(m_kombRekord, m_kombGelees, nou) == Rekordstaat::Elders) {
         desktop::boodskap(&w, NaamVeranderTeks(AtleetNaam(m_kombGelees.gelees), AnderVelde(kAtleetVelde, nou, m_kombGelees.gelees),
                                                AtleetNaam(nou), false, taal()));
-        if (const auto *ry = m_lys.ry(m_kombRekord))
-            m_kombGelees = *ry;
+        m_kombGelees = {};
         m_kombGelees.gelees = nou;
-        m_kombGelees.volg = EieVolg();
         fraKombi->show();
         return;
     }

@@ -69,16 +69,6 @@ QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const 
     return ander;
 }
 
-QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
-{
-    if (nou.size() != was.size())
-        return QString();
-    for (qsizetype i = 0; i < nou.size() && i < velde.size(); ++i)
-        if (!SelfdeVelde({nou[i]}, {was[i]}))
-            return velde[i];
-    return QString();
-}
-
 QString VeldNaam(const QString &veld, int taal)
 {
     static const struct {
@@ -138,7 +128,7 @@ void KeurGelees(db::Database &d, const QString &tabel, const QStringList &velde,
     const QVariantList nou = rekord >= 0 ? StoorVelde(d, tabel, deel, rekord) : QVariantList();
     const QVariantList toe = tel < 0 ? was : was.mid(0, tel);
     if (!SelfdeVelde(nou, toe))
-        throw db::Error(db::Error::Changed, d.path(), tabel + QLatin1Char('.') + AnderVeld(deel, nou, toe));
+        throw db::Error(db::Error::Changed, d.path(), tabel + QLatin1Char('.') + AnderVelde(deel, nou, toe).value(0));
 }
 
 void HerleesInskrywing(Tikwerk<int> &t, const QString &tabel, int nommer, int tnom, qint64 rekord)

@@ -60,11 +60,9 @@ Rekordstaat RekordNou(const QString &tabel, qint64 rekord, quint64 volg, const Q
 // Where this program's own writes to the meet file stand now (the `volg` of
 // a reading taken now).
 quint64 EieVolg();
-// The fields of `velde` whose values differ between two readings.
+// The fields of `velde` whose values differ between two readings, in the
+// order of `velde`; none when the row is gone.
 QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
-// The first of `velde` whose values differ between two readings of a row
-// (in the order of `velde`); empty when none does or the row is gone.
-QString AnderVeld(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
 // The name of a stored field of a team, athlete or entry as the window
 // names it (taal 0: Afrikaans), for the message that another hand changed
 // it; the field itself when it has none.

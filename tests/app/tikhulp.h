@@ -5,6 +5,7 @@
 
 #include "athletes/atleethulp.h"
 
+#include "app/program.h"
 #include "data/suitebou.h"
 
 #include <QTest>
@@ -43,6 +44,31 @@ inline void Tale()
     QTest::addColumn<int>("taal");
     QTest::newRow("afr") << 0;
     QTest::newRow("eng") << 3;
+}
+
+// Team "Een" (20) with Bert Bb and Carl Cc, Carl the last athlete row and
+// number; Bert entered for the 100m's heats. Team "Twee" (21), the last
+// team row, with Tom Tt.
+inline void EenEnTwee(toets::Gids &g)
+{
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Een', 'EEN', 1, '111')"),
+          {hulp::kSpan});
+    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Twee', 'TWE', 1, '222')"),
+          {hulp::kSpan2});
+    hulp::Atleet(g, hulp::kSpan2, 1, QStringLiteral("Tom"), QStringLiteral("Tt"), QStringLiteral("S"), 13, 21);
+    hulp::Atleet(g, hulp::kSpan, 1, QStringLiteral("Bert"), QStringLiteral("Bb"), QStringLiteral("S"), 13, 11);
+    hulp::Atleet(g, hulp::kSpan, 2, QStringLiteral("Carl"), QStringLiteral("Cc"), QStringLiteral("S"), 13, 12);
+    hulp::Inskrywing(g, AtleetSleutel(hulp::kSpan, 1), Item100(), 0, 3, QStringLiteral("12.50"), 12.5);
+}
+
+// The program's other language window.
+inline HoofVenster *Ander(toets::ProgramLoop &p, int taal) { return taal ? p.afr() : p.eng(); }
+
+// The language switched and back: both windows take in what is stored.
+inline void Wissel(toets::ProgramLoop &p, int taal)
+{
+    Program::instance().wisselTaal(Venster(p, taal));
+    Program::instance().wisselTaal(Ander(p, taal));
 }
 
 // The message that a save or button was refused because another copy

@@ -24,30 +24,7 @@ using namespace tik;
 namespace {
 
 
-// Team "Een" (20) with Bert Bb and Carl Cc, Carl the last athlete row and
-// number; Bert entered for the 100m's heats. Team "Twee" (21), the last
-// team row, with Tom Tt.
-void Een(Gids &g)
-{
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Een', 'EEN', 1, '111')"),
-          {kSpan});
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Twee', 'TWE', 1, '222')"),
-          {kSpan2});
-    Atleet(g, kSpan2, 1, QStringLiteral("Tom"), QStringLiteral("Tt"), QStringLiteral("S"), 13, 21);
-    Atleet(g, kSpan, 1, QStringLiteral("Bert"), QStringLiteral("Bb"), QStringLiteral("S"), 13, 11);
-    Atleet(g, kSpan, 2, QStringLiteral("Carl"), QStringLiteral("Cc"), QStringLiteral("S"), 13, 12);
-    Inskrywing(g, AtleetSleutel(kSpan, 1), Item100(), 0, 3, QStringLiteral("12.50"), 12.5);
-}
-
-HoofVenster *Ander(ProgramLoop &p, int taal) { return taal ? p.afr() : p.eng(); }
 bool En(int taal) { return taal != 0; }
-
-// The language switched and back: both windows take in what is stored.
-void Wissel(ProgramLoop &p, int taal)
-{
-    Program::instance().wisselTaal(Venster(p, taal));
-    Program::instance().wisselTaal(Ander(p, taal));
-}
 
 QVariant Rowid(ProgramLoop &p, const QString &waar, const QVariantList &params = {})
 {
@@ -114,7 +91,7 @@ private slots:
         QFETCH(int, kolom);
         QFETCH(bool, klik);
         QFETCH(QString, van);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KiesSpan(w, kSpan);
         KiesAtleet(w, QStringLiteral("Carl"));
@@ -162,7 +139,7 @@ private slots:
     {
         QFETCH(int, taal);
         QFETCH(bool, wissel);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KliekSpan(w, kSpan2, 1);
         Kry<QLineEdit>(w, QStringLiteral("txtEpos"))->setText(QStringLiteral("twee@skool.example"));
@@ -191,7 +168,7 @@ private slots:
     void geskuifElders()
     {
         QFETCH(int, taal);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
@@ -227,7 +204,7 @@ private slots:
     {
         QFETCH(int, taal);
         QFETCH(bool, wissel);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KliekSpan(w, kSpan, 0);
         const int r = NuweRy(w);
@@ -272,7 +249,7 @@ private slots:
         QFETCH(int, taal);
         QFETCH(bool, skuif);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, [](Gids &g) {
-            Een(g);
+            EenEnTwee(g);
             // Carl linked to Bert (the same athlete in two age groups).
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Span = ' 20001' WHERE Naam = 'Carl'"));
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Span = ' 20002' WHERE Naam = 'Bert'"));
@@ -317,7 +294,7 @@ private slots:
     {
         QFETCH(int, taal);
         QFETCH(int, rooster);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Carl"));
@@ -346,7 +323,7 @@ private slots:
     void eieLotingRondte()
     {
         QFETCH(int, taal);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KiesSpan(w, kSpan);
         KiesAtleet(w, QStringLiteral("Bert"));
@@ -370,7 +347,7 @@ private slots:
     {
         QFETCH(int, taal);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, [](Gids &g) {
-            Een(g);
+            EenEnTwee(g);
             Atleet(g, kSpan, 3, QStringLiteral("Dora"), QStringLiteral("Dd"), QStringLiteral("M"), 17);
         });
         HoofVenster *w = Venster(p, taal);
@@ -412,7 +389,7 @@ private slots:
         QFETCH(int, taal);
         QFETCH(QString, knop);
         ProgramLoop p(suite::Inhoud::Voorbeeld, taal, [](Gids &g) {
-            Een(g);
+            EenEnTwee(g);
             g.sql(kMeet, QStringLiteral("UPDATE Atld30 SET Span = ' 20001' WHERE Naam = 'Carl'"));
         });
         HoofVenster *w = Venster(p, taal);
@@ -449,7 +426,7 @@ private slots:
     {
         QFETCH(int, taal);
         QFETCH(bool, eie);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         KliekSpan(w, kSpan, 0);
         KiesAtleet(w, QStringLiteral("Bert"));
@@ -476,7 +453,7 @@ private slots:
     void afkortingTweeKopiee()
     {
         QFETCH(int, taal);
-        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, Een);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
         HoofVenster *w = Venster(p, taal);
         Knop(w, QStringLiteral("cmdNSpan"))->click();
         grid::Grid *g = w->spanne().flxSpan[1];

@@ -25,22 +25,12 @@ using namespace tik;
 
 namespace {
 
-// Team "Een" (20): Bert Bb, Carl Cc and Eve Ee, Bert entered for the
-// 100m's heats. Team "Twee" (21): Tom Tt.
+// EenEnTwee, with Eve Ee after Carl in team Een.
 void Een(Gids &g)
 {
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Een', 'EEN', 1, '111')"),
-          {kSpan});
-    g.sql(kMeet, QStringLiteral("INSERT INTO Atld20 (nommer, Naam, Afkort, Vrgee, Tel) VALUES (?, 'Twee', 'TWE', 1, '222')"),
-          {kSpan2});
-    Atleet(g, kSpan2, 1, QStringLiteral("Tom"), QStringLiteral("Tt"), QStringLiteral("S"), 13, 21);
-    Atleet(g, kSpan, 1, QStringLiteral("Bert"), QStringLiteral("Bb"), QStringLiteral("S"), 13, 11);
-    Atleet(g, kSpan, 2, QStringLiteral("Carl"), QStringLiteral("Cc"), QStringLiteral("S"), 13, 12);
+    EenEnTwee(g);
     Atleet(g, kSpan, 3, QStringLiteral("Eve"), QStringLiteral("Ee"), QStringLiteral("S"), 13, 13);
-    Inskrywing(g, AtleetSleutel(kSpan, 1), Item100(), 0, 3, QStringLiteral("12.50"), 12.5);
 }
-
-HoofVenster *Ander(ProgramLoop &p, int taal) { return taal ? p.afr() : p.eng(); }
 
 // The list row whose cell c shows `teks`, or -1.
 int RyMet(HoofVenster *w, int c, const QString &teks)
@@ -58,8 +48,7 @@ QString Atld30(ProgramLoop &p, const char *velde, const QString &waar, const QVa
 }
 
 // Carl's names corrected: in the other window through its own list and
-// save, or by another copy. `stappe`: "swap" (names typed in the wrong
-// columns), "rename" (Karel Coetzee).
+// save, or by another copy, to `naam` and `van`.
 void RegCarl(ProgramLoop &p, int taal, bool eie, const QString &naam, const QString &van)
 {
     if (eie) {
@@ -101,6 +90,19 @@ void Regstelling(bool metEnKeer)
                                   klik ? "click first" : "save at once")
                         << taal << eie << QString::fromLatin1(hoe) << klik;
                 }
+}
+
+// A table of cases: both windows, with two choices of two ways each
+// (`a` and `b` name the columns, the texts the rows).
+void TweeKeuses(const char *a, const char *aJa, const char *aNee, const char *b, const char *bJa, const char *bNee)
+{
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<bool>(a);
+    QTest::addColumn<bool>(b);
+    for (int taal : {0, 3})
+        for (bool x : {true, false})
+            for (bool y : {true, false})
+                QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", x ? aJa : aNee, y ? bJa : bNee) << taal << x << y;
 }
 
 } // namespace
@@ -167,18 +169,7 @@ private slots:
     // refusal naming it as stored now after another copy. Never a team
     // stored twice, never "deleted". Tom's ID typed on the athletes tab
     // saves as it is: nobody moved him.
-    void spanRegstel_data()
-    {
-        QTest::addColumn<int>("taal");
-        QTest::addColumn<bool>("eie");
-        QTest::addColumn<bool>("klik");
-        for (int taal : {0, 3})
-            for (bool eie : {true, false})
-                for (bool klik : {true, false})
-                    QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", eie ? "other window" : "other copy",
-                                  klik ? "athlete clicked first" : "save at once")
-                        << taal << eie << klik;
-    }
+    void spanRegstel_data() { TweeKeuses("eie", "other window", "other copy", "klik", "athlete clicked first", "save at once"); }
     void spanRegstel()
     {
         QFETCH(int, taal);
@@ -226,18 +217,7 @@ private slots:
     // him. The click that moves the typing onto a row of its own says so
     // at once, naming him; a save at once says the same and stores
     // nothing. Carl is stored again only by a save after that word.
-    void eieSamesmelting_data()
-    {
-        QTest::addColumn<int>("taal");
-        QTest::addColumn<bool>("saam");
-        QTest::addColumn<bool>("klik");
-        for (int taal : {0, 3})
-            for (bool saam : {true, false})
-                for (bool klik : {true, false})
-                    QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", saam ? "merged" : "deleted",
-                                  klik ? "click first" : "save at once")
-                        << taal << saam << klik;
-    }
+    void eieSamesmelting_data() { TweeKeuses("saam", "merged", "deleted", "klik", "click first", "save at once"); }
     void eieSamesmelting()
     {
         QFETCH(int, taal);
@@ -281,18 +261,7 @@ private slots:
     // Carl selected; his names are swapped elsewhere. A click on his row,
     // or a switch to the other window and back, keeps him selected: the
     // next typing goes into his row.
-    void keuseVolg_data()
-    {
-        QTest::addColumn<int>("taal");
-        QTest::addColumn<bool>("eie");
-        QTest::addColumn<bool>("wissel");
-        for (int taal : {0, 3})
-            for (bool eie : {true, false})
-                for (bool wissel : {true, false})
-                    QTest::addRow("%s, %s, %s", taal ? "eng" : "afr", eie ? "other window" : "other copy",
-                                  wissel ? "window switched" : "row clicked")
-                        << taal << eie << wissel;
-    }
+    void keuseVolg_data() { TweeKeuses("eie", "other window", "other copy", "wissel", "window switched", "row clicked"); }
     void keuseVolg()
     {
         QFETCH(int, taal);
@@ -305,8 +274,7 @@ private slots:
         const QVariant rowid = Waarde(p.gids(), QStringLiteral("SELECT rowid FROM Atld30 WHERE Naam = 'Carl'"));
         RegCarl(p, taal, eie, QStringLiteral("Cc"), QStringLiteral("Carl"));
         if (wissel) {
-            Program::instance().wisselTaal(w);
-            Program::instance().wisselTaal(Ander(p, taal));
+            Wissel(p, taal);
         } else {
             KiesAtleet(w, QStringLiteral("Carl"));
         }

@@ -257,6 +257,26 @@ inline QStringList Tekste(const Kaart &k)
 }
 
 // The heat text of a card's heading (row 7, column 2) and its round name.
+// The rows of the timekeeper or wind sheet of the document:
+// "programme:heat".
+inline QStringList VelRye(const printdoc::Dokument &d = Dok())
+{
+    QStringList l;
+    QString prog;
+    const auto tabelle = d.tabelle(0);
+    if (tabelle.isEmpty())
+        return l;
+    QList<QStringList> rye = tabelle[0].tekste();
+    if (tabelle[0].heeftKop && !rye.isEmpty())
+        rye.removeFirst();
+    for (const QStringList &ry : rye) {
+        if (!ry.value(0).trimmed().isEmpty())
+            prog = ry.value(0).trimmed();
+        l << prog + QLatin1Char(':') + ry.value(4).trimmed();
+    }
+    return l;
+}
+
 inline QString Lopie(const Kaart &k) { return k.kop.teks(6, 1); }
 inline QString Vlak(const Kaart &k) { return k.kop.teks(6, 0); }
 

@@ -84,25 +84,6 @@ QStringList Gestoor(int tnom)
     return l;
 }
 
-// The rows of a timekeeper or wind sheet: "programme:heat".
-QStringList VelRye()
-{
-    QStringList l;
-    QString prog;
-    const auto tabelle = report::Vsp().tabelle(0);
-    if (tabelle.isEmpty())
-        return l;
-    QList<QStringList> rye = tabelle[0].tekste();
-    if (tabelle[0].heeftKop && !rye.isEmpty())
-        rye.removeFirst();
-    for (const QStringList &ry : rye) {
-        if (!ry.value(0).trimmed().isEmpty())
-            prog = ry.value(0).trimmed();
-        l << prog + QLatin1Char(':') + ry.value(4).trimmed();
-    }
-    return l;
-}
-
 // The same from what is stored: each item's heats (one when none is drawn).
 QStringList GestoordeVelRye()
 {
