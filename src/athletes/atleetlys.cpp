@@ -186,6 +186,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     // athlete grid's typing follows.
     std::optional<qint64> nuweEienaar; // the athlete grid's owner's row, where it was kept
     QStringList weg;
+    bool wegEie = true; // every one gone was deleted by this program
     for (const auto &t : getik) {
         const int r = ryVanRekord(t.sleutel);
         const auto *nou = r >= 1 ? m_lys.ry(t.sleutel) : nullptr;
@@ -211,6 +212,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
         m_nuutVan.insert(t.sleutel);
         m_gese.insert(t.sleutel);
         weg << AtleetNaam(t.ry.gelees);
+        wegEie = wegEie && DeurEie(QStringLiteral("Atld30"), t.sleutel, t.ry.volg);
         if (t.sleutel == gekiesRekord)
             gekiesNuut = int(nuut.size());
         nuut.push_back({selle, t.sleutel, true});
@@ -266,7 +268,7 @@ void AtleetBlad::VulSpanAtlete(bool behouKeuse)
     VulItems();
     // Typing moved onto a row of its own is said as it happens.
     if (!weg.isEmpty())
-        desktop::boodskap(&w, EldersGeskrapTeks(weg.join(QStringLiteral(", ")), true, taal()));
+        desktop::boodskap(&w, GeskrapTeks(weg.join(QStringLiteral(", ")), true, wegEie, taal()));
 }
 
 void AtleetBlad::KiesAtleet(int r)

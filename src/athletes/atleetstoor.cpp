@@ -145,8 +145,6 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
-    if (!nuut)
-        onthouGelees(pos);
     return nuut ? rs.rowId() : -1;
 }
 
@@ -430,6 +428,10 @@ void AtleetBlad::StoorAtleet()
     }
     if (!weg.empty())
         VerfrisSpanne({sleutel / 1000}, sedert); // the old group's entries went by statements
+    // What was written is what the row rests on from now: only once the
+    // batch is committed (after a rollback the typing is still typing).
+    if (!nuweRy)
+        onthouGelees(GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))));
     if (nuweRy) {
         flxAtleet->setText(r, kNommer, QString::number(nommer));
         w.VolgendeAtleetNo = std::max(w.VolgendeAtleetNo, nommer + 1);

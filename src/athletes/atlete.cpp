@@ -449,10 +449,24 @@ void AtleetBlad::VulItems(bool naEieSkryf)
         for (int r = 1; r < gr->rows(); ++r)
             if (const int tnom = GetalHeel(TeksGetal(gr->text(r, kTnom))); !t->ry(tnom))
                 t->Vul(tnom, InskrywingSelle(*gr, r));
-    houTerug(ag, m_inskr, getikA, naEieSkryf);
-    houTerug(rg, m_aflos, getikR);
+    const Weg wegA = houTerug(ag, m_inskr, getikA, naEieSkryf);
+    const Weg wegR = houTerug(rg, m_aflos, getikR);
     ag->setRedraw(true);
     rg->setRedraw(true);
+    // Typed entries whose stored entry is gone now stand as entries to make
+    // anew: said as it happens, naming whose they are.
+    m_inskrWegGese = m_inskrWegGese || !wegA.items.isEmpty() || !wegR.items.isEmpty();
+    if (!wegA.items.isEmpty()) {
+        const int ar = flxAtleet->row();
+        QString van = ar >= 1 ? flxAtleet->text(ar, kVan).trimmed() : QString();
+        if (van.endsWith(QLatin1Char('*')))
+            van.chop(1);
+        const QString wie = ar >= 1 ? flxAtleet->text(ar, kNaam).trimmed() + QLatin1Char(' ') + van : QString();
+        desktop::boodskap(&w, InskrywingGeskrapTeks(wie, wegA.items, wegA.eie, taal()));
+    }
+    if (!wegR.items.isEmpty() && g.dbMeet)
+        desktop::boodskap(&w, InskrywingGeskrapTeks(T("die span ", "the team ") + GestoordeSpanNaam(*g.dbMeet, w.HuidigeSpan),
+                                                    wegR.items, wegR.eie, taal()));
     // Each damaged value is told once a run, however often its athlete is
     // shown again.
     QList<OngeldigeWaarde> nuut;
@@ -475,14 +489,22 @@ QStringList AtleetBlad::InskrywingSelle(const grid::Grid &g, int r)
     return {g.text(r, kPB), g.text(r, kMerk)};
 }
 
-void AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik, bool eie)
+AtleetBlad::Weg AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik,
+                                     bool eie)
 {
+    Weg weg;
+    const QString tabel = g == flxItems[0] ? QStringLiteral("Atld37") : QStringLiteral("Atld28");
     for (const auto &k : getik) {
         for (int r = 1; r < g->rows(); ++r) {
             if (GetalHeel(TeksGetal(g->text(r, kTnom))) != k.sleutel)
                 continue;
             // The mark as the user left it, counted as a click counts it.
-            const QStringList selle = t.HouGetik(k, false, eie);
+            bool gaan = false;
+            const QStringList selle = t.HouGetik(k, false, eie, &gaan);
+            if (gaan && !t.ry(k.sleutel)->bots && t.IsGetik(k.sleutel, selle)) {
+                weg.items << g->text(r, kItem).simplified();
+                weg.eie = weg.eie && DeurEie(tabel, k.ry.rekord, k.ry.volg);
+            }
             const bool was = g->text(r, kMerk) == kX, is = selle.value(1) == kX;
             if (was != is) {
                 g->setCellFlood(r, kPB, is ? 60 : 30);
@@ -494,6 +516,7 @@ void AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikw
             break;
         }
     }
+    return weg;
 }
 
 bool AtleetBlad::Getik() const

@@ -136,6 +136,11 @@ public:
     // That team took another number (kept as a new team row): the list's
     // typing goes with it.
     void SkuifLysEienaar(int van, int na) { m_lys.SkuifEienaar(van, na); }
+    // Whether the last fill of the entry grids said that typed entries are
+    // gone (their typing now enters them anew); cleared before a fill whose
+    // word a save waits for.
+    bool InskrywingWegGese() const { return m_inskrWegGese; }
+    void SeInskrywingWeg(bool gese) { m_inskrWegGese = gese; }
     // The user chose the team again: what was typed for it and refused by
     // a save (athlete rows, entries, relays) is dropped; the next fill
     // shows what is stored.
@@ -206,11 +211,12 @@ private:
     // naming what happened, when the athlete is gone or moved to another
     // team meanwhile.
     bool NogGestoor(int &r);
-    // Before a save of list row r: what this program itself wrote to the
-    // row's athlete since the list showed him (in the other window) is
-    // taken in first, so that the save neither refuses it nor writes over
-    // it; r follows his row. False when that write deleted him (the fill
-    // kept the typing on a row of its own and said so): nothing is saved.
+    // Before a save of list row r: what was written since the tab filled
+    // (by this program in either window, or another connection) is taken
+    // in first, the typing kept over it, so that the save neither refuses
+    // this program's own writes nor writes over them; r follows his row.
+    // False when the athlete or a typed entry of his is gone (the fill kept
+    // the typing on a row of its own and said so): nothing is saved.
     bool NeemEieIn(int &r);
     // The window's message that an athlete (or, with inskrywing, an entry)
     // was changed elsewhere meanwhile (naming the field `veld` where one is
@@ -252,8 +258,14 @@ private:
     // The list row of record `rekord`, or -1.
     int ryVanRekord(qint64 rekord) const;
     // Puts rows typed before a fill of entry grid g back over it.
-    // With `eie`, after this tab's own write of those rows.
-    void houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik, bool eie = false);
+    // With `eie`, after this tab's own write of those rows. Gives the items
+    // of typed rows whose stored entry is gone (the typing now enters them
+    // anew), and whether this program deleted every one of them.
+    struct Weg {
+        QStringList items;
+        bool eie = true;
+    };
+    Weg houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik, bool eie = false);
     // A write refused because what it rested on was changed elsewhere: the
     // tab shows what is stored now and says so.
     void meldVerander(const db::Error &e);
@@ -290,6 +302,8 @@ private:
     QSet<qint64> m_nuutVan;
     // Of those, the ones whose new row the last fill has said.
     QSet<qint64> m_gese;
+    // The last fill of the entry grids said that typed entries are gone.
+    bool m_inskrWegGese = false;
     Stand m_stand; // what the list shows of the meet file
     int m_stil = 0; // > 0 while the code itself moves the athlete list
 };

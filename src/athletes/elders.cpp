@@ -99,16 +99,26 @@ bool AtleetBlad::Bygewerk()
 bool AtleetBlad::NeemEieIn(int &r)
 {
     const qint64 rekord = ryRekord(r);
-    const auto *ry = rekord >= 0 ? m_lys.ry(rekord) : nullptr;
-    if (!ry || !G().dbMeet
-        || G().dbMeet->ownWrite(QStringLiteral("Atld30"), rekord, ry->volg) == db::Database::OwnWrite::None)
+    if (rekord < 0 || !G().dbMeet)
+        return true; // a new row: nothing stored of it to take in
+    // What this program wrote since the tab filled (here or in the other
+    // window) is read first; the typing stays over it. After another
+    // connection's commit nothing is taken in here: the save checks what
+    // it rests on and is refused once, showing what is stored now.
+    if (!m_stand.SlegsEie() || !w.spanne().SlegsEie())
         return true;
+    m_inskrWegGese = false;
     try {
-        HervulBehou();
+        if (!Bygewerk())
+            return true;
     } catch (const db::Error &e) {
         wysFout(e);
         return false;
     }
+    // The fill said that typed entries are gone: the next save enters them
+    // anew, as it said; this one stops after its word.
+    if (m_inskrWegGese)
+        return false;
     r = flxAtleet->row();
     return r >= 1 && ryRekord(r) == rekord;
 }
@@ -151,11 +161,16 @@ void AtleetBlad::SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was)
         if (AtleetNou(rekord, was, nou) != Rekordstaat::Weg && GetalHeel(nou.value(0).toDouble()) != w.HuidigeSpan)
             span = GetalHeel(nou.value(0).toDouble());
     }
+    const bool eie = DeurEie(QStringLiteral("Atld30"), rekord, was.volg);
     if (span >= 0 && G().dbMeet) {
-        desktop::boodskap(&w, T("%1 is intussen elders na die span %2 geskuif; kies daardie span om met die atleet te werk. "
-                                "Niks is verander nie.",
-                                "%1 was moved elsewhere to the team %2 meanwhile; choose that team to work with the athlete. "
-                                "Nothing was changed.")
+        desktop::boodskap(&w, (eie ? T("%1 is intussen na die span %2 geskuif; kies daardie span om met die atleet te werk. "
+                                       "Niks is verander nie.",
+                                       "%1 was moved to the team %2 meanwhile; choose that team to work with the athlete. "
+                                       "Nothing was changed.")
+                                   : T("%1 is intussen elders na die span %2 geskuif; kies daardie span om met die atleet te "
+                                       "werk. Niks is verander nie.",
+                                       "%1 was moved elsewhere to the team %2 meanwhile; choose that team to work with the "
+                                       "athlete. Nothing was changed."))
                                   .arg(naam, GestoordeSpanNaam(*G().dbMeet, span)));
         return;
     }
@@ -163,7 +178,7 @@ void AtleetBlad::SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was)
     // kept it said so already.
     if (m_gese.contains(rekord))
         return;
-    desktop::boodskap(&w, EldersGeskrapTeks(naam, m_nuutVan.contains(rekord), taal()));
+    desktop::boodskap(&w, GeskrapTeks(naam, m_nuutVan.contains(rekord), eie, taal()));
 }
 
 bool AtleetBlad::EldersGeskuif(int r)

@@ -13,6 +13,12 @@ bool Stand::Verouderd() const
 void Stand::Gewys()
 {
     m_stand = MeetStand();
+    m_volg = EieVolg();
+}
+
+bool Stand::SlegsEie() const
+{
+    return AlleenEie(m_volg);
 }
 
 bool SelfdeVelde(const QVariantList &a, const QVariantList &b)
@@ -46,7 +52,11 @@ Rekordstaat RekordNou(const QString &tabel, qint64 rekord, quint64 volg, const Q
     const auto eie = d && rekord >= 0 ? d->ownWrite(tabel, rekord, volg) : db::Database::OwnWrite::None;
     if (rekord < 0 || nou.isEmpty() || eie == db::Database::OwnWrite::Ended)
         return Rekordstaat::Weg;
-    if (eie == db::Database::OwnWrite::Updated || was.isEmpty())
+    // While only this program wrote, the record under the rowid is the one
+    // read (this program never hands a deleted record's rowid out again).
+    // After another connection's commit, not even this program's own write
+    // to it since proves that: that copy may have replaced it after.
+    if (was.isEmpty() || AlleenEie(volg))
         return Rekordstaat::Dieselfde;
     const bool naam = SelfdeNaam(was.value(naam1), nou.value(naam1)) && SelfdeNaam(was.value(naam2), nou.value(naam2));
     return naam ? Rekordstaat::Dieselfde : Rekordstaat::Elders;
@@ -56,6 +66,20 @@ quint64 EieVolg()
 {
     const auto &d = G().dbMeet;
     return d ? d->ownSeq() : 0;
+}
+
+bool AlleenEie(quint64 volg)
+{
+    const auto &d = G().dbMeet;
+    return !d || !d->isOpen() || !d->foreignSince(volg);
+}
+
+bool DeurEie(const QString &tabel, qint64 rekord, quint64 volg)
+{
+    const auto &d = G().dbMeet;
+    if (d && rekord >= 0 && d->ownWrite(tabel, rekord, volg) == db::Database::OwnWrite::Ended)
+        return true;
+    return AlleenEie(volg);
 }
 
 QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const QVariantList &was)
@@ -136,16 +160,24 @@ void HerleesInskrywing(Tikwerk<int> &t, const QString &tabel, int nommer, int tn
     const auto &d = G().dbMeet;
     if (!d)
         return;
-    if (rekord < 0) {
+    QVariantList nou = rekord >= 0 ? StoorVelde(*d, tabel, kInskrywingSkryf, rekord) : QVariantList();
+    if (nou.isEmpty()) {
+        // The entry shown is gone (or none was): the typing rests on the
+        // one stored for the row now, or on none, so that the next save
+        // enters it anew rather than refusing for ever.
         const QVariant id = d->scalar(
             QStringLiteral("Select Max(rowid) from %1 Where nommer = ? And tnom = ?").arg(tabel), {nommer, tnom});
         if (!id.isValid() || id.isNull()) {
-            t.Weier(tnom);
+            if (rekord < 0)
+                t.Weier(tnom);
+            else
+                t.Herlees(tnom, {}, -1);
             return;
         }
         rekord = id.toLongLong();
+        nou = StoorVelde(*d, tabel, kInskrywingSkryf, rekord);
     }
-    t.Herlees(tnom, StoorVelde(*d, tabel, kInskrywingSkryf, rekord), rekord);
+    t.Herlees(tnom, nou, rekord);
 }
 
 namespace {
@@ -191,16 +223,38 @@ QString NaamVeranderTeks(const QString &wie, const QStringList &velde, const QSt
     return teks + NiksVerander(getik, taal);
 }
 
-QString EldersGeskrapTeks(const QString &wie, bool nuweRy, int taal)
+QString GeskrapTeks(const QString &wie, bool nuweRy, bool eie, int taal)
 {
     const bool en = taal != 0;
-    QString teks = en ? QStringLiteral("%1 was deleted elsewhere meanwhile").arg(wie)
-                      : QStringLiteral("%1 is intussen elders geskrap").arg(wie);
+    QString teks = eie ? (en ? QStringLiteral("%1 was deleted meanwhile").arg(wie) : QStringLiteral("%1 is intussen geskrap").arg(wie))
+                       : (en ? QStringLiteral("%1 was deleted elsewhere meanwhile").arg(wie)
+                             : QStringLiteral("%1 is intussen elders geskrap").arg(wie));
     teks += nuweRy ? (en ? QStringLiteral("; what you typed for it stays on a new row of its own: save it to store it anew, "
                                           "or delete that row to drop it.")
                          : QStringLiteral("; wat jy daarvoor getik het, staan op 'n nuwe ry van sy eie: stoor dit om dit weer "
                                           "by te voeg, of skraap daardie ry om dit te laat vaar."))
                    : (en ? QStringLiteral("; the window now shows what is stored. Nothing was changed.")
                          : QStringLiteral("; die skerm wys nou wat gestoor is. Niks is verander nie."));
+    return teks;
+}
+
+QString InskrywingGeskrapTeks(const QString &wie, const QStringList &items, bool eie, int taal)
+{
+    const bool en = taal != 0;
+    const bool een = items.size() < 2;
+    const QString lys = items.join(QStringLiteral(", "));
+    QString teks;
+    if (en)
+        teks = (een ? QStringLiteral("The entry of %1 for %2 was deleted%3 meanwhile; what you typed for it is still there: "
+                                     "save to enter it anew, or clear it to drop it.")
+                    : QStringLiteral("The entries of %1 for %2 were deleted%3 meanwhile; what you typed for them is still "
+                                     "there: save to enter them anew, or clear them to drop them."))
+                   .arg(wie, lys, eie ? QString() : QStringLiteral(" elsewhere"));
+    else
+        teks = (een ? QStringLiteral("Die inskrywing van %1 vir %2 is intussen%3 geskrap; wat jy daarvoor getik het, staan nog: "
+                                     "stoor om dit weer in te skryf, of maak dit skoon om dit te laat vaar.")
+                    : QStringLiteral("Die inskrywings van %1 vir %2 is intussen%3 geskrap; wat jy daarvoor getik het, staan "
+                                     "nog: stoor om hulle weer in te skryf, of maak dit skoon om dit te laat vaar."))
+                   .arg(wie, lys, eie ? QString() : QStringLiteral(" elders"));
     return teks;
 }

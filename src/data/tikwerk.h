@@ -48,18 +48,32 @@ bool SelfdeVelde(const QVariantList &a, const QVariantList &b);
 // again after a delete, so
 // - Weg: the rowid holds nothing now, or this program deleted the record
 //   (in either window) since, whatever took the rowid after;
-// - Dieselfde: unchanged, or changed by this program;
-// - Elders: still stored under its rowid, with a name (fields `naam1` and
-//   `naam2`: an athlete's name and surname, a team's name and
-//   abbreviation) that another connection changed. Nothing proves that it
-//   is the record the user worked on: nothing is written to it, and no
-//   button acts on it, until the user has seen it as stored now.
+// - Dieselfde: while no other connection has committed since the reading,
+//   every change to the record is this program's own (in either window,
+//   by any path) and it is the record read; after another connection's
+//   commit, a record whose names are unchanged;
+// - Elders: another connection has committed since the reading, and the
+//   record stored under the rowid has a name (fields `naam1` and `naam2`:
+//   an athlete's name and surname, a team's name and abbreviation) other
+//   than the one read. Nothing proves that it is the record the user
+//   worked on (another copy may have deleted it and stored another under
+//   its rowid, even after this program's own write to it): nothing is
+//   written to it, and no button acts on it, until the user has seen it
+//   as stored now.
 enum class Rekordstaat { Dieselfde, Elders, Weg };
 Rekordstaat RekordNou(const QString &tabel, qint64 rekord, quint64 volg, const QVariantList &was, const QVariantList &nou,
                       int naam1, int naam2);
 // Where this program's own writes to the meet file stand now (the `volg` of
 // a reading taken now).
 quint64 EieVolg();
+// Whether every write to the meet file since a reading taken at `volg` is
+// this program's own: no other connection has committed since.
+bool AlleenEie(quint64 volg);
+// Whether what became of record `rekord` of `tabel` since a reading taken
+// at `volg` (a change, a move, a delete) is this program's own doing, so
+// that no message calls it "elsewhere": this program deleted it, or no
+// other connection has committed since.
+bool DeurEie(const QString &tabel, qint64 rekord, quint64 volg);
 // The fields of `velde` whose values differ between two readings, in the
 // order of `velde`; none when the row is gone.
 QStringList AnderVelde(const QStringList &velde, const QVariantList &nou, const QVariantList &was);
@@ -79,9 +93,15 @@ QString EldersVeranderTeks(const char *wieAf, const char *wieEn, const QString &
 // stored fields that differ, `nou` the record as stored now.
 QString NaamVeranderTeks(const QString &wie, const QStringList &velde, const QString &nou, bool getik, int taal);
 // The message that the record an action was for (`wie`: "Carl Cc", "the
-// team Een") was deleted elsewhere meanwhile; with `nuweRy`, what the user
-// typed for it stays on a row of its own that a save stores anew.
-QString EldersGeskrapTeks(const QString &wie, bool nuweRy, int taal);
+// team Een") was deleted meanwhile: by this program (`eie`, in either
+// window), else elsewhere; with `nuweRy`, what the user typed for it stays
+// on a row of its own that a save stores anew.
+QString GeskrapTeks(const QString &wie, bool nuweRy, bool eie, int taal);
+// The message that entries typed for (`wie`: "Bert Bb", "the team Een",
+// `items` their items) were deleted meanwhile, by this program (`eie`) or
+// elsewhere: what the user typed for them stays, and a save enters them
+// anew.
+QString InskrywingGeskrapTeks(const QString &wie, const QStringList &items, bool eie, int taal);
 
 // The meet file's standing that a tab shows.
 class Stand {
@@ -90,8 +110,12 @@ public:
     bool Verouderd() const;
     // The tab shows what is stored now.
     void Gewys();
+    // Whether every write since the tab last showed the meet file is this
+    // program's own (no other connection has committed since).
+    bool SlegsEie() const;
 private:
     quint64 m_stand = 0;
+    quint64 m_volg = 0;
 };
 
 template <typename Sleutel>
@@ -130,9 +154,11 @@ public:
     std::vector<Getik> Begin(Eienaar_t eienaar, const std::vector<std::pair<Sleutel, QStringList>> &getoon)
     {
         std::vector<Getik> hou;
+        // A row that rests on an old reading stays on it, typed or not: what
+        // it shows has not been seen as stored now.
         if (eienaar == m_eienaar)
             for (const auto &[k, selle] : getoon)
-                if (const auto it = m_rye.constFind(k); it != m_rye.cend() && it->gevul != selle)
+                if (const auto it = m_rye.constFind(k); it != m_rye.cend() && (it->gevul != selle || it->bots))
                     hou.push_back({k, selle, *it});
         m_eienaar = eienaar;
         m_rye.clear();
@@ -146,20 +172,29 @@ public:
     }
     // A typed row put back over the fill, after the row read again was
     // given to Vul: gives the cells to show, those the user typed over the
-    // others as stored now. Where another hand changed what a typed cell
-    // showed (or, with `bots`, what the row's identity rests on: a name),
-    // the row rests on what it was read as before, so that its save is
-    // refused naming the field; else on what is stored now. A row that
-    // rested on an old reading keeps it. After the tab's own write
-    // (`eie`), what changed is the tab's own doing: the row rests on what is
-    // stored now. A row not read again (gone) rests on its old reading.
-    QStringList HouGetik(const Getik &g, bool bots = false, bool eie = false)
+    // others as stored now. Where another connection changed what a typed
+    // cell showed (or, with `bots`, what the row's identity rests on: a
+    // name), the row rests on what it was read as before, so that its save
+    // is refused naming the field; else on what is stored now. A row that
+    // rested on an old reading keeps it. What this program itself wrote
+    // (in either window, by any path; or, with `eie`, the tab's own write)
+    // stands in no typing's way: while no other connection has committed
+    // since the typing's reading, the row rests on what is stored now, and
+    // the typed cells are the user's last word. A row not read again (gone)
+    // rests on its old reading. Where the row's stored record is gone (the
+    // row reads another record now, or none), `weg` is set; with none
+    // stored, the typing rests on that, so that a save stores it anew.
+    QStringList HouGetik(const Getik &g, bool bots = false, bool eie = false, bool *weg = nullptr)
     {
         const auto it = m_rye.find(g.sleutel);
         if (it == m_rye.end()) {
             m_rye.insert(g.sleutel, g.ry);
             return g.selle;
         }
+        eie = eie || AlleenEie(g.ry.volg);
+        const bool ander = g.ry.rekord >= 0 && it->rekord != g.ry.rekord;
+        if (weg)
+            *weg = ander;
         QStringList selle = it->gevul;
         bots = bots || g.ry.bots;
         for (qsizetype c = 0; c < g.selle.size() && c < selle.size(); ++c) {
@@ -168,6 +203,8 @@ public:
             selle[c] = g.selle[c];
             bots = bots || (!eie && it->gevul[c] != g.ry.gevul.value(c));
         }
+        if (ander && it->rekord < 0)
+            bots = false; // nothing stored stands in the way of a new one
         if (bots) {
             it->gelees = g.ry.gelees;
             it->rekord = g.ry.rekord;

@@ -21,10 +21,10 @@ void SkryfSpan(db::Database &d, const Sigblad &sb, const InvoerPlan &p)
                              SnyTeks(c[9], 25), SnyTeks(c[10], 25), SnyTeks(c[11], 4), SnyTeks(c[12], 15),
                              SnyTeks(c[13], 25), SnyTeks(c[14], 15), SnyTeks(c[15], 50)};
     if (p.nuweSpan) {
-        QVariantList w{p.span, 1};
+        QVariantList w{d.newRowId(QStringLiteral("Atld20")), p.span, 1};
         w << velde;
-        d.execute(QStringLiteral("INSERT INTO Atld20 (nommer, Vrgee, Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, "
-                                 "Pkode, Tel, Fax, Self, Epos) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+        d.execute(QStringLiteral("INSERT INTO Atld20 (rowid, nommer, Vrgee, Naam, Afkort, Bestuurder, Adres1, Adres2, Plek, "
+                                 "Pkode, Tel, Fax, Self, Epos) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                   w);
         return;
     }
@@ -85,23 +85,24 @@ void SkryfPlan(db::Database &d, const Sigblad &sb, const InvoerPlan &p, const Sk
     vordering(0, 20, 20);
     if (!p.aflosse.empty()) {
         db::Statement wysig(d, QStringLiteral("UPDATE Atld28 SET PB1 = ?, PB2 = ? WHERE nommer = ? AND tnom = ?"));
-        db::Statement voegBy(d, QStringLiteral("INSERT INTO Atld28 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                               "Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,?,?,?)"));
+        db::Statement voegBy(d, QStringLiteral("INSERT INTO Atld28 (rowid, nommer, tnom, Pres, Plek, Pnt, tPnt, Been, "
+                                               "Baan, Uvlak, PB1, PB2) VALUES (?,?,?,0,0,0,0,0,0,?,?,?)"));
         for (const InvoerPlan::Aflos &a : p.aflosse) {
             if (a.rowid >= 0)
                 wysig.execute({a.pb1, a.pb2, p.span, a.tnom});
             else
-                voegBy.execute({p.span, a.tnom, vlak(a.tnom), a.pb1, a.pb2});
+                voegBy.execute({d.newRowId(QStringLiteral("Atld28")), p.span, a.tnom, vlak(a.tnom), a.pb1, a.pb2});
         }
     }
 
     // Athletes of sheets 4 and 5 with their entries.
     db::Statement wysigAtleet(d, QStringLiteral("UPDATE Atld30 SET Naam = ?, Van = ?, ID = ?, Bnom = ?, Oud = ? "
                                                 "WHERE SpanNo = ? AND nommer = ?"));
-    db::Statement nuweAtleet(d, QStringLiteral("INSERT INTO Atld30 (nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
-                                               "VALUES (?,?,?,?,?,?,?,?)"));
-    db::Statement nuweInskrywing(d, QStringLiteral("INSERT INTO Atld37 (nommer, tnom, Pres, Plek, Pnt, tPnt, Been, Baan, "
-                                                   "Wind, Uvlak, PB1, PB2) VALUES (?,?,0,0,0,0,0,0,0,?,'0',0)"));
+    // New rows take rowids that no record this program knew of had.
+    db::Statement nuweAtleet(d, QStringLiteral("INSERT INTO Atld30 (rowid, nommer, Naam, Van, ID, Bnom, SpanNo, SM, Oud) "
+                                               "VALUES (?,?,?,?,?,?,?,?,?)"));
+    db::Statement nuweInskrywing(d, QStringLiteral("INSERT INTO Atld37 (rowid, nommer, tnom, Pres, Plek, Pnt, tPnt, Been, "
+                                                   "Baan, Wind, Uvlak, PB1, PB2) VALUES (?,?,?,0,0,0,0,0,0,0,?,'0',0)"));
     for (int blad = 0; blad < 2; ++blad) {
         const std::vector<InvoerPlan::Atleet> &lys = p.atlete[size_t(blad)];
         const QString sm = blad == 0 ? QStringLiteral("S") : QStringLiteral("M");
@@ -115,13 +116,13 @@ void SkryfPlan(db::Database &d, const Sigblad &sb, const InvoerPlan &p, const Sk
                 w << p.span << a.nommer;
                 wysigAtleet.execute(w);
             } else {
-                QVariantList w{a.nommer};
+                QVariantList w{d.newRowId(QStringLiteral("Atld30")), a.nommer};
                 w << a.waardes.mid(0, 4) << p.span << sm << a.waardes[4];
                 nuweAtleet.execute(w);
             }
             const int sleutel = AtleetSleutel(p.span, a.nommer);
             for (int tnom : a.nuweItems)
-                nuweInskrywing.execute({sleutel, tnom, vlak(tnom)});
+                nuweInskrywing.execute({d.newRowId(QStringLiteral("Atld37")), sleutel, tnom, vlak(tnom)});
         }
     }
 }

@@ -329,6 +329,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     // which is said now; a name another connection changed is shown, and
     // the save names the team as stored now before it writes.
     QStringList weg;
+    bool wegEie = true; // every one gone was deleted by this program
     for (auto it = was.cbegin(); it != was.cend(); ++it) {
         const Rekordstaat staat = SpanNou(it.key(), it->gelees);
         if (staat != Rekordstaat::Weg) {
@@ -341,6 +342,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
         nuut << it->selle;
         m_wegNuut.insert(it.key(), it->gelees.name.value(0).toString());
         weg << it->gelees.name.value(0).toString().trimmed();
+        wegEie = wegEie && DeurEie(QStringLiteral("Atld20"), it->gelees.rekord, it->gelees.volg);
         if (m_kaste.Eienaar() == it.key())
             m_kaste.AlsNuut({QString()});
         if (w.atlete().AflosRye().Eienaar() == it.key())
@@ -379,7 +381,7 @@ bool SpanBlad::VerfrisSpanne(bool altyd)
     WysSpanOral(ry >= 1 ? ry : std::min(1, flxSpan[1]->rows() - 1), ry >= 1);
     m_wegGese = !weg.isEmpty();
     if (!weg.isEmpty())
-        desktop::boodskap(&w, EldersGeskrapTeks(T("Die span ", "The team ") + weg.join(QStringLiteral(", ")), true, taal()));
+        desktop::boodskap(&w, GeskrapTeks(T("Die span ", "The team ") + weg.join(QStringLiteral(", ")), true, wegEie, taal()));
     return true;
 }
 
@@ -397,11 +399,14 @@ bool SpanBlad::NeemEieIn()
 {
     const int span = w.HuidigeSpan;
     const auto *ry = m_name.ry(span);
-    if (!ry || ry->rekord < 0 || !G().dbMeet
-        || G().dbMeet->ownWrite(QStringLiteral("Atld20"), ry->rekord, ry->volg) == db::Database::OwnWrite::None)
+    // What this program wrote since the grids showed the meet file is read
+    // first; after another connection's commit the save checks what it
+    // rests on and is refused once instead.
+    if (!ry || ry->rekord < 0 || !G().dbMeet || !m_stand.Verouderd() || !m_stand.SlegsEie())
         return true;
+    w.atlete().SeInskrywingWeg(false);
     Hanteer([&] { VerfrisSpanne(true); });
-    return !m_wegNuut.contains(span) && SpanRy(span) >= 1;
+    return !m_wegNuut.contains(span) && SpanRy(span) >= 1 && !w.atlete().InskrywingWegGese();
 }
 
 Rekordstaat SpanBlad::SpanNou(int nommer, const Gelees &was) const
@@ -451,7 +456,9 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
         if (staat == Rekordstaat::Weg) {
             // The refill that kept its typing on a row of its own said so.
             if (!m_wegGese)
-                desktop::boodskap(&w, EldersGeskrapTeks(naam, m_wegNuut.contains(getoon), taal()));
+                desktop::boodskap(&w, GeskrapTeks(naam, m_wegNuut.contains(getoon), DeurEie(QStringLiteral("Atld20"), was.rekord,
+                                                                                          was.volg),
+                                                  taal()));
             return;
         }
         if (staat == Rekordstaat::Elders) {

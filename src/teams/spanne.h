@@ -92,6 +92,9 @@ public:
     // selected team where it is still stored; true when it filled them.
     // `altyd` fills them whatever the standing.
     bool VerfrisSpanne(bool altyd = false);
+    // Whether every write since the grids last showed the meet file is
+    // this program's own.
+    bool SlegsEie() const { return m_stand.SlegsEie(); }
 
 private:
     // The ratio box of the team shown after a handicap button stored it.
@@ -169,11 +172,12 @@ private:
     QHash<int, Gelees> m_gelees;
     // What became of team `nommer`, read as `was`, as the last fill read it.
     Rekordstaat SpanNou(int nommer, const Gelees &was) const;
-    // Before a save of the team shown: what this program itself wrote to it
-    // since the grids showed it (in the other window) is taken in first, so
-    // that the save neither refuses it nor writes over it. False when that
-    // write deleted the team (the refill kept the typing on a row of its
-    // own and said so): nothing is saved.
+    // Before a save of the team shown: what was written since the grids
+    // showed it (by this program in either window, or another connection)
+    // is taken in first, the typing kept over it, so that the save neither
+    // refuses this program's own writes nor writes over them. False when
+    // the team or a typed relay entry is gone (the refill kept the typing
+    // on a row of its own and said so): nothing is saved.
     bool NeemEieIn();
     // The teams gone meanwhile (deleted, or another took their number)
     // whose typing the last refill kept on a new row: old number -> name.

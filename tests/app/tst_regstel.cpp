@@ -64,12 +64,14 @@ void RegCarl(ProgramLoop &p, int taal, bool eie, const QString &naam, const QStr
     }
 }
 
+// The word that a record the program itself deleted (in either window)
+// is gone: never "elsewhere".
 QString Geskrap(int taal, const QString &wie)
 {
-    return taal ? QStringLiteral("%1 was deleted elsewhere meanwhile; what you typed for it stays on a new row of its own: "
+    return taal ? QStringLiteral("%1 was deleted meanwhile; what you typed for it stays on a new row of its own: "
                                  "save it to store it anew, or delete that row to drop it.")
                       .arg(wie)
-                : QStringLiteral("%1 is intussen elders geskrap; wat jy daarvoor getik het, staan op 'n nuwe ry van sy eie: "
+                : QStringLiteral("%1 is intussen geskrap; wat jy daarvoor getik het, staan op 'n nuwe ry van sy eie: "
                                  "stoor dit om dit weer by te voeg, of skraap daardie ry om dit te laat vaar.")
                       .arg(wie);
 }

@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(Tel(p.gids(), QStringLiteral("select count(*) from Atld30 where SpanNo = 20")), 2);
         p.vee();
         Knop(a, QStringLiteral("cmdStoor(0)"))->click();
-        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Anri Botha is intussen elders geskrap; wat jy daarvoor getik het, "
+        QCOMPARE(p.tekste(), QStringList{QStringLiteral("Anri Botha is intussen geskrap; wat jy daarvoor getik het, "
                                                        "staan op 'n nuwe ry van sy eie: stoor dit om dit weer by te voeg, of "
                                                        "skraap daardie ry om dit te laat vaar.")});
         QCOMPARE(Inskrywings(p.gids(), sleutel), 0);

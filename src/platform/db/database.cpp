@@ -196,6 +196,7 @@ std::shared_ptr<Database> Database::open(const QString &path)
         d->close();
         throw Error(isLockedText(t) ? Error::Locked : Error::NotDatabase, path, t);
     }
+    d->dataVersion();
     return d;
 }
 
@@ -214,6 +215,7 @@ void Database::close()
     if (!m_open)
         return;
     watchOwnWrites(false);
+    m_dataVersionQuery.reset();
     m_open = false;
     {
         QSqlDatabase d = QSqlDatabase::database(m_connection, false);
@@ -329,6 +331,7 @@ static QString writtenTable(const QString &sqlText, bool &wholeTableChange)
 
 int Database::execute(const QString &sqlText, const QVariantList &params)
 {
+    beforeWrite();
     QSqlQuery q(sql());
     if (!prepare(q, sqlText))
         fail(q, sqlText);
@@ -370,6 +373,7 @@ Statement::~Statement() = default;
 
 int Statement::execute(const QVariantList &params)
 {
+    m_db.beforeWrite();
     for (int i = 0; i < params.size(); ++i)
         m_q->bindValue(i, params[i]);
     if (!m_db.run(*m_q))
@@ -418,11 +422,15 @@ void Database::begin()
     if (m_depth++ == 0) {
         m_rollbackOnly = false;
         m_tablesInBatch.clear();
+        m_highLookedUp.clear();
         QSqlQuery q(sql());
         if (!run(q, QStringLiteral("BEGIN IMMEDIATE"))) {
             m_depth = 0;
             fail(q, QString());
         }
+        // No other connection commits until this batch ends: what one
+        // committed before it is placed before its writes.
+        dataVersion();
     }
 }
 
@@ -518,10 +526,31 @@ void Database::noteChange(const QString &table, qint64 rowid, Change::Kind kind,
 
 qint64 Database::dataVersion()
 {
-    QSqlQuery q(sql());
-    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+    if (!m_open)
         return -1;
-    return q.value(0).toLongLong();
+    if (!m_dataVersionQuery) {
+        m_dataVersionQuery = std::make_unique<QSqlQuery>(sql());
+        m_dataVersionQuery->setForwardOnly(true);
+        if (!m_dataVersionQuery->prepare(QStringLiteral("PRAGMA data_version"))) {
+            m_dataVersionQuery.reset();
+            return -1;
+        }
+    }
+    QSqlQuery &q = *m_dataVersionQuery;
+    if (!q.exec() || !q.next()) {
+        q.finish();
+        return -1;
+    }
+    const qint64 v = q.value(0).toLongLong();
+    q.finish();
+    // The version moves only when another connection commits: that commit
+    // is placed here among this connection's own writes.
+    if (v != m_seenDataVersion) {
+        if (m_seenDataVersion >= 0)
+            m_foreignSeq = ++m_ownSeq;
+        m_seenDataVersion = v;
+    }
+    return v;
 }
 
 const Database::Change *Database::changesFrom(quint64 from, size_t &count, bool &lost) const

@@ -135,6 +135,22 @@ public:
     OwnWrite ownWrite(const QString &table, qint64 rowid, quint64 since) const;
     // Called by SQLite's update hook for each row this connection writes.
     void noteOwnWrite(int op, const char *table, qint64 rowid);
+    // Whether another connection has committed to the file since ownSeq()
+    // stood at `since`, as far as SQLite's data version tells it now. Until
+    // one has, every change to the file since then is this connection's
+    // own. Commits are placed among this connection's own writes where they
+    // are first seen: at each look at the data version, at the start of
+    // each batch and before each write outside a batch.
+    bool foreignSince(quint64 since);
+    // --- rowids of this connection's new rows ---
+    // The rowid for a row this connection adds to `table`: above every
+    // rowid the table holds now and every one this connection has written
+    // or read in it since the file was opened. A rowid that a record
+    // deleted meanwhile had (which a window may still name) is never
+    // handed out again.
+    qint64 newRowId(const QString &table);
+    // Rows of `table` were read, the highest of them `rowid`.
+    void noteRowIds(const QString &table, qint64 rowid);
 
     [[noreturn]] void fail(const class QSqlQuery &q, const QString &what) const;
     // Runs a query (prepared, or the text given). While another program
@@ -149,12 +165,16 @@ public:
 
 private:
     friend class Statement;
+    friend class Recordset;
     explicit Database(const QString &path);
     // Notes a statement's write to its table (for recordsets and batches).
     void noteWrite(const QString &sqlText);
     void noteWrite(const QString &table, bool whole);
     bool probeer(const class QSqlQuery &q, const std::function<bool()> &stap) const;
     void watchOwnWrites(bool on);
+    // Before a write outside a batch: another connection's commit is
+    // placed before it.
+    void beforeWrite();
     // Keeps (at the outermost commit, or at once outside a batch) or drops
     // (at a rollback) the rows written since the batch began.
     void settleOwnWrites(bool keep);
@@ -173,6 +193,16 @@ private:
     quint64 m_ownSeq = 0;
     QByteArray m_ownTable; // the last table the hook named, and its key
     QString m_ownKey;
+    // SQLite's data version as last seen, and ownSeq() when it was last
+    // seen to move (another connection committed).
+    qint64 m_seenDataVersion = -1;
+    quint64 m_foreignSeq = 0;
+    std::unique_ptr<class QSqlQuery> m_dataVersionQuery;
+    // By table (lower case): the highest rowid written or read, and
+    // whether the table's own highest was looked up in the current batch
+    // (while it lasts, no other connection can add a row).
+    QHash<QString, qint64> m_highRowId;
+    QStringList m_highLookedUp;
     QString m_path;
     QString m_connection;
     bool m_open = false;

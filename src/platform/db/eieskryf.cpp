@@ -7,6 +7,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
@@ -44,6 +46,8 @@ void Database::noteOwnWrite(int op, const char *table, qint64 rowid)
         m_ownKey = QString::fromUtf8(table).toLower();
     }
     m_ownPending.push_back({m_ownKey, rowid, op != SQLITE_UPDATE, ++m_ownSeq});
+    qint64 &hoog = m_highRowId[m_ownKey];
+    hoog = std::max(hoog, rowid);
     if (m_depth == 0)
         settleOwnWrites(true);
 }
@@ -70,6 +74,39 @@ Database::OwnWrite Database::ownWrite(const QString &table, qint64 rowid, quint6
     if (r->ended > since)
         return OwnWrite::Ended;
     return r->updated > since ? OwnWrite::Updated : OwnWrite::None;
+}
+
+bool Database::foreignSince(quint64 since)
+{
+    dataVersion();
+    return m_foreignSeq > since;
+}
+
+void Database::beforeWrite()
+{
+    if (m_depth == 0)
+        dataVersion();
+}
+
+void Database::noteRowIds(const QString &table, qint64 rowid)
+{
+    qint64 &hoog = m_highRowId[table.toLower()];
+    hoog = std::max(hoog, rowid);
+}
+
+qint64 Database::newRowId(const QString &table)
+{
+    const QString key = table.toLower();
+    // Inside a batch no other connection adds a row: the table's highest
+    // rowid, once looked up, is followed by this connection's own inserts.
+    if (m_depth == 0 || !m_highLookedUp.contains(key)) {
+        const QVariant stored =
+            scalar(QStringLiteral("SELECT MAX(rowid) FROM \"%1\"").arg(QString(table).remove(QLatin1Char('"'))));
+        noteRowIds(key, stored.isNull() ? 0 : stored.toLongLong());
+        if (m_depth > 0)
+            m_highLookedUp << key;
+    }
+    return m_highRowId.value(key) + 1;
 }
 
 } // namespace db

@@ -154,6 +154,12 @@ void Recordset::load()
         }
         m_rows.push_back(std::move(r));
     }
+    if (m_writable && !m_rows.empty()) {
+        qint64 hoogste = 0;
+        for (const Row &r : m_rows)
+            hoogste = std::max(hoogste, r.rowid);
+        m_db->noteRowIds(m_table, hoogste);
+    }
     rebuildIndex();
     m_pos = m_rows.empty() ? 0 : 0;
     ++m_loads;

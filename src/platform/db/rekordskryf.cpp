@@ -89,6 +89,7 @@ void Recordset::update()
 {
     if (m_mode == None)
         return;
+    m_db->beforeWrite();
     const QString quotedTable = QLatin1Char('"') + m_table + QLatin1Char('"');
     if (m_mode == Edit) {
         // The row that edit() began on, wherever other recordsets of the
@@ -162,8 +163,15 @@ void Recordset::update()
     // Add: insert the fields that were set; the file gives the others their
     // defaults, and the row is read back so that the recordset shows them.
     sync();
-    QStringList names, marks;
+    // The new row's rowid is one no record this program knew of had.
+    QStringList names{QStringLiteral("rowid")}, marks{QStringLiteral("?")};
     QVariantList params;
+    try {
+        params << m_db->newRowId(m_table);
+    } catch (...) {
+        m_mode = None;
+        throw;
+    }
     for (int i = 0; i < int(m_fields.size()); ++i) {
         if (!m_dirty[i])
             continue;
@@ -172,16 +180,14 @@ void Recordset::update()
         params << m_buffer[i];
     }
     QSqlQuery q(m_db->sql());
-    const bool klaar = names.isEmpty()
-        ? m_db->prepare(q, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable))
-        : m_db->prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    const bool klaar = m_db->prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(quotedTable, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     for (const QVariant &p : std::as_const(params))
         q.addBindValue(p);
     m_mode = None;
     if (!klaar || !m_db->run(q))
         m_db->fail(q, QString());
-    const qint64 id = q.lastInsertId().toLongLong();
+    const qint64 id = params.front().toLongLong();
     Row r;
     r.rowid = id;
     r.values = m_buffer;
@@ -221,6 +227,7 @@ void Recordset::cancelUpdate()
 void Recordset::deleteRow()
 {
     requireWritable();
+    m_db->beforeWrite();
     const Row &r = current();
     const qint64 id = r.rowid;
     QSqlQuery q(m_db->sql());

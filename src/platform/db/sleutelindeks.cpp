@@ -203,6 +203,8 @@ void Recordset::readKeyRange(int field, qint64 lo, qint64 hi)
             fresh.push_back(std::move(r));
         }
     }
+    for (const Row &r : fresh)
+        m_db->noteRowIds(m_table, r.rowid);
     auto before = [this](const Row &a, const Row &b) { return rowBefore(a, b); };
     std::sort(fresh.begin(), fresh.end(), before);
     if (weg.empty() && fresh.empty()) {
