@@ -138,6 +138,9 @@ void AtleetBlad::Veelkamp()
     }
     w.HuidigeGeslag = geslag;
     StelHuidigeAtleet(AtleetSleutel(span, nr));
+    // The row rests on what the committed batch stored.
+    if (!nuweRy)
+        onthouGelees(GetalHeel(TeksGetal(flxAtleet->text(r, kAbs))));
     stelNuwePosisie(r, nuweRekord);
     // The athlete grid's rows belong to the row's athlete, now stored.
     m_inskr.SkuifEienaar(eienaar, ryIdent(r));

@@ -489,6 +489,7 @@ void SpanBlad::KiesSpan(int index)
     if (selfde)
         LaatGeweierVaar();
     bool weg = false;
+    const Gelees was = m_gelees.value(gekliek);
     Hanteer([&] {
         if (VerfrisSpanne()) {
             ry = SpanRy(m_hernommer.value(gekliek, gekliek)); // a new row follows its number
@@ -496,8 +497,12 @@ void SpanBlad::KiesSpan(int index)
         }
     });
     if (weg) {
-        desktop::boodskap(&w, T("Hierdie span is intussen elders geskrap; die skerm wys nou wat gestoor is.",
-                                "This team was deleted elsewhere meanwhile; the window now shows what is stored."));
+        // Deleted by this program (the other window) or by another copy.
+        desktop::boodskap(&w, DeurEie(QStringLiteral("Atld20"), was.rekord, was.volg)
+                                  ? T("Hierdie span is intussen geskrap; die skerm wys nou wat gestoor is.",
+                                      "This team was deleted meanwhile; the window now shows what is stored.")
+                                  : T("Hierdie span is intussen elders geskrap; die skerm wys nou wat gestoor is.",
+                                      "This team was deleted elsewhere meanwhile; the window now shows what is stored."));
         return;
     }
     if (ry < 1 || ry >= g->rows())

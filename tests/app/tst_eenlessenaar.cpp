@@ -339,6 +339,65 @@ private slots:
         QCOMPARE(Veld(p, "ID", QStringLiteral("Dan")), QString());
     }
 
+    // The other window moves Carl to Twee (deletes Twee) while this window
+    // holds typing for him (for Twee): the word that follows says what
+    // became of the record, never "elsewhere".
+    void eieWerkGenoem_data()
+    {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("watter");
+        for (int taal : {0, 3})
+            for (const char *watter : {"athlete moved", "team deleted, save", "team deleted, click"})
+                QTest::addRow("%s, %s", taal ? "eng" : "afr", watter) << taal << QString::fromLatin1(watter);
+    }
+    void eieWerkGenoem()
+    {
+        QFETCH(int, taal);
+        QFETCH(QString, watter);
+        ProgramLoop p(suite::Inhoud::Voorbeeld, taal, EenEnTwee);
+        HoofVenster *w = Venster(p, taal);
+        HoofVenster *a = Ander(p, taal);
+        if (watter == QLatin1String("athlete moved")) {
+            hulp::KiesSpan(w, kSpan);
+            KiesAtleet(w, QStringLiteral("Carl"));
+            Lys(w)->editCell(Ry(w, QStringLiteral("Carl")), 8, QStringLiteral("C-1"));
+            hulp::KiesSpan(a, kSpan);
+            KiesAtleet(a, QStringLiteral("Carl"));
+            Knop(a, QStringLiteral("cmdTeamMove"))->click();
+            hulp::KiesSpan(a, kSpan2);
+            Knop(a, QStringLiteral("cmdTeamMove"))->click();
+            QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl' AND SpanNo = ?"), {kSpan2}), 1);
+            QCOMPARE(Stoor(p, w), (taal ? QStringLiteral("Carl Cc was moved to the team Twee meanwhile; choose that team to work "
+                                                         "with the athlete. Nothing was changed.")
+                                        : QStringLiteral("Carl Cc is intussen na die span Twee geskuif; kies daardie span om met "
+                                                         "die atleet te werk. Niks is verander nie.")));
+            return;
+        }
+        tik::KliekSpan(w, kSpan2);
+        if (watter == QLatin1String("team deleted, save"))
+            Kas(w, "txtEpos")->setText(QStringLiteral("twee@skool.example"));
+        else
+            tik::KliekSpan(w, kSpan);
+        tik::KliekSpan(a, kSpan2);
+        p.vee();
+        Knop(a, QStringLiteral("cmdSSkraap"))->click();
+        QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld20 WHERE nommer = ?"), {kSpan2}), 0);
+        if (watter == QLatin1String("team deleted, save")) {
+            QCOMPARE(Stoor(p, w, "cmdSStoor"),
+                     taal ? QStringLiteral("The team Twee was deleted meanwhile; what you typed for it stays on a new row of its "
+                                           "own: save it to store it anew, or delete that row to drop it.")
+                          : QStringLiteral("Die span Twee is intussen geskrap; wat jy daarvoor getik het, staan op 'n nuwe ry van "
+                                           "sy eie: stoor dit om dit weer by te voeg, of skraap daardie ry om dit te laat vaar."));
+            return;
+        }
+        p.vee();
+        tik::KliekSpan(w, kSpan2);
+        QCOMPARE(p.tekste(), QStringList{taal ? QStringLiteral("This team was deleted meanwhile; the window now shows what is "
+                                                               "stored.")
+                                              : QStringLiteral("Hierdie span is intussen geskrap; die skerm wys nou wat gestoor "
+                                                               "is.")});
+    }
+
     // Nina saved as a new athlete; Olga typed on a new row. Another copy
     // deletes Nina, the table's last row. Olga's save takes a rowid no
     // record held, so that her row never shows Nina, and a correction of
