@@ -256,9 +256,12 @@ void TstLootGestoor::pb_data()
 {
     QTest::addColumn<int>("taal");
     QTest::addColumn<int>("bron");
-    for (int taal : {0, 3})
+    QTest::addColumn<bool>("alles"); // drawn and stored by Draw and Save of the marked items
+    for (int taal : {0, 3}) {
         for (Bron b : {DieVenster, AnderKopie})
-            QTest::addRow("%s %s", taal ? "eng" : "afr", BronNaam(b)) << taal << int(b);
+            QTest::addRow("%s %s", taal ? "eng" : "afr", BronNaam(b)) << taal << int(b) << false;
+        QTest::addRow("%s this window draw all", taal ? "eng" : "afr") << taal << int(DieVenster) << true;
+    }
 }
 
 // The 100m loaded, Koos's personal best corrected from 12.30 to 10.50, then
@@ -269,13 +272,19 @@ void TstLootGestoor::pb()
 {
     QFETCH(int, taal);
     QFETCH(int, bron);
+    QFETCH(bool, alles);
     toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Honderd);
     HoofVenster *w = Begin(p, taal);
     QCOMPARE(kt::Lys(w)->rows(), 7);
     KorrigeerPB(p, w, Bron(bron));
     L(w).optMetode[2]->setChecked(true);
     p.vee();
-    Druk(w, QStringLiteral("cmdLoot"));
+    if (alles) {
+        kt::Merk(w, {1});
+        Druk(w, QStringLiteral("cmdAloot"));
+    } else {
+        Druk(w, QStringLiteral("cmdLoot"));
+    }
     QCOMPARE(p.tekste(), QStringList());
     // By seed: Koos 10.50, Jan 11.00, Piet 11.20, Sarel 11.50, Willem 11.80,
     // Hans 12.00. (By 12.30 Koos would be the sixth seed, in heat 2.)
@@ -294,7 +303,8 @@ void TstLootGestoor::pb()
     QVERIFY(poele.empty() ? baan == 1 : std::find(poele.front().begin(), poele.front().end(), baan) != poele.front().end());
     // Stored as drawn, without a word.
     p.vee();
-    Druk(w, QStringLiteral("cmdStoor(1)"));
+    if (!alles)
+        Druk(w, QStringLiteral("cmdStoor(1)"));
     QCOMPARE(p.tekste(), QStringList());
     QCOMPARE(Gestoor(), Getoon(w));
 }
