@@ -1,7 +1,8 @@
 // Times the draw on the large meet: opening the program folder, loading
 // every item into the draw grid, drawing and storing every program item by
-// each method through the draw-all, against a plain SQLite update of the
-// same fields of every entry.
+// each method through the draw-all, and one draw of the largest item that
+// takes in another copy's change first, against a plain SQLite update of
+// the same fields of every entry.
 
 #include "benchhulp.h"
 #include "app/program.h"
@@ -92,6 +93,31 @@ int main(int argc, char **argv)
             c += Ms(u);
         }
     }
+    // A draw of the item with the most entries after another copy corrected
+    // a personal best of it, over a draw shown and not stored: the draw
+    // names the change and reads the item again before it draws.
+    double naVerandering = 0;
+    int grootste = 0, grootsteRy = 1;
+    for (int r = 1; r <= rye; ++r) {
+        l.KiesItem(r);
+        if (l.flxAtlete->rows() - 1 > grootste) {
+            grootste = l.flxAtlete->rows() - 1;
+            grootsteRy = r;
+        }
+    }
+    {
+        l.KiesItem(grootsteRy);
+        l.Loot();
+        const qint64 ry = l.flxAtlete->text(1, LotingBlad::kVerwysing).toLongLong();
+        {
+            auto ander = db::Database::open(G().dbMeet->path());
+            ander->execute(QStringLiteral("Update Atld37 Set PB1 = '9.99', PB2 = 9.99 Where rowid = ?"), {ry});
+            ander->close();
+        }
+        t.restart();
+        l.Loot();
+        naVerandering = Ms(t);
+    }
     const double verw = KaalOpdatering(*G().dbMeet);
 
     out << QStringLiteral("Large meet: %1 program rows, %2 athletes, %3 entries, %4 relay entries\n")
@@ -111,6 +137,7 @@ int main(int argc, char **argv)
     ry(QStringLiteral("  one pass by parts: load (no run caches)"), deel[0]);
     ry(QStringLiteral("  one pass by parts: draw"), deel[1]);
     ry(QStringLiteral("  one pass by parts: store and commit"), deel[2]);
+    ry(QStringLiteral("Draw after another copy's change, %1 rows").arg(grootste), naVerandering);
     ry(QStringLiteral("Reference: plain SQLite update"), verw);
     const double slegste = std::max({loot[0], loot[1], loot[2]});
     out << QStringLiteral("Goal: draw-all under 1000 ms and within x20 of the reference: %1\n")

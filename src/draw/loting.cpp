@@ -157,9 +157,9 @@ struct HouRedraw {
     ~HouRedraw() { f->setRedraw(true); }
 };
 
-// The seeding value of a personal best: PB2, or the text read as a typed
-// one is (LeesPB) when PB2 was not stored; 0 is none.
-double PBWaarde(const QString &pb1, const QString &pb2)
+} // namespace
+
+double loting::PBWaarde(const QString &pb1, const QString &pb2)
 {
     const double v = TeksGetal(pb2);
     if (v > 0)
@@ -170,8 +170,6 @@ double PBWaarde(const QString &pb1, const QString &pb2)
     const double oud = LeesPBTyd(pb1.trimmed(), false, 0).PB2;
     return oud > 0 ? oud : TeksGetal(pb1);
 }
-
-} // namespace
 
 // The teams and athletes that the draw list names, by number.
 struct LotingBlad::Kas {
@@ -791,13 +789,17 @@ void LotingBlad::LeesLoting()
     m_gelaai = true;
     if (!chkForseer->isChecked())
         txtBane->setText(QString::number(g.gBanePerLopie));
-    m_alleVlakke = chkVlak->isChecked() ? 1 : 0;
+    if (!m_houVlakke)
+        m_alleVlakke = chkVlak->isChecked() ? 1 : 0;
     g.gAlleVlakke = m_alleVlakke;
     lblAantal->setText(QStringLiteral("0"));
     if (!g.dbMeet)
         throw db::Error(db::Error::Missing, g.gMeetDB, QStringLiteral("Atld37"));
     db::Database &d = *g.dbMeet;
     m_stand.Gewys();
+    m_laaiStand.Gewys();
+    m_geskrap.clear();
+    m_soosGelaai.clear();
     m_gelees.Begin(m_tnom, {});
     ItemRye item = leesItemRye(d, &m_gelees);
     m_bron = item.bron;
@@ -805,6 +807,9 @@ void LotingBlad::LeesLoting()
     rsItemAflos = std::move(item.aflos);
     m_vas = std::move(item.vas);
     std::vector<QStringList> &rye = item.rye;
+    m_soosGelaai.reserve(qsizetype(rye.size()));
+    for (const QStringList &c : rye)
+        m_soosGelaai.insert(c[kVerwysing].toLongLong(), c);
     const int n = int(rye.size());
     if (n >= 2)
         SorteerLotingOrde(rye);
@@ -966,7 +971,7 @@ void LotingBlad::klikAtlete()
 {
     cmdAtlete->setText(m_alleVlakke == 0 ? T("Atlete huidige vlak", "Current level Athletes")
                                          : T("Alle atlete ingeskryf", "All Athletes Entered"));
-    leesWeer();
+    leesWeer(false); // the rounds as chkVlak chooses them now
 }
 
 QStringList LotingBlad::LotingSelle(const QString &vlak, const QString &lopie, const QString &baan)
@@ -975,43 +980,12 @@ QStringList LotingBlad::LotingSelle(const QString &vlak, const QString &lopie, c
             QString::number(TeksGetal(baan), 'g', 15)};
 }
 
-void LotingBlad::Verfris()
-{
-    if (m_gelaai && G().dbMeet && w.HuidigeItemRy >= 1 && w.HuidigeItemRy < flxILys->rows() && m_stand.Verouderd()
-        && !OngestoordeLoting())
-        leesWeer();
-}
-
-bool LotingBlad::OngestoordeLoting() const
-{
-    for (int r = 1; r < flxAtlete->rows(); ++r) {
-        bool ok = false;
-        const qint64 id = flxAtlete->text(r, kVerwysing).trimmed().toLongLong(&ok);
-        if (ok && m_gelees.IsGetik(id, LotingSelle(flxAtlete->text(r, kVlak), flxAtlete->text(r, kLopie),
-                                                    flxAtlete->text(r, kBaan))))
-            return true;
-    }
-    return false;
-}
-
-void LotingBlad::leesWeer()
-{
-    // The item is loaded again without looking up its lanes: they are the
-    // lanes of this window's last load, not whatever a load in the other
-    // window or the entries-per-item analysis left in the shared value since.
-    if (m_gelaai)
-        G().gBanePerLopie = m_bane;
-    try {
-        LeesLoting();
-    } catch (const db::Error &e) {
-        desktop::fout(&w, e.message(taal()));
-    }
-}
-
 // --- the draw -----------------------------------------------------------------
 
 bool LotingBlad::Loot()
 {
+    if (!VoorLoting())
+        return false;
     Globaal &g = G();
     if (flxAtlete->rows() < 2)
         return false;
@@ -1066,7 +1040,7 @@ bool LotingBlad::Loot()
     std::vector<loting::Deelnemer> d(rye.size());
     for (size_t i = 0; i < rye.size(); ++i) {
         d[i].span = GetalHeel(Getal(rye[i], kSpanNo));
-        d[i].pb = PBWaarde(rye[i][kPB1], rye[i][kPB2]);
+        d[i].pb = loting::PBWaarde(rye[i][kPB1], rye[i][kPB2]);
     }
     if (metode == 0) {
         loting::Willekeurig(d, raam, m_toeval);
@@ -1162,6 +1136,9 @@ void LotingBlad::SkraapUitLoting()
         desktop::fout(&w, e.message(taal()));
         return;
     }
+    // The user took the row out: no change of what is stored to name before
+    // a draw.
+    m_soosGelaai.remove(flxAtlete->text(r, kVerwysing).trimmed().toLongLong());
     flxAtlete->removeItem(r);
     lblAantal->setText(QString::number(flxAtlete->rows() - 1));
     telLopies();

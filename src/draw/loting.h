@@ -73,6 +73,11 @@ void PBPlasing(std::vector<Deelnemer> &d, const Raam &r, int tipe, std::mt19937 
 // when the table has no pools for the count (the places then go in order).
 const std::vector<std::vector<int>> &BaanPoele(int bane);
 
+// The seeding value of a personal best as the draw list holds it (PB1 as
+// typed, PB2 in seconds or metres): PB2, or PB1 read as a typed one is when
+// PB2 was not stored; 0 is none.
+double PBWaarde(const QString &pb1, const QString &pb2);
+
 } // namespace loting
 
 class LotingBlad : public Blad {
@@ -124,12 +129,16 @@ public:
     void KryBane(int ry);
     // Loads the item of item-list row HuidigeItemRy into the draw grid.
     void LeesLoting();
-    // When the meet file was written since the list was loaded, loads the
-    // current item again, unless the list holds a draw not stored yet (it
-    // stays until it is stored, or the user draws or loads anew). Every
-    // NeemStoorIn runs it in the window shown, so that a document read from
-    // the list (the cards of the current item, the timekeeper and wind
-    // sheets) prints what is stored now, or the draw the user shows.
+    // When the meet file was written since the list last showed it, takes
+    // in what is stored now: a list that holds nothing of the user's is
+    // loaded again (the rounds of its last load listed); over a draw not
+    // stored yet, which stays until it is stored or the user draws or loads
+    // anew, the rows take the names, teams, bib numbers and personal bests
+    // stored now, and a row whose entry was deleted leaves the list (the
+    // store names it). Every NeemStoorIn runs it in the window shown, so
+    // that a document read from the list (the cards of the current item,
+    // the timekeeper and wind sheets) prints what is stored now, with the
+    // draw the user shows.
     void Verfris();
     // Whether the draw list shows a round, heat or lane it was not loaded
     // with (a draw not stored).
@@ -141,8 +150,11 @@ public:
 
     // Makes item-list row r the current item and loads it.
     void KiesItem(int r);
-    // The draw of cmdLoot (method optMetode) on the loaded item. False when
-    // nothing was drawn (no athlete, or lanes in force below 1).
+    // The draw of cmdLoot (method optMetode) on the loaded item. The draw
+    // draws what is stored now: when the meet file was written since the
+    // list was loaded, the item is read again first (VoorLoting). False
+    // when nothing was drawn (no athlete, lanes in force below 1, or the
+    // item could not be read).
     bool Loot();
     // Sorts the draw grid into draw-list order (cmdLSort).
     void SorteerLys();
@@ -283,8 +295,25 @@ private:
     };
     StoorUitslag skryfLoting();
     // Loads the current item again with this window's lanes of the last
-    // load; a database error is shown.
-    void leesWeer();
+    // load, and with `houVlakke` the rounds of that load (a reading of what
+    // is stored, not a load the user asked for with chkVlak); a database
+    // error is shown and gives false.
+    bool leesWeer(bool houVlakke = true);
+    // Before a draw: when the meet file was written since the list was
+    // loaded, the item is read again, so that the draw seeds by the
+    // personal bests, lists the names and takes the entries stored now. A
+    // list that holds a draw not stored is replaced by the new draw all the
+    // same; the entries that changed since its load are named first
+    // (VeranderBoodskap). False when the item could not be read.
+    bool VoorLoting();
+    // Which entries of the loaded item changed in what is stored since the
+    // list was loaded (withdrawn, newly entered, personal best, name or
+    // team, heat or lane stored elsewhere), as the message before a draw
+    // names them in this window's language; "" when none did.
+    QString VeranderBoodskap() const;
+    // Verfris over a draw not stored: the rows take what is stored now of
+    // their entries, keeping the user's round, heat and lane.
+    void neemOnderLotingIn();
     // Whether a stored round text is round `vlak` (an empty round is none).
     static bool IsVlakTeks(const QString &uvlak, int vlak);
     // Round, heat and lane as the typing record compares them: as numbers.
@@ -336,6 +365,15 @@ private:
     // entries that still hold them, and a list whose rows differ holds a
     // draw not stored yet.
     Tikwerk<qint64> m_gelees;
-    Stand m_stand; // what the draw list shows of the meet file
+    Stand m_stand;     // what the draw list shows of the meet file
+    Stand m_laaiStand; // the meet file when the list was loaded
+    // Each loaded row's cells as the load gave them, by its entry's row
+    // identity (a row the user deleted from the list leaves it): what the
+    // message before a draw compares with what is stored now.
+    QHash<qint64, QStringList> m_soosGelaai;
+    // Rows that Verfris took out of a draw not stored because their entry
+    // was deleted: the store names them as rows it passed over.
+    QStringList m_geskrap;
+    bool m_houVlakke = false; // the load keeps the rounds listed (leesWeer)
     std::mt19937 m_toeval;
 };

@@ -16,7 +16,10 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
 {
     StoorUitslag u;
     const int rye = flxAtlete->rows();
-    if (m_bron == Bron::Geen || rye < 2 || !G().dbMeet)
+    // Rows that a refresh took out of the draw shown (their entries were
+    // deleted) are rows this store passes over: they are named with the
+    // others.
+    if (m_bron == Bron::Geen || (rye < 2 && m_geskrap.isEmpty()) || !G().dbMeet)
         return u;
     db::Database &d = *G().dbMeet;
     const QString tabel = m_bron == Bron::Aflos ? QStringLiteral("atld28") : QStringLiteral("atld37");
@@ -32,7 +35,7 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
         qint64 id;
     };
     std::vector<Ry> skryf;
-    QStringList weg, herskik, verander;
+    QStringList weg = m_geskrap, herskik, verander;
     QSqlQuery k(d.sql());
     const QString lees = QStringLiteral("SELECT nommer, tnom, Uvlak, Been, Baan FROM %1 WHERE rowid = ?").arg(tabel);
     if (!d.prepare(k, lees))
@@ -169,9 +172,7 @@ void LotingBlad::StoorLoting()
             desktop::boodskap(&w, u.boodskap + QLatin1Char(' ')
                                       + T("Die item word weer gelees; loot dit weer.", "The item is read again; draw it again."));
             // The list shows the entries as they are stored now.
-            if (m_gelaai)
-                G().gBanePerLopie = m_bane;
-            LeesLoting();
+            leesWeer();
         } else {
             if (!u.boodskap.isEmpty())
                 desktop::boodskap(&w, u.boodskap);

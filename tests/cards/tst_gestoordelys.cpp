@@ -358,15 +358,19 @@ void TstGestoordeLys::naStoor()
     if (dokument != QLatin1String("card"))
         return;
 
-    // Drawn again, the list is the user's: it prints as shown and stays,
-    // whatever another copy stores meanwhile.
+    // Drawn again, the draw is the user's: it prints in the heats and lanes
+    // shown and stays, with the names another copy stores meanwhile.
     Druk(w, QStringLiteral("cmdLoot"));
-    const QStringList getoon = Lys(w, s.aflos);
+    QStringList getoon = Lys(w, s.aflos);
     QCOMPARE(getoon.size(), Gestoor(s).size());
-    if (s.aflos)
+    if (s.aflos) {
         p.gids().sql(kMeet, QStringLiteral("UPDATE Atld20 SET Naam = 'Alfa Akademie' WHERE nommer = 1"));
-    else
+        getoon.replaceInStrings(QStringLiteral(" Alfa (ALF)"), QStringLiteral(" Alfa Akademie (ALF)"));
+    } else {
         p.gids().sql(kMeet, QStringLiteral("UPDATE Atld30 SET Van = 'Bothma' WHERE SpanNo = 1 AND nommer = 1"));
+        getoon.replaceInStrings(QStringLiteral(" Jan Botha (ALF)"), QStringLiteral(" Jan Bothma (ALF)"));
+    }
+    getoon.sort();
     p.vee();
     Vertoon(w);
     QCOMPARE(p.tekste(), QStringList());
