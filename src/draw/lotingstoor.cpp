@@ -52,12 +52,16 @@ LotingBlad::StoorUitslag LotingBlad::skryfLoting()
             weg << RyNaam(*flxAtlete, r);
         else if (k.value(0).toLongLong() != qint64(GetalHeel(TeksGetal(flxAtlete->text(r, kSleutel)))))
             herskik << RyNaam(*flxAtlete, r);
+        // A round, heat or lane stored since the load by another connection
+        // refuses the store; one stored by this program alone (a draw of
+        // the other window) does not: the draw shown is the user's last word.
         else if (const auto *g = m_gelees.ry(id);
                  g
                  && (g->gelees.value(0).toDouble() != TeksGetal(k.value(2).toString())
                      || g->gelees.value(1).toDouble() != TeksGetal(k.value(3).toString())
-                     || g->gelees.value(2).toDouble() != TeksGetal(k.value(4).toString())))
-            verander << RyNaam(*flxAtlete, r); // drawn or stored elsewhere since the load
+                     || g->gelees.value(2).toDouble() != TeksGetal(k.value(4).toString()))
+                 && !AlleenEie(g->volg))
+            verander << RyNaam(*flxAtlete, r);
         else
             skryf.push_back({r, id});
         k.finish();

@@ -209,7 +209,10 @@ QString LotingBlad::VeranderBoodskap() const
     reel("Nuut ingeskryf: ", "Newly entered: ", nuut);
     reel("PB verander: ", "PB changed: ", pb);
     reel("Naam of span verander: ", "Name or team changed: ", naam);
-    reel("Uitdun of baan elders gestoor: ", "Heat or lane stored elsewhere: ", geloot);
+    if (m_laaiStand.SlegsEie())
+        reel("Uitdun of baan intussen gestoor: ", "Heat or lane stored meanwhile: ", geloot);
+    else
+        reel("Uitdun of baan elders gestoor: ", "Heat or lane stored elsewhere: ", geloot);
     if (reels.isEmpty())
         return QString();
     return T("Sedert %1 gelaai is, het hierdie inskrywings verander:", "Since %1 was loaded, these entries changed:")

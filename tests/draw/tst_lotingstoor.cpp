@@ -67,6 +67,8 @@ private slots:
     void alleVlakkeFinaal();
     void elders_data();
     void elders();
+    void eieLotingAnderVenster_data();
+    void eieLotingAnderVenster();
     void nuweInskrywing_data();
     void nuweInskrywing();
 };
@@ -554,6 +556,38 @@ void TstLotingStoor::elders()
     QCOMPARE(p.gids().tel(QStringLiteral("Tdd00.mdb"),
                           QStringLiteral("SELECT count(*) FROM Atld37 WHERE nommer = 1001 AND Been = 7 AND Baan = 7")),
              1);
+}
+
+void TstLotingStoor::eieLotingAnderVenster_data()
+{
+    QTest::addColumn<int>("taal");
+    QTest::newRow("afr") << 0;
+    QTest::newRow("eng") << 3;
+}
+
+// The other language window draws the same item and stores its draw
+// between this window's draw and its store: that is the program's own
+// work, not another copy's. This window's store writes the draw it shows,
+// the user's last word, without a word.
+void TstLotingStoor::eieLotingAnderVenster()
+{
+    QFETCH(int, taal);
+    toets::ProgramLoop p(suite::Inhoud::Leeg, taal, Meet);
+    HoofVenster *w = taal ? p.eng() : p.afr();
+    HoofVenster *a = taal ? p.afr() : p.eng();
+    ILys(w)->clickCell(1, 4);
+    Druk(w, QStringLiteral("cmdLoot"));
+    const QMap<int, Gestoor> hier = LysAlsGestoor(w);
+    ILys(a)->clickCell(1, 4);
+    Druk(a, QStringLiteral("cmdLoot"));
+    for (int i = 0; i < 20 && LysAlsGestoor(a) == hier; ++i)
+        Druk(a, QStringLiteral("cmdLoot")); // a draw that differs from this window's
+    QVERIFY(LysAlsGestoor(a) != hier);
+    Druk(a, QStringLiteral("cmdStoor(1)"));
+    p.vee();
+    Druk(w, QStringLiteral("cmdStoor(1)"));
+    QCOMPARE(p.tekste(), QStringList());
+    QCOMPARE(LeesInskrywings(QStringLiteral("Atld37"), Item100()), hier);
 }
 
 void TstLotingStoor::nuweInskrywing_data()
