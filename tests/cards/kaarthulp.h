@@ -280,6 +280,57 @@ inline QStringList VelRye(const printdoc::Dokument &d = Dok())
 inline QString Lopie(const Kaart &k) { return k.kop.teks(6, 1); }
 inline QString Vlak(const Kaart &k) { return k.kop.teks(6, 0); }
 
+// An athlete or relay team as the card tests compare them: "heat:lane name
+// surname (team)", a relay team "heat:lane name (team)".
+inline QString KaartPlek(int lopie, int baan, const QString &naam, const QString &van, const QString &span)
+{
+    const QString wie = (naam.trimmed() + QLatin1Char(' ') + van.trimmed()).trimmed();
+    return QStringLiteral("%1:%2 %3 (%4)").arg(lopie).arg(baan).arg(wie, span.trimmed());
+}
+
+// Every drawn entry (relay entry) of item tnom as stored now, as KaartPlek
+// gives it, sorted.
+inline QStringList GestoordePlekke(int tnom, bool aflos = false)
+{
+    QStringList l;
+    const QString sql = aflos ? QStringLiteral("Select e.Been, e.Baan, t.Naam, '' As Van, t.Afkort From Atld28 e "
+                                               "Join Atld20 t On t.nommer = e.nommer Where e.tnom = ? And e.Been > 0")
+                              : QStringLiteral("Select e.Been, e.Baan, a.Naam, a.Van, t.Afkort From Atld37 e "
+                                               "Join Atld30 a On a.SpanNo = e.nommer / 1000 And a.nommer = e.nommer % 1000 "
+                                               "Join Atld20 t On t.nommer = a.SpanNo Where e.tnom = ? And e.Been > 0");
+    auto rs = G().dbMeet->openRecordset(sql, {tnom});
+    for (rs->isEmpty() ? void() : rs->moveFirst(); !rs->eof(); rs->moveNext())
+        l << KaartPlek(int(rs->integer(QStringLiteral("Been"))), int(rs->integer(QStringLiteral("Baan"))),
+                       rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Van")), rs->text(QStringLiteral("Afkort")));
+    l.sort();
+    return l;
+}
+
+// Every athlete (relay team) on the cards of the document, as KaartPlek
+// gives them, sorted: the heat from each card's heading, in the name-first
+// layout: the track and field cards give name, surname, team and lane
+// (order), the relay card team, abbreviation and lane.
+inline QStringList GedrukPlekke(bool aflos = false)
+{
+    QStringList l;
+    for (const Kaart &c : Kaarte()) {
+        if (c.tabelle.isEmpty())
+            continue;
+        const int lopie = int(TeksGetal(Lopie(c)));
+        const printdoc::Tabel &t = c.tabelle[0];
+        for (int r = 1; r < t.rye(); ++r) {
+            if (t.teks(r, 0).trimmed().isEmpty())
+                continue;
+            if (aflos)
+                l << KaartPlek(lopie, t.teks(r, 2).toInt(), t.teks(r, 0), QString(), t.teks(r, 1));
+            else
+                l << KaartPlek(lopie, t.teks(r, 3).toInt(), t.teks(r, 0), t.teks(r, 1), t.teks(r, 2));
+        }
+    }
+    l.sort();
+    return l;
+}
+
 // --- a stored draw of several items, and what the cards print of it ------------------
 
 // A draw as the tests give it: athlete a of team 1 ("N1_a") in an item's

@@ -86,63 +86,12 @@ int ItemLysRy(HoofVenster *w, int tnom)
     return -1;
 }
 
-// An athlete or team as the tests compare them: "heat:lane name surname
-// (team)", a relay team "heat:lane name (team)".
-QString Plek(int lopie, int baan, const QString &naam, const QString &van, const QString &span)
-{
-    const QString wie = (naam.trimmed() + QLatin1Char(' ') + van.trimmed()).trimmed();
-    return QStringLiteral("%1:%2 %3 (%4)").arg(lopie).arg(baan).arg(wie, span.trimmed());
-}
-
-// Every athlete (team) on the cards of the document, the heat from each
-// card's heading, in the name-first layout: the track and field cards give
-// name, surname, team and lane (order), the relay card team, abbreviation
-// and lane.
-QStringList Gedruk(bool aflos)
-{
-    QStringList l;
-    for (const Kaart &c : Kaarte()) {
-        if (c.tabelle.isEmpty())
-            continue;
-        const int lopie = int(TeksGetal(Lopie(c)));
-        const printdoc::Tabel &t = c.tabelle[0];
-        for (int r = 1; r < t.rye(); ++r) {
-            if (t.teks(r, 0).trimmed().isEmpty())
-                continue;
-            if (aflos)
-                l << Plek(lopie, t.teks(r, 2).toInt(), t.teks(r, 0), QString(), t.teks(r, 1));
-            else
-                l << Plek(lopie, t.teks(r, 3).toInt(), t.teks(r, 0), t.teks(r, 1), t.teks(r, 2));
-        }
-    }
-    l.sort();
-    return l;
-}
-
 // The heats of the cards of the document, in order.
 QList<int> KaartLopies()
 {
     QList<int> l;
     for (const Kaart &c : Kaarte())
         l << int(TeksGetal(Lopie(c)));
-    return l;
-}
-
-// The same from what is stored now: every drawn entry of the item.
-QStringList Gestoor(const Soort &s)
-{
-    QStringList l;
-    const QString sql = s.aflos
-                            ? QStringLiteral("Select e.Been, e.Baan, t.Naam, '' As Van, t.Afkort From Atld28 e "
-                                             "Join Atld20 t On t.nommer = e.nommer Where e.tnom = ? And e.Been > 0")
-                            : QStringLiteral("Select e.Been, e.Baan, a.Naam, a.Van, t.Afkort From Atld37 e "
-                                             "Join Atld30 a On a.SpanNo = e.nommer / 1000 And a.nommer = e.nommer % 1000 "
-                                             "Join Atld20 t On t.nommer = a.SpanNo Where e.tnom = ? And e.Been > 0");
-    auto rs = G().dbMeet->openRecordset(sql, {s.tnom});
-    for (rs->isEmpty() ? void() : rs->moveFirst(); !rs->eof(); rs->moveNext())
-        l << Plek(int(rs->integer(QStringLiteral("Been"))), int(rs->integer(QStringLiteral("Baan"))),
-                  rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Van")), rs->text(QStringLiteral("Afkort")));
-    l.sort();
     return l;
 }
 
@@ -167,7 +116,7 @@ QStringList Lys(HoofVenster *w, bool aflos)
     grid::Grid *f = kt::Lys(w);
     for (int r = 1; r < f->rows(); ++r)
         if (TeksGetal(f->text(r, 3)) >= 1)
-            l << Plek(int(TeksGetal(f->text(r, 3))), int(TeksGetal(f->text(r, 4))), f->text(r, 0),
+            l << KaartPlek(int(TeksGetal(f->text(r, 3))), int(TeksGetal(f->text(r, 4))), f->text(r, 0),
                       aflos ? QString() : f->text(r, 1), f->text(r, 2));
     l.sort();
     return l;
@@ -310,8 +259,8 @@ void TstGestoordeLys::naStoor()
     p.vee();
     Druk(w, QStringLiteral("cmdStoor(1)"));
     QCOMPARE(p.tekste(), QStringList{GeskrapTeks(taal, s.ry1, L(w).ItemNaam(ry))});
-    QCOMPARE(Gestoor(s).size(), 5);
-    QCOMPARE(Lys(w, s.aflos), Gestoor(s));
+    QCOMPARE(GestoordePlekke(s.tnom, s.aflos).size(), 5);
+    QCOMPARE(Lys(w, s.aflos), GestoordePlekke(s.tnom, s.aflos));
     QCOMPARE(w->HuidigeItemRy, ry);
 
     if (fout == QLatin1String("new draw")) {
@@ -332,7 +281,7 @@ void TstGestoordeLys::naStoor()
         else
             p.gids().sql(kMeet, QStringLiteral("UPDATE Atld30 SET Van = 'Venterson' WHERE SpanNo = 2 AND nommer = 1"));
         Onttrek(p, w, s, true, eie);
-        QCOMPARE(Gestoor(s).size(), 4);
+        QCOMPARE(GestoordePlekke(s.tnom, s.aflos).size(), 4);
     }
 
     p.vee();
@@ -353,7 +302,7 @@ void TstGestoordeLys::naStoor()
     }
     // Every athlete drawn once, in his heat and lane, every heat on a card
     // of its own, and nobody whose entry is gone.
-    QCOMPARE(Gedruk(s.aflos), Gestoor(s));
+    QCOMPARE(GedrukPlekke(s.aflos), GestoordePlekke(s.tnom, s.aflos));
     QCOMPARE(KaartLopies(), GestoordeLopies(s));
     if (dokument != QLatin1String("card"))
         return;
@@ -362,7 +311,7 @@ void TstGestoordeLys::naStoor()
     // shown and stays, with the names another copy stores meanwhile.
     Druk(w, QStringLiteral("cmdLoot"));
     QStringList getoon = Lys(w, s.aflos);
-    QCOMPARE(getoon.size(), Gestoor(s).size());
+    QCOMPARE(getoon.size(), GestoordePlekke(s.tnom, s.aflos).size());
     if (s.aflos) {
         p.gids().sql(kMeet, QStringLiteral("UPDATE Atld20 SET Naam = 'Alfa Akademie' WHERE nommer = 1"));
         getoon.replaceInStrings(QStringLiteral(" Alfa (ALF)"), QStringLiteral(" Alfa Akademie (ALF)"));
@@ -374,7 +323,7 @@ void TstGestoordeLys::naStoor()
     p.vee();
     Vertoon(w);
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gedruk(s.aflos), getoon);
+    QCOMPARE(GedrukPlekke(s.aflos), getoon);
     QCOMPARE(Lys(w, s.aflos), getoon);
 }
 

@@ -46,44 +46,6 @@ void Honderd(toets::Gids &g)
     Inskryf(g, 2001, Item200(), 0, 1, 4);
 }
 
-// Every athlete on the cards of the document: "heat:lane name surname
-// (team)", the heat from the card's heading.
-QStringList Gedruk()
-{
-    QStringList l;
-    for (const Kaart &c : Kaarte()) {
-        if (c.tabelle.isEmpty())
-            continue;
-        const int lopie = int(TeksGetal(Lopie(c)));
-        const printdoc::Tabel &t = c.tabelle[0];
-        for (int r = 1; r < t.rye(); ++r)
-            if (!t.teks(r, 0).trimmed().isEmpty())
-                l << QStringLiteral("%1:%2 %3 %4 (%5)")
-                         .arg(lopie)
-                         .arg(t.teks(r, 3).trimmed(), t.teks(r, 0).trimmed(), t.teks(r, 1).trimmed(), t.teks(r, 2).trimmed());
-    }
-    l.sort();
-    return l;
-}
-
-// The same of every drawn entry of an item as stored now.
-QStringList Gestoor(int tnom)
-{
-    QStringList l;
-    auto rs = G().dbMeet->openRecordset(
-        QStringLiteral("Select e.Been, e.Baan, a.Naam, a.Van, s.Afkort From Atld37 e "
-                       "Join Atld30 a On a.SpanNo = e.nommer / 1000 And a.nommer = e.nommer % 1000 "
-                       "Join Atld20 s On s.nommer = a.SpanNo Where e.tnom = ? And e.Been > 0"),
-        {tnom});
-    for (rs->isEmpty() ? void() : rs->moveFirst(); !rs->eof(); rs->moveNext())
-        l << QStringLiteral("%1:%2 %3 %4 (%5)")
-                 .arg(rs->integer(QStringLiteral("Been")))
-                 .arg(rs->integer(QStringLiteral("Baan")))
-                 .arg(rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Van")), rs->text(QStringLiteral("Afkort")));
-    l.sort();
-    return l;
-}
-
 // The same from what is stored: each item's heats (one when none is drawn).
 QStringList GestoordeVelRye()
 {
@@ -197,9 +159,9 @@ void TstHuidigeItem::dokument()
         w->velle().cmdWind->click();
 
     if (dokument.startsWith(QLatin1String("kaart"))) {
-        const QStringList gestoor = Gestoor(Item100());
+        const QStringList gestoor = GestoordePlekke(Item100());
         QCOMPARE(gestoor.size(), verandering == QLatin1String("onttrek") ? 4 : 5);
-        QCOMPARE(Gedruk(), gestoor);
+        QCOMPARE(GedrukPlekke(), gestoor);
         QCOMPARE(Kaarte().size(), verandering == QLatin1String("loting") ? 2 : 1);
         // The entry stored since the draw is named as the cards name every
         // entry without a heat.

@@ -53,52 +53,13 @@ void Honderd(toets::Gids &g)
     }
 }
 
-QString Plek(int lopie, int baan, const QString &naam, const QString &van, const QString &span)
-{
-    return QStringLiteral("%1:%2 %3 %4 (%5)").arg(lopie).arg(baan).arg(naam.trimmed(), van.trimmed(), span.trimmed());
-}
-
 // The draw list as it shows: "heat:lane name surname (team)" of every row.
 QStringList Getoon(HoofVenster *w)
 {
     QStringList l;
     grid::Grid *f = kt::Lys(w);
     for (int r = 1; r < f->rows(); ++r)
-        l << Plek(int(TeksGetal(f->text(r, 3))), int(TeksGetal(f->text(r, 4))), f->text(r, 0), f->text(r, 1), f->text(r, 2));
-    l.sort();
-    return l;
-}
-
-// The same of every athlete on the cards of the document (the heat from
-// the card's heading).
-QStringList Gedruk()
-{
-    QStringList l;
-    for (const Kaart &c : Kaarte()) {
-        if (c.tabelle.isEmpty())
-            continue;
-        const int lopie = int(TeksGetal(Lopie(c)));
-        const printdoc::Tabel &t = c.tabelle[0];
-        for (int r = 1; r < t.rye(); ++r)
-            if (!t.teks(r, 0).trimmed().isEmpty())
-                l << Plek(lopie, t.teks(r, 3).toInt(), t.teks(r, 0), t.teks(r, 1), t.teks(r, 2));
-    }
-    l.sort();
-    return l;
-}
-
-// The same of every entry of the 100m as stored now.
-QStringList Gestoor()
-{
-    QStringList l;
-    auto rs = G().dbMeet->openRecordset(
-        QStringLiteral("Select e.Been, e.Baan, a.Naam, a.Van, s.Afkort From Atld37 e "
-                       "Join Atld30 a On a.SpanNo = e.nommer / 1000 And a.nommer = e.nommer % 1000 "
-                       "Join Atld20 s On s.nommer = a.SpanNo Where e.tnom = ?"),
-        {Item100()});
-    for (rs->isEmpty() ? void() : rs->moveFirst(); !rs->eof(); rs->moveNext())
-        l << Plek(int(rs->integer(QStringLiteral("Been"))), int(rs->integer(QStringLiteral("Baan"))),
-                  rs->text(QStringLiteral("Naam")), rs->text(QStringLiteral("Van")), rs->text(QStringLiteral("Afkort")));
+        l << KaartPlek(int(TeksGetal(f->text(r, 3))), int(TeksGetal(f->text(r, 4))), f->text(r, 0), f->text(r, 1), f->text(r, 2));
     l.sort();
     return l;
 }
@@ -306,7 +267,7 @@ void TstLootGestoor::pb()
     if (!alles)
         Druk(w, QStringLiteral("cmdStoor(1)"));
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gestoor(), Getoon(w));
+    QCOMPARE(GestoordePlekke(Item100()), Getoon(w));
 }
 
 void TstLootGestoor::van_data()
@@ -356,12 +317,12 @@ void TstLootGestoor::van()
         Vertoon(w);
     }
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gedruk(), getoon);
+    QCOMPARE(GedrukPlekke(), getoon);
     QCOMPARE(Getoon(w), getoon);
     p.vee();
     Druk(w, QStringLiteral("cmdStoor(1)"));
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gestoor(), getoon);
+    QCOMPARE(GestoordePlekke(Item100()), getoon);
 }
 
 void TstLootGestoor::onttrek_data()
@@ -405,7 +366,7 @@ void TstLootGestoor::onttrek()
     p.vee();
     Vertoon(w);
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gedruk(), getoon);
+    QCOMPARE(GedrukPlekke(), getoon);
     p.vee();
     Druk(w, QStringLiteral("cmdStoor(1)"));
     const QString geskrap =
@@ -415,7 +376,7 @@ void TstLootGestoor::onttrek()
                                "Die res van die loting is gestoor."))
             .arg(QStringLiteral("Piet Adams (ALF)"), L(w).ItemNaam(1));
     QCOMPARE(p.tekste(), naLoting ? QStringList{geskrap} : QStringList());
-    QCOMPARE(Gestoor(), getoon);
+    QCOMPARE(GestoordePlekke(Item100()), getoon);
     QCOMPARE(Getoon(w), getoon);
 }
 
@@ -452,7 +413,7 @@ void TstLootGestoor::ongestoor()
     Vertoon(w);
     getoon = getoon.filter(QRegularExpression(QStringLiteral("^(?!.* Piet Adams )")));
     getoon.replaceInStrings(QStringLiteral(" Sarel Nel "), QStringLiteral(" Sarel Nelson "));
-    QCOMPARE(Gedruk(), getoon);
+    QCOMPARE(GedrukPlekke(), getoon);
     QCOMPARE(p.tekste(), QStringList{NieGeloot(taal, {L(w).ItemNaam(1) + QStringLiteral(": Laat Inskrywer (ALF)")})});
 
     L(w).optMetode[2]->setChecked(true);
@@ -489,7 +450,7 @@ void TstLootGestoor::ongestoor()
     QCOMPARE(Lopies(w), verwag);
     Druk(w, QStringLiteral("cmdStoor(1)"));
     QCOMPARE(p.tekste(), QStringList());
-    QCOMPARE(Gestoor(), Getoon(w));
+    QCOMPARE(GestoordePlekke(Item100()), Getoon(w));
 }
 
 QTEST_MAIN(TstLootGestoor)
