@@ -489,6 +489,22 @@ QStringList AtleetBlad::InskrywingSelle(const grid::Grid &g, int r)
     return {g.text(r, kPB), g.text(r, kMerk)};
 }
 
+namespace {
+
+// Whether the stored entry a typed row was read from is stored still under
+// its rowid with only this program's writes since: then it is the same
+// entry (this program never hands a rowid out again), moved with its
+// athlete (another team, a merge) and not gone; the athlete list says
+// where he is.
+bool InskrywingNogDaar(const QString &tabel, const Tikwerk<int>::Ry &ry)
+{
+    const auto &d = G().dbMeet;
+    return d && ry.rekord >= 0 && AlleenEie(ry.volg)
+           && !StoorVelde(*d, tabel, {QStringLiteral("nommer")}, ry.rekord).isEmpty();
+}
+
+} // namespace
+
 AtleetBlad::Weg AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::vector<Tikwerk<int>::Getik> &getik,
                                      bool eie)
 {
@@ -501,7 +517,7 @@ AtleetBlad::Weg AtleetBlad::houTerug(grid::Grid *g, Tikwerk<int> &t, const std::
             // The mark as the user left it, counted as a click counts it.
             bool gaan = false;
             const QStringList selle = t.HouGetik(k, false, eie, &gaan);
-            if (gaan && !t.ry(k.sleutel)->bots && t.IsGetik(k.sleutel, selle)) {
+            if (gaan && !t.ry(k.sleutel)->bots && t.IsGetik(k.sleutel, selle) && !InskrywingNogDaar(tabel, k.ry)) {
                 weg.items << g->text(r, kItem).simplified();
                 weg.eie = weg.eie && DeurEie(tabel, k.ry.rekord, k.ry.volg);
             }

@@ -111,7 +111,12 @@ void AtleetBlad::SkuifAtleet()
     for (const QString &s : SkuifRy)
         selle << s;
     const int r = flxAtleet->rows();
-    flxAtleet->addItem(selle);
+    {
+        // The row does not name its record yet: the list's handlers wait
+        // until it does.
+        Stil stil(m_stil);
+        flxAtleet->addItem(selle);
+    }
     // The new row names the moved record, which the team's query holds now.
     // What the user typed in the row and has not saved stays typing: the
     // row was filled as it was read at the first step, and now shows what
@@ -123,4 +128,11 @@ void AtleetBlad::SkuifAtleet()
     }
     m_lys.Vul(rekord, gevul, m_skuifGelees, rekord);
     stelNuwePosisie(r, rekord, true);
+    // In a team that listed nobody else his row is the current row: the
+    // selection and the entry grid show him, with his stored entries under
+    // his new key, so that what is typed there is his.
+    if (flxAtleet->row() == r) {
+        KiesAtleet(r);
+        VulItems();
+    }
 }
