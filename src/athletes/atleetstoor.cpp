@@ -148,6 +148,51 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     return nuut ? rs.rowId() : -1;
 }
 
+bool AtleetBlad::StoorGeskuif(int r, qint64 rekord, const Tikwerk<qint64>::Ry &was)
+{
+    const auto gevul = [&](int c) { return was.gevul.value(c < kAbs ? c : c - 1); };
+    if (flxAtleet->text(r, kLetter) != gevul(kLetter) || flxAtleet->text(r, kOud) != gevul(kOud))
+        return false;
+    QStringList velde;
+    QVariantList waardes;
+    for (const auto &[kol, veld] : {std::pair{kNaam, "Naam"}, {kVan, "Van"}, {kID, "ID"}, {kBnom, "Bnom"}}) {
+        if (flxAtleet->text(r, kol) == gevul(kol))
+            continue;
+        velde << QString::fromLatin1(veld) + QStringLiteral(" = ?");
+        QString teks = kol == kBnom ? flxAtleet->text(r, kol).trimmed() : EenReelTeks(flxAtleet->text(r, kol));
+        if (kol == kVan && teks.endsWith(QLatin1Char('*')))
+            teks.chop(1); // the link mark is not stored
+        if (kol == kBnom && !teks.isEmpty())
+            waardes << qint64(LeesGetal(teks, kMinBnom, kMaksBnom, true).waarde);
+        else
+            waardes << teks;
+    }
+    if (velde.isEmpty())
+        return false;
+    if (!keurAtleetRy(r))
+        return true;
+    db::Database &d = *G().dbMeet;
+    {
+        db::Transaction t(d);
+        // Only while nothing but this program wrote since he was read (the
+        // batch has looked at the file's data version): else the save is
+        // refused as after another copy's move.
+        if (!AlleenEie(was.volg) || atleetNou(rekord).isEmpty())
+            throw db::Error(db::Error::Changed, d.path(), QStringLiteral("Atld30"));
+        waardes << rekord;
+        d.execute(QStringLiteral("Update Atld30 Set %1 Where rowid = ?").arg(velde.join(QStringLiteral(", "))), waardes);
+        t.commit();
+    }
+    const int span = GetalHeel(atleetNou(rekord).value(0).toDouble());
+    desktop::boodskap(&w, T("%1 is intussen na die span %2 geskuif; wat jy vir hom getik het, is daar gestoor.",
+                            "%1 was moved to the team %2 meanwhile; what you typed for him is stored there.")
+                              .arg(AtleetNaam(was.gelees), GestoordeSpanNaam(d, span)));
+    // The row's typing is stored: it leaves the list.
+    m_lys.Vergeet(rekord);
+    HervulBehou();
+    return true;
+}
+
 void AtleetBlad::stelNuwePosisie(int r, qint64 rowid, bool behouGetik)
 {
     if (rowid < 0)

@@ -226,8 +226,18 @@ private:
     // longer in this team's list: moved to another team (named), or gone.
     void SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was);
     // List row r stands for an athlete moved to another team meanwhile (its
-    // typing kept on screen): says so and gives true; nothing is written.
+    // typing kept on screen): gives true. Moved by another connection, it
+    // says where he is and nothing is written; moved by this program, the
+    // names, ID and bib number typed are stored on him where he is now
+    // (StoorGeskuif).
     bool EldersGeskuif(int r);
+    // The save of row r, kept for record `rekord` (read as `was`) that this
+    // program moved to another team: the names, ID and bib number typed are
+    // stored on the record, which is said, and the row leaves the list.
+    // False, with nothing written, when an age or sex was typed (that
+    // regroups his entries under his new key: his team is chosen for it)
+    // or nothing was typed.
+    bool StoorGeskuif(int r, qint64 rekord, const Tikwerk<qint64>::Ry &was);
     // Fills the list and the grids again, keeping the athlete selected
     // (the first row when it is gone) and what the user typed.
     void HervulBehou();

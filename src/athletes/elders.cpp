@@ -187,7 +187,11 @@ bool AtleetBlad::EldersGeskuif(int r)
     if (rekord < 0 || !m_elders.contains(rekord))
         return false;
     const auto *ry = m_lys.ry(rekord);
-    SeWeg(rekord, ry ? *ry : Tikwerk<qint64>::Ry{});
+    const Tikwerk<qint64>::Ry was = ry ? *ry : Tikwerk<qint64>::Ry{};
+    // Moved by this program (the other window): the typing goes with him.
+    if (ry && DeurEie(QStringLiteral("Atld30"), rekord, was.volg) && StoorGeskuif(r, rekord, was))
+        return true;
+    SeWeg(rekord, was);
     return true;
 }
 

@@ -341,7 +341,8 @@ private slots:
 
     // The other window moves Carl to Twee (deletes Twee) while this window
     // holds typing for him (for Twee): the word that follows says what
-    // became of the record, never "elsewhere".
+    // became of the record, never "elsewhere"; the ID typed for Carl goes
+    // with him, stored once.
     void eieWerkGenoem_data()
     {
         QTest::addColumn<int>("taal");
@@ -367,10 +368,15 @@ private slots:
             hulp::KiesSpan(a, kSpan2);
             Knop(a, QStringLiteral("cmdTeamMove"))->click();
             QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl' AND SpanNo = ?"), {kSpan2}), 1);
-            QCOMPARE(Stoor(p, w), (taal ? QStringLiteral("Carl Cc was moved to the team Twee meanwhile; choose that team to work "
-                                                         "with the athlete. Nothing was changed.")
-                                        : QStringLiteral("Carl Cc is intussen na die span Twee geskuif; kies daardie span om met "
-                                                         "die atleet te werk. Niks is verander nie.")));
+            QCOMPARE(Stoor(p, w), (taal ? QStringLiteral("Carl Cc was moved to the team Twee meanwhile; what you typed for him "
+                                                         "is stored there.")
+                                        : QStringLiteral("Carl Cc is intussen na die span Twee geskuif; wat jy vir hom getik "
+                                                         "het, is daar gestoor.")));
+            QCOMPARE(Waarde(p.gids(), QStringLiteral("SELECT ID || '|' || SpanNo FROM Atld30 WHERE Naam = 'Carl'")).toString(),
+                     QStringLiteral("C-1|%1").arg(kSpan2));
+            QCOMPARE(Ry(w, QStringLiteral("Carl")), -1);
+            QCOMPARE(Stoor(p, w), QString());
+            QCOMPARE(Tel(p.gids(), QStringLiteral("SELECT COUNT(*) FROM Atld30 WHERE Naam = 'Carl'")), 1);
             return;
         }
         tik::KliekSpan(w, kSpan2);

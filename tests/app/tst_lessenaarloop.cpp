@@ -895,9 +895,29 @@ private:
         if (verfris)
             this->verfris(i);
         const QStringList tekste = p.tekste();
+        // The row of an athlete the other window moved away: the list cells
+        // typed are stored on him where he is, and the row leaves the list.
+        const bool meeGestoor =
+            std::any_of(tekste.begin(), tekste.end(), [](const QString &t) { return Soort(t) == GeskuifGestoor; });
+        if (meeGestoor) {
+            m.lys.remove(id);
+            if (v[i].sel == id && !gelys(i, id))
+                v[i].sel = -1;
+        }
         na(i, voor);
         if (!fout.isEmpty())
             return;
+        if (meeGestoor) {
+            Foto verwag = voor;
+            for (auto it = getik.cbegin(); it != getik.cend(); ++it)
+                verwag.atl[atl.rowid][VeldVan(it.key())] = it.value();
+            if (foto != verwag)
+                return faal(QStringLiteral("the save of a moved athlete's row stored other than the typing: %1")
+                                .arg(Verskil(verwag, foto)));
+            ++stand;
+            m.weier.clear();
+            return;
+        }
         // A save that says why it stored nothing (the athlete or a typed
         // entry gone, the athlete moved) stores nothing; any other word is
         // about other rows.
@@ -1035,9 +1055,11 @@ private:
     }
 
     // --- the checks --------------------------------------------------------------
-    enum SoortTeks { Ander, Weg, Inskrywing, Geskuif };
+    enum SoortTeks { Ander, Weg, Inskrywing, Geskuif, GeskuifGestoor };
     static SoortTeks Soort(const QString &t)
     {
+        if (t.contains(QLatin1String("what you typed for him is stored there")) || t.contains(QLatin1String("is daar gestoor")))
+            return GeskuifGestoor;
         if (t.contains(QLatin1String("stays on a new row of its own")) || t.contains(QLatin1String("staan op 'n nuwe ry van sy eie")))
             return Weg;
         if ((t.startsWith(QLatin1String("The entr")) || t.startsWith(QLatin1String("Die inskrywing")))
@@ -1111,7 +1133,7 @@ private:
                 if (!weg)
                     return faal(QStringLiteral("entries said deleted that are stored still, or none typed: ") + t);
             }
-            if (s == Geskuif && was.geskuif.isEmpty())
+            if ((s == Geskuif || s == GeskuifGestoor) && was.geskuif.isEmpty())
                 return faal(QStringLiteral("an athlete said moved that nobody typed for: ") + t);
         }
         nuweFoto(i, voor);
