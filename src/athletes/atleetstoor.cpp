@@ -29,6 +29,9 @@ namespace {
 constexpr double kMinOud = 1, kMaksOud = 120;
 constexpr double kMinBnom = 0, kMaksBnom = 999999;
 
+// The list cells a save writes as they stand, with their stored fields.
+constexpr std::pair<int, const char *> kLysVelde[] = {{kNaam, "Naam"}, {kVan, "Van"}, {kID, "ID"}, {kBnom, "Bnom"}};
+
 } // namespace
 
 void atleet::VerfrisSpanne(std::initializer_list<int> spanne, quint64 sedert)
@@ -128,24 +131,30 @@ qint64 AtleetBlad::skryfAtleet(int r, const QString &sm, int nommer)
     // cell is stored (and shown) as a blank.
     for (const int kol : {kNaam, kVan, kID})
         flxAtleet->setText(r, kol, EenReelTeks(flxAtleet->text(r, kol)));
-    QString van = flxAtleet->text(r, kVan);
-    if (van.endsWith(QLatin1Char('*')))
-        van.chop(1);
     rs.setValue(QStringLiteral("nommer"), qint64(nommer));
     rs.setValue(QStringLiteral("SpanNo"), qint64(GetalHeel(TeksGetal(flxAtleet->text(r, kSpan)))));
-    // Bib and age as keurAtleetRy took them (an empty bib stays empty).
-    const QString bnom = flxAtleet->text(r, kBnom).trimmed();
-    if (bnom.isEmpty())
-        rs.setValue(QStringLiteral("Bnom"), flxAtleet->text(r, kBnom));
-    else
-        rs.setValue(QStringLiteral("Bnom"), qint64(LeesGetal(bnom, kMinBnom, kMaksBnom, true).waarde));
-    rs.setValue(QStringLiteral("Naam"), flxAtleet->text(r, kNaam));
-    rs.setValue(QStringLiteral("Van"), van);
-    rs.setValue(QStringLiteral("ID"), flxAtleet->text(r, kID));
+    for (const auto &[kol, veld] : kLysVelde)
+        rs.setValue(QString::fromLatin1(veld), stoorWaarde(r, kol));
+    // The age as keurAtleetRy took it.
     rs.setValue(QStringLiteral("Oud"), qint64(LeesGetal(flxAtleet->text(r, kOud), kMinOud, kMaksOud, true).waarde));
     rs.setValue(QStringLiteral("SM"), sm);
     rs.update();
     return nuut ? rs.rowId() : -1;
+}
+
+QVariant AtleetBlad::stoorWaarde(int r, int kol) const
+{
+    if (kol == kBnom) {
+        // As keurAtleetRy took it; an empty bib stays as it stands.
+        const QString bnom = flxAtleet->text(r, kBnom).trimmed();
+        if (bnom.isEmpty())
+            return flxAtleet->text(r, kBnom);
+        return qint64(LeesGetal(bnom, kMinBnom, kMaksBnom, true).waarde);
+    }
+    QString teks = EenReelTeks(flxAtleet->text(r, kol));
+    if (kol == kVan && teks.endsWith(QLatin1Char('*')))
+        teks.chop(1); // the link mark is not stored
+    return teks;
 }
 
 bool AtleetBlad::StoorGeskuif(int r, qint64 rekord, const Tikwerk<qint64>::Ry &was)
@@ -155,17 +164,11 @@ bool AtleetBlad::StoorGeskuif(int r, qint64 rekord, const Tikwerk<qint64>::Ry &w
         return false;
     QStringList velde;
     QVariantList waardes;
-    for (const auto &[kol, veld] : {std::pair{kNaam, "Naam"}, {kVan, "Van"}, {kID, "ID"}, {kBnom, "Bnom"}}) {
+    for (const auto &[kol, veld] : kLysVelde) {
         if (flxAtleet->text(r, kol) == gevul(kol))
             continue;
         velde << QString::fromLatin1(veld) + QStringLiteral(" = ?");
-        QString teks = kol == kBnom ? flxAtleet->text(r, kol).trimmed() : EenReelTeks(flxAtleet->text(r, kol));
-        if (kol == kVan && teks.endsWith(QLatin1Char('*')))
-            teks.chop(1); // the link mark is not stored
-        if (kol == kBnom && !teks.isEmpty())
-            waardes << qint64(LeesGetal(teks, kMinBnom, kMaksBnom, true).waarde);
-        else
-            waardes << teks;
+        waardes << stoorWaarde(r, kol);
     }
     if (velde.isEmpty())
         return false;
@@ -319,10 +322,7 @@ void AtleetBlad::keurGroep(int r, const QString &sm, std::vector<qint64> &weg)
     q.reset();
     sonderTeks.removeDuplicates();
     metTeks.removeDuplicates();
-    QString naam = flxAtleet->text(r, kVan).trimmed();
-    if (naam.endsWith(QLatin1Char('*')))
-        naam.chop(1);
-    naam = flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + naam;
+    const QString naam = ryNaam(r);
     if (!sonder.empty()
         && desktop::boodskap(&w,
                              T("Hierdie inskrywings van %1 pas nie meer by die ouderdom en geslag nie: %2. "

@@ -456,14 +456,8 @@ void AtleetBlad::VulItems(bool naEieSkryf)
     // Typed entries whose stored entry is gone now stand as entries to make
     // anew: said as it happens, naming whose they are.
     m_inskrWegGese = m_inskrWegGese || !wegA.items.isEmpty() || !wegR.items.isEmpty();
-    if (!wegA.items.isEmpty()) {
-        const int ar = flxAtleet->row();
-        QString van = ar >= 1 ? flxAtleet->text(ar, kVan).trimmed() : QString();
-        if (van.endsWith(QLatin1Char('*')))
-            van.chop(1);
-        const QString wie = ar >= 1 ? flxAtleet->text(ar, kNaam).trimmed() + QLatin1Char(' ') + van : QString();
-        desktop::boodskap(&w, InskrywingGeskrapTeks(wie, wegA.items, wegA.eie, taal()));
-    }
+    if (!wegA.items.isEmpty())
+        desktop::boodskap(&w, InskrywingGeskrapTeks(ryNaam(flxAtleet->row()), wegA.items, wegA.eie, taal()));
     if (!wegR.items.isEmpty() && g.dbMeet)
         desktop::boodskap(&w, InskrywingGeskrapTeks(T("die span ", "the team ") + GestoordeSpanNaam(*g.dbMeet, w.HuidigeSpan),
                                                     wegR.items, wegR.eie, taal()));
@@ -482,6 +476,16 @@ void AtleetBlad::VulItems(bool naEieSkryf)
         lblNaam->setText(flxAtleet->text(r, kVan) + QStringLiteral(", ") + flxAtleet->text(r, kNaam));
     stelItemEtiket();
     stelOpsieWenk();
+}
+
+QString AtleetBlad::ryNaam(int r) const
+{
+    if (r < 1 || r >= flxAtleet->rows())
+        return QString();
+    QString van = flxAtleet->text(r, kVan).trimmed();
+    if (van.endsWith(QLatin1Char('*')))
+        van.chop(1);
+    return flxAtleet->text(r, kNaam).trimmed() + QLatin1Char(' ') + van;
 }
 
 QStringList AtleetBlad::InskrywingSelle(const grid::Grid &g, int r)

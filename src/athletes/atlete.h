@@ -194,6 +194,8 @@ private:
     // The meet-options hint over the entry grids (no Atld00 row).
     void stelOpsieWenk();
 
+    // "Name Surname" of list row r as it shows (without the link mark).
+    QString ryNaam(int r) const;
     // The key of list row r as its cells give it (team x 1000 + number).
     int rySleutel(int r) const;
     // Who list row r stands for, as the owner of the athlete grid's rows:
@@ -211,12 +213,14 @@ private:
     // naming what happened, when the athlete is gone or moved to another
     // team meanwhile.
     bool NogGestoor(int &r);
-    // Before a save of list row r: what was written since the tab filled
-    // (by this program in either window, or another connection) is taken
-    // in first, the typing kept over it, so that the save neither refuses
-    // this program's own writes nor writes over them; r follows his row.
-    // False when the athlete or a typed entry of his is gone (the fill kept
-    // the typing on a row of its own and said so): nothing is saved.
+    // Before a save of list row r: while only this program wrote since the
+    // tab filled (either window), what it wrote is taken in first, the
+    // typing kept over it, so that the save neither refuses the program's
+    // own writes nor writes over them; r follows his row. After another
+    // connection's commit nothing is taken in: the save checks what it
+    // rests on. False when the athlete or a typed entry of his is gone (the
+    // fill kept the typing on a row of its own and said so): nothing is
+    // saved.
     bool NeemEieIn(int &r);
     // The window's message that an athlete (or, with inskrywing, an entry)
     // was changed elsewhere meanwhile (naming the field `veld` where one is
@@ -231,6 +235,10 @@ private:
     // names, ID and bib number typed are stored on him where he is now
     // (StoorGeskuif).
     bool EldersGeskuif(int r);
+    // The stored value of list row r's cell kol (name, surname, ID, bib) as
+    // a save writes it: texts on one line, the surname without the link
+    // mark, the bib as a number (an empty one as it stands).
+    QVariant stoorWaarde(int r, int kol) const;
     // The save of row r, kept for record `rekord` (read as `was`) that this
     // program moved to another team: the names, ID and bib number typed are
     // stored on the record, which is said, and the row leaves the list.

@@ -163,15 +163,12 @@ void AtleetBlad::SeWeg(qint64 rekord, const Tikwerk<qint64>::Ry &was)
     }
     const bool eie = DeurEie(QStringLiteral("Atld30"), rekord, was.volg);
     if (span >= 0 && G().dbMeet) {
-        desktop::boodskap(&w, (eie ? T("%1 is intussen na die span %2 geskuif; kies daardie span om met die atleet te werk. "
-                                       "Niks is verander nie.",
-                                       "%1 was moved to the team %2 meanwhile; choose that team to work with the athlete. "
-                                       "Nothing was changed.")
-                                   : T("%1 is intussen elders na die span %2 geskuif; kies daardie span om met die atleet te "
-                                       "werk. Niks is verander nie.",
-                                       "%1 was moved elsewhere to the team %2 meanwhile; choose that team to work with the "
-                                       "athlete. Nothing was changed."))
-                                  .arg(naam, GestoordeSpanNaam(*G().dbMeet, span)));
+        desktop::boodskap(&w, T("%1 is intussen%3 na die span %2 geskuif; kies daardie span om met die atleet te werk. "
+                                "Niks is verander nie.",
+                                "%1 was moved%3 to the team %2 meanwhile; choose that team to work with the athlete. "
+                                "Nothing was changed.")
+                                  .arg(naam, GestoordeSpanNaam(*G().dbMeet, span),
+                                       eie ? QString() : T(" elders", " elsewhere")));
         return;
     }
     // Gone: a row kept for him holds what the user typed; the fill that

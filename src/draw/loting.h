@@ -306,11 +306,14 @@ private:
     // same; the entries that changed since its load are named first
     // (VeranderBoodskap). False when the item could not be read.
     bool VoorLoting();
-    // Which entries of the loaded item changed in what is stored since the
-    // list was loaded (withdrawn, newly entered, personal best, name or
-    // team, heat or lane stored elsewhere), as the message before a draw
-    // names them in this window's language; "" when none did.
-    QString VeranderBoodskap() const;
+    // Which entries of the item changed between a load (`soosGelaai`, its
+    // round, heat and lane as `gelees` read or stored them) and the load
+    // just made (withdrawn, newly entered, personal best, name or team,
+    // heat or lane stored since: by this program alone with `slegsEie`,
+    // else elsewhere), as the message before a draw names them in this
+    // window's language; "" when none did.
+    QString VeranderBoodskap(const QHash<qint64, QStringList> &soosGelaai, const Tikwerk<qint64> &gelees,
+                             bool slegsEie) const;
     // Verfris over a draw not stored: the rows take what is stored now of
     // their entries, keeping the user's round, heat and lane.
     void neemOnderLotingIn();

@@ -154,32 +154,29 @@ bool LotingBlad::VoorLoting()
     // and the draw replaces it: reading the item again loses nothing of it
     // that the draw would keep. The entries that stay in their own round
     // keep their heat and lane as stored now.
-    QString boodskap;
-    if (OngestoordeLoting()) {
-        try {
-            boodskap = VeranderBoodskap();
-        } catch (const db::Error &e) {
-            desktop::fout(&w, e.message(taal()));
-            return false;
-        }
-    }
+    const bool ongestoor = OngestoordeLoting();
+    // The list as it was loaded, with the round, heat and lane it read or
+    // stored, against the load that follows.
+    const QHash<qint64, QStringList> soosGelaai = m_soosGelaai;
+    const Tikwerk<qint64> gelees = m_gelees;
+    const bool slegsEie = m_laaiStand.SlegsEie();
     if (!leesWeer())
         return false;
-    if (!boodskap.isEmpty())
-        desktop::boodskap(&w, boodskap);
+    if (ongestoor)
+        if (const QString boodskap = VeranderBoodskap(soosGelaai, gelees, slegsEie); !boodskap.isEmpty())
+            desktop::boodskap(&w, boodskap);
     return true;
 }
 
-QString LotingBlad::VeranderBoodskap() const
+QString LotingBlad::VeranderBoodskap(const QHash<qint64, QStringList> &soosGelaai, const Tikwerk<qint64> &gelees,
+                                     bool slegsEie) const
 {
-    const ItemRye nou = leesItemRye(*G().dbMeet, nullptr);
     QStringList onttrek, nuut, pb, naam, geloot;
-    QSet<qint64> gesien;
-    for (const QStringList &c : nou.rye) {
-        const qint64 id = c[kVerwysing].toLongLong();
-        gesien.insert(id);
-        const auto was = m_soosGelaai.constFind(id);
-        if (was == m_soosGelaai.cend()) {
+    for (auto n = m_soosGelaai.cbegin(); n != m_soosGelaai.cend(); ++n) {
+        const qint64 id = n.key();
+        const QStringList &c = *n;
+        const auto was = soosGelaai.constFind(id);
+        if (was == soosGelaai.cend()) {
             nuut << RyNaam(c);
             continue;
         }
@@ -189,14 +186,14 @@ QString LotingBlad::VeranderBoodskap() const
         if (loting::PBWaarde(o[kPB1], o[kPB2]) != loting::PBWaarde(c[kPB1], c[kPB2]))
             pb << RyNaam(c) + QStringLiteral(": ") + PBTeks(o) + QStringLiteral(" → ") + PBTeks(c);
         // Round, heat and lane as this list read or stored them.
-        if (const auto *g = m_gelees.ry(id);
+        if (const auto *g = gelees.ry(id);
             g
             && (g->gelees.value(0).toDouble() != TeksGetal(c[kVlak]) || g->gelees.value(1).toDouble() != TeksGetal(c[kLopie])
                 || g->gelees.value(2).toDouble() != TeksGetal(c[kBaan])))
             geloot << RyNaam(c);
     }
-    for (auto it = m_soosGelaai.cbegin(); it != m_soosGelaai.cend(); ++it)
-        if (!gesien.contains(it.key()))
+    for (auto it = soosGelaai.cbegin(); it != soosGelaai.cend(); ++it)
+        if (!m_soosGelaai.contains(it.key()))
             onttrek << RyNaam(it.value());
     QStringList reels;
     auto reel = [&](const char *af, const char *en, QStringList &name) {
@@ -209,7 +206,7 @@ QString LotingBlad::VeranderBoodskap() const
     reel("Nuut ingeskryf: ", "Newly entered: ", nuut);
     reel("PB verander: ", "PB changed: ", pb);
     reel("Naam of span verander: ", "Name or team changed: ", naam);
-    if (m_laaiStand.SlegsEie())
+    if (slegsEie)
         reel("Uitdun of baan intussen gestoor: ", "Heat or lane stored meanwhile: ", geloot);
     else
         reel("Uitdun of baan elders gestoor: ", "Heat or lane stored elsewhere: ", geloot);

@@ -456,9 +456,8 @@ void SpanBlad::EldersVerander(int span, bool eenSpan, const QString &veld)
         if (staat == Rekordstaat::Weg) {
             // The refill that kept its typing on a row of its own said so.
             if (!m_wegGese)
-                desktop::boodskap(&w, GeskrapTeks(naam, m_wegNuut.contains(getoon), DeurEie(QStringLiteral("Atld20"), was.rekord,
-                                                                                          was.volg),
-                                                  taal()));
+                desktop::boodskap(&w, GeskrapTeks(naam, m_wegNuut.contains(getoon),
+                                                  DeurEie(QStringLiteral("Atld20"), was.rekord, was.volg), taal()));
             return;
         }
         if (staat == Rekordstaat::Elders) {

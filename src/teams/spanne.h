@@ -172,12 +172,13 @@ private:
     QHash<int, Gelees> m_gelees;
     // What became of team `nommer`, read as `was`, as the last fill read it.
     Rekordstaat SpanNou(int nommer, const Gelees &was) const;
-    // Before a save of the team shown: what was written since the grids
-    // showed it (by this program in either window, or another connection)
-    // is taken in first, the typing kept over it, so that the save neither
-    // refuses this program's own writes nor writes over them. False when
-    // the team or a typed relay entry is gone (the refill kept the typing
-    // on a row of its own and said so): nothing is saved.
+    // Before a save of the team shown: while only this program wrote since
+    // the grids showed the meet file (either window), what it wrote is
+    // taken in first, the typing kept over it, so that the save neither
+    // refuses the program's own writes nor writes over them; after another
+    // connection's commit the save checks what it rests on. False when the
+    // team or a typed relay entry is gone (the refill kept the typing on a
+    // row of its own and said so): nothing is saved.
     bool NeemEieIn();
     // The teams gone meanwhile (deleted, or another took their number)
     // whose typing the last refill kept on a new row: old number -> name.
